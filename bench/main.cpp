@@ -1,0 +1,76 @@
+// kelvora-bench: the developers' benchmark. Each subcommand runs the product's own code and prints
+// its wall time and peak memory; it needs no display.
+
+#include "harness.h"
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace kv::bench {
+
+std::vector<Subcommand>& subcommands()
+{
+    static std::vector<Subcommand> all;
+    return all;
+}
+
+Registration::Registration(Subcommand subcommand)
+{
+    subcommands().push_back(std::move(subcommand));
+}
+
+int intArgument(const Arguments& arguments, std::size_t index, int fallback)
+{
+    return index < arguments.size() ? std::stoi(arguments[index]) : fallback;
+}
+
+} // namespace kv::bench
+
+namespace {
+
+void printUsage()
+{
+    std::printf("usage: kelvora-bench <subcommand> [arguments]\n");
+    for (const auto& subcommand : kv::bench::subcommands())
+        std::printf("  %s %s\n", subcommand.name.c_str(), subcommand.usage.c_str());
+}
+
+long peakMemoryKiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        printUsage();
+        return 1;
+    }
+    const std::string name = argv[1];
+    for (const auto& subcommand : kv::bench::subcommands()) {
+        if (subcommand.name != name)
+            continue;
+        try {
+            const auto start = std::chrono::steady_clock::now();
+            subcommand.run(kv::bench::Arguments(argv + 2, argv + argc));
+            const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+            std::printf("%s: wall %.3f s, peak memory %.1f MiB\n", name.c_str(), wall.count(),
+                        peakMemoryKiB() / 1024.0);
+            return 0;
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "unknown subcommand: %s\n", name.c_str());
+    printUsage();
+    return 1;
+}
