@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+namespace kv {
+
+// Reverse maps, identity maps and runs of codes are computed from their source, never typed twice.
+
+/// The map from each value of `source` back to its key; a value that repeats keeps its first key.
+template <class Key, class Value>
+std::map<Value, Key> invertMap(const std::map<Key, Value>& source)
+{
+    std::map<Value, Key> reverse;
+    for (const auto& [key, value] : source)
+        reverse.emplace(value, key);
+    return reverse;
+}
+
+/// The map i -> i for every i from `first` to `last`, both included.
+inline std::map<int, int> identityMap(int first, int last)
+{
+    std::map<int, int> map;
+    for (int i = first; i <= last; ++i)
+        map.emplace(i, i);
+    return map;
+}
+
+} // namespace kv
