@@ -45,7 +45,7 @@ Id newId()
 
 std::wstring idToText(const Id& id)
 {
-    return toQUuid(id).toString().toStdWString();
+    return toQUuid(id).toString(QUuid::WithoutBraces).toStdWString();
 }
 
 Id idFromText(const std::wstring& text)

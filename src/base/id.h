@@ -24,9 +24,10 @@ Id& createUuid(Id& id);
 /// A fresh id.
 Id newId();
 
-/// The braced text form that files store, such as "{0f8fad5b-d9cb-469f-a165-70867728950e}".
+/// The text form that files store: 36 lower-case characters without braces, such as
+/// "0f8fad5b-d9cb-469f-a165-70867728950e"; the null id is all zeros.
 std::wstring idToText(const Id& id);
-/// Reads the text form back; the null id when the text is no id.
+/// Reads the text form back (braces allowed); the null id for an empty text or one that is no id.
 Id idFromText(const std::wstring& text);
 
 } // namespace kv

@@ -88,8 +88,12 @@ TEST(Ids, FreshIdsDifferAndSurviveTheirTextForm)
     const Id id = *ids.begin();
     EXPECT_FALSE(id.isNull());
     EXPECT_EQ(idFromText(idToText(id)), id);
-    EXPECT_EQ(idToText(id).size(), 38u);
+    const std::wstring text = idToText(id);
+    EXPECT_EQ(text.size(), 36u);
+    EXPECT_EQ(text.find_first_of(L"{}ABCDEF"), std::wstring::npos);
+    EXPECT_EQ(idToText(Id{}), L"00000000-0000-0000-0000-000000000000");
     EXPECT_TRUE(idFromText(L"not an id").isNull());
+    EXPECT_TRUE(idFromText(L"").isNull());
 }
 
 TEST(Ids, EqualOnlyWhenAllBytesAreEqual)
