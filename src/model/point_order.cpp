@@ -30,6 +30,8 @@ std::optional<int> pointNumber(std::wstring_view name)
 
 std::optional<float> depthValue(std::wstring_view text)
 {
+    if (text.find(L',') == std::wstring_view::npos)
+        return readFloat(text);
     std::wstring withPoints(text);
     std::ranges::replace(withPoints, L',', L'.');
     return readFloat(withPoints);

@@ -21,6 +21,7 @@ bool pointNameLess(std::wstring_view a, std::wstring_view b);
 /// The point name order for maps keyed by a name.
 struct PointNameLess
 {
+    using is_transparent = void;
     bool operator()(std::wstring_view a, std::wstring_view b) const { return pointNameLess(a, b); }
 };
 

@@ -57,6 +57,7 @@ TEST(PointOrder, MapKeepsEveryNameOnce)
     EXPECT_EQ(points.size(), std::set<std::wstring>(kAwkwardNames.begin(), kAwkwardNames.end()).size());
     for (const auto& name : kAwkwardNames)
         EXPECT_EQ(points.at(name), 0);
+    EXPECT_NE(points.find(std::wstring_view(L"01")), points.end());
 }
 
 TEST(PointOrder, NumbersFirstByValueThenTextThenAllOthersByText)
