@@ -24,8 +24,8 @@ struct TextPair
     friend bool operator==(const TextPair&, const TextPair&) = default;
 };
 
-/// Point by point in point name order, then by depth as a number; "2" and "2.0" are one key.
-/// Never throws: a depth that is no number sorts after the numbers.
+/// Point by point in point name order, then by depth as a number; "2" and "2.0" are one key of a map,
+/// though `==` tells their texts apart. Never throws: a depth that is no number sorts after the numbers.
 bool operator<(const TextPair& a, const TextPair& b);
 
 TextPair makeTextPair(const std::wstring& first, const std::wstring& second);
