@@ -31,9 +31,9 @@ const Id kHostId = idFromText(L"{5e3b2f0c-8a41-4b7e-9c1d-2f6a7b8c9d0e}");
 TEST(ProgIds, AnUnknownProgIdGivesTheNullIdAndOneLogRecord)
 {
     std::ostringstream log;
-    EXPECT_TRUE(findClsidByProgId(L"ZWCAD.Application", &log).isNull());
-    EXPECT_EQ(records(log.str()), std::vector<std::wstring>{kClsidInvalidText + L"ZWCAD.Application"});
-    EXPECT_TRUE(findClsidByProgId(L"ZWCAD.Application").isNull());
+    EXPECT_TRUE(findClsidByProgId(L"Survey.Missing", &log).isNull());
+    EXPECT_EQ(records(log.str()), std::vector<std::wstring>{kClsidInvalidText + L"Survey.Missing"});
+    EXPECT_TRUE(findClsidByProgId(L"Survey.Missing").isNull());
 }
 
 TEST(ProgIds, ARegisteredProgIdIsFoundWhateverItsCase)
@@ -76,11 +76,11 @@ TEST(OleLog, IsEmptiedOnOpeningAndReadsBackRecordByRecord)
     {
         std::ofstream log = openOleLog(QStringLiteral("ole.log"));
         ASSERT_TRUE(log.is_open());
-        EXPECT_TRUE(findClsidByProgId(L"AutoCAD.Application", &log).isNull());
+        EXPECT_TRUE(findClsidByProgId(L"Drawing.Missing", &log).isNull());
         writeSizedString(log, L"Слой \"Разрез\" создан");
     }
-    EXPECT_EQ(readOleLog(path), (std::vector<std::wstring>{kClsidInvalidText + L"AutoCAD.Application",
-                                                           L"Слой \"Разрез\" создан"}));
+    EXPECT_EQ(readOleLog(path),
+              (std::vector<std::wstring>{kClsidInvalidText + L"Drawing.Missing", L"Слой \"Разрез\" создан"}));
 
     std::string cut = readFile(path);
     cut.pop_back();

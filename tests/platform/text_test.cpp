@@ -217,8 +217,8 @@ TEST(NumberTexts, ListsAndHexadecimal)
     EXPECT_EQ(uint64ToHexString(255), L"ff");
     EXPECT_EQ(uint64ToHexString(16), L"10");
     EXPECT_EQ(uint64ToHexString(0), L"0");
-    // A failure status widened with its sign.
-    EXPECT_EQ(uint64ToHexString(static_cast<std::uint64_t>(std::int64_t{-2147467259})), L"ffffffff80004005");
+    // A negative 32-bit status widened with its sign.
+    EXPECT_EQ(uint64ToHexString(static_cast<std::uint64_t>(std::int64_t{-2147483000})), L"ffffffff80000288");
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace kv {
 
 // The automation layer's own table of ProgIDs and their class ids. A program that serves
 // automation objects (the CAD host) registers its ProgID; clients look it up before they connect.
-// Names compare without regard to ASCII case, as ProgIDs always have.
+// Names compare without regard to ASCII case.
 
 /// Makes `progId` known with `classId`, replacing an earlier registration. Throws MException
 /// `kClsidWriteErrorText` followed by the ProgID for an empty ProgID or the null id.

@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace kv {
 
-/// The type codes of automation values; the numbers are those the automation protocol uses.
+/// The type codes of automation values. The numbers are fixed: logs and callers know them.
 enum class VariantType : std::uint16_t {
     Empty = 0,
     Long = 3,
