@@ -1,8 +1,7 @@
 #include "model/point_order.h"
 
 #include "platform/numbers.h"
-
-#include <QChar>
+#include "platform/text.h"
 
 #include <algorithm>
 #include <optional>
@@ -11,19 +10,10 @@ namespace kv {
 
 namespace {
 
-/// Unicode's letter categories; unlike the C library's test it does not depend on the locale.
-bool isLetter(wchar_t c)
-{
-    const auto code = static_cast<char32_t>(c);
-    if (code < 0x80)
-        return (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z');
-    return code <= 0x10FFFF && QChar::isLetter(static_cast<uint>(code));
-}
-
 /// The integer a letter-free name reads as; none for a name with a letter or without a number.
 std::optional<int> pointNumber(std::wstring_view name)
 {
-    if (pointNameHasLetter(name))
+    if (containsLetter(name))
         return std::nullopt;
     return readInt(name);
 }
@@ -38,15 +28,6 @@ std::optional<float> depthValue(std::wstring_view text)
 }
 
 } // namespace
-
-bool pointNameHasLetter(std::wstring_view name)
-{
-    for (const wchar_t c : name) {
-        if (isLetter(c))
-            return true;
-    }
-    return false;
-}
 
 bool pointNameLess(std::wstring_view a, std::wstring_view b)
 {

@@ -9,11 +9,8 @@ namespace kv {
 // Both orders are strict total orders over texts and never throw, so a map keyed by them keeps every
 // name a user can type, exactly once.
 
-/// True when the name holds a letter of any script (Latin, Cyrillic, Greek...), whatever the locale;
-/// such a name is ordered as text.
-bool pointNameHasLetter(std::wstring_view name);
-
-/// Names without a letter that read as an integer come first, by that integer and then by text
+/// Names without a letter (of any script, whatever the locale: `containsLetter`) that read as an integer come
+/// first, by that integer and then by text
 /// ("-3", "01", "1", "1_1", "2", "10"); all other names follow by text ("", "1a", "B10", "Скв1").
 /// Two names are the same key only when their texts are equal.
 bool pointNameLess(std::wstring_view a, std::wstring_view b);

@@ -1,5 +1,5 @@
 #include "model/point_order.h"
-#include "model/records.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -78,9 +78,9 @@ TEST(PointOrder, CountsLettersOfAnyScriptUnderTheCLocale)
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     std::setlocale(LC_ALL, "C");
     for (const wchar_t* name : {L"Скв1", L"ё", L"ї2", L"Ω", L"é3", L"x", L"Z9"})
-        EXPECT_TRUE(pointNameHasLetter(name)) << testing::PrintToString(std::wstring(name));
+        EXPECT_TRUE(containsLetter(name)) << testing::PrintToString(std::wstring(name));
     for (const wchar_t* name : {L"12", L"1_2", L"-3", L"²", L" 5.0", L"", L"№1"})
-        EXPECT_FALSE(pointNameHasLetter(name)) << testing::PrintToString(std::wstring(name));
+        EXPECT_FALSE(containsLetter(name)) << testing::PrintToString(std::wstring(name));
     EXPECT_TRUE(pointNameLess(L"10", L"Скв1"));
     EXPECT_TRUE(pointNameLess(L"Скв10", L"Скв2"));
     std::setlocale(LC_ALL, saved.c_str());
