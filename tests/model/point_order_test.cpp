@@ -1,4 +1,5 @@
 #include "model/point_order.h"
+#include "model/records.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
