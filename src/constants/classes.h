@@ -10,7 +10,7 @@ namespace kv {
 
 // Class tables: one value per class number. They come in threes that share their keys
 // (2-4, 5-7, 8-10 and 1, 11, 12); tables 1, 11 and 12 start at class 0, tables 5 to 7 end at 6.
-// The third table of the 8-10 group has the values of `kClassTable3`, so it is that table.
+// Table 9, the middle one of the 8-10 group, has the values of `kClassTable3`, so it is that table.
 
 extern const std::map<int, float> kClassTable1;
 extern const std::map<int, float> kClassTable2;
