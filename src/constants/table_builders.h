@@ -1,6 +1,10 @@
 #pragma once
 
+#include "constants/codes.h"
+
+#include <initializer_list>
 #include <map>
+#include <string_view>
 #include <utility>
 
 namespace kv {
@@ -24,6 +28,25 @@ inline std::map<int, int> identityMap(int first, int last)
     for (int i = first; i <= last; ++i)
         map.emplace(i, i);
     return map;
+}
+
+/// One item of a bilingual term table: its code with its Russian and its Ukrainian text.
+struct BilingualTerm
+{
+    int code = 0;
+    std::wstring_view russian;
+    std::wstring_view ukrainian;
+};
+
+/// The term table that holds every item in both languages.
+inline TermTable bilingualTable(std::initializer_list<BilingualTerm> terms)
+{
+    TermTable table;
+    for (const auto& term : terms) {
+        table.emplace(TermKey{Language::Russian, term.code}, term.russian);
+        table.emplace(TermKey{Language::Ukrainian, term.code}, term.ukrainian);
+    }
+    return table;
 }
 
 } // namespace kv

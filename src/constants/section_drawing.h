@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace kv {
+
+// Drawing templates in the support folder, by report language.
+extern const QString kStampTemplateRu;
+extern const QString kStampTemplateUa;
+extern const QString kLegendTemplateRu;
+extern const QString kLegendTemplateUa;
+extern const QString kTitleTemplateRu;
+extern const QString kTitleTemplateUa;
+
+// Drawings the section drawing creates in the project's folder.
+/// The title template is copied under this name.
+extern const std::wstring kTitleSheetFileName;
+extern const std::wstring kSectionFilePrefix;
+/// A profile's geology goes into a copy named the profile's name up to its last dot, this, a dot and the
+/// extension.
+extern const std::wstring kGeologyFileSuffix;
+
+// Texts written into a section drawing, by report language.
+extern const std::wstring kSectionLineTitleRu;
+extern const std::wstring kSectionLineTitleUa;
+extern const std::wstring kScalesVerticalPrefixRu;
+extern const std::wstring kScalesVerticalPrefixUa;
+/// After the vertical scale and a blank; the same in both languages.
+extern const std::wstring kScalesHorizontalPrefix;
+extern const std::wstring kExcavationNamesCaptionRu;
+extern const std::wstring kExcavationNamesCaptionUa;
+extern const std::wstring kExcavationNumbersRu;
+/// First line of the elevation caption in Ukrainian.
+extern const std::wstring kAbsMarkCaptionUa;
+extern const std::wstring kCollarCaptionRu;
+extern const std::wstring kCollarCaptionUa;
+extern const std::wstring kDistanceCaptionRu;
+extern const std::wstring kDistanceCaptionUa;
+extern const std::wstring kDisturbedSamplePointRu;
+extern const std::wstring kDisturbedSamplePointUa;
+extern const std::wstring kUndisturbedSamplePointRu;
+extern const std::wstring kUndisturbedSamplePointUa;
+extern const std::wstring kSteadyWaterLevelCaptionRu;
+extern const std::wstring kSteadyWaterLevelCaptionUa;
+extern const std::wstring kMeasureDateCaptionUa;
+
+// What the legend's water mark shows while the project has no measurement.
+extern const std::wstring kDefaultWaterMarkText;
+extern const std::wstring kDefaultMeasureDate;
+
+// Progress texts and messages.
+extern const std::wstring kCadConnectingText;
+extern const std::wstring kLegendProgressText;
+extern const std::wstring kTemplateFilePrefix;
+/// Follows `kTemplateFilePrefix` and the template's full path.
+extern const std::wstring kTemplateMissingSuffix;
+extern const std::wstring kProfileFileMissingPrefix;
+extern const std::wstring kWriteUnknownError;
+
+} // namespace kv

@@ -1,0 +1,27 @@
+#include "constants/stamps.h"
+
+namespace kv {
+
+const std::wstring kStampChangeCaptionRu = L"Изм.";
+const std::wstring kStampChangeCaptionUa = L"Ізм.";
+const std::wstring kStampCountCaptionRu = L"Кол.";
+const std::wstring kStampCountCaptionUa = L"Кіл.";
+const std::wstring kStampSheetCaptionRu = L"Лист";
+const std::wstring kStampSheetCaptionUa = L"Арк.";
+const std::wstring kStampDocumentCaptionRu = L"№ док.";
+const std::wstring kStampDocumentCaptionUa = L"№ док.";
+const std::wstring kStampSignatureCaptionRu = L"Подпись";
+const std::wstring kStampSignatureCaptionUa = L"Підпис";
+const std::wstring kStampDateCaption = L"Дата";
+const std::wstring kStampSignatureDateCaptionRu = L"Подп. и дата";
+const std::wstring kStampSignatureDateCaptionUa = L"Підп. і дата";
+const std::wstring kStampMasterCopyInventoryCaptionRu = L"Инв.№ подл.";
+const std::wstring kStampMasterCopyInventoryCaptionUa = L"Інв.№ орг.";
+const std::wstring kStampReplacedInventoryCaptionRu = L"Взам.инв.№";
+const std::wstring kStampReplacedInventoryCaptionUa = L"Зам.інв.№";
+const std::wstring kProbingPointTitleRu = L"Точка статического зондирования № ";
+const std::wstring kProbingPointTitleUa = L"Точка статичного зондування № ";
+const std::wstring kProbingPointSubtitleRu = L"Отметка устья %1; Установка: %2; Дата: %3";
+const std::wstring kProbingPointSubtitleUa = L"Відмітка устя: %1; Установка: %2; Дата: %3";
+
+} // namespace kv

@@ -1,0 +1,148 @@
+#include "base/mexception.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace kv {
+namespace {
+
+class SafeSave : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        path_ = home_.filePath(QStringLiteral("Участок.KVR"));
+        saveFile(path_, oldContent_);
+    }
+
+    /// The names in the folder; a temporary file left behind shows here.
+    QStringList folderEntries() const { return QDir(home_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    void expectOldFileWhole() const
+    {
+        EXPECT_EQ(readFile(path_), oldContent_);
+        EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Участок.KVR")});
+    }
+
+    QTemporaryDir home_;
+    QString path_;
+    const std::string oldContent_ = std::string("KelvoraData\0", 12) + "old project";
+};
+
+TEST_F(SafeSave, ReplacesTheFileWhole)
+{
+    const std::string content(100000, 'x');
+    saveFile(path_, content);
+    EXPECT_EQ(readFile(path_), content);
+    saveFile(path_, "");
+    EXPECT_EQ(readFile(path_), "");
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Участок.KVR")});
+}
+
+TEST_F(SafeSave, CreatesAMissingFolder)
+{
+    const QString nested = home_.filePath(QStringLiteral("kelvora/igkPreset/igkPreset.dat"));
+    saveFileWith(nested, [](std::ostream& out) { writeSizedString(out, L"Колонка"); });
+    EXPECT_EQ(ByteReader(readFile(nested)).readSizedString(), L"Колонка");
+}
+
+TEST_F(SafeSave, AWriterThatFailsPartWayLeavesTheOldFile)
+{
+    const auto failingWriter = [](std::ostream& out) {
+        out << std::string(5000, 'n');
+        throw MException(L"Ошибка записи");
+    };
+    EXPECT_THROW(saveFileWith(path_, failingWriter), MException);
+    expectOldFileWhole();
+}
+
+TEST_F(SafeSave, AFailedWriteToDiskLeavesTheOldFile)
+{
+    // The system refuses to let any file of this process grow past 1 KiB, so the write of the new
+    // content fails part way, as on a full disk. The limit holds for root as well.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    bool threw = false;
+    try {
+        saveFile(path_, std::string(1 << 20, 'n'));
+    } catch (const MException& e) {
+        threw = true;
+        EXPECT_NE(e.getMessage().find(L"Участок.KVR"), std::wstring::npos);
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_TRUE(threw);
+    expectOldFileWhole();
+}
+
+TEST_F(SafeSave, AFolderThatCannotBeMadeIsAnError)
+{
+    const QString underAFile = path_ + QStringLiteral("/inner.dat");
+    EXPECT_THROW(saveFile(underAFile, "data"), MException);
+    expectOldFileWhole();
+}
+
+TEST(ReadFile, AMissingFileIsAnError)
+{
+    QTemporaryDir home;
+    EXPECT_THROW(readFile(home.filePath(QStringLiteral("absent.dat"))), MException);
+}
+
+TEST(ByteReaderTest, ReadsLittleEndianFields)
+{
+    ByteReader reader(std::string("\x7F\x01\x02\x03\x04\xFE\xFF\xFF\xFF", 9));
+    EXPECT_EQ(reader.readByte(), 0x7F);
+    EXPECT_EQ(reader.readUInt32(), 0x04030201u);
+    EXPECT_EQ(reader.readInt32(), -2);
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_THROW(reader.readByte(), MException);
+}
+
+TEST(ByteReaderTest, ACountPastTheEndOfTheFileIsAnError)
+{
+    struct Case
+    {
+        std::string bytes;
+        bool readable;
+    };
+    const Case cases[] = {
+        {std::string("\x03\0\0\0abc", 7), true},
+        {std::string("\x04\0\0\0abc", 7), false},
+        {std::string("\xFF\xFF\xFF\xFF"
+                     "abc",
+                     7),
+         false}, // negative as a signed count
+        {std::string("\0\0\0\x7F", 4), false},
+        {std::string("\x01\0\0", 3), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case #" << (&c - cases));
+        ByteReader reader(c.bytes);
+        if (c.readable) {
+            EXPECT_EQ(reader.readSizedString(), L"abc");
+        } else {
+            EXPECT_THROW(reader.readSizedString(), MException);
+        }
+    }
+    ByteReader reader(std::string("abc"));
+    EXPECT_THROW(reader.readBytes(4), MException);
+    EXPECT_EQ(reader.readBytes(3), "abc");
+}
+
+} // namespace
+} // namespace kv
