@@ -1,0 +1,66 @@
+#include "model/entities/gl_arc.h"
+
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+/// The midpoint ellipse algorithm in single precision, plotting each step in the four quadrants.
+std::vector<SpacePoint> traceEllipse(const SpacePoint& centre, float rx, float ry)
+{
+    std::vector<SpacePoint> points;
+    const auto plot = [&](float x, float y) {
+        points.push_back({centre.x + x, centre.y + y, 0});
+        points.push_back({centre.x - x, centre.y + y, 0});
+        points.push_back({centre.x + x, centre.y - y, 0});
+        points.push_back({centre.x - x, centre.y - y, 0});
+    };
+
+    const float rx2 = rx * rx;
+    const float ry2 = ry * ry;
+    float x = 0;
+    float y = ry;
+    float px = 0;
+    float py = 2 * rx2 * y;
+    plot(x, y);
+
+    float p = std::round(ry2 - rx2 * ry + 0.25f * rx2);
+    while (px < py) {
+        x += 1;
+        px += 2 * ry2;
+        if (p < kGeometryTolerance) {
+            p += ry2 + px;
+        } else {
+            y -= 1;
+            py -= 2 * rx2;
+            p += ry2 + px - py;
+        }
+        plot(x, y);
+    }
+
+    p = std::round(ry2 * (x + 0.5f) * (x + 0.5f) + rx2 * (y - 1) * (y - 1) - rx2 * ry2);
+    while (y > kGeometryTolerance) {
+        y -= 1;
+        py -= 2 * rx2;
+        if (p > kGeometryTolerance) {
+            p += rx2 - py;
+        } else {
+            x += 1;
+            px += 2 * ry2;
+            p += rx2 - py + px;
+        }
+        plot(x, y);
+    }
+    return points;
+}
+
+} // namespace
+
+GLEllipseDB::GLEllipseDB(const Id& id, const SpacePoint& centre, float radiusX, float radiusY,
+                         const SpacePoint& color, const Id& ownerId, std::wstring typeTag)
+    : GLObjectDB(id, std::move(typeTag), ownerId), color_(color), centre_(centre), radiusX_(radiusX),
+      radiusY_(radiusY), points_(traceEllipse(centre, radiusX, radiusY))
+{}
+
+} // namespace kv
