@@ -97,10 +97,14 @@ bool DBProject::addSectionRelief(const TextPair& excavations, const ReliefSteps&
     return insertNew(sectionReliefs_, excavations, steps);
 }
 
-const ReliefSteps* DBProject::findSectionRelief(const std::wstring& first, const std::wstring& second) const
+const SectionReliefTable::value_type* DBProject::findSectionRelief(const std::wstring& first,
+                                                                   const std::wstring& second) const
 {
-    const auto found = sectionReliefs_.find(TextPair{first, second});
-    return found == sectionReliefs_.end() ? nullptr : &found->second;
+    for (const auto& key : {TextPair{first, second}, TextPair{second, first}}) {
+        if (const auto found = sectionReliefs_.find(key); found != sectionReliefs_.end())
+            return &*found;
+    }
+    return nullptr;
 }
 
 bool DBProject::addTerrainSectionLine(const std::wstring& name, const SectionPoints& points)

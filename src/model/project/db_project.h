@@ -126,8 +126,8 @@ public:
     const SectionReliefTable& getSectionReliefs() const override { return sectionReliefs_; }
     void setSectionReliefs(const SectionReliefTable& reliefs) override { sectionReliefs_ = reliefs; }
     bool addSectionRelief(const TextPair& excavations, const ReliefSteps& steps) override;
-    const ReliefSteps* findSectionRelief(const std::wstring& first,
-                                         const std::wstring& second) const override;
+    const SectionReliefTable::value_type* findSectionRelief(const std::wstring& first,
+                                                            const std::wstring& second) const override;
     bool getSectionFlag() const override { return sectionFlag_; }
     void setSectionFlag(bool flag) override { sectionFlag_ = flag; }
     const std::wstring& getSectionLinesLayer() const override { return sectionLayers_.lines; }

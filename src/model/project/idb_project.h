@@ -117,13 +117,14 @@ struct IDBProject
     virtual const SectionLineParamsTable& getSectionLineParams() const = 0;
     virtual void setSectionLineParams(const SectionLineParamsTable& params) = 0;
     virtual bool addSectionLineParams(const std::wstring& name, const SectionLineParams& params) = 0;
-    /// Reliefs entered by hand, one per pair of excavations in either order.
+    /// Reliefs entered by hand, one per ordered pair of excavations.
     virtual const SectionReliefTable& getSectionReliefs() const = 0;
     virtual void setSectionReliefs(const SectionReliefTable& reliefs) = 0;
     virtual bool addSectionRelief(const TextPair& excavations, const ReliefSteps& steps) = 0;
-    /// The relief between two excavations, given in either order; null when there is none.
-    virtual const ReliefSteps* findSectionRelief(const std::wstring& first,
-                                                 const std::wstring& second) const = 0;
+    /// The relief between two excavations given in either order, the one stored in the order given
+    /// first; its key tells the direction of the steps. Null when there is none.
+    virtual const SectionReliefTable::value_type* findSectionRelief(const std::wstring& first,
+                                                                    const std::wstring& second) const = 0;
     /// One-layer flag, kept while the program runs.
     virtual bool getSectionFlag() const = 0;
     virtual void setSectionFlag(bool flag) = 0;

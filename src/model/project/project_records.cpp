@@ -37,15 +37,6 @@ bool TextPairTextLess::operator()(const TextPair& a, const TextPair& b) const
     return std::tie(a.first, a.second) < std::tie(b.first, b.second);
 }
 
-bool ExcavationPairLess::operator()(const TextPair& a, const TextPair& b) const
-{
-    const auto& aLow = std::min(a.first, a.second);
-    const auto& aHigh = std::max(a.first, a.second);
-    const auto& bLow = std::min(b.first, b.second);
-    const auto& bHigh = std::max(b.first, b.second);
-    return std::tie(aLow, aHigh) < std::tie(bLow, bHigh);
-}
-
 bool SectionNameLess::operator()(std::wstring_view a, std::wstring_view b) const
 {
     const int na = readInt(sectionNumberPart(a)).value_or(0);

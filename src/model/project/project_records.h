@@ -269,12 +269,6 @@ struct TextPairTextLess
     bool operator()(PointRows a, const TextPair& b) const { return a.name < b.first; }
 };
 
-/// A pair of excavations in either order: (A, B) and (B, A) are one key; texts compared as texts.
-struct ExcavationPairLess
-{
-    bool operator()(const TextPair& a, const TextPair& b) const;
-};
-
 /// Section names by their number (the digits after the first ":" and before the next "-"), then by
 /// text, so that section 10 follows section 9 and two names are one key only when equal.
 struct SectionNameLess
@@ -310,7 +304,8 @@ using SoundingGraphOptions = std::array<int, 4>;
 
 using SectionLineTable = std::map<std::wstring, SectionPoints, SectionNameLess>;
 using SectionLineParamsTable = std::map<std::wstring, SectionLineParams, SectionNameLess>;
-using SectionReliefTable = std::map<TextPair, ReliefSteps, ExcavationPairLess>;
+// Keyed by (excavation, other excavation); (A, B) and (B, A) are two reliefs, each with its direction.
+using SectionReliefTable = std::map<TextPair, ReliefSteps, TextPairTextLess>;
 using TerrainReliefTable = std::map<TextPair, std::vector<SpacePoint>, TextPairTextLess>;
 using ProfileReliefTable = std::multimap<ProfileReliefKey, std::vector<SpacePoint>, ProfileReliefKeyLess>;
 using TerrainLevelTable = std::map<int, std::vector<std::wstring>>; // 0 all layers, 1 the chosen ones
