@@ -78,6 +78,22 @@ TEST(PolyLineRecord, HasOneCorridorPerSegmentOfNonZeroLength)
     EXPECT_EQ(polyline({{0, 0, 0}, {10, 0, 0}, {10, 0, 4}, {10, 5, 0}}).getCorridors().size(), 2u);
 }
 
+void expectCorners(const Corridor& corridor, const Corridor& expected)
+{
+    ASSERT_EQ(corridor.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(corridor[i].x, expected[i].x, 1e-6) << "corner " << i;
+        EXPECT_NEAR(corridor[i].y, expected[i].y, 1e-6) << "corner " << i;
+    }
+}
+
+TEST(PolyLineRecord, CorridorCornersRunAlongTheSegmentOnBothSides)
+{
+    expectCorners(makeSegmentCorridor({0, 0, 0}, {10, 0, 0}),
+                  {{0, -0.2f, 0}, {10, -0.2f, 0}, {10, 0.2f, 0}, {0, 0.2f, 0}});
+    expectCorners(makeSegmentCorridor({0, 0, 0}, {0, 5, 0}), {{5, 0, 0}, {5, 5, 0}, {-5, 5, 0}, {-5, 0, 0}});
+}
+
 struct HitCase
 {
     PlanePoint probe;
