@@ -16,7 +16,6 @@ namespace {
 
 const std::wstring kSaveError = L"Не удалось сохранить файл: ";
 const std::wstring kReadError = L"Не удалось прочитать файл: ";
-const std::wstring kDamagedFileError = L"Файл повреждён: данные обрываются раньше, чем указано в нём";
 
 [[noreturn]] void fail(const std::wstring& message, const QString& path, const QString& reason = {})
 {
@@ -64,46 +63,6 @@ std::string readFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         fail(kReadError, path, file.errorString());
     return bytes.toStdString();
-}
-
-std::string_view ByteReader::take(std::size_t count)
-{
-    if (count > remaining())
-        throw MException(kDamagedFileError);
-    const std::string_view piece = std::string_view(bytes_).substr(position_, count);
-    position_ += count;
-    return piece;
-}
-
-std::uint8_t ByteReader::readByte()
-{
-    return static_cast<std::uint8_t>(take(1)[0]);
-}
-
-std::uint32_t ByteReader::readUInt32()
-{
-    const std::string_view b = take(4);
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(b[static_cast<std::size_t>(i)]);
-    return value;
-}
-
-std::int32_t ByteReader::readInt32()
-{
-    return static_cast<std::int32_t>(readUInt32());
-}
-
-std::string ByteReader::readBytes(std::size_t count)
-{
-    return std::string(take(count));
-}
-
-std::wstring ByteReader::readSizedString()
-{
-    // A count is unsigned on reading: a negative one is as damaged as one past the end.
-    const std::uint32_t count = readUInt32();
-    return fromNarrowString(take(count));
 }
 
 } // namespace kv

@@ -90,28 +90,6 @@ std::wstring fromNarrowString(std::string_view bytes)
     return text;
 }
 
-void writeInt32(std::ostream& out, std::int32_t value)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    const char bytes[4] = {static_cast<char>(bits & 0xFF), static_cast<char>((bits >> 8) & 0xFF),
-                           static_cast<char>((bits >> 16) & 0xFF), static_cast<char>((bits >> 24) & 0xFF)};
-    out.write(bytes, sizeof bytes);
-}
-
-void writeSizedString(std::ostream& out, std::wstring_view text)
-{
-    writeInt32(out, static_cast<std::int32_t>(text.size()));
-    if (!text.empty()) {
-        const std::string bytes = toNarrowString(text);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-}
-
-void writeString(std::ostream& out, std::wstring_view text)
-{
-    writeSizedString(out, text);
-}
-
 std::wstring getFileName(std::wstring_view path)
 {
     if (!path.empty() && isSeparator(path.back()))

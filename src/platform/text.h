@@ -19,14 +19,6 @@ std::string toNarrowString(std::wstring_view text);
 /// stands for U+0098, so every byte string survives a round trip.
 std::wstring fromNarrowString(std::string_view bytes);
 
-/// The sized 8-bit text record of the binary files and logs: the character count as a 32-bit
-/// little-endian integer, then that many Windows-1251 bytes; an empty text is the four zero bytes.
-void writeSizedString(std::ostream& out, std::wstring_view text);
-/// The text field of the project file; the same record as `writeSizedString`.
-void writeString(std::ostream& out, std::wstring_view text);
-/// A 32-bit little-endian integer.
-void writeInt32(std::ostream& out, std::int32_t value);
-
 // Parts of a path. Both "/" and "\" separate, because stored paths contain backslashes.
 
 /// The last component; a single trailing separator is dropped first ("C:\data\" gives "data").

@@ -1,4 +1,5 @@
 #include "base/mexception.h"
+#include "platform/binary.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

@@ -2,6 +2,7 @@
 #include "platform/automation/messages.h"
 #include "platform/automation/ole_log.h"
 #include "platform/automation/progids.h"
+#include "platform/binary.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"

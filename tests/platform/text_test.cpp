@@ -1,3 +1,4 @@
+#include "platform/binary.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

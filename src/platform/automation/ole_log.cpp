@@ -1,4 +1,5 @@
 #include "platform/automation/ole_log.h"
+#include "platform/binary.h"
 
 #include "platform/files.h"
 #include "platform/paths.h"

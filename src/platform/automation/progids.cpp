@@ -1,4 +1,5 @@
 #include "platform/automation/progids.h"
+#include "platform/binary.h"
 
 #include "base/mexception.h"
 #include "platform/automation/messages.h"
