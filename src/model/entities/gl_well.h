@@ -19,14 +19,21 @@ struct WellLayerCell
     SpacePoint br;
 };
 
-/// The pattern of a cell of the fill column; other codes fill with an empty pattern.
+/// The pattern of a cell of the fill column; other codes fill with an empty pattern. Every cell, of
+/// whatever code, also gets a line along its bottom.
 enum class WellFill : int {
     None = 0,
+    /// Two horizontal lines every 32 pixels.
     TwoLines = 1,
+    /// One horizontal line every 32 pixels.
     OneLine = 2,
+    /// A line down the middle of the cell.
     CentreLine = 3,
+    /// Diagonals every 16 pixels, rising to the left.
     Diagonals = 4,
+    /// Interrupted diagonals.
     BrokenDiagonals = 5,
+    /// The same pattern as `BrokenDiagonals`.
     BrokenDiagonalsToo = 6,
     Solid = 7,
 };
