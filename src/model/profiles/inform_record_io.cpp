@@ -133,7 +133,9 @@ SpacePoint readPoint(ByteReader& reader)
     return point;
 }
 
-/// A count that the bytes left can hold, each entry taking at least `smallestEntry` bytes.
+/// A count that the bytes left can hold, each entry taking at least `smallestEntry` bytes. Lists grow
+/// as their entries are read rather than by the count: in nested lists, counts that each fit the
+/// bytes left could still add up to far more than the file holds.
 std::size_t readCount(ByteReader& reader, std::size_t smallestEntry)
 {
     const std::int32_t count = reader.readInt32();
@@ -157,21 +159,21 @@ Ref<PropertyGridItem> readRow(ByteReader& reader, int level)
     row->setValueId(readId(reader));
 
     // Set as a whole: setNamedPoint would toggle away a text that the list holds twice.
-    std::vector<NamedPoint> points(readCount(reader, kSmallestNamedPoint));
-    for (auto& point : points) {
-        point.text = reader.readSizedString();
-        point.point = readPoint(reader);
+    std::vector<NamedPoint> points;
+    for (std::size_t i = readCount(reader, kSmallestNamedPoint); i > 0; --i) {
+        std::wstring text = reader.readSizedString();
+        points.push_back({std::move(text), readPoint(reader)});
     }
     row->setNamedPoints(std::move(points));
 
-    std::vector<std::wstring> linked(readCount(reader, kTextBytes));
-    for (auto& text : linked)
-        text = reader.readSizedString();
+    std::vector<std::wstring> linked;
+    for (std::size_t i = readCount(reader, kTextBytes); i > 0; --i)
+        linked.push_back(reader.readSizedString());
     row->setLinkedRecords(linked);
 
-    PropertyGridItemList children(readCount(reader, kSmallestRow));
-    for (auto& child : children)
-        child = readRow(reader, level + 1);
+    PropertyGridItemList children;
+    for (std::size_t i = readCount(reader, kSmallestRow); i > 0; --i)
+        children.push_back(readRow(reader, level + 1));
     row->setChildren(std::move(children));
     return row;
 }
@@ -190,23 +192,23 @@ Ref<InformRecord> readRecord(ByteReader& reader, int level)
     const Id sectionId = readId(reader);
     const bool flag = reader.readBool();
 
-    PropertyGridItemList rows(readCount(reader, kSmallestRow));
-    for (auto& row : rows)
-        row = readRow(reader, 1);
+    PropertyGridItemList rows;
+    for (std::size_t i = readCount(reader, kSmallestRow); i > 0; --i)
+        rows.push_back(readRow(reader, 1));
 
-    std::vector<InformRecordLink> links(readCount(reader, kSmallestLink));
-    for (auto& link : links) {
-        link.kind = static_cast<ProfileRole>(reader.readInt32());
-        link.rowId = readId(reader);
+    std::vector<InformRecordLink> links;
+    for (std::size_t i = readCount(reader, kSmallestLink); i > 0; --i) {
+        const auto kind = static_cast<ProfileRole>(reader.readInt32());
+        links.push_back({kind, readId(reader)});
     }
 
     auto record = makeRef<InformRecord>(kind, id, sectionId, header, std::move(rows), std::move(links),
                                         std::move(name), ownerId);
     record->setFlag(flag);
 
-    InformRecordList objects(readCount(reader, kSmallestRecord));
-    for (auto& object : objects)
-        object = readRecord(reader, level + 1);
+    InformRecordList objects;
+    for (std::size_t i = readCount(reader, kSmallestRecord); i > 0; --i)
+        objects.push_back(readRecord(reader, level + 1));
     record->setObjects(std::move(objects));
     return record;
 }
@@ -242,9 +244,9 @@ Ref<InformRecord> readInformRecord(ByteReader& reader)
 
 InformRecordList readInformRecords(ByteReader& reader)
 {
-    InformRecordList records(readCount(reader, kSmallestRecord));
-    for (auto& record : records)
-        record = readRecord(reader, 1);
+    InformRecordList records;
+    for (std::size_t i = readCount(reader, kSmallestRecord); i > 0; --i)
+        records.push_back(readRecord(reader, 1));
     return records;
 }
 

@@ -3,8 +3,6 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 
-#include <algorithm>
-
 namespace kv {
 
 std::wstring normalizePicketText(std::wstring_view text)
@@ -17,9 +15,11 @@ std::wstring formatPicketText(std::wstring_view text)
 {
     const std::wstring_view hundreds = text.substr(0, text.find(L'.'));
     const auto lastPoint = text.rfind(L'.');
-    std::wstring metres(lastPoint == std::wstring_view::npos ? text : text.substr(lastPoint + 1));
-    // Fewer than two decimals cannot come from a number with four; the point then goes at the end.
-    metres.insert(std::min<std::size_t>(2, metres.size()), 1, L'.');
+    std::wstring metres(lastPoint == std::wstring_view::npos ? std::wstring_view()
+                                                             : text.substr(lastPoint + 1));
+    // A number with four decimals always has two whole metres; a shorter text keeps what it has.
+    if (metres.size() >= 2)
+        metres.insert(2, 1, L'.');
     return std::wstring(hundreds) + L'+' + metres;
 }
 
