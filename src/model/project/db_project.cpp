@@ -1,6 +1,6 @@
 #include "model/project/db_project.h"
 
-#include "model/project/profile_informs.h"
+#include "model/profiles/inform_record.h"
 
 #include <algorithm>
 

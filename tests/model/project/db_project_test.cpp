@@ -1,5 +1,5 @@
+#include "model/profiles/inform_record.h"
 #include "model/project/db_project.h"
-#include "model/project/profile_informs.h"
 
 #include <gtest/gtest.h>
 
@@ -211,8 +211,12 @@ TEST(DBProject, SharesItsDrawingRecordsAndReleasesThemWhenDone)
 {
     const auto plane =
         makeRef<GLPlaneDB>(Id{}, SpacePoint{0, 0, 0}, SpacePoint{1, 0, 0}, SpacePoint{0, 1, 0}, SpacePoint{});
-    const auto first = makeRef<InformRecord>();
-    const auto second = makeRef<InformRecord>();
+    const auto makeRecord = [] {
+        return makeRef<InformRecord>(KV_Modes::LongitudinalProfile, newId(), Id{}, InformLink{},
+                                     PropertyGridItemList{}, std::vector<InformRecordLink>{}, L"Окно", Id{});
+    };
+    const auto first = makeRecord();
+    const auto second = makeRecord();
     {
         DBProject project;
         project.setTerrainModelPlanes({plane});
