@@ -16,7 +16,8 @@ namespace kv {
 // A plain row is written with action code 0, the null value id and empty lists; every row reads
 // back as a profile row.
 
-/// Breaks and child rows nest at most this deep; deeper ones are neither written nor read.
+/// How many levels of breaks a record may hold, the record itself counted, and how many levels of
+/// rows, its own rows counted. Deeper trees are neither written nor read.
 inline constexpr int kMaxInformNesting = 256;
 
 /// Throws MException when breaks or rows nest deeper than `kMaxInformNesting`, before anything is

@@ -237,6 +237,14 @@ TEST(InformRecordFile, DifferencesDeepInTheTreeAreSeen)
                  dynamic_cast<ProfilePropertyGridItem&>(*r.findLinkedRow(ProfileRole::StartPicket));
              picket.setNamedPoint(L"новая", {});
          }},
+        {"point's coordinate",
+         [](InformRecord& r) {
+             auto& picket =
+                 dynamic_cast<ProfilePropertyGridItem&>(*r.findLinkedRow(ProfileRole::StartPicket));
+             auto points = picket.getNamedPoints();
+             points[1].point.x = 2e-7f;
+             picket.setNamedPoints(points);
+         }},
         {"break's flag", [](InformRecord& r) { r.getObjects()[1]->setFlag(true); }},
         {"break's link", [](InformRecord& r) { r.getObjects()[0]->setLinks({}); }},
         {"linked text",
