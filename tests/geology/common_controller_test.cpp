@@ -88,8 +88,8 @@ TEST_F(CommonControllerTest, LithologyIgeNamesOnceEachInOrder)
 TEST(CommonControllerWithoutProjectTest, WorksWithNoProjectOpen)
 {
     TestContext context; // the column editor runs so
-    for (IControllerContext* given : {static_cast<IControllerContext*>(&context),
-                                      static_cast<IControllerContext*>(nullptr)}) {
+    for (IControllerContext* given :
+         {static_cast<IControllerContext*>(&context), static_cast<IControllerContext*>(nullptr)}) {
         const CommonController controller(given);
         EXPECT_EQ(controller.getProject(), nullptr);
         EXPECT_TRUE(controller.getPointNames().empty());
@@ -110,8 +110,9 @@ TEST(ProjectInfoTest, FileNameAndTheFolderItIsSavedIn)
               (ProjectInfoTexts{QStringLiteral("Объект.KVR"), QStringLiteral("/data/Kelvora/Проекты")}));
 
     holder.get()->setFolder(L"Объект");
-    EXPECT_EQ(describeProjectLocation(QStringLiteral("/data/Kelvora/"), holder.get()),
-              (ProjectInfoTexts{QStringLiteral("Объект.KVR"), QStringLiteral("/data/Kelvora/Проекты/Объект")}));
+    EXPECT_EQ(
+        describeProjectLocation(QStringLiteral("/data/Kelvora/"), holder.get()),
+        (ProjectInfoTexts{QStringLiteral("Объект.KVR"), QStringLiteral("/data/Kelvora/Проекты/Объект")}));
 }
 
 } // namespace

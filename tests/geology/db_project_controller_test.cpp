@@ -15,7 +15,8 @@ protected:
     DBProjectControllerTest()
     {
         IDBProject& p = *holder.get();
-        p.addPoint(L"1", makePoint(ExcavationKind::Borehole, L"10.5", L"20.25", L"151.3", ProfileKind::Cross));
+        p.addPoint(L"1",
+                   makePoint(ExcavationKind::Borehole, L"10.5", L"20.25", L"151.3", ProfileKind::Cross));
         p.addPoint(L"1a", makePoint(ExcavationKind::Pit, L"0", L"0", L"abc"));
         p.addPoint(L"10", makePoint(ExcavationKind::StaticPoint, L"-3", L"4,5", L""));
         p.addPoint(L"С-2", PointEntry{ExcavationKind::Virtual, {}}); // no coordinate row
@@ -44,10 +45,10 @@ TEST_F(DBProjectControllerTest, PointCoordinatesKindsAndProfiles)
         ProfileKind profile;
     } cases[] = {
         {L"1", 10.5f, 20.25f, 151.3f, ExcavationKind::Borehole, ProfileKind::Cross},
-        {L"1a", 0, 0, 0, ExcavationKind::Pit, ProfileKind::Both},               // Z is no number
-        {L"10", -3, 4, 0, ExcavationKind::StaticPoint, ProfileKind::Both},      // "4,5" reads as 4
-        {L"С-2", 0, 0, 0, ExcavationKind::Virtual, ProfileKind::None},          // no row
-        {L"01", 0, 0, 0, ExcavationKind::Borehole, ProfileKind::None},          // missing
+        {L"1a", 0, 0, 0, ExcavationKind::Pit, ProfileKind::Both},          // Z is no number
+        {L"10", -3, 4, 0, ExcavationKind::StaticPoint, ProfileKind::Both}, // "4,5" reads as 4
+        {L"С-2", 0, 0, 0, ExcavationKind::Virtual, ProfileKind::None},     // no row
+        {L"01", 0, 0, 0, ExcavationKind::Borehole, ProfileKind::None},     // missing
         {L"", 0, 0, 0, ExcavationKind::Borehole, ProfileKind::None},
     };
     for (const auto& c : cases) {
@@ -79,10 +80,9 @@ TEST_F(DBProjectControllerTest, LithologyDepthsOfOnePoint)
         const wchar_t* depth;
         const wchar_t* ige;
     } cases[] = {
-        {L"1", L"2", L"2а"},      {L"1", L"2.000001", L"2а"}, {L"1", L"12.0", L"3"},
-        {L"1", L"2.1", L""},      {L"1", L"30.0", L""},       {L"10", L"30", L"4"},
-        {L"1", L"?", L""},        {L"1", L"", L""},           {L"С-2", L"глубина", L""},
-        {L"missing", L"1.0", L""},
+        {L"1", L"2", L"2а"},       {L"1", L"2.000001", L"2а"}, {L"1", L"12.0", L"3"}, {L"1", L"2.1", L""},
+        {L"1", L"30.0", L""},      {L"10", L"30", L"4"},       {L"1", L"?", L""},     {L"1", L"", L""},
+        {L"С-2", L"глубина", L""}, {L"missing", L"1.0", L""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(queries.findLithologyAtDepth(c.point, c.depth), c.ige) << c.point << " at " << c.depth;
@@ -164,7 +164,8 @@ TEST_F(DBProjectControllerTest, SubsidenceValueReplacesTheSameKind)
     queries.setSubsidenceValue(L"10", {1, L"0.2"});
     queries.setSubsidenceValue(L"10", {2, L"0.3"});
     queries.setSubsidenceValue(L"10", {1, L"0.4"});
-    EXPECT_EQ(holder.get()->getSubsidence().at(L"10"), (std::vector<SubsidenceValue>{{2, L"0.3"}, {1, L"0.4"}}));
+    EXPECT_EQ(holder.get()->getSubsidence().at(L"10"),
+              (std::vector<SubsidenceValue>{{2, L"0.3"}, {1, L"0.4"}}));
 
     queries.setSubsidenceValue(L"10", {2, L""});
     EXPECT_EQ(holder.get()->getSubsidence().at(L"10"), (std::vector<SubsidenceValue>{{1, L"0.4"}}));

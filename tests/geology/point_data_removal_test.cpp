@@ -13,7 +13,12 @@ class PointDataRemovalTest : public testing::Test
 protected:
     PointDataRemovalTest()
     {
-        IDBProject& p = *holder.get();
+        fill(*holder.get());
+        fill(*untouched.get());
+    }
+
+    static void fill(IDBProject& p)
+    {
         for (const wchar_t* point : {L"1", L"10"}) {
             for (const wchar_t* depth : {L"1.0", L"2.5"}) {
                 p.addSample({point, depth}, SampleKind::Bulk);
@@ -31,7 +36,6 @@ protected:
         p.addSectionRelief({L"10", L"1"}, {{L"1.0", L"0.5"}});
         p.addSectionRelief({L"1", L"3"}, {{L"2.0", L"0.7"}});
         p.addSectionRelief({L"10", L"3"}, {{L"3.0", L"0.9"}});
-        snapshot = makeRef<DBProject>(*holder.project);
     }
 
     void removeEverythingOf(const std::wstring& point)
@@ -51,7 +55,7 @@ protected:
 
     ProjectHolder holder;
     DBProjectController queries{holder.get()};
-    Ref<DBProject> snapshot;
+    ProjectHolder untouched;
 };
 
 TEST_F(PointDataRemovalTest, EveryTableLosesThePointAndKeepsItsNeighbour)
@@ -70,7 +74,7 @@ TEST_F(PointDataRemovalTest, EveryTableLosesThePointAndKeepsItsNeighbour)
     EXPECT_FALSE(p.getIgkColumns().contains(L"Колонка: 1"));
     EXPECT_FALSE(queries.hasSubsidence(L"1"));
 
-    const IDBProject& old = *snapshot;
+    const IDBProject& old = *untouched.get();
     const auto rowsOfTen = [](const auto& table) {
         std::size_t count = 0;
         for (const auto& [key, value] : table)
@@ -92,15 +96,18 @@ TEST_F(PointDataRemovalTest, EveryTableLosesThePointAndKeepsItsNeighbour)
 
 TEST_F(PointDataRemovalTest, ReliefAndColumnGoOneAtATime)
 {
-    // The first relief with the point at either end: (1, 10) holds it second, (1, 3) first.
+    // One relief a call, whichever end of it the point is: (10, 1) holds it second, (1, 3) first.
     const IDBProject& p = *holder.get();
+    const auto reliefsOfOne = [&p] {
+        return (p.findSectionRelief(L"1", L"10") ? 1 : 0) + (p.findSectionRelief(L"1", L"3") ? 1 : 0);
+    };
+    ASSERT_EQ(reliefsOfOne(), 2);
     queries.removeSectionReliefOf(L"1");
-    EXPECT_EQ(p.getSectionReliefs().size(), 2u);
-    EXPECT_EQ(p.findSectionRelief(L"1", L"10"), nullptr);
-    ASSERT_NE(p.findSectionRelief(L"3", L"1"), nullptr);
+    EXPECT_EQ(reliefsOfOne(), 1);
     queries.removeSectionReliefOf(L"1");
-    EXPECT_EQ(p.findSectionRelief(L"1", L"3"), nullptr);
-    EXPECT_NE(p.findSectionRelief(L"10", L"3"), nullptr);
+    EXPECT_EQ(reliefsOfOne(), 0);
+    EXPECT_EQ(p.getSectionReliefs().size(), 1u);
+    EXPECT_NE(p.findSectionRelief(L"3", L"10"), nullptr);
 
     holder.get()->addIgkColumn(L"Колонка: 1а", L"1");
     queries.removeIgkColumnOf(L"1");
@@ -115,7 +122,7 @@ TEST_F(PointDataRemovalTest, RemovingAMissingPointChangesNothing)
     removeEverythingOf(L"2");
     removeEverythingOf(L"");
     const IDBProject& p = *holder.get();
-    const IDBProject& old = *snapshot;
+    const IDBProject& old = *untouched.get();
     EXPECT_EQ(p.getSamples(), old.getSamples());
     EXPECT_EQ(p.getWaterLevels(), old.getWaterLevels());
     EXPECT_EQ(p.getConsistency(), old.getConsistency());

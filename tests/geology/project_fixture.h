@@ -13,8 +13,8 @@ inline PointEntry makePoint(ExcavationKind kind, const std::wstring& x, const st
 {
     PointEntry entry;
     entry.kind = kind;
-    entry.records.push_back(makePointRecord(x, y, z, BoreholeCategory::Geological, L"", L"", L"", L"",
-                                            profileKind));
+    entry.records.push_back(
+        makePointRecord(x, y, z, BoreholeCategory::Geological, L"", L"", L"", L"", profileKind));
     return entry;
 }
 
