@@ -111,7 +111,8 @@ public:
     }
 
 private:
-    // Tried moves before the route is taken as it stands; a few tenths of a second at most.
+    // Tried and made moves, counted by the points they touch, before the route is taken as it
+    // stands: a few tenths of a second at most, however long the list.
     static constexpr long kMoveBudget = 10'000'000;
     static constexpr std::size_t kLongestMovedSegment = 3;
 
@@ -164,6 +165,7 @@ private:
                 const std::size_t a = route_[i], b = route_[i + 1], c = route_[j], d = route_[(j + 1) % n];
                 if (shortens(length(a, c) + length(b, d), length(a, b) + length(c, d))) {
                     std::reverse(route_.begin() + i + 1, route_.begin() + j + 1);
+                    budget_ -= static_cast<long>(j - i); // the work of the move counts too
                     improved = true;
                 }
             }
@@ -214,6 +216,7 @@ private:
         route_.erase(route_.begin() + start, route_.begin() + start + count);
         const std::size_t target = k < start ? k + 1 : k + 1 - count;
         route_.insert(route_.begin() + target, run.begin(), run.end());
+        budget_ -= static_cast<long>(route_.size());
     }
 
     const std::vector<SpacePoint>& points_;

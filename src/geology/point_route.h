@@ -30,7 +30,7 @@ inline constexpr std::size_t kExactRouteLimit = 16;
 std::vector<std::size_t> shortestClosedRoute(const std::vector<SpacePoint>& points);
 
 /// Longer lists than this do not build a nearest-neighbour start, whose cost grows with the square.
-inline constexpr std::size_t kNearestNeighbourLimit = 10000;
+inline constexpr std::size_t kNearestNeighbourLimit = 5000;
 
 /// An entry that carries a point, such as a contour corner with its flag.
 template <class Entry>
