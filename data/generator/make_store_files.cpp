@@ -100,11 +100,11 @@ HatchMasks readMasks(const std::string& path)
     const std::vector<SourceLine> lines = readSourceLines(path);
     HatchMasks masks;
     for (std::size_t i = 0; i < lines.size(); i += kMaskSide + 1) {
-        const std::string code = argumentOf(lines[i], "code");
+        const std::string heading = argumentOf(lines[i], "code");
+        const int code = numberOf(lines[i], heading.substr(0, heading.find(' ')));
         if (lines.size() - i - 1 < kMaskSide)
             fail(lines[i], "the pattern has fewer than 32 rows");
-        if (!masks.emplace(numberOf(lines[i], code.substr(0, code.find(' '))), maskFromRows(lines, i + 1))
-                 .second)
+        if (!masks.emplace(code, maskFromRows(lines, i + 1)).second)
             fail(lines[i], "a second pattern of this code");
     }
     return masks;
