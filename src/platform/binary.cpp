@@ -3,6 +3,7 @@
 #include "base/mexception.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace kv {
@@ -92,6 +93,16 @@ bool ByteReader::readBool()
 float ByteReader::readFloat()
 {
     return std::bit_cast<float>(readUInt32());
+}
+
+std::size_t ByteReader::readCount(std::size_t minimumEntrySize)
+{
+    const std::int32_t count = readInt32();
+    // Entries of no size are bounded by the bytes left all the same, so no count allocates freely.
+    const std::size_t entrySize = std::max<std::size_t>(minimumEntrySize, 1);
+    if (count < 0 || static_cast<std::size_t>(count) > remaining() / entrySize)
+        throw MException(kDamagedFileError);
+    return static_cast<std::size_t>(count);
 }
 
 std::string ByteReader::readBytes(std::size_t count)

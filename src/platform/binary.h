@@ -37,6 +37,10 @@ public:
     /// One byte; any value but 0 is true.
     bool readBool();
     float readFloat();
+    /// A 32-bit count of entries that each take at least `minimumEntrySize` bytes. A negative count,
+    /// or one whose entries cannot fit in what is left, throws MException before anything is read
+    /// or allocated for them; entries of no size are bounded by the bytes left.
+    std::size_t readCount(std::size_t minimumEntrySize);
     std::string readBytes(std::size_t count);
     /// The record of `writeSizedString`: a 32-bit count, then that many Windows-1251 bytes.
     std::wstring readSizedString();

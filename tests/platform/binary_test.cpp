@@ -1,5 +1,7 @@
 #include "platform/binary.h"
 
+#include "base/mexception.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -34,6 +36,32 @@ TEST(Binary, EveryFieldReadsBackAsWritten)
     EXPECT_EQ(reader.readSizedString(), L"Супесь");
     EXPECT_EQ(reader.readBytes(2), std::string("\0\x98", 2));
     EXPECT_TRUE(reader.atEnd());
+}
+
+TEST(Binary, ACountIsRefusedWhenItsEntriesCannotFit)
+{
+    struct Case
+    {
+        std::int32_t count;
+        std::size_t entrySize;
+        bool readable;
+    };
+    // Eight bytes follow the count.
+    const Case cases[] = {
+        {2, 4, true}, {3, 4, false}, {0, 132, true}, {-1, 1, false}, {9, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "count " << c.count << ", entries of " << c.entrySize);
+        std::ostringstream out;
+        writeInt32(out, c.count);
+        writeBytes(out, std::string(8, '\0'));
+        ByteReader reader(out.str());
+        if (c.readable) {
+            EXPECT_EQ(reader.readCount(c.entrySize), static_cast<std::size_t>(c.count));
+        } else {
+            EXPECT_THROW(reader.readCount(c.entrySize), MException);
+        }
+    }
 }
 
 } // namespace
