@@ -2,6 +2,8 @@
 
 #include "base/mobject.h"
 #include "model/project/idb_project.h"
+#include "model/stores/db_section_editor.h"
+#include "model/stores/db_stamp.h"
 
 namespace kv {
 
@@ -12,6 +14,9 @@ class DBProject : public MObject, public IDBProject
 public:
     DBProject();
     ~DBProject() override;
+    // Its stores read this very object, so a project is never copied.
+    DBProject(const DBProject&) = delete;
+    DBProject& operator=(const DBProject&) = delete;
 
     // ---- Header ----
     const std::wstring& getFileName() const override { return fileName_; }
@@ -280,6 +285,10 @@ public:
     int getIgeBackgroundCode(const std::wstring& igeName) const override;
     int getIgeStratigraphicOrder(const std::wstring& igeName) const override;
 
+    // ---- Stores ----
+    const IDBSectionEditor& getSectionEditorData() const override { return *sectionEditor_; }
+    IDBStamp& getStamp() override { return *stamp_; }
+
 private:
     const StratigraphicParam* findStratigraphicIge(const std::wstring& igeName) const;
 
@@ -364,6 +373,9 @@ private:
     ChemistryTable chemistry_;
     bool stratigraphicOption_ = false;
     StratigraphicIgeTable stratigraphicIges_;
+
+    Ref<DBSectionEditor> sectionEditor_;
+    Ref<DBStamp> stamp_;
 };
 
 } // namespace kv
