@@ -335,14 +335,14 @@ private:
 
     // Sections and profiles
     SectionLayers sectionLayers_;
-    ViewState sectionView_;
+    DrawingView sectionView_;
     SectionLineTable sectionLines_;
     SectionLineParamsTable sectionLineParams_;
     SectionReliefTable sectionReliefs_;
     bool sectionFlag_ = false;
 
     SectionLayers terrainSectionLayers_;
-    ViewState terrainSectionView_;
+    DrawingView terrainSectionView_;
     SectionLineTable terrainSectionLines_;
     SectionLineParamsTable terrainSectionLineParams_;
     bool terrainSectionFlag_ = false;
@@ -355,7 +355,7 @@ private:
     std::wstring profileFile_;
     std::wstring profileGeologyFile_;
     SectionLayers profileLayers_;
-    ViewState profileView_;
+    DrawingView profileView_;
     GLObjectList profileEntities_;
     InformList profileInforms_;
     ProfileReliefTable profileReliefs_;
@@ -363,7 +363,7 @@ private:
     std::wstring crossProfileFile_;
     std::wstring crossProfileGeologyFile_;
     SectionLayers crossProfileLayers_;
-    ViewState crossProfileView_;
+    DrawingView crossProfileView_;
     GLObjectList crossProfileEntities_;
     InformList crossProfileInforms_;
 
