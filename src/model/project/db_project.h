@@ -326,14 +326,14 @@ private:
 
     // Sections and profiles
     SectionLayers sectionLayers_;
-    ViewState sectionView_;
+    PlanViewState sectionView_;
     SectionLineTable sectionLines_;
     SectionLineParamsTable sectionLineParams_;
     SectionReliefTable sectionReliefs_;
     bool sectionFlag_ = false;
 
     SectionLayers terrainSectionLayers_;
-    ViewState terrainSectionView_;
+    PlanViewState terrainSectionView_;
     SectionLineTable terrainSectionLines_;
     SectionLineParamsTable terrainSectionLineParams_;
     bool terrainSectionFlag_ = false;
@@ -346,7 +346,7 @@ private:
     std::wstring profileFile_;
     std::wstring profileGeologyFile_;
     SectionLayers profileLayers_;
-    ViewState profileView_;
+    PlanViewState profileView_;
     GLObjectList profileEntities_;
     InformList profileInforms_;
     ProfileReliefTable profileReliefs_;
@@ -354,7 +354,7 @@ private:
     std::wstring crossProfileFile_;
     std::wstring crossProfileGeologyFile_;
     SectionLayers crossProfileLayers_;
-    ViewState crossProfileView_;
+    PlanViewState crossProfileView_;
     GLObjectList crossProfileEntities_;
     InformList crossProfileInforms_;
 
