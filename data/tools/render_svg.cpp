@@ -6,7 +6,8 @@
 //
 // Without a size a PNG takes the size the picture declares. An icon file holds the picture at
 // every size a desktop asks for: small sizes as 32-bit bitmaps, 256 as PNG, as icon files do.
-// A sheet shows every picture at 16, 24 and 48 pixels side by side, for looking the set over.
+// A sheet shows every picture at 16 (shrunk from 24, as a small tool bar shows it), 24 and 48
+// pixels side by side, for looking the set over.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -146,23 +147,37 @@ void writeIcon(const QString& source, const QString& target)
     save(target, bytes);
 }
 
+// A size of at most `side` square with the picture's own proportions.
+QSize fitted(const QString& source, int side)
+{
+    const QSize size = QSvgRenderer(source).defaultSize();
+    return size.isEmpty() ? QSize(side, side) : size.scaled(side, side, Qt::KeepAspectRatio);
+}
+
 void writeSheet(const QString& target, const QStringList& sources)
 {
-    constexpr int kCell = 150;
+    constexpr int kWidth = 180;
+    constexpr int kHeight = 90;
     constexpr int kColumns = 6;
     const int rows = (int(sources.size()) + kColumns - 1) / kColumns;
-    QImage sheet(kColumns * kCell, rows * 90, QImage::Format_ARGB32);
+    QImage sheet(kColumns * kWidth, rows * kHeight, QImage::Format_ARGB32);
     sheet.fill(QColor("#f3f3f3"));
     QPainter painter(&sheet);
     for (int i = 0; i < sources.size(); ++i) {
-        const QPoint corner((i % kColumns) * kCell, (i / kColumns) * 90);
-        int x = corner.x() + 8;
-        for (const int size : {16, 24, 48}) {
-            painter.drawImage(x, corner.y() + 8 + 48 - size, render(sources[i], QSize(size, size)));
-            x += size + 8;
+        const QPoint corner((i % kColumns) * kWidth, (i / kColumns) * kHeight);
+        int x = corner.x() + 20;
+        for (const int side : {16, 24, 48}) {
+            // A 16-pixel tool bar shrinks the 24-pixel file, so the sheet shows that.
+            const QSize size = fitted(sources[i], side);
+            const QImage image = side == 16
+                                     ? render(sources[i], fitted(sources[i], 24))
+                                           .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     : render(sources[i], size);
+            painter.drawImage(x, corner.y() + 8 + 48 - size.height(), image);
+            x += side + 12;
         }
         painter.setPen(Qt::black);
-        painter.drawText(QRect(corner.x(), corner.y() + 60, kCell, 24), Qt::AlignCenter,
+        painter.drawText(QRect(corner.x(), corner.y() + 60, kWidth, 24), Qt::AlignCenter,
                          QFileInfo(sources[i]).baseName());
     }
     painter.end();
