@@ -58,13 +58,14 @@ QVariant toVariant(const std::wstring& value)
     return QString::fromStdWString(value);
 }
 
-/// Writes what the file was given and tells whether that worked.
+/// Writes what the file was given and tells whether that worked. A damaged old file reports a
+/// format error but is replaced all the same.
 bool sync(QSettings& file)
 {
     // A changed file is written beside the old one and renamed over it.
     file.setAtomicSyncRequired(true);
     file.sync();
-    return file.status() == QSettings::NoError;
+    return file.status() != QSettings::AccessError;
 }
 
 } // namespace
