@@ -15,15 +15,14 @@ namespace kv {
 
 namespace {
 
-// A hatch file with a header of another kind is as unusable as one too short for its header.
-const std::wstring kUnreadableHatchFile = L"Неизвестная ошибка при чтении файла штрихок!";
 const std::wstring kUnreadableUserPresets = L"Файл настроек ИГК не прочитан, настройки ИГК недоступны: ";
 
+/// A hatch file with a header of another kind is as unusable as one too short for its header.
 Ref<DBHatch> loadHatch(const QString& path)
 {
     Ref<DBHatch> hatch = loadHatchLibrary(path);
     if (!hatch && hasStoreFileExtension(path))
-        throw MException(kUnreadableHatchFile);
+        throw MException(kUnknownHatchReadError);
     return hatch;
 }
 
