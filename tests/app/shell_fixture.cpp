@@ -1,0 +1,105 @@
+#include "app/shell_fixture.h"
+
+#include "constants/modules.h"
+#include "model/stores/igk_preset_file.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+
+namespace kv::test {
+
+namespace {
+
+/// The probe built for the argument list of a module number.
+QString probeFor(KV_Modes mode)
+{
+    switch (mode) {
+    case KV_Modes::Projects:
+        return QStringLiteral("probe_projects.so");
+    case KV_Modes::Setup:
+        return QStringLiteral("probe_setup.so");
+    case KV_Modes::Section:
+        return QStringLiteral("probe_section.so");
+    case KV_Modes::SectionEditor:
+        return QStringLiteral("probe_editor.so");
+    default:
+        return QStringLiteral("probe_plain.so");
+    }
+}
+
+} // namespace
+
+QString programFolder()
+{
+    return QStringLiteral(KV_BIN_DIR);
+}
+
+bool ModuleFolder::isReal(const QString& fileName)
+{
+    return QFile::exists(QDir(programFolder()).absoluteFilePath(fileName));
+}
+
+ModuleFolder::ModuleFolder(const std::set<QString>& absent)
+{
+    for (const auto& [fileName, mode] : kModeByLibraryName) {
+        if (absent.count(fileName))
+            continue;
+        const QString target = isReal(fileName)
+                                   ? QDir(programFolder()).absoluteFilePath(fileName)
+                                   : QDir(QStringLiteral(KV_PROBE_DIR)).absoluteFilePath(probeFor(mode));
+        QFile::link(target, QDir(folder_.path()).absoluteFilePath(fileName));
+    }
+}
+
+StoreFiles installedStores()
+{
+    StoreFiles files;
+    files.hatchFile = programFolder() + QStringLiteral("/hatch/gl/hatch.dat");
+    files.installedPresetFile = programFolder() + QStringLiteral("/igkPreset/igkPreset.dat");
+    files.userPresetFile = userIgkPresetFilePath();
+    return files;
+}
+
+void whenModalShows(std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        answer(modal);
+    });
+    timer->start();
+}
+
+QString captureNextMessage(std::function<void()> action)
+{
+    QString text;
+    whenModalShows([&text](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            text = box->text();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+    action();
+    return text;
+}
+
+ShellFixture::ShellFixture(const std::set<QString>& absent)
+    : modules_(absent), workbench_(std::make_unique<Workbench>(&testSettings(), installedStores()))
+{
+    started_ = workbench_->start(modules_.path());
+}
+
+ShellFixture::~ShellFixture()
+{
+    workbench_.reset();
+    QApplication::processEvents();
+}
+
+} // namespace kv::test

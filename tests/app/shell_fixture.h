@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/main_controller.h"
+#include "app/workbench.h"
+#include "model/host/kelvora_controller.h"
+#include "model/host/settings.h"
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace kv::test {
+
+/// The settings store of the test program, in the temporary home.
+Settings& testSettings();
+
+/// The folder of the built program, with its installed data and the real modules.
+QString programFolder();
+
+/// A module folder made of links: the real modules that are built, probe modules for the others.
+/// `absent` names library files left out.
+class ModuleFolder
+{
+public:
+    explicit ModuleFolder(const std::set<QString>& absent = {});
+    QString path() const { return folder_.path(); }
+    /// Whether the library is the real module rather than a probe.
+    static bool isReal(const QString& fileName);
+
+private:
+    QTemporaryDir folder_;
+};
+
+/// The stores as installed beside the program; the user's presets in the temporary home.
+StoreFiles installedStores();
+
+/// Answers the next modal box or dialog once it shows: hands it to `answer`, which must close it.
+void whenModalShows(std::function<void(QWidget*)> answer);
+
+/// The text of the next message box, which is closed with its default button.
+QString captureNextMessage(std::function<void()> action);
+
+/// The real main window with its modules, started as the program starts it.
+class ShellFixture
+{
+public:
+    explicit ShellFixture(const std::set<QString>& absent = {});
+    ~ShellFixture();
+
+    bool started() const { return started_; }
+    MainController& main() const { return workbench_->mainController(); }
+    KelvoraController& controller() const { return workbench_->controller(); }
+    MainWindow* window() const { return workbench_->mainWindow(); }
+    Workbench& workbench() const { return *workbench_; }
+
+private:
+    ModuleFolder modules_;
+    std::unique_ptr<Workbench> workbench_;
+    bool started_ = false;
+};
+
+} // namespace kv::test
