@@ -9,6 +9,7 @@
 #include "resources/resources.h"
 
 #include <QMessageBox>
+#include <QStyleFactory>
 
 #include <exception>
 #include <memory>
@@ -52,7 +53,7 @@ int main(int argc, char** argv)
     libraryPaths.append(programFolder + QStringLiteral("/Qt/plugins"));
     QCoreApplication::setLibraryPaths(libraryPaths);
 
-    Ref<Settings> settings = makeRef<Settings>();
+    Ref<Settings> settings = makeRef<Settings>(QStyleFactory::keys());
     // Qt takes the OpenGL flavour only before the application object exists.
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     auto application = std::make_unique<KVApplication>(argc, argv, settings.get());

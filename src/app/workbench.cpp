@@ -7,10 +7,13 @@
 #include "app/small_widgets.h"
 #include "base/mexception.h"
 #include "constants/modules.h"
+#include "constants/settings_keys.h"
+#include "model/host/isettings.h"
 #include "model/host/kelvora_controller.h"
 #include "platform/text.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QOffscreenSurface>
@@ -139,8 +142,14 @@ bool Workbench::loadAndShow(const QString& moduleFolder)
     splash_->finish(window_.get());
     splash_->showMessage(QString(), Qt::AlignBottom | Qt::AlignHCenter, Qt::black);
     QCoreApplication::processEvents();
+    // On a first start the projects folder does not exist yet.
+    const QString projects =
+        QString::fromStdWString(main_->getSettings()->get(kProjectPath)) + kProjectsFolderPath;
+    QDir().mkpath(projects);
     main_->createModuleWindow(KV_Modes::Projects);
     main_->connectProjectList();
+    for (const std::wstring& warning : controller_->startupWarnings())
+        main_->showWarning(warning);
     return true;
 }
 

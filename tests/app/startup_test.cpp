@@ -5,12 +5,15 @@
 #include "app/small_widgets.h"
 #include "base/mexception.h"
 #include "constants/modules.h"
+#include "constants/settings_keys.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLibrary>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 
 namespace kv::test {
 namespace {
@@ -114,6 +117,40 @@ TEST(Startup, VersionLineWithAndWithoutBuildText)
 {
     EXPECT_EQ(versionLine(L""), QStringLiteral("Обновление: 19.1"));
     EXPECT_EQ(versionLine(L"5.3"), QStringLiteral("Обновление: 19.5.3"));
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST(Startup, FirstStartMakesTheProjectsFolder)
+{
+    const QString projects = QString::fromStdWString(testSettings().get(kProjectPath)) + kProjectsFolderPath;
+    QDir(projects).removeRecursively();
+    ShellFixture shell;
+    ASSERT_TRUE(shell.started());
+    EXPECT_TRUE(QDir(projects).exists()) << projects.toStdString();
+}
+
+TEST(Startup, DamagedPresetsOfTheUserAreReportedAndTheStartGoesOn)
+{
+    StoreFiles stores = installedStores();
+    QTemporaryDir folder;
+    stores.userPresetFile = folder.filePath(QStringLiteral("igkPreset.dat"));
+    QFile damaged(stores.userPresetFile);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("IgkPresetDB\0\0\0\0\0garbage", 24);
+    damaged.close();
+
+    ModuleFolder modules;
+    Workbench workbench(&testSettings(), stores);
+    bool started = false;
+    const QString message = captureNextMessage([&] { started = workbench.start(modules.path()); });
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(message.contains(stores.userPresetFile)) << message.toStdString();
+    EXPECT_EQ(workbench.controller().getIgkPreset(), nullptr);
 }
 
 } // namespace
