@@ -335,7 +335,6 @@ void MainController::applyLabPropertySet(bool common)
 void MainController::showAbout()
 {
     AboutDialog about(controller_->getBuildText());
-    about.show();
     about.exec();
 }
 
@@ -346,7 +345,6 @@ void MainController::showStudies()
         if (KVWidget* widget = currentModuleWidget())
             emit widget->signalUpdateDB();
     StudyDialog studies(getProject(), mainWindow_);
-    studies.show();
     studies.exec();
 }
 
@@ -356,7 +354,6 @@ void MainController::showStamps()
     if (!project)
         return;
     StampDialog stamps(&project->getStamp(), settings_);
-    stamps.show();
     stamps.exec();
 }
 
@@ -366,7 +363,7 @@ void MainController::showSettingsDialog()
     auto* dialog = qobject_cast<QDialog*>(widget.get());
     if (!dialog)
         return;
-    dialog->show();
+    // exec shows the dialog: one already shown would not become modal.
     KVWidget* list = moduleWidget(KV_Modes::Projects);
     if (!list)
         throw MException(L"Error find ProjectsWidget!");

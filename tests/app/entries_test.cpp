@@ -1,0 +1,142 @@
+#include "app/main_window.h"
+#include "app/shell_fixture.h"
+#include "app/small_widgets.h"
+#include "base/command.h"
+#include "base/mexception.h"
+#include "model/host/ikv_undo_redo.h"
+#include "ui/kv_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QToolBar>
+
+namespace kv::test {
+namespace {
+
+/// Counts how often it was done and undone.
+class CountingCommand : public MUndoRedoCommand
+{
+public:
+    explicit CountingCommand(int& balance) : balance_(balance) {}
+    void redo() override { ++balance_; }
+    void undo() override { --balance_; }
+
+private:
+    int& balance_;
+};
+
+TEST(Entries, UndoAndRedoActOnTheHistoryOfTheCurrentView)
+{
+    ShellFixture shell;
+    MainController& main = shell.main();
+    QAction* undo = main.action(MenuEntry::Undo);
+    QAction* redo = main.action(MenuEntry::Redo);
+    int balance = 0;
+    shell.controller().setMode(KV_Modes::Coordinates);
+    shell.controller().getUndoRedo()->execute(shell.controller().getViewState(),
+                                              makeRef<CountingCommand>(balance));
+    main.updateMenus();
+    ASSERT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+
+    undo->trigger();
+    EXPECT_EQ(balance, 0);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+
+    // Another module has a history of its own.
+    shell.controller().setMode(KV_Modes::Lithology);
+    main.updateMenus();
+    EXPECT_FALSE(redo->isEnabled());
+    shell.controller().setMode(KV_Modes::Coordinates);
+    main.updateMenus();
+    redo->trigger();
+    EXPECT_EQ(balance, 1);
+    EXPECT_TRUE(undo->isEnabled());
+}
+
+TEST(Entries, AcceptedSettingsReachTheModulesAndTheFile)
+{
+    ShellFixture shell;
+    MainController& main = shell.main();
+    QFile::remove(testSettings().filePath());
+    KVWidget* list = main.moduleWidget(KV_Modes::Projects);
+    QSignalSpy projectsPath(list, &KVWidget::signalUpdateProjectsPath);
+
+    whenModalShows([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    main.action(MenuEntry::Setup)->trigger();
+    EXPECT_EQ(projectsPath.count(), 0);
+    EXPECT_FALSE(QFile::exists(testSettings().filePath())) << "Cancel writes nothing";
+
+    whenModalShows([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    main.action(MenuEntry::Setup)->trigger();
+    EXPECT_EQ(projectsPath.count(), 1);
+    EXPECT_TRUE(QFile::exists(testSettings().filePath()));
+}
+
+TEST(Entries, SettingsNeedTheProjectList)
+{
+    ShellFixture shell;
+    shell.main().findModuleWindow(KV_Modes::Projects)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    try {
+        shell.main().action(MenuEntry::Setup)->trigger();
+        FAIL() << "no error";
+    } catch (const MException& error) {
+        EXPECT_EQ(error.getMessage(), L"Error find ProjectsWidget!");
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone";
+}
+
+TEST(Entries, ChosenVisualStyleIsStoredAtOnce)
+{
+    ShellFixture shell;
+    auto* styles = shell.window()->findChild<ComboBoxVisualStyle*>();
+    ASSERT_NE(styles, nullptr);
+    EXPECT_EQ(styles->currentText(), QStringLiteral("Fusion"));
+    ASSERT_GE(styles->findText(QStringLiteral("Windows")), 0);
+    emit styles->textActivated(QStringLiteral("Windows"));
+    EXPECT_EQ(QApplication::style()->objectName().toLower(), QStringLiteral("windows"));
+    EXPECT_EQ(QSettings(testSettings().filePath(), QSettings::IniFormat).value("visualStyleName").toString(),
+              QStringLiteral("Windows"));
+    emit styles->textActivated(QStringLiteral("Fusion"));
+}
+
+TEST(Entries, ToolBarsHoldTheirEntries)
+{
+    ShellFixture shell;
+    const auto bars = shell.window()->findChildren<QToolBar*>();
+    ASSERT_EQ(bars.size(), 3);
+    std::map<QString, QStringList> texts;
+    for (QToolBar* bar : bars) {
+        EXPECT_EQ(bar->iconSize(), QSize(24, 24));
+        for (QAction* action : bar->actions())
+            if (!action->isSeparator() && !action->text().isEmpty())
+                texts[bar->windowTitle()] << action->text();
+    }
+    EXPECT_EQ(texts[QStringLiteral("Файл")],
+              (QStringList{"Сохранить", "Закрыть текущий проект", "Генерация отчетной документации",
+                           "О Kelvora...", "Отменить(Ctrl+Z)", "Вернуть(Ctrl+Y)"}));
+    EXPECT_EQ(texts[QStringLiteral("Доступные режимы")].size(), 9);
+    EXPECT_EQ(texts[QStringLiteral("Ведомость координат")].front(),
+              QStringLiteral("Создание нового проекта <Ведомость координат>"));
+    // Every entry of the main window has its picture; only "Выход" takes the desktop's, when it has one.
+    for (QAction* action : shell.window()->findChildren<QAction*>()) {
+        if (action->parent() == shell.window() && !action->isSeparator() && !action->menu() &&
+            action->text() != QStringLiteral("Экспорт в ОГМ")) {
+            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace kv::test
