@@ -108,18 +108,19 @@ public:
 
     // ---- IMainController ----
     /// The file that `openProject` opens next.
-    const std::wstring* getProjectFilePath() const { return &projectFilePath_; }
+    const std::wstring& getProjectFilePath() const { return projectFilePath_; }
     void setProjectFilePath(const std::wstring& path) { projectFilePath_ = path; }
     /// The open project; null when none is open.
     IDBProject* getProject() const;
     DBProject* getProjectObject() const { return project_.get(); }
-    /// Opens the stored path and replaces the open project when that succeeds; always false (the
-    /// caller then emits `signalShowOpenProject`). A missing file or another extension fails
-    /// without a message, every other failure with one.
+    /// Opens the stored path and replaces the open project when that succeeds; true when it did (the
+    /// caller then emits `signalShowOpenProject` either way). A missing file or another extension
+    /// fails without a message, every other failure with one.
     bool openProject();
     /// The project code stored in that file; empty on any failure. Leaves the open project alone.
     std::wstring readProjectCode(const std::wstring& path);
-    /// Rewrites the file at `path` with the new code. Every failure is swallowed.
+    /// Rewrites the file at `path` with the new code; throws MException when that fails, and the
+    /// file is then left whole.
     void writeProjectCode(const std::wstring& path, const std::wstring& code);
 
     // ---- Main program ----

@@ -1,5 +1,7 @@
 #include "app/session/stamp_dialog.h"
 
+#include "model/host/isettings.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -269,6 +271,10 @@ QLabel* sectionTitle(const QString& text, QWidget* parent)
 }
 
 } // namespace
+
+StampDialog::StampDialog(IDBStamp* /*stamp*/, const ISettings* settings, QWidget* parent)
+    : StampDialog(languageFromSetting(settings ? settings->get(kReportLanguage) : 0), parent)
+{}
 
 StampDialog::StampDialog(Language language, QWidget* parent) : QDialog(parent), language_(language)
 {

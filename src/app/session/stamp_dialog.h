@@ -19,6 +19,8 @@ class StampDialog : public QDialog
     Q_OBJECT
 
 public:
+    /// The host passes the open project's stamp store, the settings and no parent.
+    StampDialog(IDBStamp* stamp, const ISettings* settings, QWidget* parent = nullptr);
     /// The form with the captions of `language`.
     explicit StampDialog(Language language, QWidget* parent = nullptr);
 
