@@ -10,6 +10,7 @@ namespace kv {
 namespace {
 
 const std::wstring kDamagedFileError = L"Файл повреждён: данные обрываются раньше, чем указано в нём";
+const std::wstring kNegativeCountError = L"Файл повреждён: отрицательное число записей";
 
 } // namespace
 
@@ -54,6 +55,18 @@ void writeSizedString(std::ostream& out, std::wstring_view text)
 void writeString(std::ostream& out, std::wstring_view text)
 {
     writeSizedString(out, text);
+}
+
+void writePoint(std::ostream& out, const SpacePoint& point)
+{
+    writeFloat(out, point.x);
+    writeFloat(out, point.y);
+    writeFloat(out, point.z);
+}
+
+void writeId(std::ostream& out, const Id& id)
+{
+    writeString(out, idToText(id));
 }
 
 std::string_view ByteReader::take(std::size_t count)
@@ -104,6 +117,31 @@ std::wstring ByteReader::readSizedString()
     // A count is unsigned on reading: a negative one is as damaged as one past the end.
     const std::uint32_t count = readUInt32();
     return fromNarrowString(take(count));
+}
+
+SpacePoint ByteReader::readPoint()
+{
+    SpacePoint point;
+    point.x = readFloat();
+    point.y = readFloat();
+    point.z = readFloat();
+    return point;
+}
+
+Id ByteReader::readId()
+{
+    return idFromText(readSizedString());
+}
+
+std::size_t ByteReader::readCount(std::size_t elementSize)
+{
+    const std::int32_t count = readInt32();
+    if (count < 0)
+        throw MException(kNegativeCountError);
+    const auto size = static_cast<std::size_t>(count);
+    if (elementSize != 0 && size > remaining() / elementSize)
+        throw MException(kDamagedFileError);
+    return size;
 }
 
 } // namespace kv
