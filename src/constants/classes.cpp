@@ -57,9 +57,6 @@ const std::wstring kSandyLoamUpperUa = L"СУПІСОК";
 const std::wstring kLoamUpperUa = L"СУГЛИНОК";
 const std::wstring kClayUpperUa = L"ГЛИНА";
 
-const std::wstring kSixtyPercentColumn = L"60%";
-const std::wstring kTenPercentColumn = L"10%";
-
 } // namespace
 
 const std::map<int, float> kClassTable1 = classTable(0, {1.5f, 3.0f, 5.0f, 8.0f, 12.0f, 18.0f, 26.0f});
@@ -103,8 +100,5 @@ const std::map<UpperNameKey, int> kSoilTypeNumberByUpperName = {
     {{Language::Ukrainian, kClayUpperUa}, 4},  {{Language::Ukrainian, kSandUpperUa}, 16},
     {{Language::Ukrainian, kLoamUpperUa}, 10}, {{Language::Ukrainian, kSandyLoamUpperUa}, 1},
 };
-
-const std::map<int, std::wstring> kGrainFractionPercentColumns = {{17, kSixtyPercentColumn},
-                                                                  {18, kTenPercentColumn}};
 
 } // namespace kv

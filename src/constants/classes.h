@@ -52,8 +52,4 @@ using UpperNameKey = std::pair<Language, std::wstring>;
 /// not the code of `kSoilTypeNamesUpper`. The name must match exactly, letter case included.
 extern const std::map<UpperNameKey, int> kSoilTypeNumberByUpperName;
 
-/// Columns 17 and 18 of the grain-size headings of both fraction systems, "60%" and "10%"; columns
-/// 1 to 16 are the fraction ranges of the system.
-extern const std::map<int, std::wstring> kGrainFractionPercentColumns;
-
 } // namespace kv

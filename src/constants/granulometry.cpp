@@ -1,6 +1,5 @@
 #include "constants/granulometry.h"
 
-#include "constants/code_runs.h"
 #include "constants/table_builders.h"
 
 namespace kv {
@@ -19,6 +18,20 @@ const std::map<int, std::wstring> kFractionRangesB{
     {9, L"2 - 1"},       {10, L"1.0 - 0.5"},   {11, L"0.5 - 0.25"},   {12, L"0.25 - 0.1"},
     {13, L"0.1 - 0.05"}, {14, L"0.05 - 0.01"}, {15, L"0.01 - 0.002"}, {16, L"< 0.002"},
 };
+
+namespace {
+
+std::map<int, std::wstring> withPercentColumns(std::map<int, std::wstring> columns)
+{
+    columns.emplace(17, L"60%");
+    columns.emplace(18, L"10%");
+    return columns;
+}
+
+} // namespace
+
+const std::map<int, std::wstring> kGrainFractionColumns200 = withPercentColumns(kFractionRangesA);
+const std::map<int, std::wstring> kGrainFractionColumns800 = withPercentColumns(kFractionRangesB);
 
 const std::map<int, int> kFractionByFieldA{
     {4, 1},  {5, 2},   {6, 3},   {7, 4},   {9, 5},   {10, 6},  {11, 7},  {13, 8},

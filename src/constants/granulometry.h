@@ -14,6 +14,11 @@ namespace kv {
 extern const std::map<int, std::wstring> kFractionRangesA;
 extern const std::map<int, std::wstring> kFractionRangesB;
 
+/// The grain-size column headings of scales A and B: the fraction ranges in columns 1 to 16, then
+/// "60%" and "10%" in columns 17 and 18.
+extern const std::map<int, std::wstring> kGrainFractionColumns200;
+extern const std::map<int, std::wstring> kGrainFractionColumns800;
+
 /// Field number to fraction index; a field that is not a key belongs to the other scale only.
 extern const std::map<int, int> kFractionByFieldA;
 extern const std::map<int, int> kFractionByFieldB;

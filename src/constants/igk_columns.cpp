@@ -2,27 +2,12 @@
 
 #include "constants/table_builders.h"
 
-#include <initializer_list>
-
 namespace kv {
 namespace {
 
-struct TitleRow
+constexpr int code(IgkColumnType type)
 {
-    IgkColumnType type;
-    const wchar_t* russian;
-    const wchar_t* ukrainian;
-};
-
-TermTable bilingualTitles(std::initializer_list<TitleRow> rows)
-{
-    TermTable titles;
-    for (const auto& row : rows) {
-        const int code = static_cast<int>(row.type);
-        titles.emplace(TermKey{Language::Russian, code}, row.russian);
-        titles.emplace(TermKey{Language::Ukrainian, code}, row.ukrainian);
-    }
-    return titles;
+    return static_cast<int>(type);
 }
 
 std::map<std::wstring, TermKey> presetColumnTypesByTitle(TermTable titles)
@@ -35,38 +20,40 @@ std::map<std::wstring, TermKey> presetColumnTypesByTitle(TermTable titles)
 
 } // namespace
 
-const TermTable kIgkColumnTitles = bilingualTitles({
-    {IgkColumnType::GeologicalIndex, L"Геоиндекс", L"Геоіндекс"},
-    {IgkColumnType::Thickness, L"Мощность слоя, м", L"Потужність шару, м"},
-    {IgkColumnType::Depth, L"Глубина слоя, м", L"Глибина залягання підошви шару, м"},
-    {IgkColumnType::BottomElevation, L"Абсолютная отметка подошвы слоя, м",
+const TermTable kIgkColumnTitles = termTable({
+    {code(IgkColumnType::GeologicalIndex), L"Геоиндекс", L"Геоіндекс"},
+    {code(IgkColumnType::Thickness), L"Мощность слоя, м", L"Потужність шару, м"},
+    {code(IgkColumnType::Depth), L"Глубина слоя, м", L"Глибина залягання підошви шару, м"},
+    {code(IgkColumnType::BottomElevation), L"Абсолютная отметка подошвы слоя, м",
      L"Абсолютна відмітка підошви шару, м"},
-    {IgkColumnType::LithologicalSection, L"Геолого-литологический разрез", L"Геолого-літологічний розріз"},
-    {IgkColumnType::Water, L"Сведения о воде", L"Дані про воду"},
-    {IgkColumnType::Samples, L"Сведения о пробах", L"Дані про проби"},
-    {IgkColumnType::IgeNumbers, L"Номера ИГЭ", L"Номери ІГЕ"},
-    {IgkColumnType::Ground, L"Наименования пород и их характеристика",
+    {code(IgkColumnType::LithologicalSection), L"Геолого-литологический разрез",
+     L"Геолого-літологічний розріз"},
+    {code(IgkColumnType::Water), L"Сведения о воде", L"Дані про воду"},
+    {code(IgkColumnType::Samples), L"Сведения о пробах", L"Дані про проби"},
+    {code(IgkColumnType::IgeNumbers), L"Номера ИГЭ", L"Номери ІГЕ"},
+    {code(IgkColumnType::Ground), L"Наименования пород и их характеристика",
      L"Найменування порід та їх характеристика"},
-    {IgkColumnType::StaticProbingGraph, L"График статического зондирования", L"Графік статичного зондування"},
-    {IgkColumnType::SectionHatch, L"Тип штриховки", L"Тип штрихування"},
+    {code(IgkColumnType::StaticProbingGraph), L"График статического зондирования",
+     L"Графік статичного зондування"},
+    {code(IgkColumnType::SectionHatch), L"Тип штриховки", L"Тип штрихування"},
 });
 
 const std::map<std::wstring, TermKey> kIgkColumnByTitle = presetColumnTypesByTitle(kIgkColumnTitles);
 
-const TermTable kIgkColumnTitlesWrapped = bilingualTitles({
-    {IgkColumnType::GeologicalIndex, L"Геоиндекс", L"Геоіндекс"},
-    {IgkColumnType::Thickness, L"Мощность слоя, м", L"Потужність шару, м"},
-    {IgkColumnType::Depth, L"Глубина слоя, м", L"Глибина залягання\nпідошви шару, м"},
-    {IgkColumnType::BottomElevation, L"Абсолютная отметка\nподошвы слоя, м",
+const TermTable kIgkColumnTitlesWrapped = termTable({
+    {code(IgkColumnType::GeologicalIndex), L"Геоиндекс", L"Геоіндекс"},
+    {code(IgkColumnType::Thickness), L"Мощность слоя, м", L"Потужність шару, м"},
+    {code(IgkColumnType::Depth), L"Глубина слоя, м", L"Глибина залягання\nпідошви шару, м"},
+    {code(IgkColumnType::BottomElevation), L"Абсолютная отметка\nподошвы слоя, м",
      L"Абсолютна відмітка\nпідошви шару, м"},
-    {IgkColumnType::LithologicalSection, L"Геолого-\nлитологический\nразрез",
+    {code(IgkColumnType::LithologicalSection), L"Геолого-\nлитологический\nразрез",
      L"Геолого-\nлітологічний\nрозріз"},
-    {IgkColumnType::Water, L"Сведения о воде", L"Дані про воду"},
-    {IgkColumnType::Samples, L"Сведения о пробах", L"Дані про проби"},
-    {IgkColumnType::IgeNumbers, L"Номера ИГЭ", L"Номери ІГЕ"},
-    {IgkColumnType::Ground, L"Наименования пород\nи их характеристика",
+    {code(IgkColumnType::Water), L"Сведения о воде", L"Дані про воду"},
+    {code(IgkColumnType::Samples), L"Сведения о пробах", L"Дані про проби"},
+    {code(IgkColumnType::IgeNumbers), L"Номера ИГЭ", L"Номери ІГЕ"},
+    {code(IgkColumnType::Ground), L"Наименования пород\nи их характеристика",
      L"Найменування порід\nта їх характеристика"},
-    {IgkColumnType::StaticProbingGraph, L"График\nстатического зондирования",
+    {code(IgkColumnType::StaticProbingGraph), L"График\nстатического зондирования",
      L"Графік\nстатичного зондування"},
 });
 

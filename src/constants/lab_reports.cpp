@@ -12,9 +12,6 @@ const std::wstring kLegendHeadingRu = L"УСЛОВНЫЕ ОБОЗНАЧЕНИЯ"
 const std::wstring kLegendHeadingUa = L"УМОВНІ ПОЗНАЧЕННЯ";
 const std::wstring kExcavationNumbersUa = L"№№ виробок";
 
-const std::wstring kFrictionAngleCaptionRu = L"Угол внутреннего трения, градус";
-const std::wstring kFrictionAngleCaptionUa = L"Кут внутрішнього тертя, градус";
-
 namespace {
 
 /// One text in both languages.
@@ -209,7 +206,7 @@ std::vector<Item> reportItems()
     return items;
 }
 
-TermTable termTable(const std::vector<Item>& items)
+TermTable reportTable(const std::vector<Item>& items)
 {
     TermTable table;
     for (const auto& [item, text] : items) {
@@ -221,15 +218,6 @@ TermTable termTable(const std::vector<Item>& items)
 
 } // namespace
 
-const TermTable kLabReportTexts = termTable(reportItems());
-
-const TermTable kLabStrengthCaptions = bilingualTable({
-    {38, L"Угол внутреннего\nтрения, градус", L"Кут внутрішнього\nтертя, градус"},
-    {39, L"Удельное сцепление,\nМПа", L"Питоме зчеплення,\nМПа"},
-    {40, L"Тангенс угла\nвнутреннего трения", L"Тангенс кута\nвнутрішнього тертя"},
-    {41, kFrictionAngleCaptionRu, kFrictionAngleCaptionUa},
-    {42, L"Удельное сцепление, МПа", L"Питоме зчеплення, МПа"},
-    {43, L"Тангенс угла внутреннего трения", L"Тангенс кута внутрішнього тертя"},
-});
+const TermTable kLabReportTexts = reportTable(reportItems());
 
 } // namespace kv

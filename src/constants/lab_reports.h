@@ -18,12 +18,4 @@ extern const std::wstring kExcavationNumbersUa;
 /// standard (66-89), and the statistics symbols with their legends.
 extern const TermTable kLabReportTexts;
 
-/// The friction-angle caption of the strength characteristics, on one line.
-extern const std::wstring kFrictionAngleCaptionRu;
-extern const std::wstring kFrictionAngleCaptionUa;
-
-/// The captions of the strength characteristics of a shear test, items 38 to 40 on two lines and
-/// 41 to 43 on one; items 0 to 37 of the same term table are the pressure steps.
-extern const TermTable kLabStrengthCaptions;
-
 } // namespace kv

@@ -1,8 +1,6 @@
 #include "constants/laboratory.h"
 
-#include "constants/code_runs.h"
 #include "constants/table_builders.h"
-#include "constants/term_rows.h"
 
 namespace kv {
 
@@ -32,6 +30,18 @@ std::vector<Record> recordsForSteps(const std::map<int, std::wstring>& steps)
         records.push_back(record);
     }
     return records;
+}
+
+/// `rows` with every item of `texts` added under the same text in both languages.
+TermTable withSameTextInBothLanguages(const std::map<int, std::wstring>& texts,
+                                      std::initializer_list<TermRow> rows)
+{
+    TermTable table = termTable(rows);
+    for (const auto& [item, text] : texts) {
+        table.emplace(TermKey{Language::Russian, item}, text);
+        table.emplace(TermKey{Language::Ukrainian, item}, text);
+    }
+    return table;
 }
 
 } // namespace
@@ -192,6 +202,19 @@ const std::map<int, std::wstring> kDecimalStepTexts14{
 
 const std::map<std::wstring, int> kDecimalStepByText40 = invertMap(kDecimalStepTexts40);
 const std::map<std::wstring, int> kDecimalStepByText38 = invertMap(kDecimalStepTexts38);
+
+const std::wstring kFrictionAngleCaptionRu = L"Угол внутреннего трения, градус";
+const std::wstring kFrictionAngleCaptionUa = L"Кут внутрішнього тертя, градус";
+
+const TermTable kLabPressureAndStrengthTexts = withSameTextInBothLanguages(
+    kDecimalStepTexts38, {
+                             {38, L"Угол внутреннего\nтрения, градус", L"Кут внутрішнього\nтертя, градус"},
+                             {39, L"Удельное сцепление,\nМПа", L"Питоме зчеплення,\nМПа"},
+                             {40, L"Тангенс угла\nвнутреннего трения", L"Тангенс кута\nвнутрішнього тертя"},
+                             {41, kFrictionAngleCaptionRu, kFrictionAngleCaptionUa},
+                             {42, L"Удельное сцепление, МПа", L"Питоме зчеплення, МПа"},
+                             {43, L"Тангенс угла внутреннего трения", L"Тангенс кута внутрішнього тертя"},
+                         });
 
 const std::vector<LabCodeTriple> kLabDefaultTriples0To39 =
     recordsForSteps<LabCodeTriple>(kDecimalStepTexts40);

@@ -9,7 +9,7 @@ namespace kv {
 // missing full stop of 403 differ from the plain names on purpose; keep every letter.
 
 // clang-format off
-const TermTable kRockNamesNumbered = bilingualTable({
+const TermTable kRockNamesNumbered = termTable({
     {1, L"1. Алевролит", L"1. Алевроліт"},
     {2, L"2. Ангидрит", L"2. Ангідрит"},
     {3, L"3. Аргиллит", L"3. Аргіліт"},
@@ -131,7 +131,7 @@ const TermTable kRockNamesNumbered = bilingualTable({
 });
 // clang-format on
 
-const TermTable kRockNames = bilingualTable({
+const TermTable kRockNames = termTable({
     {1, L"Алевролит", L"Алевроліт"},
     {2, L"Ангидрит", L"Ангідрит"},
     {3, L"Аргиллит", L"Аргіліт"},

@@ -1,7 +1,6 @@
 #include "constants/soils.h"
 
 #include "constants/table_builders.h"
-#include "constants/term_rows.h"
 
 namespace kv {
 

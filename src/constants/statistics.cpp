@@ -90,12 +90,12 @@ const std::map<int, float> kStudentCoefficientsAt099 = studentColumn(At099);
 const std::map<int, std::wstring> kConfidenceLevelByColumn = confidenceLevelsByColumn();
 
 // The letter after "при" is Cyrillic in the captions of code 0 and Latin in those of code 2.
-const TermTable kBoundCaptions = bilingualTable({
+const TermTable kBoundCaptions = termTable({
     {0, L"* Нижняя граница при а = ", L"* Нижня межа при а = "},
     {1, L"* Верхняя граница,", L"* Верхня межа,"},
 });
 
-const TermTable kUnitWeightBoundCaptions = bilingualTable({
+const TermTable kUnitWeightBoundCaptions = termTable({
     {2, L"* Нижняя граница удельного веса (кН/м3) при a = ", L"* Нижня межа питомої ваги (кН/м3) при a = "},
     {3, L"* Верхняя граница удельного веса (кН/м3),", L"* Верхня межа питомої ваги (кН/м3),"},
 });

@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -30,23 +31,40 @@ inline std::map<int, int> identityMap(int first, int last)
     return map;
 }
 
-/// One item of a bilingual term table: its code with its Russian and its Ukrainian text.
-struct BilingualTerm
+/// One code of a bilingual term table with its Russian and its Ukrainian text.
+struct TermRow
 {
     int code = 0;
     std::wstring_view russian;
     std::wstring_view ukrainian;
 };
 
-/// The term table that holds every item in both languages.
-inline TermTable bilingualTable(std::initializer_list<BilingualTerm> terms)
+/// The term table of `rows`, two entries a row; a code that repeats keeps its first row.
+inline TermTable termTable(std::initializer_list<TermRow> rows)
 {
     TermTable table;
-    for (const auto& term : terms) {
-        table.emplace(TermKey{Language::Russian, term.code}, term.russian);
-        table.emplace(TermKey{Language::Ukrainian, term.code}, term.ukrainian);
+    for (const auto& row : rows) {
+        table.emplace(TermKey{Language::Russian, row.code}, row.russian);
+        table.emplace(TermKey{Language::Ukrainian, row.code}, row.ukrainian);
     }
     return table;
+}
+
+/// The codes from `first` to `last`, both included.
+struct CodeRun
+{
+    int first = 0;
+    int last = 0;
+};
+
+/// The codes of `runs` one after the other, each run ascending.
+inline std::vector<int> codeRuns(std::initializer_list<CodeRun> runs)
+{
+    std::vector<int> codes;
+    for (const auto& run : runs)
+        for (int code = run.first; code <= run.last; ++code)
+            codes.push_back(code);
+    return codes;
 }
 
 } // namespace kv

@@ -86,5 +86,17 @@ TEST(Granulometry, EmptyDefaultForEveryFieldNumber)
         EXPECT_TRUE(entry.second.empty());
 }
 
+TEST(Granulometry, ColumnHeadingsAreTheRangesAndTheTwoPercentColumns)
+{
+    for (const auto* table : {&kGrainFractionColumns200, &kGrainFractionColumns800}) {
+        ASSERT_EQ(table->size(), 18u);
+        EXPECT_EQ(table->at(17), L"60%");
+        EXPECT_EQ(table->at(18), L"10%");
+    }
+    EXPECT_EQ(kGrainFractionColumns200.at(1), L"> 200");
+    EXPECT_EQ(kGrainFractionColumns800.at(16), L"< 0.002");
+    EXPECT_EQ(kGrainFractionColumns800.at(10), L"1.0 - 0.5");
+}
+
 } // namespace
 } // namespace kv

@@ -110,23 +110,5 @@ TEST(LabReports, ConstantsBesideTheTable)
     EXPECT_EQ(kLabReportTexts.at({kRu, 10}), L"№№ выработки");
 }
 
-TEST(LabReports, StrengthCaptions)
-{
-    ASSERT_EQ(kLabStrengthCaptions.size(), 12u);
-    EXPECT_EQ(kLabStrengthCaptions.begin()->first, TermKey(kRu, 38));
-    EXPECT_EQ(kLabStrengthCaptions.rbegin()->first, TermKey(kUa, 43));
-    for (const Language language : {kRu, kUa}) {
-        for (int item = 38; item <= 43; ++item) {
-            const std::wstring& caption = kLabStrengthCaptions.at({language, item});
-            EXPECT_EQ(lineBreaks(caption), item <= 40 ? 1u : 0u) << item;
-            EXPECT_NE(caption.back(), L'\n') << item;
-            EXPECT_NE(caption, kLabStrengthCaptions.at({language == kRu ? kUa : kRu, item})) << item;
-        }
-    }
-    EXPECT_EQ(kLabStrengthCaptions.at({kRu, 41}), kFrictionAngleCaptionRu);
-    EXPECT_EQ(kLabStrengthCaptions.at({kUa, 41}), kFrictionAngleCaptionUa);
-    EXPECT_EQ(kFrictionAngleCaptionUa, L"Кут внутрішнього тертя, градус");
-}
-
 } // namespace
 } // namespace kv

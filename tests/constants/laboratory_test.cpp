@@ -185,5 +185,25 @@ TEST(Laboratory, DefaultRecordListsFollowTheSteps)
     EXPECT_TRUE(kLabDefaultTableRows.empty());
 }
 
+TEST(Laboratory, PressureStepsAndStrengthCaptions)
+{
+    const auto& table = kLabPressureAndStrengthTexts;
+    ASSERT_EQ(table.size(), 88u);
+    EXPECT_EQ(table.begin()->first, TermKey(Language::Russian, 0));
+    EXPECT_EQ(table.rbegin()->first, TermKey(Language::Ukrainian, 43));
+    for (int item = 0; item <= 43; ++item) {
+        const std::wstring& russian = table.at({Language::Russian, item});
+        const std::wstring& ukrainian = table.at({Language::Ukrainian, item});
+        EXPECT_EQ(russian == ukrainian, item <= 37) << item;
+        const auto breaks = std::count(russian.begin(), russian.end(), L'\n');
+        EXPECT_EQ(breaks, item >= 38 && item <= 40 ? 1 : 0) << item;
+    }
+    EXPECT_EQ(table.at({Language::Russian, 13}), L"0.1750");
+    EXPECT_EQ(table.at({Language::Ukrainian, 37}), L"1.0");
+    EXPECT_EQ(table.at({Language::Russian, 41}), kFrictionAngleCaptionRu);
+    EXPECT_EQ(table.at({Language::Ukrainian, 41}), kFrictionAngleCaptionUa);
+    EXPECT_EQ(kFrictionAngleCaptionUa, L"Кут внутрішнього тертя, градус");
+}
+
 } // namespace
 } // namespace kv

@@ -1,16 +1,28 @@
 #include "model/entities/gl_arc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
 
 namespace {
 
+/// Beyond this half-axis the outline is traced in coarser steps: unit steps would give millions of
+/// points, and from 2^24 on a float step of 1 no longer advances, so the trace would never end.
+constexpr float kLargestUnitStepRadius = 4096;
+
 /// The midpoint ellipse algorithm in single precision, plotting each step in the four quadrants.
-std::vector<SpacePoint> traceEllipse(const SpacePoint& centre, float rx, float ry)
+std::vector<SpacePoint> traceEllipse(const SpacePoint& centre, float radiusX, float radiusY)
 {
     std::vector<SpacePoint> points;
+    if (!std::isfinite(radiusX) || !std::isfinite(radiusY) || radiusX < 0 || radiusY < 0)
+        return points;
+    const float step = std::max(1.0f, std::max(radiusX, radiusY) / kLargestUnitStepRadius);
+    const float rx = radiusX / step;
+    const float ry = radiusY / step;
     const auto plot = [&](float x, float y) {
+        x *= step;
+        y *= step;
         points.push_back({centre.x + x, centre.y + y, 0});
         points.push_back({centre.x - x, centre.y + y, 0});
         points.push_back({centre.x + x, centre.y - y, 0});

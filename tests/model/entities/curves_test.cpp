@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kv {
 namespace {
 
@@ -33,6 +35,22 @@ TEST(EllipseRecord, PointsStayOnTheCurve)
         const float r = (p.x / 30) * (p.x / 30) + (p.y / 12) * (p.y / 12);
         EXPECT_NEAR(r, 1, 0.2f) << p.x << ", " << p.y;
     }
+}
+
+TEST(EllipseRecord, HugeOrBrokenHalfAxesNeitherHangNorFloodMemory)
+{
+    // At 2^24 a float step of 1 no longer advances; the outline is traced in coarser steps instead.
+    const GLEllipseDB huge(newId(), {430000, 5600000, 0}, 16777216.0f, 9000000.0f, kBlack, Id{});
+    ASSERT_FALSE(huge.getPoints().empty());
+    EXPECT_LT(huge.getPoints().size(), 100000u);
+    for (const SpacePoint& p : huge.getPoints()) {
+        const double u = (double(p.x) - 430000) / 16777216.0, v = (double(p.y) - 5600000) / 9000000.0;
+        EXPECT_NEAR(u * u + v * v, 1, 0.01);
+    }
+    EXPECT_TRUE(GLEllipseDB(newId(), {}, std::numeric_limits<float>::infinity(), 1, kBlack, Id{})
+                    .getPoints()
+                    .empty());
+    EXPECT_TRUE(GLEllipseDB(newId(), {}, -3, 1, kBlack, Id{}).getPoints().empty());
 }
 
 TEST(CircleRecord, KeepsItsPointsAsGiven)
