@@ -3,13 +3,14 @@
 #include "base/mexception.h"
 #include "model/entities/gl_arc.h"
 #include "model/entities/gl_block.h"
+#include "model/entities/gl_line.h"
 #include "model/entities/gl_polygon.h"
+#include "model/entities/gl_polyline.h"
 #include "model/entities/gl_spline.h"
 #include "model/entities/gl_text.h"
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <string>
 
 namespace kv {
@@ -21,13 +22,8 @@ constexpr std::size_t kEntityMinimumSize = 1 + 4 + 4;
 constexpr std::size_t kPointSize = 12;
 constexpr std::size_t kFloatSize = 4;
 
-/// An ellipse keeps the pixels of its outline, a few for each unit of its radii, so a radius from a
-/// damaged file could ask for any amount of memory. No drawing holds one this large.
-constexpr float kLargestEllipseRadius = 1e5f;
-
 const std::wstring kUnknownKindError = L"Файл повреждён: неизвестный вид объекта чертежа ";
 const std::wstring kNestingError = L"Файл повреждён: блоки вложены друг в друга слишком глубоко";
-const std::wstring kEllipseRadiusError = L"Файл повреждён: радиус эллипса вне допустимых пределов";
 
 template <class Kind>
 const Kind& as(const GLObjectDB& entity)
@@ -78,6 +74,15 @@ void writeEntity(std::ostream& out, const GLObjectDB& entity, DrawingEntityCode 
     writeId(out, entity.getId());
     writeId(out, entity.getOwnerId());
     switch (code) {
+    case DrawingEntityCode::Line: {
+        const auto& line = as<GLLineDB>(entity);
+        writeByte(out, static_cast<std::uint8_t>(line.getLineType()));
+        writePoint(out, line.getStart());
+        writePoint(out, line.getEnd());
+        writePoint(out, line.getColor());
+        writeFloat(out, line.getWidth());
+        break;
+    }
     case DrawingEntityCode::Block:
         writeString(out, entity.getTypeTag());
         writeDrawingEntities(out, as<GLBlockDB>(entity).getEntities());
@@ -98,6 +103,15 @@ void writeEntity(std::ostream& out, const GLObjectDB& entity, DrawingEntityCode 
         // The file calls the x offset an integer code; its bits are kept as they are.
         writeUInt32(out, std::bit_cast<std::uint32_t>(polygon.getXOffset()));
         writeFloat(out, polygon.getYOffset());
+        break;
+    }
+    case DrawingEntityCode::PolyLine: {
+        const auto& polyline = as<GLPolyLineDB>(entity);
+        writePoint(out, polyline.getColor());
+        writePoints(out, polyline.getPoints());
+        writeByte(out, static_cast<std::uint8_t>(polyline.getLineType()));
+        writeBool(out, polyline.isClosed());
+        writeFloat(out, polyline.getWidth());
         break;
     }
     case DrawingEntityCode::Circle: {
@@ -161,12 +175,16 @@ private:
         const Id id = reader_.readId();
         const Id ownerId = reader_.readId();
         switch (static_cast<DrawingEntityCode>(code)) {
+        case DrawingEntityCode::Line:
+            return readLine(id, ownerId);
         case DrawingEntityCode::Block:
             return readBlock(id, ownerId, nesting);
         case DrawingEntityCode::Text:
             return readText(id, ownerId);
         case DrawingEntityCode::Polygon:
             return readPolygon(id, ownerId);
+        case DrawingEntityCode::PolyLine:
+            return readPolyLine(id, ownerId);
         case DrawingEntityCode::Circle:
             return readCircle(id, ownerId);
         case DrawingEntityCode::Spline:
@@ -178,6 +196,16 @@ private:
         default:
             throw MException(kUnknownKindError + std::to_wstring(code));
         }
+    }
+
+    Ref<GLObjectDB> readLine(const Id& id, const Id& ownerId)
+    {
+        const auto lineType = static_cast<LineType>(reader_.readByte());
+        const SpacePoint start = reader_.readPoint();
+        const SpacePoint end = reader_.readPoint();
+        const SpacePoint color = reader_.readPoint();
+        const float width = reader_.readFloat();
+        return makeRef<GLLineDB>(id, start, end, width, color, lineType, ownerId);
     }
 
     Ref<GLObjectDB> readBlock(const Id& id, const Id& ownerId, int nesting)
@@ -209,6 +237,25 @@ private:
         return polygon;
     }
 
+    Ref<GLObjectDB> readPolyLine(const Id& id, const Id& ownerId)
+    {
+        const SpacePoint color = reader_.readPoint();
+        const std::vector<SpacePoint> points = readPoints(reader_);
+        const auto lineType = static_cast<LineType>(reader_.readByte());
+        const bool closed = reader_.readBool();
+        const float width = reader_.readFloat();
+        // A closed polyline is stored ending with its first point, which a new one appends; it is
+        // built from the points before that, so that it gets the corridors it had, and then keeps
+        // the stored points exactly.
+        std::vector<SpacePoint> given = points;
+        if (closed && given.size() >= 2 && given.back() == given.front())
+            given.pop_back();
+        auto polyline = makeRef<GLPolyLineDB>(id, given, color, width, closed, lineType, ownerId);
+        if (closed)
+            polyline->setPoints(points);
+        return polyline;
+    }
+
     Ref<GLObjectDB> readCircle(const Id& id, const Id& ownerId)
     {
         const SpacePoint centre = reader_.readPoint();
@@ -231,8 +278,8 @@ private:
         ys.resize(controlPoints);
         const auto lineType = static_cast<LineType>(reader_.readByte());
         const float weight = reader_.readFloat();
-        return makeRef<GLSplineDB>(id, std::move(xs), std::move(ys), std::move(knots), color, lineType, weight,
-                                   ownerId);
+        return makeRef<GLSplineDB>(id, std::move(xs), std::move(ys), std::move(knots), color, lineType,
+                                   weight, ownerId);
     }
 
     Ref<GLObjectDB> readEllipse(const Id& id, const Id& ownerId)
@@ -241,10 +288,6 @@ private:
         const SpacePoint color = reader_.readPoint();
         const float radiusX = reader_.readFloat();
         const float radiusY = reader_.readFloat();
-        for (float radius : {radiusX, radiusY}) {
-            if (!(std::fabs(radius) <= kLargestEllipseRadius))
-                throw MException(kEllipseRadiusError);
-        }
         return makeRef<GLEllipseDB>(id, centre, radiusX, radiusY, color, ownerId);
     }
 
@@ -266,12 +309,16 @@ private:
 std::optional<DrawingEntityCode> drawingEntityCode(const GLObjectDB& entity)
 {
     // The first kind that matches decides, so a record derived from a stored kind is stored as it.
+    if (dynamic_cast<const GLLineDB*>(&entity))
+        return DrawingEntityCode::Line;
     if (dynamic_cast<const GLBlockDB*>(&entity))
         return DrawingEntityCode::Block;
     if (dynamic_cast<const GLTextDB*>(&entity))
         return DrawingEntityCode::Text;
     if (dynamic_cast<const GLPolygonDB*>(&entity))
         return DrawingEntityCode::Polygon;
+    if (dynamic_cast<const GLPolyLineDB*>(&entity))
+        return DrawingEntityCode::PolyLine;
     if (dynamic_cast<const GLCircleDB*>(&entity))
         return DrawingEntityCode::Circle;
     if (dynamic_cast<const GLSplineDB*>(&entity))
