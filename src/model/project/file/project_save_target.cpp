@@ -26,7 +26,8 @@ QString projectsFolderOf(const QString& projectPath)
     return QDir::cleanPath(projectPath + QLatin1Char('/') + kProjectsFolderName);
 }
 
-QString projectSaveTarget(const QString& projectPath, const std::wstring& folder, const std::wstring& fileName)
+QString projectSaveTarget(const QString& projectPath, const std::wstring& folder,
+                          const std::wstring& fileName)
 {
     const QString name = storedPathPart(fileName);
     if (name.isEmpty())
