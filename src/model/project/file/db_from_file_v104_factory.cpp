@@ -45,6 +45,16 @@ constexpr std::size_t kIgkColumnSize = 2 * kText;
 constexpr std::size_t kChemistrySize = 32 * kText;
 constexpr std::size_t kStratigraphicSize = kText + 3 * kInt + 11 * kText + kInt + 1 + 3 * kInt + kInt + 1;
 
+/// Inserts unless an equal key is there, which then stays. Hinted at the end, so that a file in the
+/// table's own order costs a comparison or two an entry.
+template <class Table, class Value>
+bool insertKeepingFirst(Table& table, const typename Table::key_type& key, Value&& value)
+{
+    const std::size_t size = table.size();
+    table.emplace_hint(table.end(), key, std::forward<Value>(value));
+    return table.size() != size;
+}
+
 /// Reads the sections in file order into a new project.
 class ProjectFileReader
 {
@@ -126,42 +136,46 @@ private:
 
     void readPoints()
     {
+        PointTable points;
         forEach(kPointSize, [&] {
             const std::wstring name = text();
             PointEntry point;
             point.kind = static_cast<ExcavationKind>(byte());
             point.records = readList<PointRecord>(kPointRecordSize, [&] { return readPointRecord(); });
-            keep(p_.addPoint(name, point), ProjectTable::Points, name);
+            keep(insertKeepingFirst(points, name, std::move(point)), ProjectTable::Points, name);
         });
+        p_.setPoints(points);
+    }
+
+    /// A per-depth table: each entry its key, then what `readValue` reads.
+    template <class Table, class ReadValue>
+    Table readPerDepthTable(ProjectTable name, std::size_t entrySize, ReadValue readValue)
+    {
+        Table table;
+        forEach(entrySize, [&] {
+            const TextPair key = readKey();
+            keep(insertKeepingFirst(table, key, readValue()), name, key.first, key.second);
+        });
+        return table;
     }
 
     void readPerDepthTables()
     {
-        forEach(kLithologySize, [&] {
-            const TextPair key = readKey();
-            const TextPair value = readKey();
-            keep(p_.addLithology(key, value), ProjectTable::Lithology, key.first, key.second);
-        });
-        forEach(kSampleSize, [&] {
-            const TextPair key = readKey();
-            const auto kind = static_cast<SampleKind>(byte());
-            keep(p_.addSample(key, kind), ProjectTable::Samples, key.first, key.second);
-        });
-        forEach(kWaterLevelSize, [&] {
-            const TextPair key = readKey();
+        p_.setLithology(readPerDepthTable<LithologyTable>(ProjectTable::Lithology, kLithologySize,
+                                                          [&] { return readKey(); }));
+        p_.setSamples(readPerDepthTable<SampleTable>(ProjectTable::Samples, kSampleSize,
+                                                     [&] { return static_cast<SampleKind>(byte()); }));
+        p_.setWaterLevels(readPerDepthTable<WaterLevelTable>(ProjectTable::WaterLevels, kWaterLevelSize, [&] {
             WaterLevelValue value;
             value.year = r_.readInt32();
             value.month = r_.readInt32();
             value.day = r_.readInt32();
             value.levelKind = static_cast<WaterLevelKind>(byte());
             value.horizon = byte();
-            keep(p_.addWaterLevel(key, value), ProjectTable::WaterLevels, key.first, key.second);
-        });
-        forEach(kSampleSize, [&] {
-            const TextPair key = readKey();
-            const ConsistencyCode code = byte();
-            keep(p_.addConsistency(key, code), ProjectTable::Consistency, key.first, key.second);
-        });
+            return value;
+        }));
+        p_.setConsistency(readPerDepthTable<ConsistencyTable>(ProjectTable::Consistency, kSampleSize,
+                                                              [&] { return ConsistencyCode{byte()}; }));
     }
 
     LabCodeValue readLabCodeValue()
