@@ -19,11 +19,6 @@ const std::wstring kProfileBothShort = L"Прод. и попереч.";
 const std::wstring kNoProfileCaption = L"Без профиля";
 const std::wstring kCartographicShort = L"Карт.";
 const std::wstring kGeologyShort = L"Геол.";
-const std::wstring kVirtualShort = L"Вирт.";
-const std::wstring kBoreholeShort = L"Скв.";
-const std::wstring kBoreholeShortUa = L"Свд.";
-const std::wstring kStaticPointShort = L"Тсз.";
-const std::wstring kPitCaption = L"Шурф";
 
 const std::map<int, std::wstring> kPointElevationHeadings{
     {0, L""},
@@ -43,7 +38,6 @@ const std::wstring kNumberCaption = L"Номер";
 const std::wstring kSampleCaption = L"Проба";
 const std::wstring kExcavationCaption = L"Выработка";
 const std::wstring kLabNumberCaption = L"Лаб.№";
-const std::wstring kNumberSign = L"№";
 
 const std::wstring kFractionBoundsHeading = L"Границы фракций ( мм )";
 const std::wstring kParticleContentHeading = L"Содержание частиц ( % )";

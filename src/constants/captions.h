@@ -1,5 +1,7 @@
 #pragma once
 
+#include "constants/shared_texts.h"
+
 #include <map>
 #include <string>
 
@@ -27,11 +29,6 @@ extern const std::wstring kProfileBothShort;
 extern const std::wstring kNoProfileCaption;
 extern const std::wstring kCartographicShort;
 extern const std::wstring kGeologyShort;
-extern const std::wstring kVirtualShort;
-extern const std::wstring kBoreholeShort;   ///< "Скв.", Russian
-extern const std::wstring kBoreholeShortUa; ///< "Свд.", Ukrainian
-extern const std::wstring kStaticPointShort;
-extern const std::wstring kPitCaption;
 
 /// Headings of the point table of a pile report: 0 empty, 1 point name, 2 and 3 the elevations.
 extern const std::map<int, std::wstring> kPointElevationHeadings;
@@ -48,7 +45,6 @@ extern const std::wstring kNumberCaption;
 extern const std::wstring kSampleCaption;
 extern const std::wstring kExcavationCaption;
 extern const std::wstring kLabNumberCaption;
-extern const std::wstring kNumberSign;
 
 // Laboratory table headings
 extern const std::wstring kFractionBoundsHeading;

@@ -4,6 +4,5 @@ namespace kv {
 
 const std::wstring kInvalidMaxDepthMessage = L"Не допустимая максимальная глубина в ";
 const std::wstring kUnknownGroundUa = L"Не визначенний";
-const std::wstring kNotDeterminedNeuterUa = L"Не визначено";
 
 } // namespace kv

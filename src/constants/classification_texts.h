@@ -1,5 +1,7 @@
 #pragma once
 
+#include "constants/shared_texts.h"
+
 #include <string>
 
 namespace kv {
@@ -10,6 +12,5 @@ extern const std::wstring kInvalidMaxDepthMessage;
 /// Ukrainian cell text of a layer whose ground code has no name (its double "н" is as shipped).
 extern const std::wstring kUnknownGroundUa;
 /// Ukrainian name of the ground code 999 (none).
-extern const std::wstring kNotDeterminedNeuterUa;
 
 } // namespace kv

@@ -1,13 +1,15 @@
 #include "constants/excavations.h"
 
+#include "constants/shared_texts.h"
+
 namespace kv {
 
 const std::map<ExcavationKindKey, std::wstring> kExcavationKindAbbreviations = {
-    {{ExcavationKind::Borehole, Language::Russian}, L"Скв."},
-    {{ExcavationKind::Borehole, Language::Ukrainian}, L"Свд."},
-    {{ExcavationKind::StaticPoint, Language::Russian}, L"Тсз."},
-    {{ExcavationKind::Pit, Language::Russian}, L"Шурф"},
-    {{ExcavationKind::Virtual, Language::Russian}, L"Вирт."},
+    {{ExcavationKind::Borehole, Language::Russian}, kBoreholeShort},
+    {{ExcavationKind::Borehole, Language::Ukrainian}, kBoreholeShortUa},
+    {{ExcavationKind::StaticPoint, Language::Russian}, kStaticPointShort},
+    {{ExcavationKind::Pit, Language::Russian}, kPitCaption},
+    {{ExcavationKind::Virtual, Language::Russian}, kVirtualShort},
 };
 
 std::wstring excavationKindLabel(ExcavationKind kind, Language language)

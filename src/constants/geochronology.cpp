@@ -1,5 +1,7 @@
 #include "constants/geochronology.h"
 
+#include "constants/shared_texts.h"
+
 namespace kv {
 
 const std::wstring kQuaternaryGeneticTypesHeading = L"Генетические типы четвертичных отложений";
@@ -12,7 +14,6 @@ const std::wstring kSeriesHeading = L"Отделы";
 namespace {
 
 constexpr int kNoBackground = 777;
-const std::wstring kNotDetermined = L"Не определен";
 
 /// The group of a background code: its first digit.
 int groupOf(int code)
@@ -35,7 +36,7 @@ std::map<int, std::wstring> groupsOfCodes(const std::map<int, std::wstring>& nam
     std::map<int, std::wstring> groups;
     for (const auto& entry : names) {
         const int code = entry.first;
-        groups.emplace(code, code == kNoBackground ? kNotDetermined : *headings[groupOf(code) - 1]);
+        groups.emplace(code, code == kNoBackground ? kNotDeterminedRu : *headings[groupOf(code) - 1]);
     }
     return groups;
 }
@@ -165,7 +166,7 @@ const std::map<int, std::wstring> kBackgroundCodeNames = {
     {637, L"Средний протерозойский"},
     {638, L"Нижний протерозойский"},
     // No background
-    {kNoBackground, kNotDetermined},
+    {kNoBackground, kNotDeterminedRu},
 };
 
 const std::map<int, std::wstring> kBackgroundCodeGroups = groupsOfCodes(kBackgroundCodeNames);

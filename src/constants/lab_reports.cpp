@@ -1,5 +1,7 @@
 #include "constants/lab_reports.h"
 
+#include "constants/shared_texts.h"
+
 #include "constants/table_builders.h"
 
 #include <initializer_list>
@@ -21,7 +23,7 @@ struct Term
     std::wstring ukrainian;
 };
 
-const Term kNumberSign{L"№", L"№"};
+const Term kNumberSignTerm{kNumberSign, kNumberSign};
 const Term kTableWord{L"Таблица ", L"Таблиця "};
 const Term kIndicatorName{L"Наименование показателя", L"Найменування показника"};
 /// A glyph of the geological-index font.
@@ -120,8 +122,8 @@ std::vector<Item> reportItems()
         {1, {L"НОРМАТИВНЫЕ И РАСЧЕТНЫЕ ЗНАЧЕНИЯ", L"НОРМАТИВНІ І РОЗРАХУНКОВІ ЗНАЧЕННЯ"}},
         {2, {L"Инженерно-геологический элемент:", L"Інженерно-геологічний елемент:"}},
         {3, {L"Наименование грунта:", L"Найменування ґрунту:"}},
-        {4, kNumberSign},
-        {5, joined(kTableWord, kNumberSign)},
+        {4, kNumberSignTerm},
+        {5, joined(kTableWord, kNumberSignTerm)},
         {6, {L"Физические свойства грунта\n", L"Фізичні властивості ґрунту\n"}},
         {7, {L"Гранулометрический состав грунта\n", L"Гранулометричний склад ґрунту\n"}},
         {8, {L"Деформационные свойства грунта", L"Деформаційні властивості ґрунту"}},

@@ -130,7 +130,7 @@ const std::vector<int> kCodeListB = codeRuns({{0, 4}, {15, 26}, {29, 40}, {42, 4
 const std::vector<int> kCodeList1To18 = codeRuns({{1, 18}});
 
 const std::map<int, std::wstring> kLabPropertySymbols{
-    {0, L"W"},        {1, L"\u0095"},     {2, L"\u0095s"},    {3, L"WL"},       {4, L"Wp"},
+    {0, kSymbolW},    {1, L"\u0095"},     {2, L"\u0095s"},    {3, L"WL"},       {4, L"Wp"},
     {5, L"\u0095d"},  {6, L"e"},          {7, L"n"},          {8, L"Sr"},       {9, L"Wo"},
     {10, L"\u0095o"}, {11, L"\u0095n/v"}, {12, L"Ip"},        {13, L"IL"},      {14, L"{"},
     {15, L"Kf"},      {16, L"\u008D"},    {17, L"\u008D"},    {18, L"Ir"},      {19, L"Wic"},
@@ -202,9 +202,6 @@ const std::map<int, std::wstring> kDecimalStepTexts14{
 
 const std::map<std::wstring, int> kDecimalStepByText40 = invertMap(kDecimalStepTexts40);
 const std::map<std::wstring, int> kDecimalStepByText38 = invertMap(kDecimalStepTexts38);
-
-const std::wstring kFrictionAngleCaptionRu = L"Угол внутреннего трения, градус";
-const std::wstring kFrictionAngleCaptionUa = L"Кут внутрішнього тертя, градус";
 
 const TermTable kLabPressureAndStrengthTexts = withSameTextInBothLanguages(
     kDecimalStepTexts38, {

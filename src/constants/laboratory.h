@@ -1,5 +1,7 @@
 #pragma once
 
+#include "constants/shared_texts.h"
+
 #include "base/lab_records.h"
 #include "constants/codes.h"
 
@@ -48,8 +50,6 @@ extern const std::map<std::wstring, int> kDecimalStepByText40;
 extern const std::map<std::wstring, int> kDecimalStepByText38;
 
 /// The friction-angle caption of the strength characteristics, on one line.
-extern const std::wstring kFrictionAngleCaptionRu;
-extern const std::wstring kFrictionAngleCaptionUa;
 /// The pressure steps of `kDecimalStepTexts38` (items 0 to 37, the same in both languages) and the
 /// strength captions of a shear test (38 to 40 on two lines, 41 to 43 on one).
 extern const TermTable kLabPressureAndStrengthTexts;

@@ -1,5 +1,7 @@
 #include "constants/rocks.h"
 
+#include "constants/shared_texts.h"
+
 #include "constants/table_builders.h"
 
 namespace kv {
@@ -238,7 +240,7 @@ const TermTable kRockNames = termTable({
     {520, L"Трещиноватость", L"Тріщинуватість"},
     {521, L"Углистость", L"Вуглистість"},
     {522, L"Фосфористость", L"Фосфористість"},
-    {999, L"Не определен", L"Не визначено"},
+    {999, kNotDeterminedRu, kNotDeterminedNeuterUa},
 });
 
 } // namespace kv

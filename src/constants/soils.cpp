@@ -6,9 +6,6 @@ namespace kv {
 
 // Tables follow the texts they copy: static initialisation runs in the order of this file.
 
-const std::wstring kNotDeterminedRu = L"Не определен";
-const std::wstring kNotDeterminedUa = L"Не визначений";
-
 namespace {
 
 // Words that several tables share, each defined once.

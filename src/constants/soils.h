@@ -1,5 +1,7 @@
 #pragma once
 
+#include "constants/shared_texts.h"
+
 #include "constants/codes.h"
 
 #include <map>
@@ -11,8 +13,6 @@ namespace kv {
 // descriptions, keyed (language, code). A code that is not listed has no text in either language.
 
 /// The name of a soil that could not be determined.
-extern const std::wstring kNotDeterminedRu;
-extern const std::wstring kNotDeterminedUa;
 
 /// Soil groups, codes 1-9.
 extern const TermTable kSoilGroupNames;

@@ -1,5 +1,7 @@
 #include "constants/static_probing.h"
 
+#include "constants/shared_texts.h"
+
 #include "constants/table_builders.h"
 
 namespace kv {
@@ -26,14 +28,14 @@ const TermTable kStaticProbingPropertyCaptions{
     {{ru, 2}, L"* водонасыщенные"},
     {{ru, 3}, L"Показатель текучести глинестых грунтов при f, МПа"},
     {{ru, 4}, L"Нормативный модуль деформации E, МПа"},
-    {{ru, 5}, L"Угол внутреннего трения, градус"},
+    {{ru, 5}, kFrictionAngleCaptionRu},
     {{ru, 6}, L"Удельное сцепление c, МПа"},
     {{ua, 0}, L"Щільність піску в залежності від q, МПа"},
     {{ua, 1}, L"* маловологі і вологі"},
     {{ua, 2}, L"* водонасиченні"},
     {{ua, 3}, L"Показник текучості глинистих ґрунтів при f, МПа"},
     {{ua, 4}, L"Нормативний модуль деформації E, МПа"},
-    {{ua, 5}, L"Кут внутрішнього тертя, градус"},
+    {{ua, 5}, kFrictionAngleCaptionUa},
     {{ua, 6}, L"Питоме зчеплення c, МПа"},
 };
 
@@ -48,9 +50,9 @@ const TermTable kStaticProbingResistanceCaptions{
 
 const TermTable kSandDensityClasses{
     {{ru, 1}, L"Рыхлые"},  {{ru, 2}, L"Средней плотности"},
-    {{ru, 3}, L"Плотные"}, {{ru, 4}, L"Не определен"},
+    {{ru, 3}, L"Плотные"}, {{ru, 4}, kNotDeterminedRu},
     {{ua, 1}, L"Пухкі"},   {{ua, 2}, L"Середньої щільності"},
-    {{ua, 3}, L"Щільні"},  {{ua, 4}, L"Не визначений"},
+    {{ua, 3}, L"Щільні"},  {{ua, 4}, kNotDeterminedUa},
 };
 
 const std::map<std::pair<int, int>, float> kPileFactorTableB{

@@ -3,6 +3,7 @@
 #include "base/mexception.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace kv {
@@ -10,7 +11,6 @@ namespace kv {
 namespace {
 
 const std::wstring kDamagedFileError = L"Файл повреждён: данные обрываются раньше, чем указано в нём";
-const std::wstring kNegativeCountError = L"Файл повреждён: отрицательное число записей";
 
 } // namespace
 
@@ -107,6 +107,16 @@ float ByteReader::readFloat()
     return std::bit_cast<float>(readUInt32());
 }
 
+std::size_t ByteReader::readCount(std::size_t minimumEntrySize)
+{
+    const std::int32_t count = readInt32();
+    // Entries of no size are bounded by the bytes left all the same, so no count allocates freely.
+    const std::size_t entrySize = std::max<std::size_t>(minimumEntrySize, 1);
+    if (count < 0 || static_cast<std::size_t>(count) > remaining() / entrySize)
+        throw MException(kDamagedFileError);
+    return static_cast<std::size_t>(count);
+}
+
 std::string ByteReader::readBytes(std::size_t count)
 {
     return std::string(take(count));
@@ -131,17 +141,6 @@ SpacePoint ByteReader::readPoint()
 Id ByteReader::readId()
 {
     return idFromText(readSizedString());
-}
-
-std::size_t ByteReader::readCount(std::size_t elementSize)
-{
-    const std::int32_t count = readInt32();
-    if (count < 0)
-        throw MException(kNegativeCountError);
-    const auto size = static_cast<std::size_t>(count);
-    if (elementSize != 0 && size > remaining() / elementSize)
-        throw MException(kDamagedFileError);
-    return size;
 }
 
 } // namespace kv

@@ -44,16 +44,16 @@ public:
     /// One byte; any value but 0 is true.
     bool readBool();
     float readFloat();
+    /// A 32-bit count of entries that each take at least `minimumEntrySize` bytes. A negative count,
+    /// or one whose entries cannot fit in what is left, throws MException before anything is read
+    /// or allocated for them; entries of no size are bounded by the bytes left.
+    std::size_t readCount(std::size_t minimumEntrySize);
     std::string readBytes(std::size_t count);
     /// The record of `writeSizedString`: a 32-bit count, then that many Windows-1251 bytes.
     std::wstring readSizedString();
     SpacePoint readPoint();
     /// The record of `writeId`; an empty text or one that is no id gives the null id.
     Id readId();
-    /// A 32-bit count of the elements that follow, each at least `elementSize` bytes long. A
-    /// negative count, or one that the bytes left cannot hold, throws MException, so a damaged count
-    /// never sizes an allocation.
-    std::size_t readCount(std::size_t elementSize);
 
     std::size_t position() const { return position_; }
     std::size_t remaining() const { return bytes_.size() - position_; }

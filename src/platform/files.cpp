@@ -38,7 +38,9 @@ void saveFile(const QString& path, std::string_view bytes)
     if (!file.open(QIODevice::WriteOnly))
         fail(kSaveError, path, file.errorString());
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
+    // A short content stays in the file's buffer until the flush, so a disk that fills up shows only
+    // there; commit alone would rename the cut file over the old one.
+    if (file.write(bytes.data(), size) != size || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         fail(kSaveError, path, reason);

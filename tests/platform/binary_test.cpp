@@ -58,29 +58,29 @@ TEST(Binary, PointsAndIdsReadBackAsWritten)
     EXPECT_TRUE(reader.atEnd());
 }
 
-TEST(Binary, CountsThatTheBytesLeftCannotHoldAreRefused)
+TEST(Binary, ACountIsRefusedWhenItsEntriesCannotFit)
 {
-    const auto countThenBytes = [](std::int32_t count, std::size_t following) {
-        std::ostringstream out;
-        writeInt32(out, count);
-        writeBytes(out, std::string(following, '\0'));
-        return out.str();
-    };
     struct Case
     {
         std::int32_t count;
-        std::size_t elementSize;
-        std::size_t following;
-        bool accepted;
+        std::size_t entrySize;
+        bool readable;
     };
-    for (const Case& c :
-         {Case{3, 4, 12, true}, Case{3, 4, 11, false}, Case{0, 4, 0, true}, Case{-1, 4, 100, false},
-          Case{std::numeric_limits<std::int32_t>::max(), 12, 100, false}, Case{5, 0, 0, true}}) {
-        ByteReader reader(countThenBytes(c.count, c.following));
-        if (c.accepted)
-            EXPECT_EQ(reader.readCount(c.elementSize), static_cast<std::size_t>(c.count));
-        else
-            EXPECT_THROW(reader.readCount(c.elementSize), MException) << c.count << " " << c.following;
+    // Eight bytes follow the count.
+    const Case cases[] = {
+        {2, 4, true}, {3, 4, false}, {0, 132, true}, {-1, 1, false}, {9, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "count " << c.count << ", entries of " << c.entrySize);
+        std::ostringstream out;
+        writeInt32(out, c.count);
+        writeBytes(out, std::string(8, '\0'));
+        ByteReader reader(out.str());
+        if (c.readable) {
+            EXPECT_EQ(reader.readCount(c.entrySize), static_cast<std::size_t>(c.count));
+        } else {
+            EXPECT_THROW(reader.readCount(c.entrySize), MException);
+        }
     }
 }
 

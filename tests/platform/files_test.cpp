@@ -69,26 +69,30 @@ TEST_F(SafeSave, AWriterThatFailsPartWayLeavesTheOldFile)
 TEST_F(SafeSave, AFailedWriteToDiskLeavesTheOldFile)
 {
     // The system refuses to let any file of this process grow past 1 KiB, so the write of the new
-    // content fails part way, as on a full disk. The limit holds for root as well.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    // content fails part way, as on a full disk. The limit holds for root as well. A short content
+    // fails only when the file's buffer is flushed, a long one already while it is written.
+    for (const std::size_t size : {std::size_t(1) << 20, std::size_t(4096)}) {
+        SCOPED_TRACE(size);
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
 
-    bool threw = false;
-    try {
-        saveFile(path_, std::string(1 << 20, 'n'));
-    } catch (const MException& e) {
-        threw = true;
-        EXPECT_NE(e.getMessage().find(L"Участок.KVR"), std::wstring::npos);
+        bool threw = false;
+        try {
+            saveFile(path_, std::string(size, 'n'));
+        } catch (const MException& e) {
+            threw = true;
+            EXPECT_NE(e.getMessage().find(L"Участок.KVR"), std::wstring::npos);
+        }
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        EXPECT_TRUE(threw);
+        expectOldFileWhole();
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_TRUE(threw);
-    expectOldFileWhole();
 }
 
 TEST_F(SafeSave, AFolderThatCannotBeMadeIsAnError)

@@ -26,7 +26,8 @@ bool insertNew(Map& map, const Key& key, const Value& value)
 
 DBProject::DBProject()
     : sectionLayers_(kSectionLayers), terrainSectionLayers_(kSectionLayers), profileLayers_(kProfileLayers),
-      crossProfileLayers_(kCrossProfileLayers)
+      crossProfileLayers_(kCrossProfileLayers), sectionEditor_(makeRef<DBSectionEditor>(*this)),
+      stamp_(makeRef<DBStamp>())
 {}
 
 DBProject::~DBProject() = default;

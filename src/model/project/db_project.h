@@ -2,6 +2,8 @@
 
 #include "base/mobject.h"
 #include "model/project/idb_project.h"
+#include "model/stores/db_section_editor.h"
+#include "model/stores/db_stamp.h"
 
 namespace kv {
 
@@ -12,6 +14,9 @@ class DBProject : public MObject, public IDBProject
 public:
     DBProject();
     ~DBProject() override;
+    // Its stores read this very object, so a project is never copied.
+    DBProject(const DBProject&) = delete;
+    DBProject& operator=(const DBProject&) = delete;
 
     // ---- Header ----
     const std::wstring& getFileName() const override { return fileName_; }
@@ -280,6 +285,10 @@ public:
     int getIgeBackgroundCode(const std::wstring& igeName) const override;
     int getIgeStratigraphicOrder(const std::wstring& igeName) const override;
 
+    // ---- Stores ----
+    const IDBSectionEditor& getSectionEditorData() const override { return *sectionEditor_; }
+    IDBStamp& getStamp() override { return *stamp_; }
+
 private:
     const StratigraphicParam* findStratigraphicIge(const std::wstring& igeName) const;
 
@@ -326,14 +335,14 @@ private:
 
     // Sections and profiles
     SectionLayers sectionLayers_;
-    ViewState sectionView_;
+    DrawingView sectionView_;
     SectionLineTable sectionLines_;
     SectionLineParamsTable sectionLineParams_;
     SectionReliefTable sectionReliefs_;
     bool sectionFlag_ = false;
 
     SectionLayers terrainSectionLayers_;
-    ViewState terrainSectionView_;
+    DrawingView terrainSectionView_;
     SectionLineTable terrainSectionLines_;
     SectionLineParamsTable terrainSectionLineParams_;
     bool terrainSectionFlag_ = false;
@@ -346,7 +355,7 @@ private:
     std::wstring profileFile_;
     std::wstring profileGeologyFile_;
     SectionLayers profileLayers_;
-    ViewState profileView_;
+    DrawingView profileView_;
     GLObjectList profileEntities_;
     InformList profileInforms_;
     ProfileReliefTable profileReliefs_;
@@ -354,7 +363,7 @@ private:
     std::wstring crossProfileFile_;
     std::wstring crossProfileGeologyFile_;
     SectionLayers crossProfileLayers_;
-    ViewState crossProfileView_;
+    DrawingView crossProfileView_;
     GLObjectList crossProfileEntities_;
     InformList crossProfileInforms_;
 
@@ -364,6 +373,9 @@ private:
     ChemistryTable chemistry_;
     bool stratigraphicOption_ = false;
     StratigraphicIgeTable stratigraphicIges_;
+
+    Ref<DBSectionEditor> sectionEditor_;
+    Ref<DBStamp> stamp_;
 };
 
 } // namespace kv

@@ -6,6 +6,9 @@
 
 namespace kv {
 
+struct IDBSectionEditor;
+struct IDBStamp;
+
 /// The open project, as modules see it. Every get returns the project's own table for reading and
 /// copying; every set replaces the table with a copy; every add inserts one entry, keeps an entry
 /// already there under the same key and answers whether it inserted. None of them fails.
@@ -263,6 +266,11 @@ struct IDBProject
     virtual int getIgeBackgroundCode(const std::wstring& igeName) const = 0;
     /// The IGE's place in the stratigraphic column (`order2`); 0 when it has no entry.
     virtual int getIgeStratigraphicOrder(const std::wstring& igeName) const = 0;
+
+    // ---- Stores of the project that are not saved ----
+    /// The section editor's view of the section lines.
+    virtual const IDBSectionEditor& getSectionEditorData() const = 0;
+    virtual IDBStamp& getStamp() = 0;
 };
 
 } // namespace kv

@@ -195,13 +195,13 @@ struct ProfileReliefKey
 };
 
 /// The state of a plan view: zoom step, pan offset and visible rectangle.
-struct ViewState
+struct DrawingView
 {
     int zoom = 0;
     PlanePoint offset;
     PlaneRect rect;
 
-    friend bool operator==(const ViewState&, const ViewState&) = default;
+    friend bool operator==(const DrawingView&, const DrawingView&) = default;
 };
 
 /// The CAD layers a section or profile is drawn on.

@@ -237,5 +237,17 @@ TEST(DBProject, SharesItsDrawingRecordsAndReleasesThemWhenDone)
     EXPECT_EQ(second->refCount(), 1);
 }
 
+TEST(DBProject, SectionEditorReadsTheCurrentSectionLines)
+{
+    DBProject project;
+    const IDBSectionEditor& editor = project.getSectionEditorData();
+    project.addSectionLine(L"Разрез: 1-1", {{L"1", 1}, {L"2", 2}});
+    project.addTerrainSectionLine(L"Разрез: 1-1", {{L"3", 1}});
+    EXPECT_EQ(editor.collectFirstGroup(L"Разрез: 1-1"),
+              (SectionLineTable{{L"Разрез: 1-1", {{L"1", 1}, {L"2", 2}}}}));
+    EXPECT_EQ(editor.collectSecondGroup(L"Разрез: 1-1"), (SectionLineTable{{L"Разрез: 1-1", {{L"3", 1}}}}));
+    EXPECT_TRUE(editor.collectFirstGroup(L"Разрез: 2-2").empty());
+}
+
 } // namespace
 } // namespace kv
