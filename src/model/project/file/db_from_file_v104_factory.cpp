@@ -15,6 +15,7 @@ const std::wstring kNotAProjectError = L"Файл не является прое
 const std::wstring kSubsidenceError =
     L"Проект содержит данные просадочности, которые эта версия программы прочитать не может";
 const std::wstring kReadError = L"Не удалось прочитать проект ";
+const std::wstring kTrailingBytesError = L"Файл повреждён: после последнего раздела проекта есть ещё данные";
 
 // The fewest bytes an entry of each table takes: every text at least its count.
 constexpr std::size_t kText = kTextMinimumSize;
@@ -75,6 +76,9 @@ public:
         readSubsidence();
         readChemistry();
         readStratigraphy();
+        // Bytes after the last section would be lost by the next save.
+        if (!r_.atEnd())
+            throw MException(kTrailingBytesError);
     }
 
 private:

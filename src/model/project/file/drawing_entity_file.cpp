@@ -10,15 +10,15 @@
 #include "model/entities/gl_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <string>
 
 namespace kv {
 
 namespace {
 
-/// A kind code and two empty id texts.
-constexpr std::size_t kEntityMinimumSize = 1 + 4 + 4;
+/// The smallest entity, an empty block: its kind code, two empty id texts, an empty type tag and
+/// the count 0.
+constexpr std::size_t kEntityMinimumSize = 1 + 4 + 4 + 4 + 4;
 constexpr std::size_t kPointSize = 12;
 constexpr std::size_t kFloatSize = 4;
 
@@ -100,8 +100,7 @@ void writeEntity(std::ostream& out, const GLObjectDB& entity, DrawingEntityCode 
         const auto& polygon = as<GLPolygonDB>(entity);
         writePoint(out, polygon.getColor());
         writePoints(out, polygon.getPoints());
-        // The file calls the x offset an integer code; its bits are kept as they are.
-        writeUInt32(out, std::bit_cast<std::uint32_t>(polygon.getXOffset()));
+        writeFloat(out, polygon.getXOffset());
         writeFloat(out, polygon.getYOffset());
         break;
     }
@@ -230,7 +229,7 @@ private:
     {
         const SpacePoint color = reader_.readPoint();
         std::vector<SpacePoint> points = readPoints(reader_);
-        const auto xOffset = std::bit_cast<float>(reader_.readUInt32());
+        const float xOffset = reader_.readFloat();
         const float yOffset = reader_.readFloat();
         auto polygon = makeRef<GLPolygonDB>(id, std::move(points), color, yOffset, ownerId);
         polygon->setXOffset(xOffset);

@@ -297,8 +297,9 @@ TEST(ProjectFile, RandomDamageIsReadOrRefusedWithAMessage)
     EXPECT_GT(refused, kRuns / 2);
 }
 
-TEST(ProjectFile, OtherFilesAreRefused)
+TEST(ProjectFile, OtherFilesAndBytesAfterTheLastSectionAreRefused)
 {
+    EXPECT_THROW(decode(encode(DBProject()) + '\0'), MException);
     std::string bytes = encode(DBProject());
     bytes[12] = 103;
     EXPECT_THROW(decode(bytes), MException);
