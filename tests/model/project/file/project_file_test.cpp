@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -163,6 +165,22 @@ TEST(ProjectFile, EveryTableComesBackAfterSavingAndLoading)
     EXPECT_TRUE(leftOut.empty());
     expectSameStoredContent(*original, *read);
     EXPECT_EQ(encode(*read), bytes);
+}
+
+TEST(ProjectFile, FloatsKeepTheirBits)
+{
+    // Signalling and payload NaNs, a negative zero and a subnormal: none may be altered on the way.
+    const std::array<float, 4> odd = {std::bit_cast<float>(0x7F800001u), std::bit_cast<float>(0xFFC12345u),
+                                      -0.0f, std::bit_cast<float>(0x00000001u)};
+    auto project = makeRef<DBProject>();
+    LabSampleData sample;
+    sample.testSets[1].values = odd;
+    project->addLabSample({L"1", L"1.0"}, sample);
+    project->addSectionLineParams(L"Разрез: 1 - 1'", {L"1", L"2", 0, 0, odd[0], odd[1]});
+    project->setLabNumbers({odd[2], odd[3], odd[0]});
+    const std::string bytes = encode(*project);
+    EXPECT_EQ(occurrences(bytes, std::string("\x01\x00\x80\x7F\x45\x23\xC1\xFF", 8)), 2u);
+    EXPECT_EQ(encode(*decode(bytes)), bytes);
 }
 
 TEST(ProjectFile, FieldsLieWhereTheLayoutPutsThem)
