@@ -6,16 +6,19 @@
 
 namespace kv {
 
-DBToFilev104Writer::DBToFilev104Writer(const IDBProject* project, QString projectPath)
-    : project_(project), projectPath_(std::move(projectPath))
+DBToFilev104Writer::DBToFilev104Writer(const IDBProject* project, const ISettings* settings)
+    : project_(project), settings_(settings)
 {
     if (!project_)
         throw MException(L"Invalid database");
+    if (!settings_)
+        throw MException(L"Invalid settings");
 }
 
 QString DBToFilev104Writer::target() const
 {
-    return projectSaveTarget(projectPath_, project_->getFolder(), project_->getFileName());
+    const QString projectPath = QString::fromStdWString(settings_->get(kProjectPath));
+    return projectSaveTarget(projectPath, project_->getFolder(), project_->getFileName());
 }
 
 void DBToFilev104Writer::write() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/host/isettings.h"
 #include "model/project/idb_project.h"
 
 #include <QString>
@@ -8,12 +9,12 @@ namespace kv {
 
 /// Saves the open project where it belongs: "<projectPath>/Проекты/<folder>/<file name>" (see
 /// `projectSaveTarget`), creating the folder when missing and keeping the previous file as
-/// "<stem>.bak" beside it. `projectPath` is the setting "projectPath".
+/// "<stem>.bak" beside it.
 class DBToFilev104Writer
 {
 public:
-    /// A null project throws MException "Invalid database".
-    DBToFilev104Writer(const IDBProject* project, QString projectPath);
+    /// A null project throws MException "Invalid database", null settings "Invalid settings".
+    DBToFilev104Writer(const IDBProject* project, const ISettings* settings);
 
     /// The file `write` saves to; throws MException when the stored folder or file name would leave
     /// the projects folder.
@@ -24,7 +25,7 @@ public:
 
 private:
     const IDBProject* project_;
-    QString projectPath_;
+    const ISettings* settings_;
 };
 
 } // namespace kv
