@@ -64,7 +64,7 @@ std::string float32(float value)
     return bytesOf({[&](std::ostream& o) { writeFloat(o, value); }});
 }
 
-void expectInformsEqual(const InformList& a, const InformList& b)
+void expectInformsEqual(const InformRecordList& a, const InformRecordList& b)
 {
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i)

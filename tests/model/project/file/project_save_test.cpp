@@ -3,6 +3,7 @@
 #include "base/mexception.h"
 #include "model/profiles/inform_record_io.h"
 #include "model/project/file/db_from_file_v104_factory.h"
+#include "model/project/file/project_file_writer.h"
 #include "model/project/file/project_fixture.h"
 #include "platform/files.h"
 #include "support/file_size_limit.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 namespace kv {
 namespace {
@@ -131,13 +133,18 @@ TEST_F(ProjectSave, AFailedSaveLeavesThePreviousFileWhole)
     }
 }
 
-TEST_F(ProjectSave, AStoredFolderOutsideTheProjectsFolderIsRefused)
+TEST_F(ProjectSave, AStoredFolderOutsideTheProjectsFolderIsReadAsStoredAndRefusedOnSaving)
 {
-    auto project = makeRef<DBProject>();
-    project->setFileName(L"obj.KVR");
-    project->setFolder(L"../../elsewhere");
-    const DBToFilev104Writer writer = writerOf(*project);
-    EXPECT_THROW(writer.write(), MException);
+    auto stored = makeRef<DBProject>();
+    stored->setFileName(L"obj.KVR");
+    stored->setFolder(L"../../elsewhere");
+    std::ostringstream file;
+    writeProjectFile(file, *stored);
+    DBFromFilev104Factory factory(QStringLiteral("obj.KVR"), file.str());
+    const Ref<DBProject> project = factory.create();
+    EXPECT_EQ(project->getFolder(), L"../../elsewhere");
+
+    EXPECT_THROW(writerOf(*project).write(), MException);
     EXPECT_TRUE(QDir(home_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_FALSE(QFile::exists(home_.path() + QStringLiteral("/../elsewhere")));
 }
