@@ -1,5 +1,7 @@
 #include "app/session/stamp_dialog.h"
 
+#include "resources/resources.h"
+
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -36,6 +38,8 @@ TEST(StampDialog, ShowsEveryCaptionInTheReportLanguage)
                              "Аркуш", "Аркушів", "Інв. № ор.", "Підпис і дата", "Зам. інв. №", "ПОГОДЖЕНО"})
         EXPECT_TRUE(ua.contains(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(ua.contains(QStringLiteral("Кол.")));
+    registerResources();
+    EXPECT_FALSE(StampDialog(Language::Russian).windowIcon().availableSizes().isEmpty());
     // The window and the section titles stay Russian.
     EXPECT_EQ(ukrainian.windowTitle(), QStringLiteral("Параметры штампов проекта"));
     EXPECT_EQ(ukrainian.size(), QSize(735, 500));
