@@ -1,54 +1,21 @@
 #pragma once
 
 #include "app/session/project_session.h"
-#include "model/host/isettings.h"
+#include "model/host/settings.h"
 #include "model/project/db_project.h"
 #include "model/project/file/project_file_writer.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <deque>
-#include <map>
+#include <functional>
 #include <set>
 #include <sstream>
-#include <variant>
 #include <vector>
 
 namespace kv::test {
-
-/// Settings in memory: each key reads its default until it is set.
-class MemorySettings : public ISettings
-{
-public:
-    bool get(const Setting<bool>& key) const override { return read(key); }
-    int get(const Setting<int>& key) const override { return read(key); }
-    double get(const Setting<double>& key) const override { return read(key); }
-    std::wstring get(const Setting<std::wstring>& key) const override { return read(key); }
-    QColor get(const Setting<QColor>& key) const override { return read(key); }
-
-    void set(const Setting<bool>& key, bool value) override { values_[key.path()] = value; }
-    void set(const Setting<int>& key, int value) override { values_[key.path()] = value; }
-    void set(const Setting<double>& key, double value) override { values_[key.path()] = value; }
-    void set(const Setting<std::wstring>& key, const std::wstring& value) override
-    {
-        values_[key.path()] = value;
-    }
-    void set(const Setting<QColor>& key, int red, int green, int blue) override
-    {
-        values_[key.path()] = QColor(red, green, blue);
-    }
-
-private:
-    template <class T>
-    T read(const Setting<T>& key) const
-    {
-        const auto found = values_.find(key.path());
-        return found == values_.end() ? key.defaultValue : std::get<T>(found->second);
-    }
-
-    std::map<QString, std::variant<bool, int, double, std::wstring, QColor>> values_;
-};
 
 /// The main program as the session sees it: windows that can be opened, and a log of what it was
 /// asked to do.
@@ -150,7 +117,7 @@ struct SessionFixture
     QString inProjects(const QString& relative) const { return projects() + QLatin1Char('/') + relative; }
 
     QTemporaryDir home;
-    MemorySettings settings;
+    Settings settings; // never opened: nothing reaches a file
     RecordingHost host;
     RecordingPrompts prompts;
     ProjectSession session{settings, host, prompts};
