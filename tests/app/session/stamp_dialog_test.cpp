@@ -2,7 +2,9 @@
 
 #include "resources/resources.h"
 
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,23 @@ TEST(StampDialog, OnlyInputCellsTakeFocusAndText)
     QTest::mouseClick(first, Qt::LeftButton);
     QTest::keyClicks(first, QStringLiteral("Ivanov 12"));
     EXPECT_EQ(first->text(), QStringLiteral("Ivanov 12"));
+}
+
+TEST(StampDialog, OkAndTheCloseButtonCloseIt)
+{
+    StampDialog accepted(Language::Russian);
+    accepted.show();
+    QDialogButtonBox* buttons = accepted.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_EQ(buttons->buttons().size(), 1);
+    buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_FALSE(accepted.isVisible());
+    EXPECT_EQ(accepted.result(), QDialog::Accepted);
+
+    StampDialog closed(Language::Russian);
+    closed.show();
+    EXPECT_TRUE(closed.close());
+    EXPECT_EQ(closed.result(), QDialog::Rejected);
 }
 
 TEST(StampDialog, FormFitsTheWindowWithoutOverlap)
