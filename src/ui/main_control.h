@@ -20,8 +20,7 @@ class MainControl : public QWidget
     Q_OBJECT
 
 public:
-    MainControl(IDBProject* project, const KV_Modes& mode, RollCommonController* controller,
-                QWidget* parent);
+    MainControl(IDBProject* project, const KV_Modes& mode, RollCommonController* controller, QWidget* parent);
 
     QComboBox* getComplexPointBox() const { return complexPointBox_; }
     QLineEdit* getNameEdit() const { return nameEdit_; }

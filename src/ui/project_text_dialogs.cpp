@@ -52,8 +52,8 @@ void ProjectTextDialog::accept()
     QString text = edit_->text();
     int pos = 0;
     // The validator stops typed characters; this catches a text that came in with others.
-    QString warning = validator_->validate(text, pos) == QValidator::Acceptable ? refusal(text)
-                                                                                : texts_.invalidWarning;
+    QString warning =
+        validator_->validate(text, pos) == QValidator::Acceptable ? refusal(text) : texts_.invalidWarning;
     if (!warning.isEmpty()) {
         showProductWarning(warning, this);
         return;

@@ -64,8 +64,7 @@ public:
     /// True when a folder name would save the project over another project's file.
     using TakenCheck = std::function<bool(const QString& name)>;
 
-    explicit MainControlFolder(const QString& current, QWidget* parent = nullptr,
-                               TakenCheck isTaken = {});
+    explicit MainControlFolder(const QString& current, QWidget* parent = nullptr, TakenCheck isTaken = {});
 
 protected:
     QString refusal(const QString& text) const override;
