@@ -1,3 +1,5 @@
+#include "resources/resources.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
@@ -7,6 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    kv::registerResources(); // the pictures the dialogs show, as the main program provides them
     // So that signal spies can hold the arguments of a model's layout signals.
     qRegisterMetaType<QList<QPersistentModelIndex>>();
     qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();

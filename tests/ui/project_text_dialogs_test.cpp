@@ -34,6 +34,8 @@ TEST(ProjectTextDialogTest, TitlesAndLook)
     EXPECT_EQ(folder.getEdit()->text(), "Объект");
     EXPECT_EQ(cipher.size(), QSize(320, 100));
     EXPECT_FALSE(cipher.windowFlags() & Qt::WindowContextHelpButtonHint);
+    EXPECT_FALSE(cipher.windowIcon().availableSizes().isEmpty()) << "the program's icon is found";
+    EXPECT_FALSE(folder.windowIcon().availableSizes().isEmpty());
     for (ProjectTextDialog* dialog :
          {static_cast<ProjectTextDialog*>(&cipher), static_cast<ProjectTextDialog*>(&folder)}) {
         dialog->show();
