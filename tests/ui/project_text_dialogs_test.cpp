@@ -2,7 +2,7 @@
 #include "ui/coded_message.h"
 #include "ui/project_text_dialogs.h"
 
-#include "modal_helper.h"
+#include "modal_answers.h"
 #include "screenshots.h"
 #include "typing.h"
 

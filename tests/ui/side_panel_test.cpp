@@ -8,7 +8,7 @@
 #include "ui/roll_control.h"
 
 #include "central_fixture.h"
-#include "modal_helper.h"
+#include "modal_answers.h"
 #include "screenshots.h"
 #include "typing.h"
 

@@ -97,23 +97,18 @@ protected:
 
 TEST_F(KVSliderTest, ALeftClickOnTheGrooveJumpsThere)
 {
-    slider.setValue(50); // the handle sits in the middle, away from the clicks below
+    // Half a handle is 10.5 pixels: clicks nearer the ends are clamped, so 100 is never reached.
     const struct
     {
+        int start; ///< keeps the handle away from the click
         int x;
         int value;
-    } cases[] = {{140, 72}, {10, 0}, {195, 99}};
+    } cases[] = {{0, 110, 55}, {50, 140, 72}, {50, 10, 0}, {50, 195, 99}};
     for (const auto& c : cases) {
-        slider.setValue(50);
+        slider.setValue(c.start);
         EXPECT_EQ(clickAt(c.x), c.value) << c.x;
         EXPECT_EQ(slider.value(), c.value);
     }
-}
-
-TEST_F(KVSliderTest, TheSpecimenClickAtTheMiddle)
-{
-    slider.setValue(0);
-    EXPECT_EQ(clickAt(110), 55);
 }
 
 TEST_F(KVSliderTest, ARightClickKeepsTheValueAndStillReportsIt)
