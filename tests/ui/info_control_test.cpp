@@ -54,12 +54,33 @@ protected:
     std::unique_ptr<InfoControl> panel;
 };
 
-/// Every label's painted line lies inside it: the font in use may be a replacement for "Impact".
-void expectUnclipped(QLabel* label, const QString& painted)
+/// The rows and columns of the widget's picture that hold ink: pixels that differ from the
+/// background of its top left corner.
+QRect inkBounds(QWidget* widget)
 {
-    const QFontMetrics metrics = label->fontMetrics();
-    EXPECT_LE(metrics.horizontalAdvance(painted), label->width()) << painted.toStdString();
-    EXPECT_GE(label->height(), metrics.ascent() + metrics.descent()) << painted.toStdString();
+    const QImage image = widget->grab().toImage();
+    const QColor background = image.pixelColor(0, 0);
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - background.red()) + std::abs(pixel.green() - background.green()) +
+                    std::abs(pixel.blue() - background.blue()) >
+                60)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
+/// The painted line lies wholly inside the label, whatever font stands in for "Impact": no ink
+/// touches an edge, where the painting would be cut off.
+void expectUnclipped(QWidget* label)
+{
+    const QRect ink = inkBounds(label);
+    ASSERT_FALSE(ink.isEmpty()) << label->metaObject()->className();
+    EXPECT_GT(ink.top(), 0) << label->metaObject()->className();
+    EXPECT_LT(ink.bottom(), label->height() - 1) << label->metaObject()->className();
+    EXPECT_LT(ink.right(), label->width() - 1) << label->metaObject()->className();
 }
 
 TEST_F(InfoControlTest, ShowsTheFileAndTheFolderItIsSavedIn)
@@ -72,8 +93,8 @@ TEST_F(InfoControlTest, ShowsTheFileAndTheFolderItIsSavedIn)
     EXPECT_EQ(panel->getNameLabel()->minimumWidth(), 340);
     EXPECT_EQ(panel->getPathLabel()->minimumWidth(), 340);
     EXPECT_TRUE(panel->getNameLabel()->font().underline());
-    expectUnclipped(panel->getNameLabel(), panel->getNameLabel()->paintedText());
-    expectUnclipped(panel->getPathLabel(), panel->getPathLabel()->paintedText());
+    expectUnclipped(panel->getNameLabel());
+    expectUnclipped(panel->getPathLabel());
 
     project->setFolder(L"");
     project->setFileName(L"Сразу.KVR");
@@ -102,7 +123,7 @@ TEST_F(InfoControlTest, ALongNameIsShortenedOnlyWhenPainted)
     EXPECT_LE(name->fontMetrics().horizontalAdvance(painted), 350);
     name->repaint();
     EXPECT_EQ(name->text().toStdWString(), longName) << "painting keeps the whole name";
-    expectUnclipped(name, painted);
+    expectUnclipped(name);
     saveScreenshot(panel.get(), "panel-information-long-name");
 }
 
@@ -147,10 +168,7 @@ TEST_F(InfoControlTest, TheVersionLabelPaintsTheThreePartsInTurn)
     ASSERT_GE(green, 0);
     EXPECT_LT(green, blue);
     EXPECT_LT(blue, red);
-    // The year ends inside the label: its last column is not at the edge.
-    const QImage mirrored = image.mirrored(true, false);
-    EXPECT_GT(firstColumnOf(mirrored, Qt::red), 0);
-    EXPECT_GE(version->height(), version->fontMetrics().ascent() + version->fontMetrics().descent());
+    expectUnclipped(version);
     saveScreenshot(version, "label-version");
 }
 
