@@ -87,9 +87,8 @@ QVariant StudyModel::headerData(int section, Qt::Orientation orientation, int ro
     return kHeaders[section];
 }
 
-StudyTable::StudyTable(QAbstractItemModel* model, QWidget* parent) : QTableView(parent)
+StudyTable::StudyTable(QAbstractItemModel* model, QWidget* parent) : KVTable(parent)
 {
-    setSelectionMode(QAbstractItemView::SingleSelection);
     setModel(model);
     for (int column = 0; column < StudyController::kColumnCount; ++column)
         setColumnWidth(column, kColumnWidth);

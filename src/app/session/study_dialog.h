@@ -1,10 +1,10 @@
 #pragma once
 
 #include "geology/db_project_controller.h"
+#include "ui/kv_table.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
-#include <QTableView>
 
 #include <memory>
 #include <string>
@@ -48,7 +48,8 @@ private:
     const StudyController& controller_;
 };
 
-class StudyTable : public QTableView
+/// The studies table; it adds nothing to the keys and mouse of the table base.
+class StudyTable : public KVTable
 {
     Q_OBJECT
 
