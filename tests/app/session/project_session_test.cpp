@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace kv {
 namespace {
 
@@ -184,15 +186,26 @@ TEST_F(ProjectSessionTest, FailedSaveKeepsTheProjectOpenAndTheOldFileWhole)
     host.mode = KV_Modes::Lithology;
     host.calls.clear();
     DBProject* project = session.getProjectObject();
-    {
-        const test::FileSizeLimit limit(before.size() + 64);
+
+    const auto closeAndExit = [&] {
         prompts.answers = {SaveAnswer::Yes};
         session.closeCurrent();
         prompts.answers = {SaveAnswer::Yes};
         EXPECT_FALSE(session.handleClose());
+    };
+    {
+        const test::FileSizeLimit fullDisk(before.size() + 64);
+        closeAndExit();
     }
-    const std::vector<std::wstring> expected(2, L"Ошибка при сохранения проекта!");
-    EXPECT_EQ(prompts.warnings, expected);
+    // A read-only folder stops every user but root, for whom the full disk above stands in.
+    if (geteuid() != 0) {
+        QFile::setPermissions(inProjects("p"), QFile::ReadOwner | QFile::ExeOwner);
+        closeAndExit();
+        QFile::setPermissions(inProjects("p"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_EQ(prompts.warnings,
+              std::vector<std::wstring>(prompts.warnings.size(), L"Ошибка при сохранения проекта!"));
+    EXPECT_EQ(prompts.warnings.size(), geteuid() != 0 ? 4u : 2u);
     EXPECT_EQ(session.getProjectObject(), project);
     EXPECT_EQ(host.lent, project);
     EXPECT_EQ(session.getProject()->getPoints().size(), 2002u);
