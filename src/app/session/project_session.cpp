@@ -148,9 +148,12 @@ bool ProjectSession::openProject()
 {
     openFailed_ = false;
     host_.detachObservers();
+    const QString path = QString::fromStdWString(projectFilePath_);
     ReadResult read;
     try {
-        read = readProjectFile(QString::fromStdWString(projectFilePath_));
+        read = readProjectFile(path);
+        if (read.project)
+            placeOpenedProject(*read.project, path);
     } catch (const MException& error) {
         openFailed_ = true;
         prompts_.showWarning(error.getMessage());
@@ -160,7 +163,6 @@ bool ProjectSession::openProject()
         openFailed_ = true;
         return false;
     }
-    placeOpenedProject(*read.project, QString::fromStdWString(projectFilePath_));
     const int typeObject = read.project->getTypeObject();
     const int granGost = read.project->getGranGostLaboratory();
     replaceProject(std::move(read.project));
