@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -73,23 +75,14 @@ TEST_F(SafeSave, AFailedWriteToDiskLeavesTheOldFile)
     // fails only when the file's buffer is flushed, a long one already while it is written.
     for (const std::size_t size : {std::size_t(1) << 20, std::size_t(4096)}) {
         SCOPED_TRACE(size);
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = 1024;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-
         bool threw = false;
         try {
+            const test::FileSizeLimit limit(1024);
             saveFile(path_, std::string(size, 'n'));
         } catch (const MException& e) {
             threw = true;
             EXPECT_NE(e.getMessage().find(L"Участок.KVR"), std::wstring::npos);
         }
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-
         EXPECT_TRUE(threw);
         expectOldFileWhole();
     }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -144,20 +146,13 @@ TEST_F(PresetFiles, AFailedWriteRaisesAndLeavesTheOldFile)
         store.addPreset(L"Настройка " + std::to_wstring(i), kPresets.at(L"Моя"));
     const IgkPresetFileWriter writer(&store, path_);
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
     try {
+        const test::FileSizeLimit limit(1024);
         writer.write();
     } catch (const MException&) {
         threw = true;
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_TRUE(threw);
     EXPECT_EQ(readFile(path_), presetFile(kPresets));

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "base/mobject.h"
+#include "constants/codes.h"
+#include "model/project/db_project.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+class QTimer;
+
+namespace kv {
+
+class ISettings;
+
+/// The answer to a closing question; closing the box counts as Cancel.
+enum class SaveAnswer {
+    Yes,
+    No,
+    Cancel
+};
+
+/// The questions and messages of the project session. The main window shows them; a test answers
+/// them without dialogs.
+class SessionPrompts
+{
+public:
+    virtual ~SessionPrompts() = default;
+
+    /// The program's warning box: title "Kelvora", warning icon, one Ok button, the main window as
+    /// parent (the coded message 99).
+    virtual void showWarning(const std::wstring& text) = 0;
+    /// A status-bar message; a time-out of 0 keeps it until the next one. Nothing without a window.
+    virtual void showStatus(const QString& text, int timeoutMs) = 0;
+    /// A box with the warning icon, `title`, `text`, the buttons Yes, No and Cancel, Cancel by default.
+    virtual SaveAnswer askSave(const QString& title, const QString& text) = 0;
+};
+
+/// What the session needs of the central controller and of the module windows. `MainController`
+/// answers it. A mode names the window that shows it: see `windowModeOf`.
+class SessionHost
+{
+public:
+    virtual ~SessionHost() = default;
+
+    // ---- Central controller ----
+    /// `KelvoraController::setProject`: lends the open project (null for none), no reference taken.
+    virtual void lendProject(DBProject* project) = 0;
+    /// Detaches every observer and resets the view state (which drops every undo history).
+    virtual void detachObservers() = 0;
+    /// `IKelvoraController::getMode`.
+    virtual KV_Modes currentMode() const = 0;
+    /// `IKelvoraController::getLabPage`.
+    virtual int labPage() const = 0;
+    /// `KelvoraController::isColumnModified`.
+    virtual bool isColumnModified() const = 0;
+
+    // ---- Module windows ----
+    virtual bool isModuleOpen(KV_Modes mode) const = 0;
+    /// Emits `signalUpdateDB` on the window of `mode` and answers its result; false when the window
+    /// is not open or nothing answers.
+    virtual bool updateModuleData(KV_Modes mode) = 0;
+    /// Emits `signalSaveColumn` on the stratigraphic column window (mode 22) when it is open.
+    virtual void saveColumn() = 0;
+    /// `MainController::showModule` for the coordinates list (mode 1).
+    virtual void showCoordinates() = 0;
+    /// `IKelvoraController::setLabMode` with 0, then opens the project list window (mode 0).
+    virtual void showProjectList() = 0;
+    /// Closes every module window but the project list, in creation order.
+    virtual void closeModuleWindows() = 0;
+    /// `MainController::closeAllEditCells`.
+    virtual void closeAllEditCells() = 0;
+    /// Hides the status-bar hint label.
+    virtual void hideHint() = 0;
+    /// `MainController::updateMenus`.
+    virtual void updateMenus() = 0;
+};
+
+/// The window that shows `mode`: the section module switches the current mode between 12 and 16
+/// while its one window stays known as mode 11.
+KV_Modes windowModeOf(KV_Modes mode);
+
+/// The open project of the main program and all that opens, converts, saves, autosaves and closes
+/// it. `MainController` holds one and forwards to it the project operations of `IMainController`
+/// and the menu entries "Сохранить", "Закрыть текущий проект" and "Создание нового проекта".
+///
+/// Where a project is saved: into "<projectPath>/Проекты/<folder>/<file name>", from the folder and
+/// file name stored in the project. Opening a file below the projects folder sets both from the path
+/// it was opened by; a file opened from elsewhere keeps what it stores (a stored name that would
+/// leave the projects folder becomes the file's own name) but takes the first free name of
+/// "<stem>_2.<ext>", "<stem>_3.<ext>"... when another file lies at that target. A new project is
+/// "KVRXXXX.KVR", or the first free one of "KVRXXXX_2.KVR", "KVRXXXX_3.KVR"...
+class ProjectSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    ProjectSession(ISettings& settings, SessionHost& host, SessionPrompts& prompts,
+                   QObject* parent = nullptr);
+    ~ProjectSession() override;
+
+    /// The converter of older project files, started as `<path> -<project file>`; exit code 1 means
+    /// success. By default "migrator19" in the program's folder.
+    void setConverterPath(const QString& path);
+    const QString& converterPath() const { return converterPath_; }
+
+    // ---- IMainController ----
+    /// The file that `openProject` opens next.
+    const std::wstring* getProjectFilePath() const { return &projectFilePath_; }
+    void setProjectFilePath(const std::wstring& path) { projectFilePath_ = path; }
+    /// The open project; null when none is open.
+    IDBProject* getProject() const;
+    DBProject* getProjectObject() const { return project_.get(); }
+    /// Opens the stored path and replaces the open project when that succeeds; always false (the
+    /// caller then emits `signalShowOpenProject`). A missing file or another extension fails
+    /// without a message, every other failure with one.
+    bool openProject();
+    /// The project code stored in that file; empty on any failure. Leaves the open project alone.
+    std::wstring readProjectCode(const std::wstring& path);
+    /// Rewrites the file at `path` with the new code. Every failure is swallowed.
+    void writeProjectCode(const std::wstring& path, const std::wstring& code);
+
+    // ---- Main program ----
+    bool hasProject() const { return static_cast<bool>(project_); }
+    /// Whether the last opening failed; set until its `signalShowOpenProject` has been handled.
+    bool lastOpeningFailed() const { return openFailed_; }
+    /// Handler of the project list's `signalShowOpenProject` and of the entry "Создание нового
+    /// проекта <Ведомость координат>": creates a project when none is open and shows the coordinates
+    /// list. After a failed opening, the one signal of that opening does nothing.
+    void onShowOpenProject();
+    /// An empty project from the settings under the first free new name.
+    void newProject();
+    /// "Сохранить" and each autosave tick: the project, or the stratigraphic column without one.
+    void saveCurrent();
+    /// Writes the open project after the current module gave back its pending rows; false (after
+    /// the message) when the file could not be written. Nothing without a project.
+    bool saveProject();
+    /// The file the open project is saved to; empty without a project or a valid target.
+    QString saveTarget() const;
+
+    /// Creates the autosave timer (the main window is its parent) and starts it by the settings.
+    void initAutosave(QObject* mainWindow);
+    /// Stops the timer and starts it again by `isSetTimer` and `timer` (minutes).
+    void restartAutosaveTimer();
+    QTimer* autosaveTimer() const { return autosaveTimer_; }
+
+    /// "Закрыть текущий проект": asks and closes the project, or the stratigraphic column without
+    /// one. Cancel changes nothing.
+    void closeCurrent();
+    /// Asks whether to save, then closes the project; false when Cancel was chosen or the save
+    /// failed, and then nothing has changed.
+    bool askSaveProject();
+    /// The same for a changed stratigraphic column; true at once when it is unchanged.
+    bool askSaveColumn();
+    /// Leaves the current module for the project list, unless that module refuses to give back its
+    /// rows (a message says so).
+    void returnToProjectList();
+    /// The main window's close event: true when the program may end (the caller then closes every
+    /// sub-window and exits with 0); false to ignore the event, and then nothing has changed.
+    bool handleClose();
+
+private:
+    struct ReadResult;
+
+    ReadResult readProjectFile(const QString& path);
+    void convertOlderFile(const QString& path);
+    void placeOpenedProject(DBProject& project, const QString& openedPath) const;
+    void replaceProject(Ref<DBProject> project);
+    void closeProject();
+    void showSyncError(KV_Modes mode);
+
+    ISettings& settings_;
+    SessionHost& host_;
+    SessionPrompts& prompts_;
+    QString converterPath_;
+    Ref<DBProject> project_;
+    std::wstring projectFilePath_;
+    bool openFailed_ = false;
+    QTimer* autosaveTimer_ = nullptr;
+};
+
+} // namespace kv

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "base/command.h"
+#include "base/mobject.h"
+#include "model/host/view_state.h"
+
+namespace kv {
+
+/// The undo service: one history of commands per view state.
+class IKVUndoRedo
+{
+public:
+    virtual ~IKVUndoRedo() = default;
+
+    /// Runs the command (its redo) and, when that succeeds, keeps it as the newest edit of the
+    /// state's history and ends that history's redo path. A command that throws is not kept and
+    /// leaves the history as it was; the exception reaches the caller.
+    virtual void execute(const ViewState& state, Ref<IMCommand> command) = 0;
+    /// Keeps a command whose change the caller has already made, as execute would.
+    virtual void add(const ViewState& state, Ref<IMCommand> command) = 0;
+    /// Undoes the newest edit; false when there was none, otherwise whether edits remain.
+    virtual bool undo(const ViewState& state) = 0;
+    /// Redoes the last undone edit; false when there was none, otherwise whether undone ones remain.
+    virtual bool redo(const ViewState& state) = 0;
+    virtual bool canUndo(const ViewState& state) const = 0;
+    virtual bool canRedo(const ViewState& state) const = 0;
+};
+
+} // namespace kv
