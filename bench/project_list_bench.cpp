@@ -71,8 +71,8 @@ void makeProjectsIn(const Arguments& arguments)
     const int count = intArgument(arguments, 1, 1000);
     for (int number = 1; number <= count; ++number) {
         const auto project = surveyProject(number);
-        const QString file = QDir(folder).filePath(QString::fromStdWString(project->getFolder() + L"/" +
-                                                                           project->getFileName()));
+        const QString file = QDir(folder).filePath(
+            QString::fromStdWString(project->getFolder() + L"/" + project->getFileName()));
         saveProjectFile(file, *project);
     }
     std::printf("%d projects written\n", count);

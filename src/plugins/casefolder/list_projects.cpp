@@ -36,8 +36,9 @@ const std::array<CommandLook, kProjectCommandCount>& commandLooks()
     static const std::array<CommandLook, kProjectCommandCount> looks{{
         {ProjectCommand::Open, 0, 0, QStringLiteral("Открыть"), QStringLiteral("Открыть выбранный проект"),
          QStringLiteral(":/images/open.png"), QStringLiteral("Открыть существующий проект")},
-        {ProjectCommand::Copy, 0, 1, QStringLiteral("Копировать"), QStringLiteral("Копировать выбранный проект"),
-         QStringLiteral(":/images/copy.png"), QStringLiteral("Копировать выбранный проект")},
+        {ProjectCommand::Copy, 0, 1, QStringLiteral("Копировать"),
+         QStringLiteral("Копировать выбранный проект"), QStringLiteral(":/images/copy.png"),
+         QStringLiteral("Копировать выбранный проект")},
         {ProjectCommand::Delete, 1, 0, QStringLiteral("Удалить"), QStringLiteral("Удалить выбранный проект"),
          QStringLiteral(":/images/close.png"), QStringLiteral("Удалить выбранный проект")},
         {ProjectCommand::Rename, 1, 1, QStringLiteral("Переименовать"),

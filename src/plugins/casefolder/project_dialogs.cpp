@@ -82,7 +82,8 @@ bool isAcceptable(const QValidator& validator, QString text)
 CopyProjectFile::CopyProjectFile(const QString& fileName) : fileName_(fileName)
 {
     QVBoxLayout* layout = buildFrame(*this, QStringLiteral("Копирование проекта"));
-    nameEdit_ = addField(*this, layout, QStringLiteral("Наименование проекта"), baseNameOf(fileName), kExtension);
+    nameEdit_ =
+        addField(*this, layout, QStringLiteral("Наименование проекта"), baseNameOf(fileName), kExtension);
     nameValidator_ = wordValidator(this);
     nameEdit_->setValidator(nameValidator_);
     addButtons(*this, layout);
@@ -102,7 +103,8 @@ RenameProjectFile::RenameProjectFile(const QString& fileName, const QString& cod
     : fileName_(fileName), code_(code)
 {
     QVBoxLayout* layout = buildFrame(*this, QStringLiteral("Переименование проекта"));
-    nameEdit_ = addField(*this, layout, QStringLiteral("Наименование проекта"), baseNameOf(fileName), kExtension);
+    nameEdit_ =
+        addField(*this, layout, QStringLiteral("Наименование проекта"), baseNameOf(fileName), kExtension);
     codeEdit_ = addField(*this, layout, QStringLiteral("Шифр проекта"), code, {});
     nameValidator_ = optionalWordValidator(this);
     codeValidator_ = optionalWordValidator(this);

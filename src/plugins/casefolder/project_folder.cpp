@@ -146,7 +146,8 @@ void ProjectFolder::deleteSelected()
         const QMessageBox::StandardButton answer = askDeleteScope(table_);
         if (answer == QMessageBox::Cancel)
             return;
-        deleteProject(projectsFolder_, path, answer == QMessageBox::Yes ? DeleteScope::File : DeleteScope::Folder);
+        deleteProject(projectsFolder_, path,
+                      answer == QMessageBox::Yes ? DeleteScope::File : DeleteScope::Folder);
         table_->loadProjects();
     });
 }

@@ -22,8 +22,8 @@ ProjectsTablePath::ProjectsTablePath(IMainController* controller, QProgressBar* 
     : QTableWidget(parent), controller_(controller), progress_(progress)
 {
     setColumnCount(3);
-    setHorizontalHeaderLabels({QStringLiteral("Имя проекта"), QStringLiteral("Дата модификации"),
-                               QStringLiteral("Размер")});
+    setHorizontalHeaderLabels(
+        {QStringLiteral("Имя проекта"), QStringLiteral("Дата модификации"), QStringLiteral("Размер")});
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     for (const auto& [column, width] : {std::pair{0, 900}, {1, 200}, {2, 150}})
         setColumnWidth(column, width);
@@ -99,9 +99,8 @@ void ProjectsTablePath::fillRows(const std::vector<ProjectListEntry>& entries)
 
 std::wstring ProjectsTablePath::codeOf(const QString& path) const
 {
-    return projectCodeOf(path, [this](const QString& older) {
-        return controller_->readProjectCode(older.toStdWString());
-    });
+    return projectCodeOf(
+        path, [this](const QString& older) { return controller_->readProjectCode(older.toStdWString()); });
 }
 
 QString ProjectsTablePath::pathAt(int row) const

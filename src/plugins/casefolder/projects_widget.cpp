@@ -39,12 +39,15 @@ void ProjectsWidget::connectPage()
         {ProjectCommand::Rename, &ProjectFolder::renameSelected},
     };
     for (const auto& [command, handler] : handlers) {
-        connect(page_->button(command), &QPushButton::released, this, [folder, handler] { (folder->*handler)(); });
-        connect(page_->action(command), &QAction::triggered, this, [folder, handler] { (folder->*handler)(); });
+        connect(page_->button(command), &QPushButton::released, this,
+                [folder, handler] { (folder->*handler)(); });
+        connect(page_->action(command), &QAction::triggered, this,
+                [folder, handler] { (folder->*handler)(); });
     }
 
     connect(table, &ProjectsTablePath::rowHighlighted, page_, &ListProjects::setCommandsEnabled);
-    connect(table, &ProjectsTablePath::openRequested, this, [folder](const QString& path) { folder->openProject(path); });
+    connect(table, &ProjectsTablePath::openRequested, this,
+            [folder](const QString& path) { folder->openProject(path); });
     connect(page_, &ListProjects::mouseRightButtonClicked, table, &QAbstractItemView::clearSelection);
 
     const std::pair<QRadioButton*, ProjectListMode> modes[] = {

@@ -10,7 +10,8 @@ bool isStorableText(const QString& text)
     return fromNarrowString(toNarrowString(wide)) == wide;
 }
 
-StoredTextValidator::StoredTextValidator(QValidator* inner, QObject* parent) : QValidator(parent), inner_(inner)
+StoredTextValidator::StoredTextValidator(QValidator* inner, QObject* parent)
+    : QValidator(parent), inner_(inner)
 {
     inner_->setParent(this);
 }

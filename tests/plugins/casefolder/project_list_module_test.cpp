@@ -110,7 +110,8 @@ protected:
     void run(const QString& command, std::vector<test::ModalStep> steps)
     {
         const std::size_t expected = steps.size();
-        const std::size_t taken = whileModal([&] { QTest::mouseClick(button(command), Qt::LeftButton); }, steps);
+        const std::size_t taken =
+            whileModal([&] { QTest::mouseClick(button(command), Qt::LeftButton); }, steps);
         EXPECT_EQ(taken, expected) << command.toStdString();
     }
 
@@ -144,7 +145,8 @@ TEST_F(ProjectListModule, ListsTheProjectsByNameOrByCode)
             QTest::mouseClick(radio, Qt::LeftButton);
     }
     EXPECT_EQ(names(), (QStringList{"A-1", "converted", "Ш-2", "Ш-2"}));
-    EXPECT_EQ(host.codesRead, QStringList{projects.path("Old/Old.KVR")}) << "only the older file is converted";
+    EXPECT_EQ(host.codesRead, QStringList{projects.path("Old/Old.KVR")})
+        << "only the older file is converted";
 
     // Rows with equal codes keep their own files.
     const int first = rowOf("Ш-2");
@@ -208,13 +210,13 @@ TEST_F(ProjectListModule, CopiesIntoANewFolderThatTheCopyKnows)
     QString message;
 
     highlight("Alpha.KVR");
-    run("Копировать", {answerDialog([](QDialog* d) { editsOf(d)[0]->setText("Alpha"); }),
-                       answerMessage(&message)});
+    run("Копировать",
+        {answerDialog([](QDialog* d) { editsOf(d)[0]->setText("Alpha"); }), answerMessage(&message)});
     EXPECT_EQ(message, QStringLiteral("Файл не может быть скопирован на себя !!!"));
 
     highlight("Alpha.KVR");
-    run("Копировать", {answerDialog([](QDialog* d) { editsOf(d)[0]->setText("Beta"); }),
-                       answerMessage(&message)});
+    run("Копировать",
+        {answerDialog([](QDialog* d) { editsOf(d)[0]->setText("Beta"); }), answerMessage(&message)});
     EXPECT_EQ(message, QStringLiteral("Файл не может быть скопирован на уже существующий файл !!!"));
 
     // An empty name is refused and the dialog stays; a name the file cannot store cannot be typed.
@@ -339,8 +341,8 @@ TEST_F(ProjectListModule, AFailedOperationIsReportedAndChangesNothing)
     highlight("Alpha.KVR");
     {
         const test::FileSizeLimit fullDisk(16);
-        run("Копировать", {answerDialog([](QDialog* d) { editsOf(d)[0]->setText("Gamma"); }),
-                           answerMessage(&message)});
+        run("Копировать",
+            {answerDialog([](QDialog* d) { editsOf(d)[0]->setText("Gamma"); }), answerMessage(&message)});
     }
     EXPECT_EQ(message, QStringLiteral("Copy project file: Unknown Error..."));
     EXPECT_FALSE(projects.exists("Gamma"));

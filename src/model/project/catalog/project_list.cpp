@@ -2,6 +2,7 @@
 
 #include "base/mexception.h"
 #include "model/project/file/project_header.h"
+#include "model/project/file/project_save_target.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -13,7 +14,6 @@ namespace kv {
 
 namespace {
 
-const QString kProjectsFolderName = QStringLiteral("Проекты");
 const QString kProjectFilter = QStringLiteral("*.kvr");
 
 QString sizeText(const QString& path)
@@ -35,10 +35,7 @@ QString projectListFolder(const std::wstring& projectPath)
 {
     if (projectPath.empty())
         throw MException(L"Fatal Error...");
-    QString folder = QString::fromStdWString(projectPath);
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder + kProjectsFolderName;
+    return projectsFolderOf(QString::fromStdWString(projectPath));
 }
 
 QStringList findProjectFiles(const QString& folder)

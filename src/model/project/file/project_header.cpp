@@ -1,6 +1,7 @@
 #include "model/project/file/project_header.h"
 
 #include "base/mexception.h"
+#include "model/project/file/project_file_fields.h"
 #include "platform/binary.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -14,19 +15,14 @@ namespace kv {
 
 namespace {
 
-constexpr std::string_view kMagicLetters{"KelvoraData"};
-constexpr std::int32_t kCurrentVersion = 104;
-constexpr std::size_t kMagicFieldSize = 12;
-constexpr std::size_t kHeaderStartSize = 16;
+constexpr std::size_t kHeaderStartSize = kProjectHeaderSize;
 
 const std::wstring kNotCurrentError = L"Файл не является проектом текущей версии: ";
 
 bool isCurrentStart(std::string_view start)
 {
-    if (start.size() < kHeaderStartSize || start.substr(0, kMagicLetters.size()) != kMagicLetters)
-        return false;
-    ByteReader version{std::string(start.substr(kMagicFieldSize, 4))};
-    return version.readInt32() == kCurrentVersion;
+    std::size_t offset = 0;
+    return start.size() >= kHeaderStartSize && isCurrentProjectHeader(start, offset);
 }
 
 /// The header fields behind the magic and the version, in their stored order.
@@ -68,6 +64,8 @@ public:
         std::string fields = take(2);
         for (int text = 0; text < 4; ++text) {
             const std::string count = take(4);
+            if (!complete_)
+                return std::nullopt;
             const std::int32_t length = ByteReader(count).readInt32();
             if (length < 0 || length > file_.size())
                 return std::nullopt;

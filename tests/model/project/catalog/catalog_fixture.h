@@ -20,7 +20,8 @@ namespace kv::test {
 class ProjectsFolder
 {
 public:
-    ProjectsFolder() : projectPath_(home_.filePath(QStringLiteral("Kelvora"))), folder_(projectPath_ + "/Проекты")
+    ProjectsFolder()
+        : projectPath_(home_.filePath(QStringLiteral("Kelvora"))), folder_(projectPath_ + "/Проекты")
     {
         QDir().mkpath(folder_);
     }

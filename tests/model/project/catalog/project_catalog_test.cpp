@@ -37,7 +37,7 @@ QStringList namesOf(const std::vector<ProjectListEntry>& entries)
 
 // --- header ---
 
-TEST(ProjectHeader, ReadsTheFieldsThatTheWriterStored)
+TEST(HeaderOnlyReader, ReadsTheFieldsThatTheWriterStored)
 {
     ProjectsFolder projects;
     const QString file = projects.addProject("Мост/Мост.KVR", L"2019-ш");
@@ -50,7 +50,7 @@ TEST(ProjectHeader, ReadsTheFieldsThatTheWriterStored)
     EXPECT_EQ(header->typeObject, 1);
 }
 
-TEST(ProjectHeader, GivesNothingForFilesThatAreNoCurrentProject)
+TEST(HeaderOnlyReader, GivesNothingForFilesThatAreNoCurrentProject)
 {
     ProjectsFolder projects;
     const QString file = projects.addProject("a/a.KVR");
@@ -66,7 +66,7 @@ TEST(ProjectHeader, GivesNothingForFilesThatAreNoCurrentProject)
     EXPECT_FALSE(readProjectHeader(projects.path("missing.KVR")));
 }
 
-TEST(ProjectHeader, StoringTheLocationKeepsEveryOtherByte)
+TEST(HeaderOnlyReader, StoringTheLocationKeepsEveryOtherByte)
 {
     ProjectsFolder projects;
     const QString file = projects.addProject("a/a.KVR", L"Код");
@@ -87,7 +87,7 @@ TEST(ProjectHeader, StoringTheLocationKeepsEveryOtherByte)
     EXPECT_EQ(project->getName(), L"Участок");
 }
 
-TEST(ProjectHeader, StoringTheLocationRefusesAnOlderFile)
+TEST(HeaderOnlyReader, StoringTheLocationRefusesAnOlderFile)
 {
     ProjectsFolder projects;
     const QString file = projects.addFile("old.KVR", QByteArray(600, '\x01'));
@@ -139,7 +139,8 @@ TEST(ProjectList, AsksTheMainProgramOnlyForOlderFilesAndOnlyForCodes)
     listProjects(files, ProjectListMode::FileNames, olderCode, [&steps] { ++steps; });
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(steps, 2);
-    EXPECT_EQ(namesOf(listProjects(files, ProjectListMode::Codes, olderCode)), (QStringList{"A", "converted"}));
+    EXPECT_EQ(namesOf(listProjects(files, ProjectListMode::Codes, olderCode)),
+              (QStringList{"A", "converted"}));
     EXPECT_EQ(asked, QStringList{older});
 }
 
@@ -220,7 +221,8 @@ TEST(RenameProject, RenamesFileAndFolderAndStoresThem)
     ProjectsFolder projects;
     const QString alpha = projects.addProject("Alpha/Alpha.KVR", L"A");
     CodeWrites writes;
-    EXPECT_EQ(renameProject(projects.folder(), alpha, "Beta.KVR", L"A", L"A", writes.writer()), ProjectChange::Done);
+    EXPECT_EQ(renameProject(projects.folder(), alpha, "Beta.KVR", L"A", L"A", writes.writer()),
+              ProjectChange::Done);
     EXPECT_FALSE(projects.exists("Alpha"));
     const auto header = readProjectHeader(projects.path("Beta/Beta.KVR"));
     ASSERT_TRUE(header);
@@ -234,7 +236,8 @@ TEST(RenameProject, WritesANewCodeIntoTheRenamedFileOnly)
     ProjectsFolder projects;
     const QString alpha = projects.addProject("Alpha/Alpha.KVR", L"A");
     CodeWrites writes;
-    EXPECT_EQ(renameProject(projects.folder(), alpha, "Beta.KVR", L"A", L"B", writes.writer()), ProjectChange::Done);
+    EXPECT_EQ(renameProject(projects.folder(), alpha, "Beta.KVR", L"A", L"B", writes.writer()),
+              ProjectChange::Done);
     EXPECT_EQ(writes.paths, QStringList{projects.path("Beta/Beta.KVR")});
     EXPECT_EQ(readProjectHeader(projects.path("Beta/Beta.KVR"))->code, L"B");
 
@@ -253,7 +256,8 @@ TEST(RenameProject, ADirectProjectKeepsTheProjectsFolder)
     ProjectsFolder projects;
     const QString top = projects.addProject("Top.KVR");
     CodeWrites writes;
-    EXPECT_EQ(renameProject(projects.folder(), top, "Проекты.KVR", L"", L"", writes.writer()), ProjectChange::Done);
+    EXPECT_EQ(renameProject(projects.folder(), top, "Проекты.KVR", L"", L"", writes.writer()),
+              ProjectChange::Done);
     EXPECT_TRUE(projects.exists("Проекты.KVR"));
     EXPECT_EQ(readProjectHeader(projects.path("Проекты.KVR"))->folder, L"");
 }
@@ -289,10 +293,12 @@ TEST(RenameProject, AFailedCodeWriteUndoesTheRename)
     const std::string before = bytesOf(alpha);
     CodeWrites writes;
     writes.fails = true;
-    EXPECT_THROW(renameProject(projects.folder(), alpha, "Beta.KVR", L"A", L"B", writes.writer()), ProjectFileError);
+    EXPECT_THROW(renameProject(projects.folder(), alpha, "Beta.KVR", L"A", L"B", writes.writer()),
+                 ProjectFileError);
     EXPECT_FALSE(projects.exists("Beta"));
     EXPECT_EQ(bytesOf(alpha), before);
-    EXPECT_THROW(renameProject(projects.folder(), alpha, "Alpha.KVR", L"A", L"B", writes.writer()), ProjectFileError);
+    EXPECT_THROW(renameProject(projects.folder(), alpha, "Alpha.KVR", L"A", L"B", writes.writer()),
+                 ProjectFileError);
     EXPECT_EQ(bytesOf(alpha), before);
 }
 
@@ -312,14 +318,40 @@ struct DeleteCase
 TEST(DeleteProject, RemovesTheOwnFolderOnlyWhenNoOtherProjectNeedsIt)
 {
     const DeleteCase cases[] = {
-        {"file", {"A/A.KVR"}, {"A/notes.txt"}, "A/A.KVR", DeleteScope::File, DeleteScope::File, {"A/notes.txt"}},
-        {"own folder", {"A/A.KVR", "B/B.KVR"}, {"A/sub/notes.txt"}, "A/A.KVR", DeleteScope::Folder,
-         DeleteScope::Folder, {"B/B.KVR"}},
-        {"projects folder", {"Top.KVR", "B/B.KVR"}, {"notes.txt"}, "Top.KVR", DeleteScope::Folder,
-         DeleteScope::File, {"B/B.KVR", "notes.txt"}},
-        {"shared folder", {"Misc/One.KVR", "Misc/Two.KVR"}, {}, "Misc/One.KVR", DeleteScope::Folder,
-         DeleteScope::File, {"Misc/Two.KVR"}},
-        {"project below", {"A/A.KVR", "A/B/B.KVR"}, {}, "A/A.KVR", DeleteScope::Folder, DeleteScope::File,
+        {"file",
+         {"A/A.KVR"},
+         {"A/notes.txt"},
+         "A/A.KVR",
+         DeleteScope::File,
+         DeleteScope::File,
+         {"A/notes.txt"}},
+        {"own folder",
+         {"A/A.KVR", "B/B.KVR"},
+         {"A/sub/notes.txt"},
+         "A/A.KVR",
+         DeleteScope::Folder,
+         DeleteScope::Folder,
+         {"B/B.KVR"}},
+        {"projects folder",
+         {"Top.KVR", "B/B.KVR"},
+         {"notes.txt"},
+         "Top.KVR",
+         DeleteScope::Folder,
+         DeleteScope::File,
+         {"B/B.KVR", "notes.txt"}},
+        {"shared folder",
+         {"Misc/One.KVR", "Misc/Two.KVR"},
+         {},
+         "Misc/One.KVR",
+         DeleteScope::Folder,
+         DeleteScope::File,
+         {"Misc/Two.KVR"}},
+        {"project below",
+         {"A/A.KVR", "A/B/B.KVR"},
+         {},
+         "A/A.KVR",
+         DeleteScope::Folder,
+         DeleteScope::File,
          {"A/B/B.KVR"}},
     };
     for (const DeleteCase& c : cases) {
@@ -333,8 +365,8 @@ TEST(DeleteProject, RemovesTheOwnFolderOnlyWhenNoOtherProjectNeedsIt)
         EXPECT_TRUE(QFileInfo(projects.folder()).isDir()) << c.title;
         for (const QString& s : c.survivors)
             EXPECT_TRUE(projects.exists(s)) << c.title << " " << s.toStdString();
-        const int left = static_cast<int>(std::count_if(c.projects.begin(), c.projects.end(),
-                                                        [&](const QString& p) { return projects.exists(p); }));
+        const int left = static_cast<int>(std::count_if(
+            c.projects.begin(), c.projects.end(), [&](const QString& p) { return projects.exists(p); }));
         EXPECT_EQ(left, c.projects.size() - 1) << c.title;
     }
 }
