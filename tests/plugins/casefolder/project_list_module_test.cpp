@@ -362,3 +362,35 @@ TEST_F(ProjectListModule, ANewProjectsPathIsCreatedAndListed)
 
 } // namespace
 } // namespace kv
+
+namespace kv {
+namespace {
+
+/// Pictures of the module and its windows in the temporary folder, to be looked over by eye.
+TEST_F(ProjectListModule, Screenshots)
+{
+    projects.addProject("Мост_Северный/Мост_Северный.KVR", L"2019-17");
+    projects.addProject("Alpha/Alpha.KVR", L"A-1");
+    projects.addProject("Очень_длинное_название_участка_изысканий_под_строительство/Участок.KVR", L"");
+    load();
+    widget->resize(1600, 700);
+    highlight("Alpha.KVR");
+    const QString folder = QDir::tempPath();
+    EXPECT_TRUE(widget->grab().save(folder + "/casefolder-module.png"));
+
+    const auto grabAs = [&](const QString& name) {
+        return [=](QDialog* d) { EXPECT_TRUE(d->grab().save(folder + "/casefolder-" + name + ".png")); };
+    };
+    run("Копировать", {answerDialog(grabAs("copy"), false)});
+    run("Переименовать", {answerDialog(grabAs("rename"), false)});
+    QString message;
+    run("Удалить", {[&](QWidget* w) {
+                        if (!qobject_cast<QMessageBox*>(w))
+                            return false;
+                        EXPECT_TRUE(w->grab().save(folder + "/casefolder-delete.png"));
+                        return answerMessage(&message, QMessageBox::Cancel)(w);
+                    }});
+}
+
+} // namespace
+} // namespace kv
