@@ -7,6 +7,7 @@
 #include "ui/kv_widget.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QLibrary>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +20,16 @@
 
 #include <memory>
 
+// Readable failures for Qt's texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << '{' << texts.join(QStringLiteral(", ")).toStdString() << '}';
+}
+
 namespace kv {
 namespace {
 
@@ -28,6 +39,15 @@ using test::editsOf;
 using test::whileModal;
 
 using CreateWidget = QWidget* (*)(IMainController*, QProgressBar*);
+
+/// Types the characters one key event each, as a keyboard of any layout would.
+void typeInto(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+    }
+}
 
 const QString kInvalidName = QStringLiteral("Недопустимые символы в имени файла или расширении !!!");
 
@@ -47,7 +67,8 @@ protected:
         ASSERT_TRUE(module);
         table = widget->findChild<QTableWidget*>();
         ASSERT_TRUE(table);
-        // The keys of the module reach it only while its window is active.
+        // Laid out, and active, so that clicks find the controls and keys reach the module.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
         QApplication::setActiveWindow(widget.get());
         table->setFocus();
     }
@@ -98,7 +119,7 @@ protected:
     {
         bool all = true;
         bool any = false;
-        for (const QString& text : {"Открыть", "Копировать", "Удалить", "Переименовать"}) {
+        for (const char* text : {"Открыть", "Копировать", "Удалить", "Переименовать"}) {
             all = all && button(text)->isEnabled();
             any = any || button(text)->isEnabled();
         }
@@ -141,8 +162,9 @@ TEST_F(ProjectListModule, ListsTheProjectsByNameOrByCode)
     EXPECT_FALSE(progress.isVisible());
 
     for (QRadioButton* radio : widget->findChildren<QRadioButton*>()) {
+        // On its mark: the button is wider than what it takes a click on.
         if (radio->text() == QStringLiteral("Шифр"))
-            QTest::mouseClick(radio, Qt::LeftButton);
+            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
     }
     EXPECT_EQ(names(), (QStringList{"A-1", "converted", "Ш-2", "Ш-2"}));
     EXPECT_EQ(host.codesRead, QStringList{projects.path("Old/Old.KVR")})
@@ -225,7 +247,7 @@ TEST_F(ProjectListModule, CopiesIntoANewFolderThatTheCopyKnows)
     run("Копировать", {answerDialog([&](QDialog* d) {
                            QLineEdit* name = editsOf(d)[0];
                            name->clear();
-                           QTest::keyClicks(name, QStringLiteral("Участок_λ2日"));
+                           typeInto(name, QStringLiteral("Участок_λ2日"));
                            typed = name->text();
                            name->clear();
                        }),
@@ -309,7 +331,7 @@ TEST_F(ProjectListModule, DeleteAsksForFileOrFolderAndSparesFoldersOfOthers)
     EXPECT_FALSE(projects.exists("Keep/Keep.KVR"));
     EXPECT_TRUE(projects.exists("Keep/notes.txt"));
 
-    for (const QString& name : {"Top.KVR", "One.KVR", "Own.KVR"}) {
+    for (const char* name : {"Top.KVR", "One.KVR", "Own.KVR"}) {
         highlight(name);
         run("Удалить", {answerMessage(&message, QMessageBox::No)});
     }
@@ -373,7 +395,8 @@ TEST_F(ProjectListModule, Screenshots)
     projects.addProject("Alpha/Alpha.KVR", L"A-1");
     projects.addProject("Очень_длинное_название_участка_изысканий_под_строительство/Участок.KVR", L"");
     load();
-    widget->resize(1600, 700);
+    // The size the module has in the main window on a full-HD screen.
+    widget->resize(1900, 850);
     highlight("Alpha.KVR");
     const QString folder = QDir::tempPath();
     EXPECT_TRUE(widget->grab().save(folder + "/casefolder-module.png"));
@@ -385,11 +408,11 @@ TEST_F(ProjectListModule, Screenshots)
     run("Переименовать", {answerDialog(grabAs("rename"), false)});
     QString message;
     run("Удалить", {[&](QWidget* w) {
-                        if (!qobject_cast<QMessageBox*>(w))
-                            return false;
-                        EXPECT_TRUE(w->grab().save(folder + "/casefolder-delete.png"));
-                        return answerMessage(&message, QMessageBox::Cancel)(w);
-                    }});
+            if (!qobject_cast<QMessageBox*>(w))
+                return false;
+            EXPECT_TRUE(w->grab().save(folder + "/casefolder-delete.png"));
+            return answerMessage(&message, QMessageBox::Cancel)(w);
+        }});
 }
 
 } // namespace
