@@ -49,9 +49,11 @@ QMessageBox::StandardButton askDeleteScope(QWidget* parent)
 } // namespace
 
 ProjectFolder::ProjectFolder(IMainController* controller, ListProjects* page, KVWidget* widget)
-    : controller_(controller), page_(page), table_(page->table()), label_(page->label()), widget_(widget),
+    : controller_(controller), table_(page->table()), label_(page->label()), widget_(widget),
       projectsFolder_(readProjectsFolder())
 {
+    // On a first start the folder is not there yet; the user's first project goes into it.
+    QDir().mkpath(projectsFolder_);
     label_->setText(projectsFolder_);
     table_->setFolder(projectsFolder_);
 }

@@ -46,7 +46,6 @@ private:
     void guarded(const std::wstring& unknownError, const std::function<void()>& command);
 
     IMainController* controller_;
-    ListProjects* page_;
     ProjectsTablePath* table_;
     PathProjectLabel* label_;
     KVWidget* widget_;

@@ -380,6 +380,22 @@ TEST_F(ProjectListModule, ANewProjectsPathIsCreatedAndListed)
     emit module->signalUpdateProjectsPath();
     EXPECT_TRUE(QFileInfo(other + "/Проекты").isDir());
     EXPECT_EQ(table->rowCount(), 0);
+
+    host.settings.projectPath = projects.projectPath().toStdWString();
+    emit module->signalUpdateProjectsPath();
+    EXPECT_EQ(names(), QStringList{"Alpha.KVR"});
+}
+
+TEST_F(ProjectListModule, AFirstStartCreatesTheProjectsFolder)
+{
+    const QString fresh = projects.path("../../Fresh");
+    host.settings.projectPath = fresh.toStdWString();
+    const auto create = reinterpret_cast<CreateWidget>(library.resolve("createWidget"));
+    const std::unique_ptr<QWidget> second(create(&host, &progress));
+    EXPECT_TRUE(QFileInfo(fresh + "/Проекты").isDir());
+
+    host.settings.projectPath.clear();
+    EXPECT_ANY_THROW(create(&host, &progress)) << "an empty projects path reaches the main program";
 }
 
 } // namespace
