@@ -275,7 +275,9 @@ KVWidget* MainController::currentModuleWidget() const
 
 KVWidget* MainController::activeModuleWidget() const
 {
-    auto* window = area_ ? qobject_cast<MdiChild*>(area_->activeSubWindow()) : nullptr;
+    // The current sub-window, which the area keeps also while another window of the program (a
+    // dialog, the guide) holds the focus; the active one is then none.
+    auto* window = area_ ? qobject_cast<MdiChild*>(area_->currentSubWindow()) : nullptr;
     return window ? qobject_cast<KVWidget*>(window->widget()) : nullptr;
 }
 

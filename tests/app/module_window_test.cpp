@@ -36,8 +36,9 @@ protected:
 };
 
 // Each module number has its own argument list for the plug-in entry.
-TEST_F(ModuleWindows, EntryGetsTheArgumentsOfItsModuleNumber)
+TEST(ModuleEntry, GetsTheArgumentsOfItsModuleNumber)
 {
+    ShellFixture shell({}, Modules::ProbesOnly);
     MainController& main = shell.main();
     const quintptr controller = address(static_cast<IKelvoraController*>(&shell.controller()));
     const quintptr mainController = address(static_cast<IMainController*>(&main));
@@ -73,7 +74,7 @@ TEST_F(ModuleWindows, OpenWindowIsReusedAndRefreshed)
 {
     KVWidget* lab = open(KV_Modes::Laboratory);
     ASSERT_NE(lab, nullptr);
-    EXPECT_EQ(shell.window()->mdiArea()->activeSubWindow(),
+    EXPECT_EQ(shell.window()->mdiArea()->currentSubWindow(),
               shell.main().findModuleWindow(KV_Modes::Laboratory));
     EXPECT_EQ(shell.controller().getMode(), KV_Modes::Laboratory);
     QSignalSpy points(lab, &KVWidget::signalUpdateComplexPoints);
@@ -228,12 +229,13 @@ TEST_F(ModuleWindows, AreaWindowKeysDoNothing)
     open(KV_Modes::Chemistry);
     QMdiArea* area = shell.window()->mdiArea();
     QMdiSubWindow* chemistry = shell.main().findModuleWindow(KV_Modes::Chemistry);
-    ASSERT_EQ(area->activeSubWindow(), chemistry);
+    // The current sub-window stays known while another test's window holds the display's focus.
+    ASSERT_EQ(area->currentSubWindow(), chemistry);
     for (const char* text : {"Ctrl+Tab", "Ctrl+F4", "Ctrl+W", "Ctrl+Shift+Backtab"}) {
         const QKeySequence keys(QString::fromLatin1(text));
         QTest::keySequence(chemistry->widget(), keys);
         QTest::qWait(50);
-        EXPECT_EQ(area->activeSubWindow(), chemistry) << keys.toString().toStdString();
+        EXPECT_EQ(area->currentSubWindow(), chemistry) << keys.toString().toStdString();
         EXPECT_EQ(area->subWindowList().size(), 3) << keys.toString().toStdString();
     }
 }

@@ -41,14 +41,14 @@ bool ModuleFolder::isReal(const QString& fileName)
     return QFile::exists(QDir(programFolder()).absoluteFilePath(fileName));
 }
 
-ModuleFolder::ModuleFolder(const std::set<QString>& absent)
+ModuleFolder::ModuleFolder(const std::set<QString>& absent, Modules modules)
 {
     for (const auto& [fileName, mode] : kModeByLibraryName) {
         if (absent.count(fileName))
             continue;
-        const QString target = isReal(fileName)
-                                   ? QDir(programFolder()).absoluteFilePath(fileName)
-                                   : QDir(QStringLiteral(KV_PROBE_DIR)).absoluteFilePath(probeFor(mode));
+        const bool real = modules == Modules::RealWhereBuilt && isReal(fileName);
+        const QString target = real ? QDir(programFolder()).absoluteFilePath(fileName)
+                                    : QDir(QStringLiteral(KV_PROBE_DIR)).absoluteFilePath(probeFor(mode));
         QFile::link(target, QDir(folder_.path()).absoluteFilePath(fileName));
     }
 }
@@ -90,8 +90,8 @@ QString captureNextMessage(std::function<void()> action)
     return text;
 }
 
-ShellFixture::ShellFixture(const std::set<QString>& absent)
-    : modules_(absent), workbench_(std::make_unique<Workbench>(&testSettings(), installedStores()))
+ShellFixture::ShellFixture(const std::set<QString>& absent, Modules modules)
+    : modules_(absent, modules), workbench_(std::make_unique<Workbench>(&testSettings(), installedStores()))
 {
     started_ = workbench_->start(modules_.path());
 }

@@ -22,12 +22,17 @@ Settings& testSettings();
 /// The folder of the built program, with its installed data and the real modules.
 QString programFolder();
 
-/// A module folder made of links: the real modules that are built, probe modules for the others.
-/// `absent` names library files left out.
+/// Which modules a module folder links.
+enum class Modules {
+    RealWhereBuilt, ///< the real modules that are built, probes for the others
+    ProbesOnly
+};
+
+/// A module folder made of links to the modules. `absent` names library files left out.
 class ModuleFolder
 {
 public:
-    explicit ModuleFolder(const std::set<QString>& absent = {});
+    explicit ModuleFolder(const std::set<QString>& absent = {}, Modules modules = Modules::RealWhereBuilt);
     QString path() const { return folder_.path(); }
     /// Whether the library is the real module rather than a probe.
     static bool isReal(const QString& fileName);
@@ -49,7 +54,7 @@ QString captureNextMessage(std::function<void()> action);
 class ShellFixture
 {
 public:
-    explicit ShellFixture(const std::set<QString>& absent = {});
+    explicit ShellFixture(const std::set<QString>& absent = {}, Modules modules = Modules::RealWhereBuilt);
     ~ShellFixture();
 
     bool started() const { return started_; }
