@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/plugin_loader.h"
+#include "app/session/project_session.h"
 #include "app/shell_fixture.h"
 #include "app/small_widgets.h"
 #include "base/mexception.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLibrary>
@@ -151,6 +153,31 @@ TEST(Startup, DamagedPresetsOfTheUserAreReportedAndTheStartGoesOn)
     EXPECT_TRUE(started);
     EXPECT_TRUE(message.contains(stores.userPresetFile)) << message.toStdString();
     EXPECT_EQ(workbench.controller().getIgkPreset(), nullptr);
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST(Startup, ProjectNamedOnTheCommandLineOpensAfterTheProjectList)
+{
+    QString saved;
+    {
+        ShellFixture first;
+        first.main().action(MenuEntry::NewProject)->trigger();
+        ASSERT_TRUE(first.main().session()->saveProject());
+        saved = first.main().session()->saveTarget();
+    }
+    ASSERT_TRUE(QFile::exists(saved)) << saved.toStdString();
+
+    ShellFixture shell;
+    shell.workbench().openProject(saved.toStdWString());
+    EXPECT_NE(shell.main().getProject(), nullptr);
+    EXPECT_EQ(shell.controller().getMode(), KV_Modes::Coordinates);
+    EXPECT_EQ(shell.window()->windowTitle(),
+              QStringLiteral("Kelvora 2019 - Инженерная геология - [Ведомость координат]"));
 }
 
 } // namespace
