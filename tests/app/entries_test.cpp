@@ -11,12 +11,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 namespace kv::test {
@@ -136,6 +140,49 @@ TEST(Entries, ToolBarsHoldTheirEntries)
             EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
         }
     }
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST(Entries, ContextMenuOffersTheProgramsEntries)
+{
+    ShellFixture shell;
+    QStringList texts;
+    auto* timer = new QTimer(shell.window());
+    QObject::connect(timer, &QTimer::timeout, timer, [&texts, timer] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            timer->stop();
+            for (QAction* action : menu->actions())
+                texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            menu->close();
+        }
+    });
+    timer->start(20);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 300),
+                            shell.window()->mapToGlobal(QPoint(50, 300)));
+    shell.main().showContextMenu(&event);
+    EXPECT_EQ(texts, (QStringList{"Установки штампов документов", "-", "Стратиграфическая колонка", "-",
+                                  "Создание нового проекта <Ведомость координат>", "-", "Выход"}));
+}
+
+TEST(Entries, ClosingTheProgram)
+{
+    ShellFixture shell;
+    // While the laboratory edits its sample register the program does not end.
+    shell.controller().setLabPage(8);
+    const QString refusal = captureNextMessage([&] { shell.window()->close(); });
+    EXPECT_EQ(refusal, QStringLiteral("Необходмо закончить режим редактирования\n<Реестра проб>!"));
+    EXPECT_TRUE(shell.window()->isVisible());
+
+    // Without a project and with no changed column it ends without a question.
+    shell.controller().setLabPage(0);
+    shell.window()->close();
+    EXPECT_FALSE(shell.window()->isVisible());
+    EXPECT_EQ(shell.window()->mdiArea()->subWindowList().size(), 0);
 }
 
 } // namespace
