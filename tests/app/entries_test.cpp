@@ -183,6 +183,10 @@ TEST(Entries, ClosingTheProgram)
     shell.window()->close();
     EXPECT_FALSE(shell.window()->isVisible());
     EXPECT_EQ(shell.window()->mdiArea()->subWindowList().size(), 0);
+    // The program asked its event loop to end; one run of the loop takes that request, so that
+    // the dialogs of the tests after this one can run theirs.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 } // namespace
