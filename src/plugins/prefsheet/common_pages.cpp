@@ -58,8 +58,7 @@ CommonSubsidence::CommonSubsidence(ISettings* settings, QWidget* parent) : Setti
 {
     QGroupBox* method = addGroup(QStringLiteral("Текущий метод рассчета"));
     auto* grid = new QGridLayout;
-    grid->setAlignment(Qt::AlignHCenter);
-    contentOf(method)->addLayout(grid);
+    addRow(contentOf(method), Qt::AlignHCenter)->addLayout(grid);
 
     auto* twoCurves = new QRadioButton(QStringLiteral("Две <кривые>"));
     twoCurves->setMinimumWidth(100);

@@ -15,6 +15,8 @@
 #include <QStringListModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -104,9 +106,10 @@ void RigEditor::buildWidgets()
     rename_ = new QPushButton(kRenameRigText);
     date_ = new QDateEdit;
     date_->setDisplayFormat(QString::fromLatin1(kRigDateFormat));
+    // At most 200 pixels wide, unless the text needs more.
     for (QWidget* widget : {static_cast<QWidget*>(add_), static_cast<QWidget*>(delete_),
                             static_cast<QWidget*>(rename_), static_cast<QWidget*>(date_)})
-        widget->setMaximumWidth(kButtonWidth);
+        widget->setMaximumWidth(std::max(kButtonWidth, widget->sizeHint().width()));
 
     auto* validator = new QRegExpValidator(QRegExp(kRigValuePattern), list_);
     for (QLineEdit*& edit : fields_) {

@@ -77,9 +77,17 @@ QVBoxLayout* SettingsPage::contentOf(QGroupBox* group)
 QHBoxLayout* SettingsPage::addRow(QBoxLayout* to, Qt::Alignment alignment)
 {
     auto* row = new QHBoxLayout;
-    if (alignment)
-        row->setAlignment(alignment);
-    to->addLayout(row);
+    if (!(alignment & (Qt::AlignLeft | Qt::AlignHCenter))) {
+        to->addLayout(row);
+        return row;
+    }
+    // The row keeps its natural width; stretches beside it place it.
+    auto* place = new QHBoxLayout;
+    if (alignment & Qt::AlignHCenter)
+        place->addStretch();
+    place->addLayout(row);
+    place->addStretch();
+    to->addLayout(place);
     return row;
 }
 
@@ -187,7 +195,7 @@ void SettingsPage::bindGroup(QButtonGroup* group, const Setting<int>& key)
     connect(group, &QButtonGroup::idClicked, this, [this, &key](int code) { settings().set(key, code); });
 }
 
-QLabel* SettingsPage::makeColourSample(const QColor& colour, SampleWidth width)
+QLabel* SettingsPage::makeColourSample(const QColor& colour)
 {
     auto* sample = new QLabel;
     sample->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -195,10 +203,7 @@ QLabel* SettingsPage::makeColourSample(const QColor& colour, SampleWidth width)
     sample->setAutoFillBackground(true);
     sample->setFrameShape(QFrame::StyledPanel);
     sample->setFrameShadow(QFrame::Raised);
-    if (width == SampleWidth::AtMost30)
-        sample->setMaximumWidth(kSampleWidth);
-    else
-        sample->setMinimumWidth(kSampleWidth);
+    sample->setFixedWidth(kSampleWidth);
     return sample;
 }
 
@@ -211,12 +216,12 @@ void SettingsPage::chooseColour(QLabel* sample, const Setting<QColor>& key)
     settings().set(key, colour.red(), colour.green(), colour.blue());
 }
 
-ColourRow SettingsPage::makeColourRow(const QString& caption, const Setting<QColor>& key, SampleWidth width)
+ColourRow SettingsPage::makeColourRow(const QString& caption, const Setting<QColor>& key)
 {
     ColourRow row;
     if (!caption.isEmpty())
         row.caption = new QLabel(caption);
-    row.sample = makeColourSample(settings().get(key), width);
+    row.sample = makeColourSample(settings().get(key));
     row.button = new QPushButton(kChooseColourText);
     row.button->setMaximumWidth(kColourButtonWidth);
     connect(row.button, &QPushButton::clicked, this,
@@ -224,13 +229,12 @@ ColourRow SettingsPage::makeColourRow(const QString& caption, const Setting<QCol
     return row;
 }
 
-ColourRow SettingsPage::addColourRow(QBoxLayout* to, const QString& caption, const Setting<QColor>& key,
-                                     SampleWidth width)
+ColourRow SettingsPage::addColourRow(QBoxLayout* to, const QString& caption, const Setting<QColor>& key)
 {
-    const ColourRow row = makeColourRow(caption, key, width);
+    const ColourRow row = makeColourRow(caption, key);
     if (row.caption)
         to->addWidget(row.caption);
-    to->addWidget(row.sample, 1);
+    to->addWidget(row.sample);
     to->addWidget(row.button);
     return row;
 }
@@ -241,7 +245,7 @@ ColourRow SettingsPage::addBackgroundChoice(QBoxLayout* to, const BackgroundSett
     constexpr int chosen = int(BackgroundMode::Chosen);
     const RadioChoice mode =
         addRadioGroup(to, keys.mode, {{kBackgroundBlack, black}, {kBackgroundChosen, chosen}});
-    const ColourRow row = addColourRow(to, QString(), keys.colour, SampleWidth::AtLeast30);
+    const ColourRow row = addColourRow(to, QString(), keys.colour);
     row.setEnabled(settings().get(keys.mode) == chosen);
     connect(mode.group, &QButtonGroup::idClicked, this, [row](int code) { row.setEnabled(code == chosen); });
     return row;
@@ -254,10 +258,9 @@ std::vector<ColourRow> SettingsPage::addSoilColours(QBoxLayout* to, const SoilCo
                                                                 {QStringLiteral("Супесь: "), keys.sandyLoam},
                                                                 {QStringLiteral("Глина: "), keys.clay}};
     auto* grid = new QGridLayout;
-    grid->setAlignment(Qt::AlignHCenter);
     std::vector<ColourRow> rows;
     for (int index = 0; index < 4; ++index) {
-        const ColourRow row = makeColourRow(soils[index].first, soils[index].second, SampleWidth::AtLeast30);
+        const ColourRow row = makeColourRow(soils[index].first, soils[index].second);
         const int line = index / 2;
         const int column = 3 * (index % 2);
         row.caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -268,15 +271,15 @@ std::vector<ColourRow> SettingsPage::addSoilColours(QBoxLayout* to, const SoilCo
         grid->addWidget(row.button, line, column + 2);
         rows.push_back(row);
     }
-    to->addLayout(grid);
+    addRow(to, Qt::AlignHCenter)->addLayout(grid);
     return rows;
 }
 
 void SettingsPage::addGraphColours(QBoxLayout* to, const GraphColourSettings& keys)
 {
     QHBoxLayout* colours = addRow(to, Qt::AlignHCenter);
-    addColourRow(colours, QStringLiteral("Лоб: "), keys.forehead, SampleWidth::AtMost30);
-    addColourRow(colours, QStringLiteral("Бок: "), keys.side, SampleWidth::AtMost30);
+    addColourRow(colours, QStringLiteral("Лоб: "), keys.forehead);
+    addColourRow(colours, QStringLiteral("Бок: "), keys.side);
 }
 
 QGroupBox* SettingsPage::addStaticGraphGroup(const StaticGraphKeys& keys)

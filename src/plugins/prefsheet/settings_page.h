@@ -79,13 +79,6 @@ struct StaticGraphKeys
     const GraphColourSettings& colours;
 };
 
-/// How wide a colour sample may be: graph colours at most 30 pixels, soil and background colours
-/// at least 30.
-enum class SampleWidth {
-    AtMost30,
-    AtLeast30
-};
-
 /// Whether a combo box shows the stored choice or always starts at its first item.
 enum class ComboStart {
     StoredChoice,
@@ -112,9 +105,11 @@ protected:
     QGroupBox* addGroup(const QString& title, QBoxLayout* parent = nullptr);
     /// The layout that controls of the group go into.
     static QVBoxLayout* contentOf(QGroupBox* group);
-    /// A row in `to`; a centred row has stretches on both sides.
+    /// A row in `to`. A row aligned left or centred keeps its natural width; one without an
+    /// alignment takes the width of `to`.
     static QHBoxLayout* addRow(QBoxLayout* to, Qt::Alignment alignment = {});
-    static QLabel* addLabel(QBoxLayout* to, const QString& text, Qt::Alignment alignment = Qt::AlignLeft);
+    static QLabel* addLabel(QBoxLayout* to, const QString& text,
+                            Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
     QCheckBox* addCheckBox(QBoxLayout* to, const QString& caption, const Setting<bool>& key);
     KVSpinBox* addSpinBox(QBoxLayout* to, const Setting<int>& key, const SpinRange& range);
@@ -131,8 +126,7 @@ protected:
     RadioChoice bindRadioGroup(const Setting<int>& key,
                                std::initializer_list<std::pair<QRadioButton*, int>> buttons);
     /// A caption, a sample of the stored colour and a "..." button that lets the user pick another.
-    ColourRow addColourRow(QBoxLayout* to, const QString& caption, const Setting<QColor>& key,
-                           SampleWidth width);
+    ColourRow addColourRow(QBoxLayout* to, const QString& caption, const Setting<QColor>& key);
     /// "черный" or "выборочный" with the sample and "..." of the chosen colour, usable only for the
     /// chosen colour. After "черный" the store holds black, while the sample keeps what it showed.
     ColourRow addBackgroundChoice(QBoxLayout* to, const BackgroundSettings& keys);
@@ -145,9 +139,9 @@ protected:
     QGroupBox* addStaticGraphGroup(const StaticGraphKeys& keys);
 
 private:
-    QLabel* makeColourSample(const QColor& colour, SampleWidth width);
+    QLabel* makeColourSample(const QColor& colour);
     /// The sample and its "..." button, bound to the key, not yet placed.
-    ColourRow makeColourRow(const QString& caption, const Setting<QColor>& key, SampleWidth width);
+    ColourRow makeColourRow(const QString& caption, const Setting<QColor>& key);
     /// Opens the colour dialog on the sample's colour; on a valid choice repaints the sample and
     /// stores the colour.
     void chooseColour(QLabel* sample, const Setting<QColor>& key);

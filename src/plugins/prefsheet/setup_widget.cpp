@@ -31,6 +31,8 @@ SetupWidget::SetupWidget(IKelvoraController* controller)
 
     tabs_ = new QTabWidget(this);
     tabs_->setTabPosition(QTabWidget::West);
+    // Every tab stays in sight: the dialog is as tall as its fourteen tabs.
+    tabs_->setUsesScrollButtons(false);
     addPages(controller);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -123,3 +123,18 @@ private:
 };
 
 } // namespace kv
+
+namespace kv {
+
+/// A project in memory, released with the holder.
+struct ProjectHolder
+{
+    Ref<DBProject> project = makeRef<DBProject>();
+};
+
+inline ProbeCalibration makeRigForPicture(const std::wstring& name)
+{
+    return {L"0.2", L"0.5", L"1.0", L"1.0", L"0.0", L"0.0", name, L"01.01.2019"};
+}
+
+} // namespace kv

@@ -1,0 +1,31 @@
+// Pictures of every page, for looking at by eye: build/screenshots/prefsheet/.
+
+#include "dialog_fixture.h"
+
+#include "model/project/db_project.h"
+
+#include <QDir>
+
+namespace kv {
+namespace {
+
+TEST_F(DialogTest, EveryPageIsPictured)
+{
+    ProjectHolder holder;
+    holder.project->addProbeCalibration(makeRigForPicture(L"ТЕСТ-K2"));
+    holder.project->addProbeCalibration(makeRigForPicture(L"Пика-15"));
+    controller_.project = holder.project.get();
+    openDialog();
+
+    const QString folder = QApplication::applicationDirPath() + "/../screenshots/prefsheet";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (int index = 0; index < tabs()->count(); ++index) {
+        showPage(index);
+        QTest::qWait(50);
+        const QString name = QString("%1/page-%2.png").arg(folder).arg(index, 2, 10, QChar('0'));
+        EXPECT_TRUE(dialog_->grab().save(name)) << name.toStdString();
+    }
+}
+
+} // namespace
+} // namespace kv
