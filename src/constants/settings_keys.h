@@ -45,6 +45,8 @@ using AnySetting = std::variant<const Setting<bool>*, const Setting<int>*, const
 QString settingsFileName();
 
 // Top level of the file
+/// The folder that holds the projects folder; paths keep "/". Empty here: opening the store gives
+/// an empty one the default projects folder (platform/paths.h).
 extern const Setting<std::wstring> kProjectPath;
 extern const Setting<std::wstring> kVisualStyleName;
 extern const Setting<int> kReportLanguage;
@@ -53,6 +55,7 @@ extern const Setting<int> kTimer;
 extern const Setting<bool> kShowUkrainianReport;
 extern const Setting<bool> kIsLog;
 extern const Setting<int> kTypeObject;
+/// True while no project is open; never read from the file.
 extern const Setting<bool> kIsShowTypeObject;
 
 // Group "Section"

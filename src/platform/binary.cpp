@@ -57,6 +57,18 @@ void writeString(std::ostream& out, std::wstring_view text)
     writeSizedString(out, text);
 }
 
+void writePoint(std::ostream& out, const SpacePoint& point)
+{
+    writeFloat(out, point.x);
+    writeFloat(out, point.y);
+    writeFloat(out, point.z);
+}
+
+void writeId(std::ostream& out, const Id& id)
+{
+    writeString(out, idToText(id));
+}
+
 std::string_view ByteReader::take(std::size_t count)
 {
     if (count > remaining())
@@ -115,6 +127,20 @@ std::wstring ByteReader::readSizedString()
     // A count is unsigned on reading: a negative one is as damaged as one past the end.
     const std::uint32_t count = readUInt32();
     return fromNarrowString(take(count));
+}
+
+SpacePoint ByteReader::readPoint()
+{
+    SpacePoint point;
+    point.x = readFloat();
+    point.y = readFloat();
+    point.z = readFloat();
+    return point;
+}
+
+Id ByteReader::readId()
+{
+    return idFromText(readSizedString());
 }
 
 } // namespace kv

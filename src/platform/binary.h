@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/geometry.h"
+#include "base/id.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -23,6 +26,10 @@ void writeBytes(std::ostream& out, std::string_view bytes);
 void writeSizedString(std::ostream& out, std::wstring_view text);
 /// The text field of the project file; the same record as `writeSizedString`.
 void writeString(std::ostream& out, std::wstring_view text);
+/// A point (or colour) as its three floats x, y, z.
+void writePoint(std::ostream& out, const SpacePoint& point);
+/// An id as the text of its 36-character form; the null id as zeros.
+void writeId(std::ostream& out, const Id& id);
 
 /// Reads the little-endian fields of a file held in memory. Each read checks what is left, so a
 /// count read from a damaged file never reaches past its end: such a read throws MException.
@@ -44,6 +51,9 @@ public:
     std::string readBytes(std::size_t count);
     /// The record of `writeSizedString`: a 32-bit count, then that many Windows-1251 bytes.
     std::wstring readSizedString();
+    SpacePoint readPoint();
+    /// The record of `writeId`; an empty text or one that is no id gives the null id.
+    Id readId();
 
     std::size_t position() const { return position_; }
     std::size_t remaining() const { return bytes_.size() - position_; }

@@ -38,6 +38,26 @@ TEST(Binary, EveryFieldReadsBackAsWritten)
     EXPECT_TRUE(reader.atEnd());
 }
 
+TEST(Binary, PointsAndIdsReadBackAsWritten)
+{
+    std::ostringstream out;
+    writePoint(out, {1.5f, -2, 1e30f});
+    const Id id = idFromText(L"0f8fad5b-d9cb-469f-a165-70867728950e");
+    writeId(out, id);
+    writeId(out, Id{});
+    writeString(out, L"");
+
+    const std::string bytes = out.str();
+    EXPECT_EQ(bytes.substr(16, 36), "0f8fad5b-d9cb-469f-a165-70867728950e");
+    EXPECT_EQ(bytes.substr(56, 36), "00000000-0000-0000-0000-000000000000");
+    ByteReader reader(bytes);
+    EXPECT_EQ(reader.readPoint(), (SpacePoint{1.5f, -2, 1e30f}));
+    EXPECT_EQ(reader.readId(), id);
+    EXPECT_TRUE(reader.readId().isNull());
+    EXPECT_TRUE(reader.readId().isNull()); // an empty text
+    EXPECT_TRUE(reader.atEnd());
+}
+
 TEST(Binary, ACountIsRefusedWhenItsEntriesCannotFit)
 {
     struct Case

@@ -31,21 +31,9 @@ void checkLevel(int level)
         throw MException(kTooDeepError);
 }
 
-void writeId(std::ostream& out, const Id& id)
-{
-    writeString(out, idToText(id));
-}
-
 void writeCount(std::ostream& out, std::size_t count)
 {
     writeInt32(out, static_cast<std::int32_t>(count));
-}
-
-void writePoint(std::ostream& out, const SpacePoint& point)
-{
-    writeFloat(out, point.x);
-    writeFloat(out, point.y);
-    writeFloat(out, point.z);
 }
 
 // Nesting is checked in full before the first byte goes out, so a refused record leaves nothing behind.

@@ -118,12 +118,12 @@ bool DBProject::addTerrainSectionLineParams(const std::wstring& name, const Sect
     return insertNew(terrainSectionLineParams_, name, params);
 }
 
-const InformList& DBProject::getProfileInforms() const
+const InformRecordList& DBProject::getProfileInforms() const
 {
     return profileInforms_;
 }
 
-void DBProject::setProfileInforms(const InformList& informs)
+void DBProject::setProfileInforms(const InformRecordList& informs)
 {
     profileInforms_ = informs;
 }
@@ -138,12 +138,12 @@ void DBProject::clearProfileInforms()
     profileInforms_.clear();
 }
 
-const InformList& DBProject::getCrossProfileInforms() const
+const InformRecordList& DBProject::getCrossProfileInforms() const
 {
     return crossProfileInforms_;
 }
 
-void DBProject::setCrossProfileInforms(const InformList& informs)
+void DBProject::setCrossProfileInforms(const InformRecordList& informs)
 {
     crossProfileInforms_ = informs;
 }

@@ -230,8 +230,8 @@ public:
     void setProfileViewRect(const PlaneRect& rect) override { profileView_.rect = rect; }
     const GLObjectList& getProfileEntities() const override { return profileEntities_; }
     void setProfileEntities(const GLObjectList& entities) override { profileEntities_ = entities; }
-    const InformList& getProfileInforms() const override;
-    void setProfileInforms(const InformList& informs) override;
+    const InformRecordList& getProfileInforms() const override;
+    void setProfileInforms(const InformRecordList& informs) override;
     void addProfileInform(const Ref<InformRecord>& record) override;
     void clearProfileInforms() override;
     const ProfileReliefTable& getProfileReliefs() const override { return profileReliefs_; }
@@ -257,8 +257,8 @@ public:
     void setCrossProfileViewRect(const PlaneRect& rect) override { crossProfileView_.rect = rect; }
     const GLObjectList& getCrossProfileEntities() const override { return crossProfileEntities_; }
     void setCrossProfileEntities(const GLObjectList& entities) override { crossProfileEntities_ = entities; }
-    const InformList& getCrossProfileInforms() const override;
-    void setCrossProfileInforms(const InformList& informs) override;
+    const InformRecordList& getCrossProfileInforms() const override;
+    void setCrossProfileInforms(const InformRecordList& informs) override;
     void addCrossProfileInform(const Ref<InformRecord>& record) override;
     void clearCrossProfileInforms() override;
 
@@ -357,7 +357,7 @@ private:
     SectionLayers profileLayers_;
     DrawingView profileView_;
     GLObjectList profileEntities_;
-    InformList profileInforms_;
+    InformRecordList profileInforms_;
     ProfileReliefTable profileReliefs_;
 
     std::wstring crossProfileFile_;
@@ -365,7 +365,7 @@ private:
     SectionLayers crossProfileLayers_;
     DrawingView crossProfileView_;
     GLObjectList crossProfileEntities_;
-    InformList crossProfileInforms_;
+    InformRecordList crossProfileInforms_;
 
     // Columns, subsidence, chemistry, stratigraphy
     IgkColumnTable igkColumns_;

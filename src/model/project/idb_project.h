@@ -206,8 +206,8 @@ struct IDBProject
     virtual void setProfileViewRect(const PlaneRect& rect) = 0;
     virtual const GLObjectList& getProfileEntities() const = 0;
     virtual void setProfileEntities(const GLObjectList& entities) = 0;
-    virtual const InformList& getProfileInforms() const = 0;
-    virtual void setProfileInforms(const InformList& informs) = 0;
+    virtual const InformRecordList& getProfileInforms() const = 0;
+    virtual void setProfileInforms(const InformRecordList& informs) = 0;
     virtual void addProfileInform(const Ref<InformRecord>& record) = 0;
     virtual void clearProfileInforms() = 0;
     /// Ground lines between neighbouring columns of a profile; every couple is kept, equal keys too.
@@ -235,8 +235,8 @@ struct IDBProject
     virtual void setCrossProfileViewRect(const PlaneRect& rect) = 0;
     virtual const GLObjectList& getCrossProfileEntities() const = 0;
     virtual void setCrossProfileEntities(const GLObjectList& entities) = 0;
-    virtual const InformList& getCrossProfileInforms() const = 0;
-    virtual void setCrossProfileInforms(const InformList& informs) = 0;
+    virtual const InformRecordList& getCrossProfileInforms() const = 0;
+    virtual void setCrossProfileInforms(const InformRecordList& informs) = 0;
     virtual void addCrossProfileInform(const Ref<InformRecord>& record) = 0;
     virtual void clearCrossProfileInforms() = 0;
 

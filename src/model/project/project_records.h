@@ -216,9 +216,7 @@ struct SectionLayers
 };
 
 class InformRecord;
-
-/// Informational records of a profile, in the order the user added them.
-using InformList = std::vector<Ref<InformRecord>>;
+using InformRecordList = std::vector<Ref<InformRecord>>; // model/profiles/inform_record.h
 
 /// The triangles of a terrain model.
 using TerrainPlaneList = std::vector<Ref<GLPlaneDB>>;

@@ -12,10 +12,11 @@
 
 namespace kv {
 
+const std::wstring kUnknownHatchReadError = L"Неизвестная ошибка при чтении файла штрихок!";
+
 namespace {
 
 const std::wstring kMissingHatchFile = L"Нет файла штриховок.\nПроверьте правильность установки Kelvora!";
-const std::wstring kUnknownHatchReadError = L"Неизвестная ошибка при чтении файла штрихок!";
 const std::wstring kNotAHatchFile = L"Файл не является файлом штриховок: ";
 const std::wstring kDamagedHatchFile = L"Файл штриховок повреждён: ";
 

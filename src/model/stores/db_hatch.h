@@ -69,6 +69,9 @@ void writeHatchFile(std::ostream& out, const HatchMasks& masks);
 /// "hatch/gl/hatch.dat" beside the program.
 QString installedHatchFilePath();
 
+/// The message of a hatch file that cannot be read.
+extern const std::wstring kUnknownHatchReadError;
+
 /// Loads the hatch library as the program does at start-up. A missing file throws MException.
 /// A file without the extension ".dat" or with another header gives no store (null). Every
 /// failure to read it throws MException, also one that is not an MException inside.

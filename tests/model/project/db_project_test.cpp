@@ -225,8 +225,8 @@ TEST(DBProject, SharesItsDrawingRecordsAndReleasesThemWhenDone)
         project.addProfileInform(second);
         project.addCrossProfileInform(second);
         EXPECT_EQ(plane->refCount(), 3);
-        EXPECT_EQ(project.getProfileInforms(), (InformList{first, second}));
-        EXPECT_EQ(project.getCrossProfileInforms(), (InformList{second}));
+        EXPECT_EQ(project.getProfileInforms(), (InformRecordList{first, second}));
+        EXPECT_EQ(project.getCrossProfileInforms(), (InformRecordList{second}));
 
         project.clearProfileInforms();
         EXPECT_TRUE(project.getProfileInforms().empty());
