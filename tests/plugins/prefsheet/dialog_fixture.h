@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host_doubles.h"
+#include "model/host/settings.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,7 +56,7 @@ protected:
         ASSERT_TRUE(home_.isValid());
         qputenv("HOME", home_.path().toLocal8Bit());
         qputenv("XDG_DATA_HOME", (home_.path() + "/data").toLocal8Bit());
-        settings_ = std::make_unique<IniSettings>(home_.filePath(settingsFileName()));
+        settings_->open(home_.filePath(settingsFileName()));
         controller_.settings = settings_.get();
     }
 
@@ -107,7 +108,7 @@ protected:
     }
 
     QTemporaryDir home_;
-    std::unique_ptr<IniSettings> settings_;
+    Ref<Settings> settings_ = makeRef<Settings>();
     TestController controller_;
     QDialog* dialog_ = nullptr;
 

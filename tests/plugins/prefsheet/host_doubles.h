@@ -5,65 +5,7 @@
 #include "model/host/isettings.h"
 #include "model/project/db_project.h"
 
-#include <QSettings>
-#include <QVariant>
-
-#include <algorithm>
-#include <memory>
-
 namespace kv {
-
-/// A settings store over an INI file in the test's home, read back by key as the main program's
-/// store does. Choosing a black background also makes its colour black.
-class IniSettings : public ISettings
-{
-public:
-    explicit IniSettings(const QString& path) : file_(path, QSettings::IniFormat) {}
-
-    bool get(const Setting<bool>& key) const override { return read(key).toBool(); }
-    int get(const Setting<int>& key) const override { return read(key).toInt(); }
-    double get(const Setting<double>& key) const override { return read(key).toDouble(); }
-    std::wstring get(const Setting<std::wstring>& key) const override
-    {
-        return read(key).toString().toStdWString();
-    }
-    QColor get(const Setting<QColor>& key) const override { return read(key).value<QColor>(); }
-
-    void set(const Setting<bool>& key, bool value) override { file_.setValue(key.path(), value); }
-    void set(const Setting<int>& key, int value) override
-    {
-        file_.setValue(key.path(), value);
-        const auto& backgrounds = kBackgroundSettings;
-        const auto found =
-            std::find_if(backgrounds.begin(), backgrounds.end(),
-                         [&key](const BackgroundSettings* view) { return &view->mode == &key; });
-        if (found != backgrounds.end() && value == int(BackgroundMode::Black))
-            set((*found)->colour, 0, 0, 0);
-    }
-    void set(const Setting<double>& key, double value) override { file_.setValue(key.path(), value); }
-    void set(const Setting<std::wstring>& key, const std::wstring& value) override
-    {
-        file_.setValue(key.path(), QString::fromStdWString(value));
-    }
-    void set(const Setting<QColor>& key, int red, int green, int blue) override
-    {
-        file_.setValue(key.path(), QColor(red, green, blue));
-    }
-
-    void sync() { file_.sync(); }
-
-private:
-    template <class T>
-    QVariant read(const Setting<T>& key) const
-    {
-        if constexpr (std::is_same_v<T, std::wstring>)
-            return file_.value(key.path(), QString::fromStdWString(key.defaultValue));
-        else
-            return file_.value(key.path(), QVariant::fromValue(key.defaultValue));
-    }
-
-    mutable QSettings file_;
-};
 
 /// The central controller as the settings dialog uses it: its settings and the open project.
 class TestController : public IKelvoraController

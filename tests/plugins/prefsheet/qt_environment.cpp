@@ -1,10 +1,12 @@
+#include "resources/resources.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-/// One application object for every test, with the style the main program starts with.
+/// One application object for every test, with the style and the pictures of the main program.
 class QtEnvironment : public ::testing::Environment
 {
 public:
@@ -15,6 +17,7 @@ public:
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<QApplication>(argc, argv);
         QApplication::setStyle(QStringLiteral("Fusion"));
+        kv::registerResources();
     }
     void TearDown() override { application_.reset(); }
 

@@ -15,6 +15,10 @@ TEST_F(DialogTest, EveryPageIsPictured)
     holder.project->addProbeCalibration(makeRigForPicture(L"ТЕСТ-K2"));
     holder.project->addProbeCalibration(makeRigForPicture(L"Пика-15"));
     controller_.project = holder.project.get();
+    // The widest texts the small fields hold.
+    settings_->set(kCrosshairSizeSectionEditor, 100);
+    settings_->set(kIsSetTimer, true);
+    settings_->set(kTimer, 60);
     openDialog();
 
     const QString folder = QApplication::applicationDirPath() + "/../screenshots/prefsheet";
