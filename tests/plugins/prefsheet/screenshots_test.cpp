@@ -5,9 +5,31 @@
 #include "model/project/db_project.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 
 namespace kv {
 namespace {
+
+/// Every text of the page has the room it asks for.
+void expectNoClippedText(QWidget* page)
+{
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisible())
+            continue;
+        auto* label = qobject_cast<QLabel*>(widget);
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        const bool hasText = (label && !label->text().isEmpty() && !label->wordWrap()) ||
+                             (button && !button->text().isEmpty());
+        if (!hasText)
+            continue;
+        // A push button's own hint asks for more than its text needs.
+        const int needed = qobject_cast<QPushButton*>(widget)
+                               ? widget->fontMetrics().horizontalAdvance(button->text()) + 8
+                               : widget->sizeHint().width();
+        EXPECT_GE(widget->width(), needed) << (label ? label->text() : button->text()).toStdString();
+    }
+}
 
 TEST_F(DialogTest, EveryPageIsPictured)
 {
@@ -28,6 +50,7 @@ TEST_F(DialogTest, EveryPageIsPictured)
         QTest::qWait(50);
         const QString name = QString("%1/page-%2.png").arg(folder).arg(index, 2, 10, QChar('0'));
         EXPECT_TRUE(dialog_->grab().save(name)) << name.toStdString();
+        expectNoClippedText(tabs()->widget(index));
     }
 }
 
