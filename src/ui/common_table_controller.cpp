@@ -1,0 +1,61 @@
+#include "ui/common_table_controller.h"
+
+#include "constants/settings_keys.h"
+#include "model/host/ikelvora_controller.h"
+#include "model/host/ikv_undo_redo.h"
+#include "model/host/isettings.h"
+#include "ui/kv_widget.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace kv {
+
+IDBProject* CentralControllerContext::getProject() const
+{
+    return controller_ ? controller_->getProject() : nullptr;
+}
+
+Language CentralControllerContext::getReportLanguage() const
+{
+    ISettings* settings = controller_ ? controller_->getSettings() : nullptr;
+    return languageFromSetting(settings ? settings->get(kReportLanguage) : 0);
+}
+
+CommonTableController::CommonTableController(IKelvoraController* controller)
+    : CentralControllerContext(controller), CommonController(this), RollCommonController(controller)
+{}
+
+void CommonTableController::setRecordActionsEnabled(const KV_Modes& mode, bool value)
+{
+    if (!ownerWidget_)
+        return;
+    emit ownerWidget_->signalDeleteRecord(mode, value);
+    emit ownerWidget_->signalAddRecord(mode, value);
+}
+
+void CommonTableController::executeCommand(Ref<IMCommand> command)
+{
+    IKelvoraController* central = getCentralController();
+    central->getUndoRedo()->execute(central->getViewState(), std::move(command));
+    if (ownerWidget_)
+        emit ownerWidget_->signalUpdateMenus();
+}
+
+void CommonTableController::showContextMenu(QWidget* table, const QPoint& position) const
+{
+    const IKelvoraController* central = getCentralController();
+    if (!central)
+        return;
+    QMenu menu(table);
+    for (QAction* action :
+         {central->getDeleteRecordAction(), central->getAddRecordAction(),
+          central->getMainPropertySetAction(), central->getPropertySetAction(),
+          central->getSamplePropertySetAction(), central->getCalcAction(), central->getClearDataAction(),
+          central->getSortAction(), central->getEndSampleEditAction(), central->getReportAction()})
+        if (action)
+            menu.addAction(action);
+    menu.exec(position);
+}
+
+} // namespace kv

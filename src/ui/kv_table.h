@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTableView>
+
+namespace kv {
+
+/// The base of the modules' tables: one cell selected at a time, edited on a double click or the
+/// edit key only, with hover tracking for the delegates.
+class KVTable : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit KVTable(QWidget* parent = nullptr);
+
+signals:
+    /// Makes the cell current and opens its editor; a table controller emits it to edit from code.
+    void signalEditCell(QModelIndex index);
+    /// The rows changed, so a calculated state shown beside the table no longer holds.
+    void signalClearCalcStatus();
+
+private:
+    void editCell(const QModelIndex& index);
+};
+
+} // namespace kv

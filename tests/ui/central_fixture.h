@@ -1,0 +1,132 @@
+#pragma once
+
+#include "model/host/ikelvora_controller.h"
+#include "model/host/ikv_undo_redo.h"
+#include "model/host/isettings.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kv {
+
+/// Settings that hold only the projects path and the report language.
+class TestSettings : public ISettings
+{
+public:
+    std::wstring projectPath;
+    int reportLanguage = 0;
+
+    bool get(const Setting<bool>& key) const override { return key.defaultValue; }
+    int get(const Setting<int>& key) const override
+    {
+        return &key == &kReportLanguage ? reportLanguage : key.defaultValue;
+    }
+    double get(const Setting<double>& key) const override { return key.defaultValue; }
+    std::wstring get(const Setting<std::wstring>& key) const override
+    {
+        return &key == &kProjectPath ? projectPath : key.defaultValue;
+    }
+    QColor get(const Setting<QColor>& key) const override { return key.defaultValue; }
+    void set(const Setting<bool>&, bool) override {}
+    void set(const Setting<int>&, int) override {}
+    void set(const Setting<double>&, double) override {}
+    void set(const Setting<std::wstring>&, const std::wstring&) override {}
+    void set(const Setting<QColor>&, int, int, int) override {}
+};
+
+/// An undo service that runs each command and remembers the view states it got.
+class TestUndoRedo : public IKVUndoRedo
+{
+public:
+    std::vector<ViewState> states;
+    std::vector<Ref<IMCommand>> commands;
+
+    void execute(const ViewState& state, Ref<IMCommand> command) override
+    {
+        command->redo();
+        states.push_back(state);
+        commands.push_back(std::move(command));
+    }
+    void add(const ViewState& state, Ref<IMCommand> command) override
+    {
+        states.push_back(state);
+        commands.push_back(std::move(command));
+    }
+    bool undo(const ViewState&) override { return false; }
+    bool redo(const ViewState&) override { return false; }
+    bool canUndo(const ViewState&) const override { return false; }
+    bool canRedo(const ViewState&) const override { return false; }
+};
+
+/// The central controller as far as the side panels use it; it counts the current-point changes.
+class TestCentral : public IKelvoraController
+{
+public:
+    IDBProject* project = nullptr;
+    TestSettings settings;
+    TestUndoRedo undoRedo;
+    std::wstring currentPoint;
+    std::vector<std::wstring> setPoints;
+    ViewState viewState;
+    QAction* deleteAction = nullptr;
+    QAction* addAction = nullptr;
+
+    void attach(IMObserver*) override {}
+    void detach(IMObserver*) override {}
+    void setEnabled(bool) override {}
+    void notify() override {}
+
+    IKVUndoRedo* getUndoRedo() override { return &undoRedo; }
+    void undo() override {}
+    void redo() override {}
+    ISettings* getSettings() override { return &settings; }
+    IDBProject* getProject() override { return project; }
+    IDBHatch* getHatch() override { return nullptr; }
+    IDBIgkPreset* getIgkPreset() override { return nullptr; }
+
+    void setCurrentPoint(const std::wstring& name) override
+    {
+        currentPoint = name;
+        setPoints.push_back(name);
+    }
+    const std::wstring& getCurrentPoint() const override { return currentPoint; }
+    ViewState getViewState() const override { return viewState; }
+
+    QAction* getDeleteRecordAction() const override { return deleteAction; }
+    QAction* getAddRecordAction() const override { return addAction; }
+    QAction* getMainPropertySetAction() const override { return nullptr; }
+    QAction* getPropertySetAction() const override { return nullptr; }
+    QAction* getSamplePropertySetAction() const override { return nullptr; }
+    QAction* getCalcAction() const override { return nullptr; }
+    QAction* getClearDataAction() const override { return nullptr; }
+    QAction* getSortAction() const override { return nullptr; }
+    QAction* getEndSampleEditAction() const override { return nullptr; }
+    QAction* getReportAction() const override { return nullptr; }
+
+    void setLabMode(const KV_Lab_Modes&) override {}
+    const KV_Lab_Modes& getLabMode() const override { return labMode_; }
+    void setLabPage(const int&) override {}
+    const int& getLabPage() const override { return zero_; }
+    void setCurrentSample(const std::wstring&) override {}
+    const KV_Modes& getMode() const override { return mode_; }
+    void setMode(const KV_Modes&) override {}
+    void resetViewState() override {}
+    void setLabSelection4(const int&) override {}
+    void setLabSelection5(const int&) override {}
+    void setColumnModified(bool) override {}
+    void setIgeSelection(const int&) override {}
+    const int& getStaticSelection() const override { return zero_; }
+    void setStaticSelection(const int&) override {}
+    const int& getStaticSubSelection() const override { return zero_; }
+    void setStaticSubSelection(const int&) override {}
+    void setChemistryFlag(bool) override {}
+    bool isSectionEditorAvailable() override { return false; }
+
+private:
+    KV_Lab_Modes labMode_ = KV_Lab_Modes::None;
+    KV_Modes mode_ = KV_Modes::None;
+    int zero_ = 0;
+};
+
+} // namespace kv

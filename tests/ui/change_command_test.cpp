@@ -1,0 +1,116 @@
+#include "constants/captions.h"
+#include "ui/change_command.h"
+#include "ui/kv_table.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QStandardItemModel>
+
+namespace kv {
+namespace {
+
+using Rows = std::vector<TextRow>;
+
+class ChangeCommandTest : public testing::Test
+{
+protected:
+    ChangeCommandTest() : model(3, 2) { table.setModel(&model); }
+
+    /// A command that edits row `edited` from `oldRow` to `newRow` over `rows`.
+    Ref<ChangeCommand> change(const TextRow& oldRow, const TextRow& newRow, int edited)
+    {
+        return makeRef<ChangeCommand>(nullptr, &rows, &model, &table, oldRow, newRow, 99, edited);
+    }
+
+    Rows rows;
+    QStandardItemModel model;
+    KVTable table;
+};
+
+TEST_F(ChangeCommandTest, ActsOnTheEditedRowAndLeavesAnEqualRowAlone)
+{
+    rows = {{L"", L""}, {L"", L""}, {L"2.0", L"1"}};
+    const auto command = change({L"", L""}, {L"1.5", L"2"}, 1);
+    command->redo();
+    EXPECT_EQ(rows, (Rows{{L"", L""}, {L"1.5", L"2"}, {L"2.0", L"1"}}));
+    command->undo();
+    EXPECT_EQ(rows, (Rows{{L"", L""}, {L"", L""}, {L"2.0", L"1"}}));
+    command->redo();
+    EXPECT_EQ(rows, (Rows{{L"", L""}, {L"1.5", L"2"}, {L"2.0", L"1"}})) << "keeps its place";
+}
+
+TEST_F(ChangeCommandTest, FirstRunChangesNothingWhenTheCallerAlreadyWroteTheRow)
+{
+    rows = {{L"", L""}, {L"1.5", L"2"}};
+    QSignalSpy cleared(&table, &KVTable::signalClearCalcStatus);
+    const auto command = change({L"", L""}, {L"1.5", L"2"}, 1);
+    command->redo();
+    EXPECT_EQ(rows, (Rows{{L"", L""}, {L"1.5", L"2"}})) << "the other blank row stays";
+    EXPECT_EQ(cleared.count(), 0);
+    command->undo();
+    EXPECT_EQ(rows, (Rows{{L"", L""}, {L"", L""}}));
+    command->redo();
+    EXPECT_EQ(rows, (Rows{{L"", L""}, {L"1.5", L"2"}}));
+    EXPECT_EQ(cleared.count(), 2);
+}
+
+TEST_F(ChangeCommandTest, SearchesByContentWhenTheEditedRowMoved)
+{
+    rows = {{L"0.5", L"1"}, {L"1.0", L"2"}, {L"1.0", L"2"}};
+    const auto command = change({L"1.0", L"2"}, {L"1.2", L"2"}, 0);
+    command->redo();
+    EXPECT_EQ(rows, (Rows{{L"0.5", L"1"}, {L"1.2", L"2"}, {L"1.0", L"2"}})) << "the first equal row";
+    EXPECT_EQ(command->getEditedRow(), 1);
+    command->undo();
+    EXPECT_EQ(rows, (Rows{{L"0.5", L"1"}, {L"1.0", L"2"}, {L"1.0", L"2"}}));
+}
+
+TEST_F(ChangeCommandTest, AStudyMarkCountsAsAnEmptyCell)
+{
+    rows = {{L"3.0", kCharacterD6}};
+    const auto command = change({L"3.0", L""}, {L"3.5", L""}, 0);
+    command->redo();
+    EXPECT_EQ(rows, (Rows{{L"3.5", L""}}));
+}
+
+TEST_F(ChangeCommandTest, MissingOrShorterRowChangesAndSignalsNothing)
+{
+    const struct
+    {
+        Rows rows;
+        int edited;
+    } cases[] = {
+        {{{L"9.0", L"1"}}, 0}, {{{L"1.0"}}, 0}, {{{L"1.0", L"2", L""}}, 0}, {{}, 0}, {{{L"9.0", L"1"}}, 5},
+    };
+    for (const auto& c : cases) {
+        rows = c.rows;
+        QSignalSpy cleared(&table, &KVTable::signalClearCalcStatus);
+        QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
+        change({L"1.0", L"2"}, {L"1.1", L"2"}, c.edited)->redo();
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(cleared.count() + layout.count(), 0);
+    }
+}
+
+TEST_F(ChangeCommandTest, TellsTheViewAndTheModelAboutTheCurrentCell)
+{
+    rows = {{L"1.0", L"2"}, {L"2.0", L"3"}};
+    table.setCurrentIndex(model.index(1, 1));
+    QSignalSpy cleared(&table, &KVTable::signalClearCalcStatus);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
+    const auto command = makeRef<ChangeCommand>(nullptr, &rows, &model, &table, TextRow{L"2.0", L"3"},
+                                                TextRow{L"2.0", L"4"}, 99);
+    EXPECT_EQ(command->getEditedRow(), 1) << "the row of the current index";
+    command->redo();
+    EXPECT_EQ(rows[1], (TextRow{L"2.0", L"4"}));
+    EXPECT_EQ(cleared.count(), 1);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex(), model.index(1, 1));
+    EXPECT_EQ(changed[0][1].toModelIndex(), model.index(1, 1));
+    EXPECT_EQ(layout.count(), 1);
+}
+
+} // namespace
+} // namespace kv
