@@ -1,7 +1,9 @@
 #include "plugins/prefsheet/rig_editor.h"
 
+#include "constants/modules.h"
 #include "geology/db_project_controller.h"
-#include "plugins/prefsheet/messages.h"
+#include "ui/coded_message.h"
+#include "ui/enter_value_validator.h"
 
 #include <QAbstractItemDelegate>
 #include <QDateEdit>
@@ -11,7 +13,6 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegExpValidator>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -34,7 +35,7 @@ const std::wstring kNameTaken = L"Наименование установки у
 const std::wstring kRigBound = L"Установка уже <привязана> к выработкам. Удаление не возможно!";
 const QString kConfirmDelete = QStringLiteral("Подтверждение удаления установки?");
 
-/// Up to two digits, optionally a comma or point and one digit; the empty text too.
+/// Up to two digits, optionally a comma or point and one digit; the validator lets the empty text in.
 const QString kRigValuePattern = QStringLiteral("(\\d{1,2})?([,.]\\d{1,1})?");
 
 constexpr int kButtonWidth = 200;
@@ -111,7 +112,7 @@ void RigEditor::buildWidgets()
                             static_cast<QWidget*>(rename_), static_cast<QWidget*>(date_)})
         widget->setMaximumWidth(std::max(kButtonWidth, widget->sizeHint().width()));
 
-    auto* validator = new QRegExpValidator(QRegExp(kRigValuePattern), list_);
+    auto* validator = new EnterValueValidator(kRigValuePattern, list_);
     for (QLineEdit*& edit : fields_) {
         edit = new QLineEdit;
         edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -206,7 +207,7 @@ void RigEditor::addRig()
         return;
     }
     if (!book_.names().empty()) {
-        showModuleMessage(KV_Modes::StaticProbing, kChooseRigFirst, this);
+        showCodedMessage(KV_Modes::StaticProbing, kChooseRigFirst, this, QMessageBox::Warning);
         return;
     }
     book_.appendNew(kFirstRigName);
@@ -219,10 +220,10 @@ void RigEditor::deleteRig()
     if (name.empty() || !book_.contains(name))
         return;
     if (queries_.hasProbeEntryOfRig(name)) {
-        showModuleMessage(KV_Modes::Setup, kRigBound, this);
+        showCodedMessage(KV_Modes::Setup, kRigBound, this, QMessageBox::Warning);
         return;
     }
-    QMessageBox question(QMessageBox::Warning, moduleTitle(KV_Modes::StaticProbing), kConfirmDelete,
+    QMessageBox question(QMessageBox::Warning, kStaticProbingCaption, kConfirmDelete,
                          QMessageBox::Yes | QMessageBox::No, list_,
                          Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     question.setDefaultButton(QMessageBox::No);
@@ -292,7 +293,7 @@ void RigEditor::commitName(int row, const QString& name)
         return;
     }
     if (book_.contains(newName)) {
-        showModuleMessage(KV_Modes::Setup, kNameTaken, this);
+        showCodedMessage(KV_Modes::Setup, kNameTaken, this, QMessageBox::Warning);
         refreshRigList();
         return;
     }

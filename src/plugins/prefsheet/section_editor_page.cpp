@@ -1,5 +1,8 @@
 #include "plugins/prefsheet/section_editor_page.h"
 
+#include "platform/numbers.h"
+#include "ui/enter_value_validator.h"
+
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -8,7 +11,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegExpValidator>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -76,7 +78,7 @@ void SectionEditSetup::addCursorGroup()
     sizeEdit_->setAlignment(Qt::AlignCenter);
     sizeEdit_->setMaximumSize(30, 20);
     // One to four digits without a leading zero; the empty text is let through.
-    sizeEdit_->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("^[1-9]\\d{1,3}$")), this));
+    sizeEdit_->setValidator(new EnterValueValidator(QStringLiteral("^[1-9]\\d{1,3}$"), this));
     sizeSlider_ = new QSlider(Qt::Horizontal);
     sizeSlider_->setRange(kSmallestCrosshair, kLargestCrosshair);
     sizeSlider_->setValue(size);
@@ -115,9 +117,7 @@ void SectionEditSetup::slideSize(int size)
 
 void SectionEditSetup::typeSize(const QString& text)
 {
-    bool isNumber = false;
-    const int typed = text.toInt(&isNumber);
-    const int size = isNumber ? typed : kSmallestCrosshair;
+    const int size = readInt(text.toStdWString()).value_or(kSmallestCrosshair);
     // The slider holds the size within its range; a size it cannot show is stored as the slider's.
     const QSignalBlocker quiet(sizeSlider_);
     sizeSlider_->setValue(size);

@@ -1,38 +1,18 @@
 #pragma once
 
-#include "geology/common_controller.h"
+#include "ui/common_table_controller.h"
 
 namespace kv {
 
-class IKelvoraController;
-
-/// The running program as the project queries of the settings dialog see it.
-class KelvoraContext : public IControllerContext
+/// The controller of the static-probing page: the project queries of the rig editor, over the
+/// project that was open when the dialog was made, and the side panel it sits in.
+class StaticController : public CommonTableController
 {
 public:
-    explicit KelvoraContext(IKelvoraController* controller) : controller_(controller) {}
+    using CommonTableController::CommonTableController;
 
-    IDBProject* getProject() const override;
-    Language getReportLanguage() const override;
-
-private:
-    IKelvoraController* controller_;
-};
-
-/// Holds the context while the controller's base is built from it.
-struct KelvoraContextHolder
-{
-    explicit KelvoraContextHolder(IKelvoraController* controller) : context(controller) {}
-    KelvoraContext context;
-};
-
-/// The project queries of the rig editor, over the project that was open when the dialog was made.
-class StaticController : private KelvoraContextHolder, public CommonController
-{
-public:
-    explicit StaticController(IKelvoraController* controller)
-        : KelvoraContextHolder(controller), CommonController(&context)
-    {}
+    /// The page shows no complex point.
+    void setCurrentName(const QString&) override {}
 };
 
 } // namespace kv

@@ -2,6 +2,8 @@
 
 #include "plugins/prefsheet/rig_editor.h"
 #include "plugins/prefsheet/static_controller.h"
+#include "ui/info_control.h"
+#include "ui/main_control.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,14 +12,9 @@
 
 namespace kv {
 
-namespace {
-
-constexpr int kPanelWidth = 500;
-
-} // namespace
-
 StaticGraphSetup::StaticGraphSetup(ISettings* settings, QWidget* parent) : SettingsPage(settings, parent)
 {
+    layout()->setContentsMargins(0, 0, 0, 0); // the panel has its margins
     addRadioGroup(addRow(contentOf(addGroup(QStringLiteral("Тип графика"))), Qt::AlignHCenter),
                   kTypeGraphStatic,
                   {{QStringLiteral("Стандартный"), int(StaticGraphType::Standard)},
@@ -47,21 +44,22 @@ StaticGraphSetup::StaticGraphSetup(ISettings* settings, QWidget* parent) : Setti
 
 StaticSetup::StaticSetup(ISettings* settings, IDBProject* project, StaticController* controller,
                          QWidget* parent)
-    : QScrollArea(parent)
+    : RollCommonControl(project, KV_Modes::Setup, controller, parent)
 {
-    auto* content = new QWidget;
-    content->setMaximumWidth(kPanelWidth);
-    auto* layout = new QVBoxLayout(content);
+    // A side panel without the project's parameters and information.
+    getMainControl()->hide();
+    getInfoControl()->hide();
+    QWidget* content = getContentWidget();
+    QVBoxLayout* layout = getContentLayout();
     layout->setContentsMargins(10, 0, 0, 0);
-    layout->setAlignment(Qt::AlignTop);
     layout->addWidget(new StaticGraphSetup(settings, content));
     if (project) {
         rigEditor_ = new RigEditor(*project, *controller, content);
         layout->addWidget(rigEditor_);
     }
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidgetResizable(true);
     setWidget(content);
+    // The dialog is as small as its pages allow: this page asks for room for all of its groups.
+    setMinimumSize(content->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth()));
 }
 
 } // namespace kv

@@ -2,7 +2,7 @@
 
 #include "plugins/prefsheet/settings_page.h"
 
-#include <QScrollArea>
+#include "ui/roll_control.h"
 
 namespace kv {
 
@@ -21,7 +21,7 @@ public:
 
 /// "Статическое зондирование": a scrolling panel of the graph settings and, while a project is open,
 /// the project's rigs.
-class StaticSetup : public QScrollArea
+class StaticSetup : public RollCommonControl
 {
     Q_OBJECT
 

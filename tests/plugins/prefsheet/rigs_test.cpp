@@ -271,9 +271,13 @@ TEST_F(RigEditorTest, OnlyARigThatNoSoundingUsesIsDeletedAndOnlyOnYes)
 TEST_F(DialogTest, WithoutAProjectThePageHasNoRigs)
 {
     openDialog();
-    for (QGroupBox* box : showPage(kStaticPage)->findChildren<QGroupBox*>())
-        EXPECT_NE(box->title(), kRigGroup);
-    EXPECT_EQ(showPage(kStaticPage)->findChildren<QGroupBox*>().size(), 6);
+    QWidget* page = showPage(kStaticPage);
+    QStringList shown;
+    for (QGroupBox* box : page->findChildren<QGroupBox*>())
+        if (box->isVisibleTo(page))
+            shown << box->title();
+    EXPECT_EQ(shown, (QStringList{"Тип графика", "", "Цвет графика", "Сетка на графике",
+                                  "Контур для наименования ИГЭ", "Тип генерации отчетного документа"}));
 }
 
 } // namespace
