@@ -85,6 +85,7 @@ QLabel* centredCaption(const QString& text)
 RigEditor::RigEditor(IDBProject& project, const DBProjectController& queries, QWidget* parent)
     : QGroupBox(kRigGroupTitle, parent), book_(project), queries_(queries)
 {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     buildWidgets();
     connectWidgets();
     refreshRigList();

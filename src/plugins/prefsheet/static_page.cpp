@@ -58,8 +58,13 @@ StaticSetup::StaticSetup(ISettings* settings, IDBProject* project, StaticControl
         layout->addWidget(rigEditor_);
     }
     setWidget(content);
-    // The dialog is as small as its pages allow: this page asks for room for all of its groups.
-    setMinimumSize(content->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth()));
+}
+
+QSize StaticSetup::minimumSizeHint() const
+{
+    // A little room below keeps the last group's frame apart from the page's.
+    constexpr int below = 6;
+    return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth() + below);
 }
 
 } // namespace kv

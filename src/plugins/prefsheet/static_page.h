@@ -28,6 +28,9 @@ class StaticSetup : public RollCommonControl
 public:
     StaticSetup(ISettings* settings, IDBProject* project, StaticController* controller, QWidget* parent);
 
+    /// The dialog is as small as its pages allow: this page asks for room for all of its groups.
+    QSize minimumSizeHint() const override;
+
     /// Null when no project was open.
     RigEditor* rigEditor() const { return rigEditor_; }
 
