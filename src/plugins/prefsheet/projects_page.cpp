@@ -16,10 +16,8 @@ constexpr int kDateColumn = 3;
 
 QString projectsFolderOf(const QString& absolutePath)
 {
-    if (absolutePath.isEmpty())
-        return {};
-    const QString cleaned = QDir::cleanPath(absolutePath);
-    return cleaned.isEmpty() ? QStringLiteral("/") : cleaned;
+    // The clean path of the root folder is "/" itself; any other loses a trailing "/".
+    return absolutePath.isEmpty() ? QString() : QDir::cleanPath(absolutePath);
 }
 
 ListFileProjectsView::ListFileProjectsView(QFileSystemModel* model, QWidget* parent) : QTreeView(parent)

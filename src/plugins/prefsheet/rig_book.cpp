@@ -13,7 +13,9 @@ ProbeCalibration makeNewRig(const std::wstring& name)
 
 namespace {
 
-std::wstring& fieldOf(ProbeCalibration& rig, RigField field)
+/// The text of `field` in a rig, changeable when the rig is.
+template <class Rig>
+auto& fieldOf(Rig& rig, RigField field)
 {
     switch (field) {
     case RigField::ReadingInterval:
@@ -40,6 +42,11 @@ auto byName(const std::wstring& name)
 }
 
 } // namespace
+
+const std::wstring& rigField(const ProbeCalibration& rig, RigField field)
+{
+    return fieldOf(rig, field);
+}
 
 std::vector<std::wstring> RigBook::names() const
 {

@@ -23,6 +23,9 @@ inline constexpr const char* kRigDateFormat = "dd.MM.yyyy";
 /// The name of the first rig of an empty list.
 extern const std::wstring kFirstRigName;
 
+/// One text of the rig.
+const std::wstring& rigField(const ProbeCalibration& rig, RigField field);
+
 /// A rig with the values a new rig starts with.
 ProbeCalibration makeNewRig(const std::wstring& name);
 

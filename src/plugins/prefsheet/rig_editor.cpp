@@ -44,27 +44,6 @@ constexpr int kFieldWidth = 100;
 constexpr std::array kValueFields{RigField::Kq, RigField::Kf, RigField::Ks,
                                   RigField::Zq, RigField::Zf, RigField::ReadingInterval};
 
-std::wstring fieldText(const ProbeCalibration& rig, RigField field)
-{
-    switch (field) {
-    case RigField::ReadingInterval:
-        return rig.readingInterval;
-    case RigField::Kq:
-        return rig.kq;
-    case RigField::Kf:
-        return rig.kf;
-    case RigField::Ks:
-        return rig.ks;
-    case RigField::Zq:
-        return rig.zq;
-    case RigField::Zf:
-        return rig.zf;
-    case RigField::Date:
-        break;
-    }
-    return rig.date;
-}
-
 QStringList toStringList(const std::vector<std::wstring>& names)
 {
     QStringList list;
@@ -264,7 +243,7 @@ void RigEditor::showRig()
         return;
     const ProbeCalibration rig = *found; // the edits write back while they are filled
     for (RigField field : kValueFields)
-        fieldEdit(field)->setText(QString::fromStdWString(fieldText(rig, field)));
+        fieldEdit(field)->setText(QString::fromStdWString(rigField(rig, field)));
     const QDate date =
         QDate::fromString(QString::fromStdWString(rig.date), QString::fromLatin1(kRigDateFormat));
     if (date.isValid())

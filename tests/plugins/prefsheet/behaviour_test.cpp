@@ -8,10 +8,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
@@ -62,6 +64,17 @@ TEST_F(DialogTest, FourteenTabsCarryTheirCaptionsAsLabels)
         EXPECT_EQ(label->text(), captions.at(index));
         EXPECT_EQ(bool(label->alignment() & Qt::AlignHCenter), captions.at(index).contains('\n'));
     }
+}
+
+TEST_F(DialogTest, TheDialogKeepsItsPlaceAndItsSmallestSize)
+{
+    openDialog();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize smallest = dialog_->minimumSizeHint();
+    dialog_->resize(smallest + QSize(300, 100));
+    QApplication::processEvents();
+    EXPECT_EQ(dialog_->geometry().topLeft(), QPoint(screen.width() / 4, screen.height() / 14));
+    EXPECT_EQ(dialog_->size(), smallest);
 }
 
 TEST_F(DialogTest, CancelKeepsTheChangesForTheRunAndWritesNoFile)

@@ -74,7 +74,8 @@ struct ProjectHolder
     Ref<DBProject> project = makeRef<DBProject>();
 };
 
-inline ProbeCalibration makeRigForPicture(const std::wstring& name)
+/// A rig with the values that a new rig gets.
+inline ProbeCalibration newRig(const std::wstring& name)
 {
     return {L"0.2", L"0.5", L"1.0", L"1.0", L"0.0", L"0.0", name, L"01.01.2019"};
 }

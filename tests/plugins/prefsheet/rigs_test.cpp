@@ -180,7 +180,7 @@ TEST_F(RigEditorTest, ANewRowBecomesARigWithTheNewRigValuesOrGoesWithoutAName)
     press(button("Добавить установку"));
     typeName("Пика");
     EXPECT_EQ(rigNames(), (std::vector<std::wstring>{L"A", L"ТЕСТ-K2", L"Пика"}));
-    EXPECT_EQ(project_->getProbeCalibrations().back(), makeRigForPicture(L"Пика"));
+    EXPECT_EQ(project_->getProbeCalibrations().back(), newRig(L"Пика"));
     EXPECT_EQ(project_->getProbeCalibrations().at(1), rig(L"ТЕСТ-K2", L"7.0", L"05.06.2021"));
     EXPECT_EQ(shownNames(), (QStringList{"A", "Пика", "ТЕСТ-K2"})) << "shown where it was added";
     EXPECT_EQ(field(0)->text(), "0.5") << "the new rig is the current one";

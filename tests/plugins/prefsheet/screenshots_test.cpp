@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 
 namespace kv {
@@ -34,8 +35,8 @@ void expectNoClippedText(QWidget* page)
 TEST_F(DialogTest, EveryPageIsPictured)
 {
     ProjectHolder holder;
-    holder.project->addProbeCalibration(makeRigForPicture(L"ТЕСТ-K2"));
-    holder.project->addProbeCalibration(makeRigForPicture(L"Пика-15"));
+    holder.project->addProbeCalibration(newRig(L"ТЕСТ-K2"));
+    holder.project->addProbeCalibration(newRig(L"Пика-15"));
     controller_.project = holder.project.get();
     // The widest texts the small fields hold.
     settings_->set(kCrosshairSizeSectionEditor, 100);
@@ -52,6 +53,19 @@ TEST_F(DialogTest, EveryPageIsPictured)
         EXPECT_TRUE(dialog_->grab().save(name)) << name.toStdString();
         expectNoClippedText(tabs()->widget(index));
     }
+
+    // The rig editor with a rig chosen, and the page without a project.
+    auto* rigs = showPage(9)->findChild<QListView*>();
+    ASSERT_NE(rigs, nullptr);
+    rigs->setCurrentIndex(rigs->model()->index(1, 0));
+    QTest::qWait(50);
+    EXPECT_TRUE(dialog_->grab().save(folder + "/page-09-rig-chosen.png"));
+    expectNoClippedText(tabs()->widget(9));
+    controller_.project = nullptr;
+    openDialog();
+    showPage(9);
+    QTest::qWait(50);
+    EXPECT_TRUE(dialog_->grab().save(folder + "/page-09-no-project.png"));
 }
 
 } // namespace
