@@ -1,10 +1,17 @@
 #pragma once
 
-#include "geology/project_info.h"
-
 #include <QString>
 
 namespace kv {
+
+/// What the information panel of a module shows of the open project.
+struct ProjectInfoTexts
+{
+    QString fileName;   ///< the project's file name
+    QString folderPath; ///< the absolute folder the project is saved in
+
+    friend bool operator==(const ProjectInfoTexts&, const ProjectInfoTexts&) = default;
+};
 
 class IKelvoraController;
 struct IDBProject;

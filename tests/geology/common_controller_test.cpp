@@ -1,6 +1,5 @@
 #include "geology/common_controller.h"
 #include "geology/ige_name_order.h"
-#include "geology/project_info.h"
 
 #include "project_fixture.h"
 
@@ -99,20 +98,6 @@ TEST(CommonControllerWithoutProjectTest, WorksWithNoProjectOpen)
         EXPECT_EQ(controller.getPointZ(L"1"), 0.f);
     }
     EXPECT_EQ(CommonController(&context).getLocalizedTerm(1), L"Скв.");
-    EXPECT_EQ(describeProjectLocation(QStringLiteral("/data"), nullptr), ProjectInfoTexts{});
-}
-
-TEST(ProjectInfoTest, FileNameAndTheFolderItIsSavedIn)
-{
-    ProjectHolder holder;
-    holder.get()->setFileName(L"Объект.KVR");
-    EXPECT_EQ(describeProjectLocation(QStringLiteral("/data/Kelvora"), holder.get()),
-              (ProjectInfoTexts{QStringLiteral("Объект.KVR"), QStringLiteral("/data/Kelvora/Проекты")}));
-
-    holder.get()->setFolder(L"Объект");
-    EXPECT_EQ(
-        describeProjectLocation(QStringLiteral("/data/Kelvora/"), holder.get()),
-        (ProjectInfoTexts{QStringLiteral("Объект.KVR"), QStringLiteral("/data/Kelvora/Проекты/Объект")}));
 }
 
 } // namespace

@@ -108,18 +108,21 @@ public:
 
     // ---- IMainController ----
     /// The file that `openProject` opens next.
-    const std::wstring* getProjectFilePath() const { return &projectFilePath_; }
+    const std::wstring& getProjectFilePath() const { return projectFilePath_; }
     void setProjectFilePath(const std::wstring& path) { projectFilePath_ = path; }
     /// The open project; null when none is open.
     IDBProject* getProject() const;
     DBProject* getProjectObject() const { return project_.get(); }
-    /// Opens the stored path and replaces the open project when that succeeds; always false (the
-    /// caller then emits `signalShowOpenProject`). A missing file or another extension fails
-    /// without a message, every other failure with one.
+    /// Opens the stored path and replaces the open project when that succeeds; true when it did (the
+    /// caller then emits `signalShowOpenProject` either way). A missing file or another extension
+    /// fails without a message, every other failure with one.
     bool openProject();
-    /// The project code stored in that file; empty on any failure. Leaves the open project alone.
+    /// The project code stored in that file; empty on any failure. An older file is converted in
+    /// place first. The open project, the observers and the undo histories stay as they are.
     std::wstring readProjectCode(const std::wstring& path);
-    /// Rewrites the file at `path` with the new code. Every failure is swallowed.
+    /// Rewrites the file at `path` itself (not the place the file stores) with the new code, keeping
+    /// the previous file as "<stem>.bak"; throws MException when that fails, and the file is then
+    /// left whole.
     void writeProjectCode(const std::wstring& path, const std::wstring& code);
 
     // ---- Main program ----
@@ -134,8 +137,9 @@ public:
     void newProject();
     /// "Сохранить" and each autosave tick: the project, or the stratigraphic column without one.
     void saveCurrent();
-    /// Writes the open project after the current module gave back its pending rows; false (after
-    /// the message) when the file could not be written. Nothing without a project.
+    /// Writes the open project after the current module gave back its pending rows (not the project
+    /// list's nor the IGK module's); false, after the message, when the file could not be written.
+    /// Nothing without a project.
     bool saveProject();
     /// The file the open project is saved to; empty without a project or a valid target.
     QString saveTarget() const;

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace kv::test {
+
+/// One answer to a modal window: true when it took the window. It acts through queued calls, so
+/// that a window it opens in turn is answered by the next step.
+using ModalStep = std::function<bool(QWidget*)>;
+
+/// Runs `work` and answers the modal windows it opens, one step each, in turn. Returns the number
+/// of steps taken.
+inline std::size_t whileModal(const std::function<void()>& work, std::vector<ModalStep> steps)
+{
+    std::size_t next = 0;
+    QWidget* answered = nullptr;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == answered || next >= steps.size())
+            return;
+        if (steps[next](modal)) {
+            answered = modal;
+            ++next;
+        }
+    });
+    timer.start();
+    work();
+    timer.stop();
+    return next;
+}
+
+/// Takes a message box: keeps its text and the texts of its buttons, then presses `button`.
+inline ModalStep answerMessage(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok,
+                               QStringList* buttonTexts = nullptr)
+{
+    return [=](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box)
+            return false;
+        *text = box->text();
+        if (buttonTexts) {
+            for (QAbstractButton* b : box->buttons())
+                buttonTexts->append(b->text());
+        }
+        QMetaObject::invokeMethod(box->button(button), "click", Qt::QueuedConnection);
+        return true;
+    };
+}
+
+/// Takes a dialog that is no message box: runs `fill` on it, then presses OK (accept) or Cancel.
+inline ModalStep answerDialog(std::function<void(QDialog*)> fill, bool accept = true)
+{
+    return [=](QWidget* widget) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (!dialog || qobject_cast<QMessageBox*>(widget))
+            return false;
+        if (fill)
+            fill(dialog);
+        QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject", Qt::QueuedConnection);
+        return true;
+    };
+}
+
+/// The dialog's line edits, top to bottom: the name, then the code.
+inline QList<QLineEdit*> editsOf(QDialog* dialog)
+{
+    return dialog->findChildren<QLineEdit*>();
+}
+
+} // namespace kv::test
