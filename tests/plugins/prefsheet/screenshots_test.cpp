@@ -32,6 +32,25 @@ void expectNoClippedText(QWidget* page)
     }
 }
 
+/// No two controls side by side cover each other.
+void expectNoOverlap(QWidget* page)
+{
+    QList<QWidget*> containers = page->findChildren<QWidget*>();
+    containers.prepend(page);
+    for (QWidget* container : containers) {
+        QList<QWidget*> shown;
+        for (QWidget* child : container->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible() && !child->isWindow())
+                shown << child;
+        for (int first = 0; first < shown.size(); ++first)
+            for (int second = first + 1; second < shown.size(); ++second)
+                EXPECT_FALSE(shown[first]->geometry().intersects(shown[second]->geometry()))
+                    << shown[first]->metaObject()->className() << " and "
+                    << shown[second]->metaObject()->className() << " in "
+                    << container->metaObject()->className();
+    }
+}
+
 TEST_F(DialogTest, EveryPageIsPictured)
 {
     ProjectHolder holder;
@@ -52,6 +71,7 @@ TEST_F(DialogTest, EveryPageIsPictured)
         const QString name = QString("%1/page-%2.png").arg(folder).arg(index, 2, 10, QChar('0'));
         EXPECT_TRUE(dialog_->grab().save(name)) << name.toStdString();
         expectNoClippedText(tabs()->widget(index));
+        expectNoOverlap(tabs()->widget(index));
     }
 
     // The rig editor with a rig chosen, and the page without a project.
