@@ -77,6 +77,27 @@ TEST_F(DialogTest, TheDialogKeepsItsPlaceAndItsSmallestSize)
     EXPECT_EQ(dialog_->size(), smallest);
 }
 
+TEST_F(DialogTest, OpeningTheDialogWritesNothing)
+{
+    // Stored values that the pages cannot show as they are, and a project with rigs.
+    settings_->set(kStaticGraphProfileValues, 9);
+    settings_->set(kLongitudinalProfile, 3);
+    settings_->set(kCrosshairSizeSectionEditor, 0);
+    settings_->set(kReportLanguage, int(Language::Ukrainian));
+    settings_->set(kGranGostLaboratory, 0);
+    ProjectHolder holder;
+    holder.project->addProbeCalibration(newRig(L"A"));
+    controller_.project = holder.project.get();
+    CountingSettings counting(*settings_);
+    controller_.settings = &counting;
+
+    openDialog();
+    for (int index = 0; index < tabs()->count(); ++index)
+        showPage(index);
+    EXPECT_EQ(counting.writes, 0);
+    EXPECT_EQ(holder.project->getProbeCalibrations(), std::vector<ProbeCalibration>{newRig(L"A")});
+}
+
 TEST_F(DialogTest, CancelKeepsTheChangesForTheRunAndWritesNoFile)
 {
     openDialog();

@@ -7,6 +7,49 @@
 
 namespace kv {
 
+/// A settings store that counts the values written through it.
+class CountingSettings : public ISettings
+{
+public:
+    explicit CountingSettings(ISettings& store) : store_(store) {}
+    int writes = 0;
+
+    bool get(const Setting<bool>& key) const override { return store_.get(key); }
+    int get(const Setting<int>& key) const override { return store_.get(key); }
+    double get(const Setting<double>& key) const override { return store_.get(key); }
+    std::wstring get(const Setting<std::wstring>& key) const override { return store_.get(key); }
+    QColor get(const Setting<QColor>& key) const override { return store_.get(key); }
+
+    void set(const Setting<bool>& key, bool value) override
+    {
+        ++writes;
+        store_.set(key, value);
+    }
+    void set(const Setting<int>& key, int value) override
+    {
+        ++writes;
+        store_.set(key, value);
+    }
+    void set(const Setting<double>& key, double value) override
+    {
+        ++writes;
+        store_.set(key, value);
+    }
+    void set(const Setting<std::wstring>& key, const std::wstring& value) override
+    {
+        ++writes;
+        store_.set(key, value);
+    }
+    void set(const Setting<QColor>& key, int red, int green, int blue) override
+    {
+        ++writes;
+        store_.set(key, red, green, blue);
+    }
+
+private:
+    ISettings& store_;
+};
+
 /// The central controller as the settings dialog uses it: its settings and the open project.
 class TestController : public IKelvoraController
 {
