@@ -14,6 +14,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include <algorithm>
+
 #include <iostream>
 #include <stdexcept>
 #include <string>

@@ -258,6 +258,7 @@ void SheetPart::writeCell(const CellRef& ref, int style, const QString& content)
     cell.style = style;
     cell.startTagLength = tag.size();
     cell.raw = content.isEmpty() ? tag : tag + content + QStringLiteral("</") + name + QLatin1Char('>');
+    cell.written = content;
     noteWritten(ref);
 }
 
@@ -283,6 +284,10 @@ void SheetPart::setStyle(const CellRef& ref, int style)
         return;
     }
     Cell& cell = cellAt(ref);
+    if (cell.written) {
+        writeCell(ref, style, *cell.written);
+        return;
+    }
     const QString tag =
         withAttribute(cell.raw.left(cell.startTagLength), QStringLiteral("s"), QString::number(style));
     cell.raw = tag + cell.raw.mid(cell.startTagLength);

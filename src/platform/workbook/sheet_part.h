@@ -40,6 +40,7 @@ private:
         QString raw;
         int startTagLength = 0;
         int style = 0;
+        std::optional<QString> written; // the content given here, so the cell is made anew on a change
     };
     struct Row
     {
