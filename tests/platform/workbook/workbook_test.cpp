@@ -329,6 +329,34 @@ TEST(WorkbookFiles, WhatIsNoWorkbookIsToldApart)
     EXPECT_EQ(book.sheet("Лист1").name(), "Лист1");
 }
 
+TEST(WorkbookFiles, DamageAnywhereIsReadOrRefusedWithAMessage)
+{
+    // Cut the archive at every few bytes, or spoil single bytes: each either reads as a workbook
+    // that can still be filled, or is refused with an MException; never anything worse.
+    const std::string workbook = readFile(templatePath("Lines_Ukr.xlsx"));
+    std::vector<std::string> damaged;
+    for (std::size_t cut = 0; cut < workbook.size(); cut += 37)
+        damaged.push_back(workbook.substr(0, cut));
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 300; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        std::string spoilt = workbook;
+        spoilt[seed % spoilt.size()] = static_cast<char>(seed >> 24);
+        damaged.push_back(std::move(spoilt));
+    }
+    for (const std::string& bytes : damaged) {
+        try {
+            Workbook book(readPackageBytes(bytes, "damaged"), "damaged");
+            Worksheet sheet = book.sheet(0);
+            sheet.setText({4, 2}, "Свд.");
+            sheet.setBorders({{4, 2}, {5, 12}});
+            writePackageBytes(book.parts());
+        } catch (const MException& error) {
+            EXPECT_NE(error.code(), faultCode(WorkbookFault::NotSaved));
+        }
+    }
+}
+
 TEST(WorkbookFiles, ASheetWrittenWithPrefixesAndWithoutNumbersIsFilledInPlace)
 {
     // Some writers name the sheet's namespace with a prefix and leave rows and cells unnumbered.
