@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace kv::test {
+
+/// Runs a script of the system's own Python with openpyxl, the independent reader of workbooks,
+/// and gives what it prints as JSON. `arguments` reach the script as sys.argv[1:].
+inline QJsonObject runOpenpyxl(const QString& script, const QStringList& arguments)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
+    const bool finished = python.waitForFinished(60000);
+    const QByteArray output = python.readAllStandardOutput();
+    EXPECT_TRUE(finished && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0)
+        << python.readAllStandardError().toStdString();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(output, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << output.toStdString();
+    return document.object();
+}
+
+} // namespace kv::test
