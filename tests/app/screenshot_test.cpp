@@ -74,6 +74,9 @@ TEST_F(Screenshots, MainWindowAndSmallDialogs)
     save(shell.window(), "main_window_module");
 
     saveModal("about", [&] { main.action(MenuEntry::HelpAbout)->trigger(); });
+    saveModal("settings", [&] { main.action(MenuEntry::Setup)->trigger(); });
+    saveModal("studies", [&] { main.action(MenuEntry::Studies)->trigger(); });
+    saveModal("stamps", [&] { main.action(MenuEntry::Stamps)->trigger(); });
     saveModal("save_question",
               [&] { main.askSave(QStringLiteral("Проект"), QStringLiteral("Сохранить текущий проект?")); });
     saveModal("warning", [&] { main.showWarning(L"Ошибка при сохранения проекта!"); });
