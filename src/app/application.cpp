@@ -49,13 +49,25 @@ bool KVApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        const char* className = receiver ? receiver->metaObject()->className() : "";
-        log(fromNarrowString(className), fromNarrowString(error.what()));
     } catch (...) {
-        log(kUnknownText, kUnknownText);
+        recordEscaped(receiver);
     }
     return false;
+}
+
+void KVApplication::recordEscaped(const QObject* receiver)
+{
+    auto* application = qobject_cast<KVApplication*>(QCoreApplication::instance());
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        const char* className = receiver ? receiver->metaObject()->className() : "";
+        if (application)
+            application->log(fromNarrowString(className), fromNarrowString(error.what()));
+    } catch (...) {
+        if (application)
+            application->log(kUnknownText, kUnknownText);
+    }
 }
 
 void KVApplication::log(const std::wstring& className, const std::wstring& message)

@@ -27,8 +27,13 @@ public:
     void openLog();
     /// "kelvora19.log" in the user's data folder.
     static QString logFilePath();
+    bool isLogOpen() const { return log_.is_open(); }
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    /// Logs the exception being handled as notify does when it escapes an event for `receiver`.
+    /// Call it only from a catch block.
+    static void recordEscaped(const QObject* receiver);
 
 private:
     void log(const std::wstring& className, const std::wstring& message);
@@ -36,5 +41,18 @@ private:
     ISettings* settings_;
     std::ofstream log_;
 };
+
+/// Runs a handler of the main program's own signals and treats what it throws as an exception that
+/// escaped an event: it is logged and the program goes on. The exception does not unwind through
+/// Qt's signal code, which is not built for it.
+template <class Handler>
+void runHandler(const QObject* receiver, Handler&& handler)
+{
+    try {
+        handler();
+    } catch (...) {
+        KVApplication::recordEscaped(receiver);
+    }
+}
 
 } // namespace kv

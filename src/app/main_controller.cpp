@@ -1,5 +1,6 @@
 #include "app/main_controller.h"
 
+#include "app/application.h"
 #include "app/plugin_loader.h"
 #include "app/small_widgets.h"
 #include "base/mexception.h"
@@ -322,8 +323,10 @@ void MainController::connectModuleWindow(KV_Modes mode, QWidget* widget)
         updateMenus();
     });
     QObject::connect(module, &KVWidget::signalDeleteRecord, module, onDelete);
-    QObject::connect(module, &KVWidget::signalChangeLaboratoryTitle, module,
-                     [this](const KV_Lab_Modes& labMode) { setLaboratoryTitle(labMode); });
+    // A laboratory mode without a title throws; the title then stays as it was.
+    QObject::connect(
+        module, &KVWidget::signalChangeLaboratoryTitle, module,
+        [this, module](const KV_Lab_Modes& m) { runHandler(module, [this, m] { setLaboratoryTitle(m); }); });
     QObject::connect(module, &KVWidget::signalSetAccessAllModes, module,
                      [this](bool on) { accessAllModes_ = on; });
     QObject::connect(module, &KVWidget::signalChangeTitle, module,
@@ -358,7 +361,8 @@ void MainController::connectProjectList()
     if (!list)
         throw MException(L"Internal Error...");
     emit list->signalLoadProjects();
-    QObject::connect(list, &KVWidget::signalShowOpenProject, list, [this] { session_->onShowOpenProject(); });
+    QObject::connect(list, &KVWidget::signalShowOpenProject, list,
+                     [this, list] { runHandler(list, [this] { session_->onShowOpenProject(); }); });
 }
 
 void MainController::emitShowOpenProject()

@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "app/help_window.h"
 #include "app/main_controller.h"
 #include "app/session/stamp_dialog.h"
@@ -210,8 +211,9 @@ void MainController::createToolBars()
     styleLabel->setBuddy(styleBox);
     file->addWidget(styleLabel);
     file->addWidget(styleBox);
-    QObject::connect(styleBox, &QComboBox::textActivated, styleBox,
-                     [this](const QString& name) { applyVisualStyle(name); });
+    QObject::connect(styleBox, &QComboBox::textActivated, styleBox, [this, styleBox](const QString& name) {
+        runHandler(styleBox, [this, &name] { applyVisualStyle(name); });
+    });
 
     mainWindow_->addToolBarBreak();
     moduleToolBar_ = mainWindow_->addToolBar(QStringLiteral("Ведомость координат"));
@@ -261,7 +263,9 @@ void MainController::connectEntries()
     using E = MenuEntry;
     using M = KV_Modes;
     const auto on = [this](E entry, auto handler) {
-        QObject::connect(action(entry), &QAction::triggered, mainWindow_, handler);
+        QAction* entryAction = action(entry);
+        QObject::connect(entryAction, &QAction::triggered, mainWindow_,
+                         [entryAction, handler] { runHandler(entryAction, handler); });
     };
     on(E::Save, [this] { session_->saveCurrent(); });
     on(E::CloseProject, [this] { session_->closeCurrent(); });
@@ -291,11 +295,15 @@ void MainController::connectEntries()
     on(E::AddRecord, [this] { emitOnActive(&KVWidget::signalAddSelectedRecord, true); });
     on(E::MainPropertySet, [this] { applyLabPropertySet(true); });
     on(E::PropertySet, [this] { applyLabPropertySet(false); });
-    QObject::connect(action(E::SamplePropertySet), &QAction::toggled, mainWindow_, [this](bool checked) {
-        if (KVWidget* lab = moduleWidget(M::Laboratory))
-            emit lab->signalSetPropertiesTest(checked);
-        updateMenus();
-    });
+    QAction* samplePropertySet = action(E::SamplePropertySet);
+    QObject::connect(samplePropertySet, &QAction::toggled, mainWindow_,
+                     [this, samplePropertySet](bool checked) {
+                         runHandler(samplePropertySet, [this, checked] {
+                             if (KVWidget* lab = moduleWidget(M::Laboratory))
+                                 emit lab->signalSetPropertiesTest(checked);
+                             updateMenus();
+                         });
+                     });
     on(E::Calc, [this] { emitOnActive(&KVWidget::signalCalc, false); });
     on(E::ClearData, [this] {
         emitOnModule(M::Laboratory, &KVWidget::signalClearTests);

@@ -1,8 +1,10 @@
+#include "app/application.h"
 #include "app/main_window.h"
 #include "app/shell_fixture.h"
 #include "app/small_widgets.h"
 #include "base/command.h"
 #include "base/mexception.h"
+#include "constants/settings_keys.h"
 #include "model/host/ikv_undo_redo.h"
 #include "ui/kv_widget.h"
 
@@ -92,12 +94,16 @@ TEST(Entries, SettingsNeedTheProjectList)
     ShellFixture shell;
     shell.main().findModuleWindow(KV_Modes::Projects)->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    try {
-        shell.main().action(MenuEntry::Setup)->trigger();
-        FAIL() << "no error";
-    } catch (const MException& error) {
-        EXPECT_EQ(error.getMessage(), L"Error find ProjectsWidget!");
-    }
+    testSettings().set(kIsLog, true);
+    static_cast<KVApplication*>(QCoreApplication::instance())->openLog();
+    QFile log(KVApplication::logFilePath());
+    const qint64 logged = log.size();
+
+    // The failure is the entry's: it is logged like any that escapes an event, and the program goes on.
+    shell.main().action(MenuEntry::Setup)->trigger();
+    testSettings().set(kIsLog, false);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().mid(logged), QByteArray("\x12\0\0\0Unknown Unknown \r\n", 22));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone";
 }
 

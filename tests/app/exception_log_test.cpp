@@ -27,13 +27,15 @@ private:
     std::function<void()> raise_;
 };
 
+/// What the log gained while the event handler threw.
 QByteArray logAfter(std::function<void()> raise)
 {
+    QFile log(KVApplication::logFilePath());
+    const qint64 before = log.size();
     Thrower thrower(std::move(raise));
     QEvent event(QEvent::User);
     EXPECT_FALSE(QCoreApplication::sendEvent(&thrower, &event));
-    QFile log(KVApplication::logFilePath());
-    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    return log.open(QIODevice::ReadOnly) ? log.readAll().mid(before) : QByteArray();
 }
 
 QByteArray entry(const char* text)
@@ -44,25 +46,28 @@ QByteArray entry(const char* text)
     return count + bytes;
 }
 
-// The log is opened once, for the whole run of the program; the entries follow one another.
+// The log is opened once, for the whole run of the program.
 TEST(ExceptionLog, EscapingExceptionsAreLoggedAndTheProgramGoesOn)
 {
-    QFile::remove(KVApplication::logFilePath());
     auto* application = static_cast<KVApplication*>(QCoreApplication::instance());
-    testSettings().set(kIsLog, false);
-    application->openLog();
-    logAfter([] { throw MException(L"ignored"); });
-    EXPECT_FALSE(QFile::exists(KVApplication::logFilePath())) << "with the log off nothing is created";
+    if (!application->isLogOpen()) {
+        QFile::remove(KVApplication::logFilePath());
+        testSettings().set(kIsLog, false);
+        application->openLog();
+        logAfter([] { throw MException(L"ignored"); });
+        EXPECT_FALSE(QFile::exists(KVApplication::logFilePath())) << "with the log off nothing is created";
+    }
 
     testSettings().set(kIsLog, true);
     application->openLog();
     EXPECT_EQ(logAfter([] { throw MException(L"Нет проекта"); }), entry("Unknown Unknown \r\n"));
-    const QByteArray standard = entry("Unknown Unknown \r\n") + entry("QObject boom \r\n");
-    EXPECT_EQ(logAfter([] { throw std::runtime_error("boom"); }), standard);
-    EXPECT_EQ(logAfter([] { throw std::runtime_error(""); }), standard) << "an empty message is not logged";
+    EXPECT_EQ(logAfter([] { throw std::runtime_error("boom"); }), entry("QObject boom \r\n"));
+    EXPECT_EQ(logAfter([] { throw std::runtime_error(""); }), QByteArray())
+        << "an empty message is not logged";
 
     testSettings().set(kIsLog, false);
-    EXPECT_EQ(logAfter([] { throw std::runtime_error("later"); }), standard) << "switched off while running";
+    EXPECT_EQ(logAfter([] { throw std::runtime_error("later"); }), QByteArray())
+        << "switched off while running";
 }
 
 } // namespace

@@ -169,6 +169,9 @@ TEST_F(ModuleWindows, LaboratoryTitlesAndPropertySets)
     EXPECT_EQ(shell.window()->windowTitle(),
               QStringLiteral("Kelvora 2019 - Инженерная геология - (Редактирование пробы "
                              "<Компрессия>) - [Лабораторные пробы]"));
+    const QString title = shell.window()->windowTitle();
+    emit lab->signalChangeLaboratoryTitle(KV_Lab_Modes::None);
+    EXPECT_EQ(shell.window()->windowTitle(), title) << "a set without a title changes nothing";
     emit lab->signalChangeTitle(KV_Modes::Chemistry);
     EXPECT_EQ(shell.window()->windowTitle(),
               QStringLiteral("Kelvora 2019 - Инженерная геология - [Химический анализ]"));
