@@ -136,7 +136,7 @@ TEST_F(PointCommandsTest, RenameGivesTheSiteAsIfTypedWithTheNewName)
     const std::string renamed = bytesOf(project());
     EXPECT_TRUE(renamed == bytesOf(*expected.get())) << "the saved project differs";
 
-    // The failure message names what went astray, should the bytes differ.
+    // Where the bytes differ, these tell which table went astray.
     const IDBProject& p = project();
     EXPECT_TRUE(p.getSectionLines().contains(kNumberedSection)) << "section names never change";
     EXPECT_EQ(p.getSectionLines().at(kOtherSection).front().excavation, L"12");
