@@ -15,12 +15,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QSurfaceFormat>
+#include <QTranslator>
 
 #include <exception>
 
@@ -119,8 +121,26 @@ bool Workbench::start(const QString& moduleFolder)
     return loadAndShow(moduleFolder);
 }
 
+namespace {
+
+/// Qt's own texts (the buttons of message boxes and dialogs) in Russian, like every other text of
+/// the program; once a process, from Qt's installed translations.
+void installQtRussianTexts()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
+} // namespace
+
 void Workbench::prepare()
 {
+    installQtRussianTexts();
     splash_ = std::make_unique<SplashScreen>(QPixmap(QStringLiteral(":/images/logo.png")),
                                              controller_->getBuildText());
     splash_->show();
