@@ -3,6 +3,7 @@
 #include "model/host/ikelvora_controller.h"
 #include "model/host/ikv_undo_redo.h"
 #include "model/host/isettings.h"
+#include "support/default_settings.h"
 
 #include <map>
 #include <string>
@@ -11,28 +12,22 @@
 namespace kv {
 
 /// Settings that hold only the projects path and the report language.
-class TestSettings : public ISettings
+class TestSettings : public test::DefaultSettings
 {
 public:
+    using DefaultSettings::get;
+
     std::wstring projectPath;
     int reportLanguage = 0;
 
-    bool get(const Setting<bool>& key) const override { return key.defaultValue; }
     int get(const Setting<int>& key) const override
     {
         return &key == &kReportLanguage ? reportLanguage : key.defaultValue;
     }
-    double get(const Setting<double>& key) const override { return key.defaultValue; }
     std::wstring get(const Setting<std::wstring>& key) const override
     {
         return &key == &kProjectPath ? projectPath : key.defaultValue;
     }
-    QColor get(const Setting<QColor>& key) const override { return key.defaultValue; }
-    void set(const Setting<bool>&, bool) override {}
-    void set(const Setting<int>&, int) override {}
-    void set(const Setting<double>&, double) override {}
-    void set(const Setting<std::wstring>&, const std::wstring&) override {}
-    void set(const Setting<QColor>&, int, int, int) override {}
 };
 
 /// An undo service that runs each command and remembers the view states it got.
