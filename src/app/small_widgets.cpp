@@ -132,7 +132,7 @@ bool ComboBoxVisualStyle::event(QEvent* event)
     return QComboBox::event(event);
 }
 
-ShowLabel::ShowLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+ShowLabel::ShowLabel(const QString& text, QWidget* parent) : MiddleElidedLabel(text, kHintBaseline, parent)
 {
     setStyleSheet(QStringLiteral("QLabel { color : darkblue; }"));
     setFont(QFont(QStringLiteral("Impact"), 10));
@@ -149,14 +149,6 @@ QSize ShowLabel::sizeHint() const
 QSize ShowLabel::minimumSizeHint() const
 {
     return {QFontMetrics(font()).horizontalAdvance(QStringLiteral("W...W")), sizeHint().height()};
-}
-
-void ShowLabel::paintEvent(QPaintEvent* /*event*/)
-{
-    QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(0, kHintBaseline, fontMetrics().elidedText(text(), Qt::ElideMiddle, width()));
 }
 
 } // namespace kv

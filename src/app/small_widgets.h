@@ -1,6 +1,7 @@
 #pragma once
 
 #include "constants/codes.h"
+#include "ui/middle_elided_label.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -90,7 +91,7 @@ protected:
 };
 
 /// The status bar's hint, drawn in dark blue and elided in the middle to its width.
-class ShowLabel : public QLabel
+class ShowLabel : public MiddleElidedLabel
 {
     Q_OBJECT
 public:
@@ -98,9 +99,6 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace kv

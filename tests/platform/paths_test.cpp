@@ -1,4 +1,5 @@
 #include "platform/paths.h"
+#include "support/temporary_home.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,9 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home_.isValid());
-        setenv("HOME", QFile::encodeName(home_.path()).constData(), 1);
-        setenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral(".config"))).constData(),
-               1);
+        test::pointHomeAt(home_);
         unsetenv("XDG_DATA_HOME");
     }
 

@@ -3,6 +3,8 @@
 #include "model/host/ikelvora_controller.h"
 #include "model/host/ikv_undo_redo.h"
 #include "model/host/isettings.h"
+#include "support/controller_double.h"
+#include "support/default_settings.h"
 
 #include <map>
 #include <string>
@@ -11,28 +13,22 @@
 namespace kv {
 
 /// Settings that hold only the projects path and the report language.
-class TestSettings : public ISettings
+class TestSettings : public test::DefaultSettings
 {
 public:
+    using DefaultSettings::get;
+
     std::wstring projectPath;
     int reportLanguage = 0;
 
-    bool get(const Setting<bool>& key) const override { return key.defaultValue; }
     int get(const Setting<int>& key) const override
     {
         return &key == &kReportLanguage ? reportLanguage : key.defaultValue;
     }
-    double get(const Setting<double>& key) const override { return key.defaultValue; }
     std::wstring get(const Setting<std::wstring>& key) const override
     {
         return &key == &kProjectPath ? projectPath : key.defaultValue;
     }
-    QColor get(const Setting<QColor>& key) const override { return key.defaultValue; }
-    void set(const Setting<bool>&, bool) override {}
-    void set(const Setting<int>&, int) override {}
-    void set(const Setting<double>&, double) override {}
-    void set(const Setting<std::wstring>&, const std::wstring&) override {}
-    void set(const Setting<QColor>&, int, int, int) override {}
 };
 
 /// An undo service that runs each command and remembers the view states it got.
@@ -60,7 +56,7 @@ public:
 };
 
 /// The central controller as far as the side panels use it; it counts the current-point changes.
-class TestCentral : public IKelvoraController
+class TestCentral : public test::ControllerDouble
 {
 public:
     IDBProject* project = nullptr;
@@ -72,18 +68,9 @@ public:
     QAction* deleteAction = nullptr;
     QAction* addAction = nullptr;
 
-    void attach(IMObserver*) override {}
-    void detach(IMObserver*) override {}
-    void setEnabled(bool) override {}
-    void notify() override {}
-
     IKVUndoRedo* getUndoRedo() override { return &undoRedo; }
-    void undo() override {}
-    void redo() override {}
     ISettings* getSettings() override { return &settings; }
     IDBProject* getProject() override { return project; }
-    IDBHatch* getHatch() override { return nullptr; }
-    IDBIgkPreset* getIgkPreset() override { return nullptr; }
 
     void setCurrentPoint(const std::wstring& name) override
     {
@@ -95,38 +82,6 @@ public:
 
     QAction* getDeleteRecordAction() const override { return deleteAction; }
     QAction* getAddRecordAction() const override { return addAction; }
-    QAction* getMainPropertySetAction() const override { return nullptr; }
-    QAction* getPropertySetAction() const override { return nullptr; }
-    QAction* getSamplePropertySetAction() const override { return nullptr; }
-    QAction* getCalcAction() const override { return nullptr; }
-    QAction* getClearDataAction() const override { return nullptr; }
-    QAction* getSortAction() const override { return nullptr; }
-    QAction* getEndSampleEditAction() const override { return nullptr; }
-    QAction* getReportAction() const override { return nullptr; }
-
-    void setLabMode(const KV_Lab_Modes&) override {}
-    const KV_Lab_Modes& getLabMode() const override { return labMode_; }
-    void setLabPage(const int&) override {}
-    const int& getLabPage() const override { return zero_; }
-    void setCurrentSample(const std::wstring&) override {}
-    const KV_Modes& getMode() const override { return mode_; }
-    void setMode(const KV_Modes&) override {}
-    void resetViewState() override {}
-    void setLabSelection4(const int&) override {}
-    void setLabSelection5(const int&) override {}
-    void setColumnModified(bool) override {}
-    void setIgeSelection(const int&) override {}
-    const int& getStaticSelection() const override { return zero_; }
-    void setStaticSelection(const int&) override {}
-    const int& getStaticSubSelection() const override { return zero_; }
-    void setStaticSubSelection(const int&) override {}
-    void setChemistryFlag(bool) override {}
-    bool isSectionEditorAvailable() override { return false; }
-
-private:
-    KV_Lab_Modes labMode_ = KV_Lab_Modes::None;
-    KV_Modes mode_ = KV_Modes::None;
-    int zero_ = 0;
 };
 
 } // namespace kv

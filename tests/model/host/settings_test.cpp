@@ -1,6 +1,7 @@
 #include "model/host/settings.h"
 
 #include "platform/paths.h"
+#include "support/temporary_home.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,9 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home_.isValid());
-        setenv("HOME", QFile::encodeName(home_.path()).constData(), 1);
-        setenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral(".config"))).constData(),
-               1);
+        test::pointHomeAt(home_);
         setenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral("data"))).constData(), 1);
     }
 

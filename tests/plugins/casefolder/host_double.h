@@ -6,6 +6,7 @@
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "model/project/file/project_file_writer.h"
 #include "platform/files.h"
+#include "support/default_settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,28 +14,23 @@
 namespace kv::test {
 
 /// Settings that hold only the projects path.
-class ProjectPathSettings : public ISettings
+class ProjectPathSettings : public DefaultSettings
 {
 public:
+    using DefaultSettings::get;
+    using DefaultSettings::set;
+
     std::wstring projectPath;
 
-    bool get(const Setting<bool>& key) const override { return key.defaultValue; }
-    int get(const Setting<int>& key) const override { return key.defaultValue; }
-    double get(const Setting<double>& key) const override { return key.defaultValue; }
     std::wstring get(const Setting<std::wstring>& key) const override
     {
         return &key == &kProjectPath ? projectPath : key.defaultValue;
     }
-    QColor get(const Setting<QColor>& key) const override { return key.defaultValue; }
-    void set(const Setting<bool>&, bool) override {}
-    void set(const Setting<int>&, int) override {}
-    void set(const Setting<double>&, double) override {}
     void set(const Setting<std::wstring>& key, const std::wstring& value) override
     {
         if (&key == &kProjectPath)
             projectPath = value;
     }
-    void set(const Setting<QColor>&, int, int, int) override {}
 };
 
 /// The main program as the project list sees it: it records what it is asked, and reads and writes

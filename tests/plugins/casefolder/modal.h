@@ -1,43 +1,15 @@
 #pragma once
 
-#include <QApplication>
+#include "support/modal.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 #include <functional>
-#include <vector>
 
 namespace kv::test {
-
-/// One answer to a modal window: true when it took the window. It acts through queued calls, so
-/// that a window it opens in turn is answered by the next step.
-using ModalStep = std::function<bool(QWidget*)>;
-
-/// Runs `work` and answers the modal windows it opens, one step each, in turn. Returns the number
-/// of steps taken.
-inline std::size_t whileModal(const std::function<void()>& work, std::vector<ModalStep> steps)
-{
-    std::size_t next = 0;
-    QWidget* answered = nullptr;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == answered || next >= steps.size())
-            return;
-        if (steps[next](modal)) {
-            answered = modal;
-            ++next;
-        }
-    });
-    timer.start();
-    work();
-    timer.stop();
-    return next;
-}
 
 /// Takes a message box: keeps its text and the texts of its buttons, then presses `button`.
 inline ModalStep answerMessage(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok,

@@ -4,6 +4,7 @@
 #include "model/host/ikelvora_controller.h"
 #include "model/host/isettings.h"
 #include "model/project/db_project.h"
+#include "support/controller_double.h"
 
 namespace kv {
 
@@ -51,54 +52,24 @@ private:
 };
 
 /// The central controller as the settings dialog uses it: its settings and the open project.
-class TestController : public IKelvoraController
+class TestController : public test::ControllerDouble
 {
 public:
     ISettings* settings = nullptr;
     IDBProject* project = nullptr;
 
-    void attach(IMObserver*) override {}
-    void detach(IMObserver*) override {}
-    void setEnabled(bool) override {}
-    void notify() override {}
-    IKVUndoRedo* getUndoRedo() override { return nullptr; }
-    void undo() override {}
-    void redo() override {}
     ISettings* getSettings() override { return settings; }
     IDBProject* getProject() override { return project; }
-    IDBHatch* getHatch() override { return nullptr; }
-    IDBIgkPreset* getIgkPreset() override { return nullptr; }
     void setCurrentPoint(const std::wstring& name) override { point_ = name; }
     const std::wstring& getCurrentPoint() const override { return point_; }
-    ViewState getViewState() const override { return {}; }
-    QAction* getDeleteRecordAction() const override { return nullptr; }
-    QAction* getAddRecordAction() const override { return nullptr; }
-    QAction* getMainPropertySetAction() const override { return nullptr; }
-    QAction* getPropertySetAction() const override { return nullptr; }
-    QAction* getSamplePropertySetAction() const override { return nullptr; }
-    QAction* getCalcAction() const override { return nullptr; }
-    QAction* getClearDataAction() const override { return nullptr; }
-    QAction* getSortAction() const override { return nullptr; }
-    QAction* getEndSampleEditAction() const override { return nullptr; }
-    QAction* getReportAction() const override { return nullptr; }
     void setLabMode(const KV_Lab_Modes& mode) override { labMode_ = mode; }
     const KV_Lab_Modes& getLabMode() const override { return labMode_; }
     void setLabPage(const int& page) override { number_ = page; }
     const int& getLabPage() const override { return number_; }
-    void setCurrentSample(const std::wstring&) override {}
     const KV_Modes& getMode() const override { return mode_; }
     void setMode(const KV_Modes& mode) override { mode_ = mode; }
-    void resetViewState() override {}
-    void setLabSelection4(const int&) override {}
-    void setLabSelection5(const int&) override {}
-    void setColumnModified(bool) override {}
-    void setIgeSelection(const int&) override {}
     const int& getStaticSelection() const override { return number_; }
-    void setStaticSelection(const int&) override {}
     const int& getStaticSubSelection() const override { return number_; }
-    void setStaticSubSelection(const int&) override {}
-    void setChemistryFlag(bool) override {}
-    bool isSectionEditorAvailable() override { return false; }
 
 private:
     std::wstring point_;

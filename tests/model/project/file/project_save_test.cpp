@@ -6,6 +6,7 @@
 #include "model/project/file/project_file_writer.h"
 #include "model/project/file/project_fixture.h"
 #include "platform/files.h"
+#include "support/default_settings.h"
 #include "support/file_size_limit.h"
 
 #include <QDir>
@@ -21,24 +22,17 @@ namespace kv {
 namespace {
 
 /// Settings that know only the projects path.
-class ProjectPathSettings : public ISettings
+class ProjectPathSettings : public test::DefaultSettings
 {
 public:
+    using DefaultSettings::get;
+
     explicit ProjectPathSettings(const QString& path) : path_(path.toStdWString()) {}
 
-    bool get(const Setting<bool>& key) const override { return key.defaultValue; }
-    int get(const Setting<int>& key) const override { return key.defaultValue; }
-    double get(const Setting<double>& key) const override { return key.defaultValue; }
     std::wstring get(const Setting<std::wstring>& key) const override
     {
         return &key == &kProjectPath ? path_ : key.defaultValue;
     }
-    QColor get(const Setting<QColor>& key) const override { return key.defaultValue; }
-    void set(const Setting<bool>&, bool) override {}
-    void set(const Setting<int>&, int) override {}
-    void set(const Setting<double>&, double) override {}
-    void set(const Setting<std::wstring>&, const std::wstring&) override {}
-    void set(const Setting<QColor>&, int, int, int) override {}
 
 private:
     std::wstring path_;

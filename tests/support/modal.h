@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace kv::test {
+
+/// One answer to a modal window: true when it took the window. It must not block, so it acts on
+/// the window through queued calls; a window it opens in turn is answered by the next step.
+using ModalStep = std::function<bool(QWidget*)>;
+
+/// Runs `work` and answers the modal windows that it opens, one step each, in turn. A step waits
+/// for a window other than the one the step before it answered. Returns the number of steps taken.
+inline std::size_t whileModal(const std::function<void()>& work, std::vector<ModalStep> steps)
+{
+    std::size_t next = 0;
+    QWidget* answered = nullptr;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == answered || next >= steps.size())
+            return;
+        if (steps[next](modal)) {
+            answered = modal;
+            ++next;
+        }
+    });
+    timer.start();
+    work();
+    timer.stop();
+    return next;
+}
+
+} // namespace kv::test
