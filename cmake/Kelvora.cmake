@@ -14,6 +14,23 @@ function(kv_library name)
   target_include_directories(kv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(kv_${name} PUBLIC ${ARG_DEPS})
   set_target_properties(kv_${name} PROPERTIES OUTPUT_NAME kelvora_${name})
+  kv_moc_follows_new_headers(kv_${name} "${headers}")
+endfunction()
+
+# The meta-object compiler runs again only for the headers it has already seen, so a header added
+# later would never get its meta-object code. When the globbed header list changes, the configure
+# step drops the target's moc timestamp, and the next build looks at every header again.
+function(kv_moc_follows_new_headers target headers)
+  string(SHA1 digest "${headers}")
+  set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  set(seen ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers.sha1)
+  if(EXISTS ${seen})
+    file(READ ${seen} previous)
+  endif()
+  if(NOT "${previous}" STREQUAL "${digest}")
+    file(REMOVE ${stamp})
+    file(WRITE ${seen} "${digest}")
+  endif()
 endfunction()
 
 # kv_test(<folder> DEPS <targets...>)
@@ -39,6 +56,7 @@ function(kv_plugin name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} MODULE ${sources})
+  kv_moc_follows_new_headers(${name} "${sources}")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   set_target_properties(${name} PROPERTIES
