@@ -326,6 +326,13 @@ TEST_F(ProjectListModule, DeleteAsksForFileOrFolderAndSparesFoldersOfOthers)
     EXPECT_EQ(buttons, (QStringList{"Отмена", "Удалить каталог", "Удалить файл"}));
     EXPECT_TRUE(projects.exists("Keep/Keep.KVR"));
 
+    // A box closed without any of its buttons answers nothing, so nothing goes.
+    highlight("Keep.KVR");
+    run("Удалить",
+        {[](QWidget* box) { return QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection); }});
+    EXPECT_TRUE(projects.exists("Keep/Keep.KVR"));
+    EXPECT_TRUE(projects.exists("Keep/notes.txt"));
+
     highlight("Keep.KVR");
     run("Удалить", {answerMessage(&message, QMessageBox::Yes)});
     EXPECT_FALSE(projects.exists("Keep/Keep.KVR"));
