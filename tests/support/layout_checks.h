@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
+#include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -48,8 +50,12 @@ inline void expectTextsFit(QWidget* window)
 inline void expectColumnsFit(QWidget* window)
 {
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-        auto* header = view->findChild<QHeaderView*>();
-        if (!view->isVisible() || !header || header->orientation() != Qt::Horizontal || !header->isVisible())
+        QHeaderView* header = nullptr;
+        if (auto* table = qobject_cast<QTableView*>(view))
+            header = table->horizontalHeader();
+        else if (auto* tree = qobject_cast<QTreeView*>(view))
+            header = tree->header();
+        if (!view->isVisible() || !header || !header->isVisible())
             continue;
         for (int section = 0; section < header->count(); ++section) {
             if (header->isSectionHidden(section))
