@@ -109,7 +109,6 @@ QWidget* SetupWidget::scrollable(QWidget* page, int room)
     const bool scrolls = wanted.height() > room;
     const int scrollBar = scrolls ? area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
     area->setMinimumSize(wanted.width() + scrollBar, std::min(wanted.height(), room));
-
     return area;
 }
 
