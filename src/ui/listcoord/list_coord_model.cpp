@@ -48,7 +48,10 @@ bool ListCoordModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (role != Qt::EditRole || !index.isValid())
         return false;
-    return controller_->setCellData(index.row(), index.column(), value.toString().toStdWString());
+    if (!controller_->setCellData(index.row(), index.column(), value.toString().toStdWString()))
+        return false;
+    emit dataChanged(index, index);
+    return true;
 }
 
 Qt::ItemFlags ListCoordModel::flags(const QModelIndex& index) const
