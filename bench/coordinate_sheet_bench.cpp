@@ -17,7 +17,7 @@
 namespace kv::bench {
 namespace {
 
-std::vector<std::wstring> linearRow(int i)
+TextRow linearRow(int i)
 {
     const std::wstring n = std::to_wstring(i);
     return {L"Скв.", L"С" + n, n + L"12.50", n + L"7.25",  L"105.3", L"Геол.", std::to_wstring(i / 10),

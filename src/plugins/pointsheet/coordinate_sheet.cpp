@@ -37,11 +37,10 @@ int cellsPerRow(DesignObjectType layout)
     return layout == DesignObjectType::Area ? 5 : 11;
 }
 
-bool holdsAPoint(const std::vector<std::vector<std::wstring>>& rows)
+bool holdsAPoint(const std::vector<TextRow>& rows)
 {
-    return std::any_of(rows.begin(), rows.end(), [](const std::vector<std::wstring>& row) {
-        return row.size() > kNameCell && !row[kNameCell].empty();
-    });
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const TextRow& row) { return row.size() > kNameCell && !row[kNameCell].empty(); });
 }
 
 /// Creates the project's folder when missing; only that one level, as the projects folder exists.
@@ -70,11 +69,12 @@ void fillSheet(Worksheet sheet, const CoordinateSheetOrder& order, const SheetPr
     SheetProgress progress{kWritingStatus, 0, static_cast<int>(order.rows.size()) * cells};
     report(progress);
     int row = kFirstListRow;
-    for (const std::vector<std::wstring>& texts : order.rows) {
+    for (const TextRow& texts : order.rows) {
+        // A row shorter than the layout leaves its missing cells empty; a longer one is cut.
         for (int j = 0; j < cells; ++j) {
-            const std::wstring empty;
-            const std::wstring& text = j < static_cast<int>(texts.size()) ? texts[j] : empty;
-            sheet.setText({row, kFirstListColumn + j}, QString::fromStdWString(text));
+            const QString text =
+                j < static_cast<int>(texts.size()) ? QString::fromStdWString(texts[j]) : QString();
+            sheet.setText({row, kFirstListColumn + j}, text);
             ++progress.done;
             report(progress);
         }

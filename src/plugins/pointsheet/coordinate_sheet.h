@@ -2,6 +2,7 @@
 
 #include "constants/codes.h"
 #include "constants/settings_keys.h"
+#include "geology/row_texts.h"
 
 #include <QString>
 
@@ -33,7 +34,7 @@ struct CoordinateSheetOrder
 {
     /// The list's rows as the list holds them, unnamed ones included: 5 cells a row for an area
     /// object, 11 for a linear one.
-    std::vector<std::vector<std::wstring>> rows;
+    std::vector<TextRow> rows;
     DesignObjectType layout = DesignObjectType::Area;
     Language language = Language::Russian;
     /// The folder of the installed data, `installedDataFolder()`; the templates lie below it.

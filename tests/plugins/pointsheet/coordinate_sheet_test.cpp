@@ -23,7 +23,7 @@
 namespace kv {
 namespace {
 
-using Rows = std::vector<std::vector<std::wstring>>;
+using Rows = std::vector<TextRow>;
 
 // Prints, as JSON, what openpyxl finds in the first sheet of sys.argv[1]: the value and type of
 // every cell that has a value, the merged ranges and the column widths.
