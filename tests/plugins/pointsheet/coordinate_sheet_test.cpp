@@ -40,17 +40,10 @@ print(json.dumps({
 }))
 )py");
 
-// What a user may do to an installed template: merge the title, widen a column, rename a heading.
-const QString kCustomiseScript = QStringLiteral(R"py(
-import sys, openpyxl
-wb = openpyxl.load_workbook(sys.argv[1])
-ws = wb.worksheets[0]
-ws.merge_cells("B1:L1")
-ws.column_dimensions["C"].width = 33
+// Beside the title merged and a column widened, a user renames a heading and notes the object.
+const QString kUserChanges = QStringLiteral(R"py(
 ws["C3"] = "Выработка"
 ws["A2"] = "Объект: трасса"
-wb.save(sys.argv[1])
-print("{}")
 )py");
 
 /// The folder the build installs the data into, beside the tests' own folder.
@@ -211,7 +204,7 @@ TEST_F(CoordinateSheet, WhatAUserChangedInTheTemplateReachesTheSheet)
     changed.dataFolder = ownDataFolder();
     const QString templatePath =
         coordinateSheetTemplate(changed.dataFolder, DesignObjectType::Linear, Language::Russian);
-    test::runOpenpyxl(kCustomiseScript, {templatePath});
+    test::changeLikeAUser(templatePath, kUserChanges);
 
     ASSERT_EQ(write(changed), std::nullopt);
     const Sheet sheet = readSheet(changed.target);
