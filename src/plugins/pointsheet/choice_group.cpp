@@ -25,7 +25,8 @@ ChoiceGroup::ChoiceGroup(const QString& title, const std::vector<std::vector<Cho
         for (const Choice& choice : line) {
             auto* button = new QRadioButton(choice.text, box);
             button->setChecked(choice.code == initialCode);
-            connect(button, &QRadioButton::clicked, this, [this, code = choice.code] { emit signalChosen(code); });
+            connect(button, &QRadioButton::clicked, this,
+                    [this, code = choice.code] { emit signalChosen(code); });
             lineLayout->addWidget(button);
         }
         lineLayout->addStretch();

@@ -5,14 +5,15 @@
 
 namespace kv {
 
-DeleteListCoordCommand::DeleteListCoordCommand(ListCoordCommonController* controller, std::vector<TextRow>* rows,
-                                               QAbstractItemModel* model, const TextRow& deletedRow,
-                                               const TextRow& followingRow, int deletedPlace)
+DeleteListCoordCommand::DeleteListCoordCommand(ListCoordCommonController* controller,
+                                               std::vector<TextRow>* rows, QAbstractItemModel* model,
+                                               const TextRow& deletedRow, const TextRow& followingRow,
+                                               int deletedPlace)
     : DeleteCommand(controller, rows, model, deletedRow, followingRow, deletedPlace), controller_(controller)
 {
-    const std::wstring name =
-        deletedRow.size() > ListCoordCommonController::kNameColumn ? deletedRow[ListCoordCommonController::kNameColumn]
-                                                                   : std::wstring();
+    const std::wstring name = deletedRow.size() > ListCoordCommonController::kNameColumn
+                                  ? deletedRow[ListCoordCommonController::kNameColumn]
+                                  : std::wstring();
     if (IDBProject* project = controller->getProject(); project && !name.empty())
         deletePoint_ = makeRef<DeletePointCommand>(*project, name);
 }

@@ -123,8 +123,10 @@ void ListCoordControl::slotPrint()
             controller_->getRows(),
             controller_->isReduced() ? DesignObjectType::Area : DesignObjectType::Linear,
             languageFromSetting(settings->get(kReportLanguage)), installedDataFolder(),
-            coordinateSheetTarget(QString::fromStdWString(settings->get(kProjectPath)), project->getFolder())};
-        const auto message = writeCoordinateSheet(order, [status](const SheetProgress& step) { status->report(step); });
+            coordinateSheetTarget(QString::fromStdWString(settings->get(kProjectPath)),
+                                  project->getFolder())};
+        const auto message =
+            writeCoordinateSheet(order, [status](const SheetProgress& step) { status->report(step); });
         status->finish();
         if (message)
             showCodedMessage(controller_->getMode(), *message, widget_, QMessageBox::Warning);

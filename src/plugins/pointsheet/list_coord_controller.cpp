@@ -39,17 +39,12 @@ bool ListCoordController::setCellData(int row, int column, const std::wstring& v
         if (text.empty() && !oldRow[column].empty())
             return false;
         if (!text.empty() && isNameTaken(text, row)) {
-            warn(L"Комплексная точка (" + text + L") уже есть в списке!");
-            reopenName(row);
+            refuse(row, L"Комплексная точка (" + text + L") уже есть в списке!");
             return false;
         }
     }
     rows[row][column] = text;
-    if (!pushPointChange(oldRow, rows[row], row)) {
-        reopenName(row);
-        return false;
-    }
-    return true;
+    return pushPointChange(oldRow, rows[row], row);
 }
 
 bool ListCoordController::isNameTaken(const std::wstring& name, int row) const
@@ -69,12 +64,12 @@ bool ListCoordController::pushPointChange(const TextRow& oldRow, const TextRow& 
     if (!project)
         return true;
     try {
-        executeCommand(makeRef<ChangePointCommand>(this, *project, &getRows(), getTableModel(), getTableView(),
-                                                   newRow, oldRow, row));
+        executeCommand(makeRef<ChangePointCommand>(this, *project, &getRows(), getTableModel(),
+                                                   getTableView(), newRow, oldRow, row));
     } catch (const MException& error) {
         // The project refused the new name: the row shows the old one again.
         getRows()[row] = oldRow;
-        warn(error.getMessage());
+        refuse(row, error.getMessage());
         return false;
     }
     if (KVWidget* widget = getOwnerWidget())
@@ -87,14 +82,18 @@ void ListCoordController::warn(const std::wstring& text) const
     showCodedMessage(getMode(), text, getOwnerWidget(), QMessageBox::Warning);
 }
 
-void ListCoordController::reopenName(int row)
+void ListCoordController::refuse(int row, const std::wstring& message)
 {
     refused_ = true;
     KVTable* view = getTableView();
-    if (!view)
+    if (!view) {
+        warn(message);
         return;
-    // The refusal comes while the view commits its editor; it closes its editors after that.
-    QTimer::singleShot(0, view, [this, view, row] {
+    }
+    // A refusal comes while the view commits its editor, which the view still uses afterwards: the
+    // message box, whose own event loop would let the editor go, waits until the commit is over.
+    QTimer::singleShot(0, view, [this, view, row, message] {
+        warn(message);
         view->reset();
         setEditing(false);
         editIncompleteFirstRow(row);
@@ -220,7 +219,8 @@ void ListCoordController::deletePoint(int row)
         return;
     const TextRow following = row + 1 < int(rows.size()) ? rows[row + 1] : TextRow{};
     try {
-        executeCommand(makeRef<DeleteListCoordCommand>(this, &rows, getTableModel(), rows[row], following, row));
+        executeCommand(
+            makeRef<DeleteListCoordCommand>(this, &rows, getTableModel(), rows[row], following, row));
     } catch (const MException&) {
         warn(L"Ошибка при удалении записи!");
     }

@@ -46,8 +46,8 @@ private:
     bool isNameTaken(const std::wstring& name, int row) const;
     /// Shows a warning of the module.
     void warn(const std::wstring& text) const;
-    /// After a refused text: closes the editors and opens the name of `row` again.
-    void reopenName(int row);
+    /// Refuses the text typed into `row`: shows `message`, then opens the row's name again.
+    void refuse(int row, const std::wstring& message);
 
     DragDropController drag_;
     /// Set when an edit was refused, so the key that committed it does not walk on.

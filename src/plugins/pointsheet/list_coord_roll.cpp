@@ -46,12 +46,13 @@ ListCoordRoll::ListCoordRoll(ListCoordCommonController* controller, QWidget* par
                                     {QStringLiteral("Картировочная"), code(BoreholeCategory::Mapping)},
                                     {QStringLiteral("Виртуальная"), code(BoreholeCategory::Virtual)}}},
                                   code(controller->getBoreholeCategory()), this);
-        placementProfile_ = makeGroup("PlacementProfile", QStringLiteral("Размещение сважины на профиле"),
-                                      {{{QStringLiteral("продольном"), code(ProfileKind::Longitudinal)},
-                                        {QStringLiteral("поперечном"), code(ProfileKind::Cross)},
-                                        {QStringLiteral("без профиля"), code(ProfileKind::None)}},
-                                       {{QStringLiteral("продольном и поперечном"), code(ProfileKind::Both)}}},
-                                      code(controller->getProfileKind()), this);
+        placementProfile_ =
+            makeGroup("PlacementProfile", QStringLiteral("Размещение сважины на профиле"),
+                      {{{QStringLiteral("продольном"), code(ProfileKind::Longitudinal)},
+                        {QStringLiteral("поперечном"), code(ProfileKind::Cross)},
+                        {QStringLiteral("без профиля"), code(ProfileKind::None)}},
+                       {{QStringLiteral("продольном и поперечном"), code(ProfileKind::Both)}}},
+                      code(controller->getProfileKind()), this);
     }
     generationStatus_ = new GenerationStatus(this);
 

@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include <span>
+
 namespace kv {
 
 namespace {
@@ -39,12 +41,11 @@ ListCoordTable::ListCoordTable(ListCoordCommonController* controller, QWidget* p
 
 void ListCoordTable::setColumnWidths()
 {
-    if (controller_->isReduced())
-        for (int column = 0; column < int(std::size(kReducedWidths)); ++column)
-            setColumnWidth(column, kReducedWidths[column]);
-    else
-        for (int column = 0; column < int(std::size(kFullWidths)); ++column)
-            setColumnWidth(column, kFullWidths[column]);
+    const std::span<const int> widths =
+        controller_->isReduced() ? std::span<const int>(kReducedWidths) : std::span<const int>(kFullWidths);
+    // A column is never narrower than its title, which the font of the style may widen.
+    for (int column = 0; column < int(widths.size()); ++column)
+        setColumnWidth(column, std::max(widths[column], horizontalHeader()->sectionSizeHint(column)));
 }
 
 void ListCoordTable::commitOpenEditor()
