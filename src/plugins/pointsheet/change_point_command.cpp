@@ -29,21 +29,22 @@ ChangePointCommand::ChangePointCommand(ListCoordCommonController* controller, ID
 
 void ChangePointCommand::redo()
 {
-    if (rename_)
-        rename_->redo();
-    ChangeCommand::redo();
-    if (rename_)
-        followName(rename_->getOldName(), rename_->getNewName());
-    controller_->setRecordActionsEnabled(controller_->getMode(), false);
+    apply(true);
 }
 
 void ChangePointCommand::undo()
 {
+    apply(false);
+}
+
+void ChangePointCommand::apply(bool forward)
+{
     if (rename_)
-        rename_->undo();
-    ChangeCommand::undo();
+        forward ? rename_->redo() : rename_->undo();
+    forward ? ChangeCommand::redo() : ChangeCommand::undo();
     if (rename_)
-        followName(rename_->getNewName(), rename_->getOldName());
+        followName(forward ? rename_->getOldName() : rename_->getNewName(),
+                   forward ? rename_->getNewName() : rename_->getOldName());
     controller_->setRecordActionsEnabled(controller_->getMode(), false);
 }
 

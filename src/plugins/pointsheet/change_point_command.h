@@ -26,6 +26,8 @@ public:
     bool renames() const { return bool(rename_); }
 
 private:
+    /// Redo when `forward`, else undo.
+    void apply(bool forward);
     /// The current point goes from `from` to `to` when it was `from`; the attached modules reload.
     void followName(const std::wstring& from, const std::wstring& to);
 

@@ -100,6 +100,12 @@ void ListCoordController::refuse(int row, const std::wstring& message)
     });
 }
 
+QModelIndex ListCoordController::currentIndex() const
+{
+    const KVTable* view = getTableView();
+    return view ? view->currentIndex() : QModelIndex();
+}
+
 void ListCoordController::onCellDoubleClicked(const QModelIndex& index)
 {
     ListCoordCommonController::onCellDoubleClicked(index);
@@ -118,15 +124,14 @@ void ListCoordController::onMousePress()
 
 void ListCoordController::selectCurrentRow()
 {
-    const KVTable* view = getTableView();
-    const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+    const QModelIndex current = currentIndex();
     if (!current.isValid())
         return;
     if (isReduced() && hasEmptyText(getRows().at(current.row()))) {
         updateRecordActions();
         return;
     }
-    setSelectionFlag(!view->isEditorOpen());
+    setSelectionFlag(!getTableView()->isEditorOpen());
     setSelectedRow(current.row());
     setRecordActionsEnabled(getMode(), getSelectionFlag());
 }
@@ -135,10 +140,9 @@ void ListCoordController::onEnterKey()
 {
     if (std::exchange(refused_, false))
         return;
-    KVTable* view = getTableView();
-    if (!view)
+    if (!getTableView())
         return;
-    editNextCell(view->currentIndex());
+    editNextCell(currentIndex());
     setEditing(true);
     updateRecordActions();
 }
@@ -150,8 +154,7 @@ void ListCoordController::onEscapeKey()
 
 void ListCoordController::onDeleteKey()
 {
-    const KVTable* view = getTableView();
-    const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+    const QModelIndex current = currentIndex();
     // The label cells keep their label: it stands for a code of the point.
     if (!current.isValid() || !isEditableColumn(current.column()))
         return;
@@ -186,8 +189,7 @@ void ListCoordController::editNextCell(const QModelIndex& index)
 
 void ListCoordController::updateRecordActions()
 {
-    const KVTable* view = getTableView();
-    const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+    const QModelIndex current = currentIndex();
     if (current.isValid())
         setRecordActionsEnabled(getMode(), !isEditableColumn(current.column()));
 }
@@ -204,8 +206,7 @@ void ListCoordController::finishDrop(int row)
 
 void ListCoordController::addRecord()
 {
-    const KVTable* view = getTableView();
-    const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+    const QModelIndex current = currentIndex();
     if (!current.isValid())
         return;
     addSelectedRecords(getMode(), makeNewRow(), current.row());

@@ -40,6 +40,8 @@ public:
     bool storePoints();
 
 private:
+    /// The table's current cell; invalid without a table.
+    QModelIndex currentIndex() const;
     /// Runs the edit of `row` from `oldRow` to `newRow` as a command; false when it was refused, and
     /// the row then shows `oldRow` again.
     bool pushPointChange(const TextRow& oldRow, const TextRow& newRow, int row);
