@@ -130,8 +130,9 @@ QString ShellFixture::projectsFolder() const
 void ShellFixture::activate() const
 {
     QApplication::setActiveWindow(window());
-    // A window that does not become active within the wait fails at the first key it misses.
-    static_cast<void>(QTest::qWaitForWindowActive(window()));
+    // The first window of a run under a virtual display without a window manager may stay
+    // inactive; keys sent to it still reach its shortcuts, so the wait is short.
+    static_cast<void>(QTest::qWaitForWindowActive(window(), 200));
 }
 
 ShellFixture::~ShellFixture()

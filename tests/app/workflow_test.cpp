@@ -17,7 +17,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -329,6 +341,270 @@ TEST(Workflow, DeleteRemovesTheFileOrTheProjectsOwnFolderOnly)
     EXPECT_TRUE(QFileInfo(projects).isDir());
     EXPECT_EQ(readBack(projects + QStringLiteral("Misc/Two.KVR"))->getName(), L"Участок");
     EXPECT_EQ(user.listed(), "Two.KVR");
+}
+
+} // namespace
+} // namespace kv::test
+
+// ---- The settings dialog ----
+
+namespace kv::test {
+namespace {
+
+enum SetupPage {
+    ProjectsPage = 0,
+    CommonPage = 1,
+    TypeDesignPage = 2,
+    SectionPage = 3,
+    PatternSectionPage = 4,
+    ProfilesPage = 5,
+    ScaleHatchingPage = 6,
+    LaboratoryPage = 8,
+    StaticPage = 9,
+    IgePage = 10,
+    IgkPage = 11,
+    SubsidencePage = 12,
+    SectionEditorPage = 13
+};
+
+/// Clicks the tab of the settings page and gives the page.
+QWidget* showPage(QDialog* dialog, int page)
+{
+    auto* tabs = dialog->findChild<QTabWidget*>();
+    QTabBar* bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    EXPECT_EQ(tabs->currentIndex(), page);
+    return tabs->widget(page);
+}
+
+/// The control of that kind in the page's group of that title, counted in the order of the page.
+template <class Control>
+Control* controlOf(QDialog* dialog, int page, const QString& group, int index = 0)
+{
+    for (QGroupBox* box : showPage(dialog, page)->findChildren<QGroupBox*>()) {
+        if (box->title() != group)
+            continue;
+        const QList<Control*> found = box->findChildren<Control*>();
+        return index < found.size() ? found.at(index) : nullptr;
+    }
+    return nullptr;
+}
+
+void pressSpace(QAbstractButton* button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
+    QTest::keyClick(button, Qt::Key_Space);
+}
+
+/// Presses the "..." button and answers the colour dialog with `colour`, or cancels it when that
+/// is not valid. The colour the dialog started at, which is the sample's.
+QColor answerColour(QPushButton* button, const QColor& colour)
+{
+    QColor initial;
+    whileModal([button] { pressSpace(button); },
+               {[&initial, colour](QWidget* modal) {
+                   auto* dialog = qobject_cast<QColorDialog*>(modal);
+                   if (!dialog)
+                       return false;
+                   initial = dialog->currentColor();
+                   if (colour.isValid())
+                       dialog->setCurrentColor(colour);
+                   QMetaObject::invokeMethod(dialog, colour.isValid() ? "accept" : "reject", Qt::QueuedConnection);
+                   return true;
+               }});
+    return initial;
+}
+
+/// One change the user makes on a settings page: the change, and what the store and the page show
+/// afterwards.
+struct SettingEdit
+{
+    std::string what;
+    std::function<void(QDialog*)> change;
+    std::function<void(const ISettings&)> stored;
+    std::function<void(QDialog*)> shown;
+};
+
+struct Place
+{
+    int page;
+    QString group;
+    int index = 0;
+};
+
+SettingEdit tick(const Place& at, const Setting<bool>& key)
+{
+    const bool value = !key.defaultValue;
+    return {std::string(key.key),
+            [at](QDialog* d) { pressSpace(controlOf<QCheckBox>(d, at.page, at.group, at.index)); },
+            [&key, value](const ISettings& s) { EXPECT_EQ(s.get(key), value); },
+            [at, value](QDialog* d) {
+                auto* box = controlOf<QCheckBox>(d, at.page, at.group, at.index);
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->isChecked(), value);
+            }};
+}
+
+template <class Spin, class Value>
+SettingEdit step(const Place& at, const Setting<Value>& key, Qt::Key arrow, Value value)
+{
+    return {std::string(key.key),
+            [at, arrow](QDialog* d) {
+                auto* spin = controlOf<Spin>(d, at.page, at.group, at.index);
+                ASSERT_NE(spin, nullptr);
+                ASSERT_TRUE(spin->isEnabled());
+                QTest::keyClick(spin, arrow);
+            },
+            [&key, value](const ISettings& s) { EXPECT_NEAR(s.get(key), value, 1e-9); },
+            [at, value](QDialog* d) {
+                auto* spin = controlOf<Spin>(d, at.page, at.group, at.index);
+                ASSERT_NE(spin, nullptr);
+                EXPECT_NEAR(spin->value(), value, 1e-9);
+            }};
+}
+
+SettingEdit pick(const Place& at, const Setting<int>& key, int row)
+{
+    return {std::string(key.key),
+            [at, row](QDialog* d) {
+                auto* combo = controlOf<QComboBox>(d, at.page, at.group, at.index);
+                ASSERT_NE(combo, nullptr);
+                combo->showPopup();
+                QAbstractItemView* list = combo->view();
+                list->setCurrentIndex(list->model()->index(row, 0));
+                QTest::keyClick(list, Qt::Key_Return);
+            },
+            [&key, row](const ISettings& s) { EXPECT_EQ(s.get(key), row); },
+            [at, row](QDialog* d) {
+                auto* combo = controlOf<QComboBox>(d, at.page, at.group, at.index);
+                ASSERT_NE(combo, nullptr);
+                EXPECT_EQ(combo->currentIndex(), row);
+            }};
+}
+
+/// The radio button `at.index` of the group, which stores `code`.
+SettingEdit choose(const Place& at, const Setting<int>& key, int code)
+{
+    return {std::string(key.key),
+            [at](QDialog* d) { pressSpace(controlOf<QRadioButton>(d, at.page, at.group, at.index)); },
+            [&key, code](const ISettings& s) { EXPECT_EQ(s.get(key), code); },
+            [at](QDialog* d) {
+                auto* button = controlOf<QRadioButton>(d, at.page, at.group, at.index);
+                ASSERT_NE(button, nullptr);
+                EXPECT_TRUE(button->isChecked());
+            }};
+}
+
+SettingEdit paint(const Place& at, const Setting<QColor>& key, const QColor& colour)
+{
+    return {std::string(key.key),
+            [at, colour](QDialog* d) { answerColour(controlOf<QPushButton>(d, at.page, at.group, at.index), colour); },
+            [&key, colour](const ISettings& s) { EXPECT_EQ(s.get(key), colour); },
+            [at, colour](QDialog* d) {
+                EXPECT_EQ(answerColour(controlOf<QPushButton>(d, at.page, at.group, at.index), QColor()), colour);
+            }};
+}
+
+/// A click on the folder in the projects page's tree.
+SettingEdit projectsFolderAt(const QString& folder)
+{
+    const auto tree = [](QDialog* d) { return showPage(d, ProjectsPage)->findChild<QTreeView*>(); };
+    return {"projectPath",
+            [tree, folder](QDialog* d) {
+                QTreeView* view = tree(d);
+                const QModelIndex index = qobject_cast<QFileSystemModel*>(view->model())->index(folder);
+                ASSERT_TRUE(index.isValid()) << folder.toStdString();
+                view->scrollTo(index);
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+            },
+            [folder](const ISettings& s) { EXPECT_EQ(QString::fromStdWString(s.get(kProjectPath)), folder); },
+            [tree, folder](QDialog* d) {
+                QTreeView* view = tree(d);
+                EXPECT_EQ(qobject_cast<QFileSystemModel*>(view->model())->filePath(view->currentIndex()), folder);
+            }};
+}
+
+/// Opens the settings dialog through its entry, runs `work` on it and closes it with OK or Cancel.
+void inSettingsDialog(const User& user, const std::function<void(QDialog*)>& work, bool accept)
+{
+    const std::size_t answered =
+        whileModal([&user] { user.choose(MenuEntry::Setup); }, {answerDialog(work, accept)});
+    EXPECT_EQ(answered, 1u);
+}
+
+TEST(Workflow, EverySettingChangedInTheDialogSurvivesARestart)
+{
+    OwnSettings settings;
+    const QString work = QFileInfo(QString::fromStdWString(settings.store().get(kProjectPath))).path() +
+                         QStringLiteral("/Работа");
+    writeProject(work + QStringLiteral("/Проекты/"), QStringLiteral("Site/Site.KVR"), L"Участок");
+    const QString laboratory = QStringLiteral("Испытания образца по гранулометрическому составу согласно");
+    const QString graphs = QStringLiteral("Формировать графики статического зондирования");
+    const QString oneFile = QStringLiteral("Формировать все колонки в один файл");
+    // In the order a user could make them: a control that depends on a box comes after it.
+    const std::vector<SettingEdit> edits = {
+        projectsFolderAt(work),
+        tick({CommonPage, "Автоматическое сохранение проекта каждые"}, kIsSetTimer),
+        step<QSpinBox>({CommonPage, "Автоматическое сохранение проекта каждые"}, kTimer, Qt::Key_Up, 11),
+        choose({TypeDesignPage, "Линейный"}, kTypeObject, 2),
+        pick({SectionPage, graphs}, kStaticGraphSectionValues, 2),
+        paint({SectionPage, "Отрисовка выбранным цветом", 0}, kStaticGraphColorForeheadColor, QColor(10, 120, 200)),
+        step<QSpinBox>({SectionPage, "Условные обозначения"}, kConventionsCellHeightSection, Qt::Key_Up, 11),
+        tick({PatternSectionPage, "Условные обозначения"}, kIsPatternSectionConventionsColor),
+        paint({PatternSectionPage, "Цвет для штриховки ( если не создана стратиграфия )", 0},
+              kPatternSectionColorSand, QColor(250, 240, 10)),
+        tick({ProfilesPage, "Простановка номера пробы по реесту проб"}, kIsNumberTestsProfile),
+        pick({ProfilesPage, graphs}, kStaticGraphProfileValues, 1),
+        step<QSpinBox>({ScaleHatchingPage, "Колонка"}, kScaleHatchingColumn, Qt::Key_Up, 16),
+        tick({LaboratoryPage, "Масштабирование графиков гранулометрического состава"}, kIsScaleGranGraphLaboratory),
+        choose({LaboratoryPage, laboratory, 0}, kGranGostLaboratory, 0),
+        tick({StaticPage, ""}, kIsBlueLabelStatic),
+        choose({StaticPage, "Тип графика", 0}, kTypeGraphStatic, 0),
+        tick({IgePage, "Включать вычисления удельного веса"}, kIsValuesGravityIge),
+        tick({IgkPage, oneFile}, kIsFormColIgk),
+        step<QSpinBox>({IgkPage, oneFile}, kFormColNumberColIgk, Qt::Key_Up, 6),
+        choose({IgkPage, "Раположение геоиндекса", 1}, kKvIndexIgk, 1),
+        choose({SubsidencePage, "Текущий метод рассчета", 2}, kTypeCalcSubsidence, int(SubsidenceMethod::Combined)),
+        tick({SubsidencePage, "Сглаживать графические зависимости кубическим сплайном"}, kIsSmoothingGraphSubsidence),
+        tick({SectionEditorPage, "Показывать штриховку контуров"}, kIsShowHatch),
+        step<QDoubleSpinBox>({SectionEditorPage, "Мощность слоя не менее"}, kPowerSectionEditor, Qt::Key_Up, 0.2),
+        step<QSpinBox>({SectionEditorPage, "Количество точек на линии"}, kCountPolylinePoints, Qt::Key_Down, 49),
+    };
+    {
+        ShellFixture shell(settings.store());
+        const User user(shell);
+        inSettingsDialog(
+            user,
+            [&edits](QDialog* dialog) {
+                for (const SettingEdit& edit : edits) {
+                    SCOPED_TRACE(edit.what);
+                    edit.change(dialog);
+                }
+            },
+            true);
+        EXPECT_EQ(user.listed(), "Site.KVR") << "the list follows the new projects folder at once";
+    }
+
+    Settings& restarted = settings.restart();
+    ShellFixture shell(restarted);
+    const User user(shell);
+    for (const SettingEdit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        edit.stored(restarted);
+    }
+    EXPECT_EQ(user.listed(), "Site.KVR");
+    EXPECT_TRUE(shell.main().session()->autosaveTimer()->isActive());
+    EXPECT_EQ(shell.main().session()->autosaveTimer()->interval(), 11 * 60 * 1000);
+    inSettingsDialog(
+        user,
+        [&edits](QDialog* dialog) {
+            for (const SettingEdit& edit : edits) {
+                SCOPED_TRACE(edit.what);
+                edit.shown(dialog);
+            }
+        },
+        false);
 }
 
 } // namespace
