@@ -29,6 +29,8 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
 #include <QTreeView>
 #include <QDir>
 #include <QFileInfo>
@@ -605,6 +607,150 @@ TEST(Workflow, EverySettingChangedInTheDialogSurvivesARestart)
             }
         },
         false);
+}
+
+} // namespace
+} // namespace kv::test
+
+// ---- Autosave, undo and redo ----
+
+namespace kv::test {
+namespace {
+
+/// The table of the probe that stands in for a module whose edits are commands (the chemistry
+/// module is an outside one, so it is a probe in every run).
+QTableView* openEditingModule(const ShellFixture& shell, const User& user)
+{
+    user.choose(MenuEntry::Chemistry);
+    KVWidget* module = shell.main().moduleWidget(KV_Modes::Chemistry);
+    return module ? module->findChild<QTableView*>() : nullptr;
+}
+
+/// Double-clicks the cell, types the text in place of what it shows and presses Enter.
+void editCell(QTableView* table, int column, const QString& text)
+{
+    const QRect cell = table->visualRect(table->model()->index(0, column));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    // An editor closed before waits for its deletion; the open one is the visible one.
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* candidate : table->viewport()->findChildren<QLineEdit*>())
+        if (candidate->isVisible())
+            editor = candidate;
+    ASSERT_NE(editor, nullptr) << "no editor opened";
+    retype(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+QString cellText(const QTableView* table, int column)
+{
+    return table->model()->index(0, column).data().toString();
+}
+
+/// Waits until the file holds a project whose name is `name`; false after `milliseconds`.
+bool waitForSavedName(const QString& path, const std::wstring& name, int milliseconds = 5000)
+{
+    return QTest::qWaitFor(
+        [&] {
+            const auto header = readProjectHeader(path);
+            return header && header->name == name;
+        },
+        milliseconds);
+}
+
+TEST(Workflow, AutosaveWritesTheChangedProjectWhileItIsOn)
+{
+    OwnSettings settings;
+    ShellFixture shell(settings.store());
+    const User user(shell);
+    QTimer* timer = shell.main().session()->autosaveTimer();
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive()) << "autosave is off until the user turns it on";
+    const Place autosave{CommonPage, QStringLiteral("Автоматическое сохранение проекта каждые")};
+    inSettingsDialog(
+        user,
+        [&](QDialog* dialog) {
+            tick(autosave, kIsSetTimer).change(dialog);
+            auto* minutes = controlOf<QSpinBox>(dialog, autosave.page, autosave.group);
+            minutes->selectAll();
+            QTest::keyClick(minutes, Qt::Key_1);
+        },
+        true);
+    ASSERT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 60 * 1000);
+
+    user.choose(MenuEntry::NewProject);
+    shell.main().getProject()->setName(L"Участок");
+    QTableView* table = openEditingModule(shell, user);
+    ASSERT_NE(table, nullptr);
+    editCell(table, 0, QStringLiteral("Участок у реки"));
+    // A minute passes in a few milliseconds here; the tick is the program's own.
+    timer->setInterval(20);
+    const QString file = shell.projectsFolder() + QStringLiteral("/KVRXXXX.KVR");
+    EXPECT_TRUE(waitForSavedName(file, L"Участок у реки")) << "the module's pending row is saved too";
+    editCell(table, 0, QStringLiteral("Участок у моста"));
+    EXPECT_TRUE(waitForSavedName(file, L"Участок у моста")) << "every tick saves";
+    EXPECT_EQ(readBack(file)->getFileName(), L"KVRXXXX.KVR");
+
+    inSettingsDialog(user, [&](QDialog* dialog) { tick(autosave, kIsSetTimer).change(dialog); }, true);
+    EXPECT_FALSE(timer->isActive());
+    editCell(table, 0, QStringLiteral("Не сохранять"));
+    EXPECT_FALSE(waitForSavedName(file, L"Не сохранять", 300)) << "fifteen ticks would have passed";
+    user.closeProject(QMessageBox::No);
+}
+
+TEST(Workflow, UndoAndRedoByTheirKeysReachTheSavedProject)
+{
+    OwnSettings settings;
+    ShellFixture shell(settings.store());
+    const User user(shell);
+    QAction* undo = shell.main().action(MenuEntry::Undo);
+    QAction* redo = shell.main().action(MenuEntry::Redo);
+    user.choose(MenuEntry::NewProject);
+    shell.main().getProject()->setName(L"Участок");
+    shell.main().getProject()->setCode(L"К_1");
+    QTableView* table = openEditingModule(shell, user);
+    ASSERT_NE(table, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+
+    editCell(table, 0, QStringLiteral("Карьер"));
+    editCell(table, 1, QStringLiteral("К_2"));
+    ASSERT_TRUE(undo->isEnabled());
+    EXPECT_FALSE(redo->isEnabled());
+
+    struct Step
+    {
+        Qt::Key key;
+        const char* name;
+        const char* code;
+    };
+    const std::vector<Step> steps = {
+        {Qt::Key_Z, "Карьер", "К_1"},
+        {Qt::Key_Z, "Участок", "К_1"},
+        {Qt::Key_Z, "Участок", "К_1"}, // nothing left to undo
+        {Qt::Key_Y, "Карьер", "К_1"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.key == Qt::Key_Z ? "Ctrl+Z to " : "Ctrl+Y to ") + step.name);
+        table->setFocus();
+        user.pressControl(step.key);
+        EXPECT_EQ(cellText(table, 0), QString::fromUtf8(step.name));
+        EXPECT_EQ(cellText(table, 1), QString::fromUtf8(step.code));
+    }
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_TRUE(redo->isEnabled());
+
+    // Cancel in the closing question keeps the history.
+    user.closeProject(QMessageBox::Cancel);
+    EXPECT_TRUE(redo->isEnabled());
+    user.pressControl(Qt::Key_Y);
+    EXPECT_EQ(cellText(table, 1), QStringLiteral("К_2"));
+    user.pressControl(Qt::Key_Z);
+    user.save();
+    const Ref<DBProject> saved = readBack(shell.projectsFolder() + QStringLiteral("/KVRXXXX.KVR"));
+    EXPECT_EQ(saved->getName(), L"Карьер");
+    EXPECT_EQ(saved->getCode(), L"К_1");
+    user.closeProject(QMessageBox::No);
 }
 
 } // namespace
