@@ -12,6 +12,7 @@
 #include "app/small_widgets.h"
 #include "platform/files.h"
 #include "support/modal.h"
+#include "support/read_only_folder.h"
 #include "support/typing.h"
 #include "ui/kv_widget.h"
 
@@ -695,7 +696,7 @@ TEST(Workflow, AutosaveWritesTheChangedProjectWhileItIsOn)
     inSettingsDialog(user, [&](QDialog* dialog) { tick(autosave, kIsSetTimer).change(dialog); }, true);
     EXPECT_FALSE(timer->isActive());
     editCell(table, 0, QStringLiteral("Не сохранять"));
-    EXPECT_FALSE(waitForSavedName(file, L"Не сохранять", 300)) << "fifteen ticks would have passed";
+    EXPECT_FALSE(waitForSavedName(file, L"Не сохранять", 300)) << "the stopped timer saved";
     user.closeProject(QMessageBox::No);
 }
 
@@ -751,6 +752,180 @@ TEST(Workflow, UndoAndRedoByTheirKeysReachTheSavedProject)
     EXPECT_EQ(saved->getName(), L"Карьер");
     EXPECT_EQ(saved->getCode(), L"К_1");
     user.closeProject(QMessageBox::No);
+}
+
+} // namespace
+} // namespace kv::test
+
+// ---- Faults the user meets ----
+
+namespace kv::test {
+namespace {
+
+void writeBytes(const QString& path, const std::string& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), qint64(bytes.size()));
+}
+
+/// The text of the message shown while the user opens the project from the list.
+QString openingMessage(const ShellFixture& shell, const QString& fileName)
+{
+    QString message;
+    User(shell).command(fileName, QStringLiteral("Открыть"), {answerMessage(&message)});
+    EXPECT_EQ(shell.main().getProject(), nullptr) << "a damaged project was opened";
+    EXPECT_TRUE(shell.main().findModuleWindow(KV_Modes::Projects)->isVisible());
+    // A failed opening does not hold back the next new project.
+    User(shell).choose(MenuEntry::NewProject);
+    EXPECT_NE(shell.main().getProject(), nullptr);
+    return message;
+}
+
+TEST(Workflow, DamagedFilesAReadOnlyFolderAndAMissingModuleAreReportedAndLoseNothing)
+{
+    struct Mishap
+    {
+        std::string what;
+        /// Puts the fault in place below the projects folder (ending with "/").
+        std::function<void(const QString& projects)> prepare;
+        /// What the user does; the message it shows.
+        std::function<QString(Settings&, const QString& projects)> run;
+        QString message;
+    };
+    const std::vector<Mishap> mishaps = {
+        {"a project cut short",
+         [](const QString& projects) {
+             const QString file = writeProject(projects, QStringLiteral("Cut/Cut.KVR"), L"Участок");
+             const std::string bytes = readFile(file);
+             writeBytes(file, bytes.substr(0, bytes.size() / 2));
+         },
+         [](Settings& settings, const QString&) {
+             ShellFixture shell(settings);
+             return openingMessage(shell, QStringLiteral("Cut.KVR"));
+         },
+         QStringLiteral("Не удалось прочитать проект ")},
+        {"a file of another kind",
+         [](const QString& projects) {
+             writeBytes(projects + QStringLiteral("Junk/Junk.KVR"), std::string(600, '\x5a'));
+         },
+         [](Settings& settings, const QString& projects) {
+             ShellFixture shell(settings);
+             // Taken for an older project, it needs the converter, which this installation lacks.
+             shell.main().session()->setConverterPath(projects + QStringLiteral("Junk/migrator19"));
+             return openingMessage(shell, QStringLiteral("Junk.KVR"));
+         },
+         QStringLiteral("migrator19 не найден.")},
+        {"saving into a read-only projects folder",
+         [](const QString&) {},
+         [](Settings& settings, const QString& projects) {
+             ShellFixture shell(settings);
+             const User user(shell);
+             user.choose(MenuEntry::NewProject);
+             shell.main().getProject()->setName(L"Новый участок");
+             const ReadOnlyFolder readOnly(projects);
+             QString message;
+             whileModal([&user] { user.save(); }, {answerMessage(&message)});
+             // The project stays open, so that nothing typed into it is lost.
+             EXPECT_NE(shell.main().getProject(), nullptr);
+             EXPECT_EQ(shell.main().getProject()->getName(), L"Новый участок");
+             return message;
+         },
+         kSaveFailed},
+        {"copying in a read-only projects folder",
+         [](const QString&) {},
+         [](Settings& settings, const QString& projects) {
+             ShellFixture shell(settings);
+             const ReadOnlyFolder readOnly(projects);
+             QString message;
+             User(shell).command(QStringLiteral("Alpha.KVR"), QStringLiteral("Копировать"),
+                                 {typeNames(QStringLiteral("Gamma")), answerMessage(&message)});
+             return message;
+         },
+         QStringLiteral("Copy project file: Unknown Error...")},
+        {"a required module missing",
+         [](const QString&) {},
+         [](Settings& settings, const QString&) {
+             std::unique_ptr<ShellFixture> shell;
+             const QString message = captureNextMessage([&] {
+                 shell = std::make_unique<ShellFixture>(std::set<QString>{kProjectsLibraryFile},
+                                                        Modules::RealWhereBuilt, settings);
+             });
+             EXPECT_FALSE(shell->started());
+             EXPECT_FALSE(shell->window()->isVisible());
+             return message;
+         },
+         QStringLiteral("Invalid load libray: casefolder19.so\r\nCritical error. Application will be closed!")},
+    };
+    for (const Mishap& mishap : mishaps) {
+        SCOPED_TRACE(mishap.what);
+        OwnSettings settings;
+        const QString projects = projectsFolder(settings.store()) + QLatin1Char('/');
+        writeProject(projects, QStringLiteral("Alpha/Alpha.KVR"), L"Участок А");
+        writeProject(projects, QStringLiteral("Beta.KVR"), L"Участок Б");
+        mishap.prepare(projects);
+        const auto before = snapshot(projects);
+        const std::string settingsBefore = readFile(settings.store().filePath());
+
+        const QString message = mishap.run(settings.store(), projects);
+        EXPECT_TRUE(!message.isEmpty() && message.startsWith(mishap.message)) << message.toStdString();
+        EXPECT_EQ(snapshot(projects), before) << "a file below the projects folder changed";
+        EXPECT_EQ(readFile(settings.store().filePath()), settingsBefore);
+        EXPECT_EQ(readBack(projects + QStringLiteral("Alpha/Alpha.KVR"))->getName(), L"Участок А");
+    }
+}
+
+} // namespace
+} // namespace kv::test
+
+// ---- The command line ----
+
+namespace kv::test {
+namespace {
+
+TEST(Workflow, AProjectNamedOnTheCommandLineOpensAndIsSavedBelowTheProjectsFolder)
+{
+    struct Case
+    {
+        std::string what;
+        bool targetTaken;
+        QString savedAs;
+    };
+    const std::vector<Case> cases = {
+        {"into the folder it names", false, QStringLiteral("Site/site.KVR")},
+        {"beside another project of that name", true, QStringLiteral("Site/site_2.KVR")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnSettings settings;
+        const QString projects = projectsFolder(settings.store()) + QLatin1Char('/');
+        // Written for the folder "Site" of another computer, then carried here on a stick.
+        const QString carried = writeProject(projects, QStringLiteral("Site/site.KVR"), L"Участок у реки", L"2019-17");
+        const QString elsewhere = QFileInfo(projects).dir().filePath(QStringLiteral("../Флешка/site.KVR"));
+        QDir().mkpath(QFileInfo(elsewhere).path());
+        ASSERT_TRUE(QFile::rename(carried, elsewhere));
+        const std::string carriedBytes = readFile(elsewhere);
+        std::string otherBytes;
+        if (c.targetTaken)
+            otherBytes = readFile(writeProject(projects, QStringLiteral("Site/site.KVR"), L"Другой участок"));
+
+        ShellFixture shell(settings.store());
+        shell.workbench().openProject(elsewhere.toStdWString());
+        ASSERT_NE(shell.main().getProject(), nullptr);
+        EXPECT_EQ(shell.main().getProject()->getName(), L"Участок у реки");
+        EXPECT_EQ(shell.main().getProject()->getPoints().count(L"С-1"), 1u);
+        EXPECT_EQ(shell.controller().getMode(), KV_Modes::Coordinates);
+        User(shell).save();
+
+        const Ref<DBProject> saved = readBack(projects + c.savedAs);
+        EXPECT_EQ(saved->getName(), L"Участок у реки");
+        EXPECT_EQ(saved->getCode(), L"2019-17");
+        EXPECT_EQ(readFile(elsewhere), carriedBytes) << "the file opened stays as it was";
+        if (c.targetTaken) {
+            EXPECT_EQ(readFile(projects + QStringLiteral("Site/site.KVR")), otherBytes);
+        }
+    }
 }
 
 } // namespace
