@@ -4,12 +4,12 @@
 
 #include "app/main_window.h"
 #include "app/shell_fixture.h"
+#include "app/small_widgets.h"
 #include "constants/modules.h"
 #include "constants/settings_keys.h"
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "model/project/file/project_file_writer.h"
 #include "model/project/file/project_header.h"
-#include "app/small_widgets.h"
 #include "platform/files.h"
 #include "support/modal.h"
 #include "support/read_only_folder.h"
@@ -23,25 +23,25 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTimer>
-#include <QTreeView>
-#include <QDir>
-#include <QFileInfo>
-#include <QLineEdit>
-#include <QMdiSubWindow>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <map>
 
@@ -261,7 +261,8 @@ TEST(Workflow, CopyAndRenameMakeProjectsOfTheirOwnThatAreSavedWhereTheyLie)
     ShellFixture shell(settings.store());
     const User user(shell);
 
-    user.command(QStringLiteral("Alpha.KVR"), QStringLiteral("Копировать"), {typeNames(QStringLiteral("Гамма"))});
+    user.command(QStringLiteral("Alpha.KVR"), QStringLiteral("Копировать"),
+                 {typeNames(QStringLiteral("Гамма"))});
     EXPECT_EQ(user.listed(), "Alpha.KVR, Beta.KVR, Гамма.KVR");
     const QString gamma = projects + QStringLiteral("Гамма/Гамма.KVR");
     const Ref<DBProject> copy = readBack(gamma);
@@ -322,17 +323,18 @@ TEST(Workflow, DeleteRemovesTheFileOrTheProjectsOwnFolderOnly)
     };
     const std::vector<Case> cases = {
         {"Keep.KVR", QMessageBox::Cancel, {}},
-        {"Keep.KVR", QMessageBox::Yes, {"Keep/Keep.KVR"}},             // "Удалить файл"
-        {"Top.KVR", QMessageBox::No, {"Top.KVR"}},                     // never the projects folder
-        {"One.KVR", QMessageBox::No, {"Misc/One.KVR"}},                // nor a folder of another project
-        {"Own.KVR", QMessageBox::No, {"Own/Own.KVR", "Own"}},          // "Удалить каталог"
+        {"Keep.KVR", QMessageBox::Yes, {"Keep/Keep.KVR"}},    // "Удалить файл"
+        {"Top.KVR", QMessageBox::No, {"Top.KVR"}},            // never the projects folder
+        {"One.KVR", QMessageBox::No, {"Misc/One.KVR"}},       // nor a folder of another project
+        {"Own.KVR", QMessageBox::No, {"Own/Own.KVR", "Own"}}, // "Удалить каталог"
     };
-    std::set<QString> present{"Top.KVR", "Misc/One.KVR", "Misc/Two.KVR", "Own/Own.KVR", "Keep/Keep.KVR",
-                              "Keep", "Misc", "Own"};
+    std::set<QString> present{"Top.KVR",       "Misc/One.KVR", "Misc/Two.KVR", "Own/Own.KVR",
+                              "Keep/Keep.KVR", "Keep",         "Misc",         "Own"};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.project) + " answered " + std::to_string(int(c.answer)));
         QString question;
-        user.command(QString::fromUtf8(c.project), QStringLiteral("Удалить"), {answerMessage(&question, c.answer)});
+        user.command(QString::fromUtf8(c.project), QStringLiteral("Удалить"),
+                     {answerMessage(&question, c.answer)});
         EXPECT_TRUE(question.startsWith(QStringLiteral("Это действие приведет к его полной утрате.")));
         for (const char* relative : c.gone)
             present.erase(QString::fromUtf8(relative));
@@ -405,15 +407,15 @@ void pressSpace(QAbstractButton* button)
 QColor answerColour(QPushButton* button, const QColor& colour)
 {
     QColor initial;
-    whileModal([button] { pressSpace(button); },
-               {[&initial, colour](QWidget* modal) {
+    whileModal([button] { pressSpace(button); }, {[&initial, colour](QWidget* modal) {
                    auto* dialog = qobject_cast<QColorDialog*>(modal);
                    if (!dialog)
                        return false;
                    initial = dialog->currentColor();
                    if (colour.isValid())
                        dialog->setCurrentColor(colour);
-                   QMetaObject::invokeMethod(dialog, colour.isValid() ? "accept" : "reject", Qt::QueuedConnection);
+                   QMetaObject::invokeMethod(dialog, colour.isValid() ? "accept" : "reject",
+                                             Qt::QueuedConnection);
                    return true;
                }});
     return initial;
@@ -502,10 +504,13 @@ SettingEdit choose(const Place& at, const Setting<int>& key, int code)
 SettingEdit paint(const Place& at, const Setting<QColor>& key, const QColor& colour)
 {
     return {std::string(key.key),
-            [at, colour](QDialog* d) { answerColour(controlOf<QPushButton>(d, at.page, at.group, at.index), colour); },
+            [at, colour](QDialog* d) {
+                answerColour(controlOf<QPushButton>(d, at.page, at.group, at.index), colour);
+            },
             [&key, colour](const ISettings& s) { EXPECT_EQ(s.get(key), colour); },
             [at, colour](QDialog* d) {
-                EXPECT_EQ(answerColour(controlOf<QPushButton>(d, at.page, at.group, at.index), QColor()), colour);
+                EXPECT_EQ(answerColour(controlOf<QPushButton>(d, at.page, at.group, at.index), QColor()),
+                          colour);
             }};
 }
 
@@ -524,7 +529,8 @@ SettingEdit projectsFolderAt(const QString& folder)
             [folder](const ISettings& s) { EXPECT_EQ(QString::fromStdWString(s.get(kProjectPath)), folder); },
             [tree, folder](QDialog* d) {
                 QTreeView* view = tree(d);
-                EXPECT_EQ(qobject_cast<QFileSystemModel*>(view->model())->filePath(view->currentIndex()), folder);
+                EXPECT_EQ(qobject_cast<QFileSystemModel*>(view->model())->filePath(view->currentIndex()),
+                          folder);
             }};
 }
 
@@ -534,6 +540,18 @@ void inSettingsDialog(const User& user, const std::function<void(QDialog*)>& wor
     const std::size_t answered =
         whileModal([&user] { user.choose(MenuEntry::Setup); }, {answerDialog(work, accept)});
     EXPECT_EQ(answered, 1u);
+}
+
+/// Runs that part of every edit on the dialog, in order.
+std::function<void(QDialog*)> onEveryEdit(const std::vector<SettingEdit>& edits,
+                                          std::function<void(QDialog*)> SettingEdit::*part)
+{
+    return [&edits, part](QDialog* dialog) {
+        for (const SettingEdit& edit : edits) {
+            SCOPED_TRACE(edit.what);
+            (edit.*part)(dialog);
+        }
+    };
 }
 
 TEST(Workflow, EverySettingChangedInTheDialogSurvivesARestart)
@@ -552,7 +570,8 @@ TEST(Workflow, EverySettingChangedInTheDialogSurvivesARestart)
         step<QSpinBox>({CommonPage, "Автоматическое сохранение проекта каждые"}, kTimer, Qt::Key_Up, 11),
         choose({TypeDesignPage, "Линейный"}, kTypeObject, 2),
         pick({SectionPage, graphs}, kStaticGraphSectionValues, 2),
-        paint({SectionPage, "Отрисовка выбранным цветом", 0}, kStaticGraphColorForeheadColor, QColor(10, 120, 200)),
+        paint({SectionPage, "Отрисовка выбранным цветом", 0}, kStaticGraphColorForeheadColor,
+              QColor(10, 120, 200)),
         step<QSpinBox>({SectionPage, "Условные обозначения"}, kConventionsCellHeightSection, Qt::Key_Up, 11),
         tick({PatternSectionPage, "Условные обозначения"}, kIsPatternSectionConventionsColor),
         paint({PatternSectionPage, "Цвет для штриховки ( если не создана стратиграфия )", 0},
@@ -560,7 +579,8 @@ TEST(Workflow, EverySettingChangedInTheDialogSurvivesARestart)
         tick({ProfilesPage, "Простановка номера пробы по реесту проб"}, kIsNumberTestsProfile),
         pick({ProfilesPage, graphs}, kStaticGraphProfileValues, 1),
         step<QSpinBox>({ScaleHatchingPage, "Колонка"}, kScaleHatchingColumn, Qt::Key_Up, 16),
-        tick({LaboratoryPage, "Масштабирование графиков гранулометрического состава"}, kIsScaleGranGraphLaboratory),
+        tick({LaboratoryPage, "Масштабирование графиков гранулометрического состава"},
+             kIsScaleGranGraphLaboratory),
         choose({LaboratoryPage, laboratory, 0}, kGranGostLaboratory, 0),
         tick({StaticPage, ""}, kIsBlueLabelStatic),
         choose({StaticPage, "Тип графика", 0}, kTypeGraphStatic, 0),
@@ -568,24 +588,20 @@ TEST(Workflow, EverySettingChangedInTheDialogSurvivesARestart)
         tick({IgkPage, oneFile}, kIsFormColIgk),
         step<QSpinBox>({IgkPage, oneFile}, kFormColNumberColIgk, Qt::Key_Up, 6),
         choose({IgkPage, "Раположение геоиндекса", 1}, kKvIndexIgk, 1),
-        choose({SubsidencePage, "Текущий метод рассчета", 2}, kTypeCalcSubsidence, int(SubsidenceMethod::Combined)),
-        tick({SubsidencePage, "Сглаживать графические зависимости кубическим сплайном"}, kIsSmoothingGraphSubsidence),
+        choose({SubsidencePage, "Текущий метод рассчета", 2}, kTypeCalcSubsidence,
+               int(SubsidenceMethod::Combined)),
+        tick({SubsidencePage, "Сглаживать графические зависимости кубическим сплайном"},
+             kIsSmoothingGraphSubsidence),
         tick({SectionEditorPage, "Показывать штриховку контуров"}, kIsShowHatch),
-        step<QDoubleSpinBox>({SectionEditorPage, "Мощность слоя не менее"}, kPowerSectionEditor, Qt::Key_Up, 0.2),
-        step<QSpinBox>({SectionEditorPage, "Количество точек на линии"}, kCountPolylinePoints, Qt::Key_Down, 49),
+        step<QDoubleSpinBox>({SectionEditorPage, "Мощность слоя не менее"}, kPowerSectionEditor, Qt::Key_Up,
+                             0.2),
+        step<QSpinBox>({SectionEditorPage, "Количество точек на линии"}, kCountPolylinePoints, Qt::Key_Down,
+                       49),
     };
     {
         ShellFixture shell(settings.store());
         const User user(shell);
-        inSettingsDialog(
-            user,
-            [&edits](QDialog* dialog) {
-                for (const SettingEdit& edit : edits) {
-                    SCOPED_TRACE(edit.what);
-                    edit.change(dialog);
-                }
-            },
-            true);
+        inSettingsDialog(user, onEveryEdit(edits, &SettingEdit::change), true);
         EXPECT_EQ(user.listed(), "Site.KVR") << "the list follows the new projects folder at once";
     }
 
@@ -599,15 +615,7 @@ TEST(Workflow, EverySettingChangedInTheDialogSurvivesARestart)
     EXPECT_EQ(user.listed(), "Site.KVR");
     EXPECT_TRUE(shell.main().session()->autosaveTimer()->isActive());
     EXPECT_EQ(shell.main().session()->autosaveTimer()->interval(), 11 * 60 * 1000);
-    inSettingsDialog(
-        user,
-        [&edits](QDialog* dialog) {
-            for (const SettingEdit& edit : edits) {
-                SCOPED_TRACE(edit.what);
-                edit.shown(dialog);
-            }
-        },
-        false);
+    inSettingsDialog(user, onEveryEdit(edits, &SettingEdit::shown), false);
 }
 
 } // namespace
@@ -693,7 +701,8 @@ TEST(Workflow, AutosaveWritesTheChangedProjectWhileItIsOn)
     EXPECT_TRUE(waitForSavedName(file, L"Участок у моста")) << "every tick saves";
     EXPECT_EQ(readBack(file)->getFileName(), L"KVRXXXX.KVR");
 
-    inSettingsDialog(user, [&](QDialog* dialog) { tick(autosave, kIsSetTimer).change(dialog); }, true);
+    inSettingsDialog(
+        user, [&](QDialog* dialog) { tick(autosave, kIsSetTimer).change(dialog); }, true);
     EXPECT_FALSE(timer->isActive());
     editCell(table, 0, QStringLiteral("Не сохранять"));
     EXPECT_FALSE(waitForSavedName(file, L"Не сохранять", 300)) << "the stopped timer saved";
@@ -817,8 +826,7 @@ TEST(Workflow, DamagedFilesAReadOnlyFolderAndAMissingModuleAreReportedAndLoseNot
              return openingMessage(shell, QStringLiteral("Junk.KVR"));
          },
          QStringLiteral("migrator19 не найден.")},
-        {"saving into a read-only projects folder",
-         [](const QString&) {},
+        {"saving into a read-only projects folder", [](const QString&) {},
          [](Settings& settings, const QString& projects) {
              ShellFixture shell(settings);
              const User user(shell);
@@ -833,8 +841,7 @@ TEST(Workflow, DamagedFilesAReadOnlyFolderAndAMissingModuleAreReportedAndLoseNot
              return message;
          },
          kSaveFailed},
-        {"copying in a read-only projects folder",
-         [](const QString&) {},
+        {"copying in a read-only projects folder", [](const QString&) {},
          [](Settings& settings, const QString& projects) {
              ShellFixture shell(settings);
              const ReadOnlyFolder readOnly(projects);
@@ -844,8 +851,7 @@ TEST(Workflow, DamagedFilesAReadOnlyFolderAndAMissingModuleAreReportedAndLoseNot
              return message;
          },
          QStringLiteral("Copy project file: Unknown Error...")},
-        {"a required module missing",
-         [](const QString&) {},
+        {"a required module missing", [](const QString&) {},
          [](Settings& settings, const QString&) {
              std::unique_ptr<ShellFixture> shell;
              const QString message = captureNextMessage([&] {
@@ -856,7 +862,8 @@ TEST(Workflow, DamagedFilesAReadOnlyFolderAndAMissingModuleAreReportedAndLoseNot
              EXPECT_FALSE(shell->window()->isVisible());
              return message;
          },
-         QStringLiteral("Invalid load libray: casefolder19.so\r\nCritical error. Application will be closed!")},
+         QStringLiteral(
+             "Invalid load libray: casefolder19.so\r\nCritical error. Application will be closed!")},
     };
     for (const Mishap& mishap : mishaps) {
         SCOPED_TRACE(mishap.what);
@@ -901,7 +908,8 @@ TEST(Workflow, AProjectNamedOnTheCommandLineOpensAndIsSavedBelowTheProjectsFolde
         OwnSettings settings;
         const QString projects = projectsFolder(settings.store()) + QLatin1Char('/');
         // Written for the folder "Site" of another computer, then carried here on a stick.
-        const QString carried = writeProject(projects, QStringLiteral("Site/site.KVR"), L"Участок у реки", L"2019-17");
+        const QString carried =
+            writeProject(projects, QStringLiteral("Site/site.KVR"), L"Участок у реки", L"2019-17");
         const QString elsewhere = QFileInfo(projects).dir().filePath(QStringLiteral("../Флешка/site.KVR"));
         QDir().mkpath(QFileInfo(elsewhere).path());
         ASSERT_TRUE(QFile::rename(carried, elsewhere));
