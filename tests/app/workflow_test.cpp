@@ -15,6 +15,8 @@
 #include "support/read_only_folder.h"
 #include "support/typing.h"
 #include "ui/kv_widget.h"
+#include "ui/listcoord/list_coord_model.h"
+#include "ui/listcoord/list_coord_table.h"
 
 #include <gtest/gtest.h>
 
@@ -229,12 +231,16 @@ TEST(Workflow, NewProjectsAreSavedUnderFreeNamesClosedAndReopened)
     // The next new project does not overwrite the first; "Yes" saves it as it closes.
     user.choose(MenuEntry::NewProject);
     shell.main().getProject()->setName(L"Второй участок");
-    shell.main().getProject()->addPoint(L"С-2", {ExcavationKind::Pit, {}});
+    // A point typed into the coordinates list reaches the file through the module's own rows.
+    auto* points = shell.main().moduleWidget(KV_Modes::Coordinates)->findChild<ListCoordTable*>();
+    ASSERT_NE(points, nullptr);
+    points->getListModel()->setData(points->getListModel()->index(0, 1), QStringLiteral("С2"), Qt::EditRole);
     user.closeProject(QMessageBox::Yes);
     EXPECT_EQ(readFile(first), firstBytes);
     const Ref<DBProject> saved = readBack(second);
     EXPECT_EQ(saved->getName(), L"Второй участок");
-    EXPECT_EQ(saved->getPoints().at(L"С-2").kind, ExcavationKind::Pit);
+    ASSERT_EQ(saved->getPoints().count(L"С2"), 1u);
+    EXPECT_EQ(saved->getPoints().at(L"С2").kind, ExcavationKind::Borehole);
     EXPECT_TRUE(shell.main().findModuleWindow(KV_Modes::Projects)->isVisible());
     EXPECT_EQ(user.listed(), "KVRXXXX.KVR, KVRXXXX_2.KVR");
 
