@@ -110,28 +110,24 @@ TEST(HatchPrimitives, BrickRowsOfChalkAndKarst)
 {
     // Chalk: four courses from the top, joints 40 apart in the first and third, at 30 to 150 in
     // steps of 20 in the others; nothing below y 36.
-    ReferenceHatch chalk;
-    for (int course = 0; course < 4; ++course) {
-        const int top = 9 * course;
-        chalk.line(0, top, 169, top);
-        for (int j = 1; j <= 7; ++j) {
-            const int x = course % 2 == 0 ? 40 * j : 20 * j + 10;
-            chalk.line(x, top, x, top + 9);
+    auto bricks = [](ReferenceHatch& expected, int courseHeight, int right) {
+        for (int course = 0; course < 4; ++course) {
+            const int top = courseHeight * course;
+            expected.line(0, top, right, top);
+            for (int j = 1; j <= 7; ++j) {
+                const int x = course % 2 == 0 ? 40 * j : 20 * j + 10;
+                expected.line(x, top, x, top + courseHeight);
+            }
         }
-    }
+    };
+    ReferenceHatch chalk;
+    bricks(chalk, 9, 169);
     EXPECT_EQ(pictureDifference(painted(20), chalk.image()), "");
 
     // Karst in a frame of 340 x 80: the same bricks at a quarter of the height, and the jagged
     // figure, filled, with its corners on the frame's thirds and edges.
     ReferenceHatch karst({340, 80});
-    for (int course = 0; course < 4; ++course) {
-        const int top = 19 * course;
-        karst.line(0, top, 339, top);
-        for (int j = 1; j <= 7; ++j) {
-            const int x = course % 2 == 0 ? 40 * j : 20 * j + 10;
-            karst.line(x, top, x, top + 19);
-        }
-    }
+    bricks(karst, 19, 339);
     karst.polygon(
         {{0, 34}, {0, 39}, {169, 0}, {159, 42}, {334, 40}, {329, 40}, {334, 69}, {0, 79}, {154, 69}},
         Qt::black);
