@@ -942,5 +942,27 @@ TEST(Workflow, AProjectNamedOnTheCommandLineOpensAndIsSavedBelowTheProjectsFolde
     }
 }
 
+TEST(Workflow, AnotherProjectOpensIntoFreshModuleWindows)
+{
+    const OwnSettings settings;
+    const QString projects = projectsFolder(settings.store()) + QLatin1Char('/');
+    const QString first = writeProject(projects, QStringLiteral("A/a.KVR"), L"Первый");
+    const QString second = writeProject(projects, QStringLiteral("B/b.KVR"), L"Второй");
+    ShellFixture shell(settings.store());
+    shell.workbench().openProject(first.toStdWString());
+    ASSERT_TRUE(shell.main().isModuleOpen(KV_Modes::Coordinates));
+
+    // The coordinates list of the first project must not outlive it.
+    shell.workbench().openProject(second.toStdWString());
+    QApplication::processEvents();
+    ASSERT_NE(shell.main().getProject(), nullptr);
+    EXPECT_EQ(shell.main().getProject()->getName(), L"Второй");
+    auto* points = shell.main().moduleWidget(KV_Modes::Coordinates)->findChild<ListCoordTable*>();
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->getListModel()->index(0, 1).data().toString(), QStringLiteral("С-1"));
+    User(shell).save();
+    EXPECT_EQ(readBack(second)->getName(), L"Второй");
+}
+
 } // namespace
 } // namespace kv::test
