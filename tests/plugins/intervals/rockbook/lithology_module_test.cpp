@@ -1,3 +1,5 @@
+#include "app/main_controller.h"
+#include "app/menu_state.h"
 #include "geology/point_commands.h"
 #include "model/host/ikv_undo_redo.h"
 #include "plugins/intervals/frame/interval_panels.h"
@@ -6,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -173,6 +176,26 @@ TEST_F(LithologyModule, EditorsOpenOnTheCellAndWriteNothingUnlessChanged)
     const Ref<DBProject> saved = shell.saveAndReadBack();
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(lithologyOf(*saved, L"3"), lithologyOf(*site, L"3"));
+}
+
+TEST_F(LithologyModule, SpaceOffersTheHostsRecordActionsForACompleteRowAndDeleteEmptiesNoCell)
+{
+    open(L"1");
+    QAction* deleteRecord = shell.fixture().main().action(MenuEntry::DeleteRecord);
+    QAction* addRecord = shell.fixture().main().action(MenuEntry::AddRecord);
+    QTest::keyRelease(table, Qt::Key_Escape);
+    table->setCurrentIndex(table->model()->index(1, 1));
+    QTest::keyClick(table, Qt::Key_Space);
+    EXPECT_TRUE(deleteRecord->isEnabled());
+    EXPECT_TRUE(addRecord->isEnabled());
+
+    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_EQ(cellText(table, 1, 1), QStringLiteral("2"));
+    EXPECT_FALSE(canUndo());
+
+    emit widget->signalAddSelectedRecord();
+    EXPECT_FALSE(deleteRecord->isEnabled()) << "adding a record clears the mark";
+    EXPECT_EQ(table->model()->rowCount(), 4);
 }
 
 TEST_F(LithologyModule, DeletingEveryRowRemovesThePointsLayersAndUndoBringsThemBack)
