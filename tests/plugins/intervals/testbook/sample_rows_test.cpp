@@ -1,0 +1,221 @@
+#include "plugins/intervals/testbook/sample_edit.h"
+#include "plugins/intervals/testbook/sample_rows.h"
+
+#include "model/project/file/project_file_writer.h"
+#include "model/project/file/project_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace kv {
+namespace {
+
+std::string projectBytes(const IDBProject& project)
+{
+    std::ostringstream out;
+    writeProjectFile(out, project);
+    return out.str();
+}
+
+/// The laboratory numbers of the point's records, in table order.
+std::vector<int> labNumbers(const IDBProject& project)
+{
+    std::vector<int> numbers;
+    for (const auto& [key, record] : project.getLabSamples())
+        numbers.push_back(record.number);
+    return numbers;
+}
+
+TEST(SampleCodes, NameEveryKindAndKeepUnknownOnes)
+{
+    for (const SampleKind kind : {SampleKind::Disturbed, SampleKind::Monolith, SampleKind::Bulk})
+        EXPECT_EQ(sampleKindOf(sampleCode(kind)), kind);
+    EXPECT_EQ(sampleCode(SampleKind::Monolith), L"Монолит (М)");
+    EXPECT_EQ(sampleCode(static_cast<SampleKind>(200)), L"200");
+    EXPECT_EQ(sampleKindOf(L"Монолит"), SampleKind::Disturbed);
+}
+
+TEST(SampleRows, AreThePointsSamplesInDepthOrder)
+{
+    auto project = makeRef<DBProject>();
+    project->addSample({L"1", L"10.0"}, SampleKind::Bulk);
+    project->addSample({L"1", L"2.5"}, SampleKind::Monolith);
+    project->addSample({L"10", L"1.0"}, SampleKind::Disturbed);
+    const std::vector<TextRow> expected{{L"2.5", L"Монолит (М)"}, {L"10.0", L"Валовая (В)"}};
+    EXPECT_EQ(sampleRowsOf(*project, L"1"), expected);
+    EXPECT_TRUE(sampleRowsOf(*project, L"2").empty());
+}
+
+TEST(SampleRows, StoreReplacesOnlyThePointsSamples)
+{
+    auto project = makeRef<DBProject>();
+    project->addSample({L"1", L"1.0"}, SampleKind::Bulk);
+    project->addSample({L"2", L"1.0"}, SampleKind::Bulk);
+    project->addSample({L"2", L"3.0"}, static_cast<SampleKind>(200));
+    project->addSample({L"3", L"1.0"}, SampleKind::Bulk);
+
+    // Only incomplete rows: the stored samples stay.
+    storeSampleRows(*project, L"2", {{L"", L"Монолит (М)"}});
+    EXPECT_EQ(project->getSamples().size(), 4u);
+
+    storeSampleRows(*project, L"2", {{L"0.5", L"Монолит (М)"}, {L"", L"Валовая (В)"}, {L"3.0", L"200"}});
+    const SampleTable expected{{{L"1", L"1.0"}, SampleKind::Bulk},
+                               {{L"2", L"0.5"}, SampleKind::Monolith},
+                               {{L"2", L"3.0"}, static_cast<SampleKind>(200)},
+                               {{L"3", L"1.0"}, SampleKind::Bulk}};
+    EXPECT_EQ(project->getSamples(), expected);
+}
+
+struct DepthCase
+{
+    const char* name;
+    std::vector<TextRow> rows;
+    std::size_t row;
+    std::wstring depth;
+    DepthRefusal expected;
+};
+
+class SampleDepth : public testing::TestWithParam<DepthCase>
+{};
+
+TEST_P(SampleDepth, FollowsTheOrderAndTheBorehole)
+{
+    const DepthCase& c = GetParam();
+    EXPECT_EQ(checkSampleDepth(c.rows, c.row, c.depth, 10.0f), c.expected);
+}
+
+const TextRow kNew{L"", L"Монолит (М)"};
+const TextRow kAt1{L"1.0", L"Монолит (М)"};
+const TextRow kAt4{L"4.5", L"Монолит (М)"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SampleDepth,
+    testing::Values(
+        DepthCase{"AtTheBoreholeBottom", {kAt1, kAt4, kNew}, 2, L"10.0", DepthRefusal::None},
+        DepthCase{"BelowTheBorehole", {kAt1, kAt4, kNew}, 2, L"10.5", DepthRefusal::BelowBorehole},
+        DepthCase{"AboveThePrevious", {kAt1, kAt4, kNew}, 2, L"4.0", DepthRefusal::NotDeeper},
+        DepthCase{"EqualToThePrevious", {kAt1, kAt4, kNew}, 2, L"4.5", DepthRefusal::NotDeeper},
+        DepthCase{"EqualToARowBelow", {kAt1, kNew, kAt4}, 1, L"4.50", DepthRefusal::NotDeeper},
+        DepthCase{"FirstRowEqualToARowBelow", {kNew, kAt4}, 0, L"4.5", DepthRefusal::NotDeeper},
+        DepthCase{"FirstRowIsNotCompared", {kNew, kAt4}, 0, L"50.0", DepthRefusal::None},
+        DepthCase{"MiddleRowBelowTheNext", {kAt1, kNew, kAt4}, 1, L"6.0", DepthRefusal::None},
+        DepthCase{"OwnDepthAgain", {kAt1, kAt4}, 1, L"4.5", DepthRefusal::None},
+        DepthCase{"NearestDepthFurtherUp", {kAt4, kNew, kNew}, 2, L"3.0", DepthRefusal::NotDeeper},
+        DepthCase{"NoDepthAboveIsTheFirstRow", {kNew, kNew}, 1, L"50.0", DepthRefusal::None},
+        DepthCase{"UnreadableDepthAboveIsZero", {{L"abc", L"x"}, kNew}, 1, L"0.5", DepthRefusal::None}),
+    [](const testing::TestParamInfo<DepthCase>& info) { return info.param.name; });
+
+TEST(LabNumbers, RunFromOneInTableOrder)
+{
+    LabSampleTable records{{{L"2", L"5.0"}, {}}, {{L"1", L"3.0"}, {}}, {{L"1", L"10.0"}, {}}};
+    records.begin()->second.number = 40;
+    renumberLabSamples(records);
+    std::vector<int> numbers;
+    for (const auto& [key, record] : records)
+        numbers.push_back(record.number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3}));
+}
+
+/// A project whose laboratory records are not numbered in order, as another module may leave them.
+Ref<DBProject> projectWithRecords()
+{
+    Ref<DBProject> project = test::fullProject();
+    project->addSample({L"2", L"4.0"}, SampleKind::Monolith);
+    LabSampleData second;
+    second.number = 9;
+    second.text = L"второй";
+    project->addLabSample({L"2", L"4.0"}, second);
+    return project;
+}
+
+TEST(SampleEdits, AddingGivesTheSampleARecordOfTheDefaults)
+{
+    Ref<DBProject> project = projectWithRecords();
+    const std::string before = projectBytes(*project);
+    SampleEdit edit = SampleEdit::adding(*project, L"2", L"2.5", SampleKind::Monolith);
+    edit.apply(*project);
+
+    EXPECT_EQ(project->getSamples().at({L"2", L"2.5"}), SampleKind::Monolith);
+    const LabSampleData& record = project->getLabSamples().at({L"2", L"2.5"});
+    EXPECT_EQ(record.values, project->getLabDefaultValues());
+    EXPECT_TRUE(record.text.empty());
+    EXPECT_EQ(labNumbers(*project), (std::vector<int>{1, 2, 3}));
+    const std::string after = projectBytes(*project);
+
+    edit.revert(*project);
+    EXPECT_EQ(projectBytes(*project), before);
+    edit.apply(*project);
+    EXPECT_EQ(projectBytes(*project), after);
+}
+
+TEST(SampleEdits, AddingWithoutDefaultsLeavesTheLaboratoryAlone)
+{
+    Ref<DBProject> project = projectWithRecords();
+    project->setLabDefaultValues({});
+    const LabSampleTable records = project->getLabSamples();
+    SampleEdit edit = SampleEdit::adding(*project, L"2", L"2.5", SampleKind::Bulk);
+    edit.apply(*project);
+    EXPECT_EQ(project->getSamples().at({L"2", L"2.5"}), SampleKind::Bulk);
+    EXPECT_EQ(project->getLabSamples(), records);
+}
+
+TEST(SampleEdits, AddingKeepsARecordAlreadyAtTheDepth)
+{
+    Ref<DBProject> project = projectWithRecords();
+    project->setSamples({});
+    const std::string before = projectBytes(*project);
+    SampleEdit edit = SampleEdit::adding(*project, L"2", L"4.0", SampleKind::Bulk);
+    edit.apply(*project);
+    EXPECT_EQ(project->getLabSamples().at({L"2", L"4.0"}).text, L"второй");
+    edit.revert(*project);
+    EXPECT_EQ(projectBytes(*project), before);
+}
+
+TEST(SampleEdits, MovingTakesTheRecordAlong)
+{
+    Ref<DBProject> project = projectWithRecords();
+    const LabSampleData moved = project->getLabSamples().at({L"2", L"1.5"});
+    const std::string before = projectBytes(*project);
+    SampleEdit edit = SampleEdit::moving(L"2", L"1.5", L"3.0", SampleKind::Disturbed);
+    edit.apply(*project);
+
+    EXPECT_FALSE(project->getSamples().contains({L"2", L"1.5"}));
+    EXPECT_EQ(project->getSamples().at({L"2", L"3.0"}), SampleKind::Disturbed);
+    EXPECT_FALSE(project->getLabSamples().contains({L"2", L"1.5"}));
+    LabSampleData expected = moved;
+    expected.number = 1;
+    EXPECT_EQ(project->getLabSamples().at({L"2", L"3.0"}), expected);
+    EXPECT_EQ(labNumbers(*project), (std::vector<int>{1, 2}));
+
+    edit.revert(*project);
+    EXPECT_EQ(projectBytes(*project), before);
+}
+
+TEST(SampleEdits, ChangingTheKindKeepsTheRecord)
+{
+    Ref<DBProject> project = projectWithRecords();
+    SampleEdit edit = SampleEdit::moving(L"2", L"4.0", L"4.0", SampleKind::Bulk);
+    edit.apply(*project);
+    EXPECT_EQ(project->getSamples().at({L"2", L"4.0"}), SampleKind::Bulk);
+    EXPECT_EQ(project->getLabSamples().at({L"2", L"4.0"}).text, L"второй");
+}
+
+TEST(SampleEdits, DeletingTakesTheRecordAndUndoRestoresBoth)
+{
+    Ref<DBProject> project = projectWithRecords();
+    const std::string before = projectBytes(*project);
+    SampleEdit edit = SampleEdit::deleting(L"2", L"1.5");
+    edit.apply(*project);
+
+    EXPECT_FALSE(project->getSamples().contains({L"2", L"1.5"}));
+    EXPECT_FALSE(project->getLabSamples().contains({L"2", L"1.5"}));
+    EXPECT_EQ(labNumbers(*project), (std::vector<int>{1}));
+    EXPECT_EQ(project->getSamples().size(), 2u); // the other point's sample and the second one stay
+
+    edit.revert(*project);
+    EXPECT_EQ(projectBytes(*project), before);
+}
+
+} // namespace
+} // namespace kv
