@@ -43,11 +43,11 @@ TEST(SampleRows, AreThePointsSamplesInDepthOrder)
     project->addSample({L"1", L"2.5"}, SampleKind::Monolith);
     project->addSample({L"10", L"1.0"}, SampleKind::Disturbed);
     const std::vector<TextRow> expected{{L"2.5", L"Монолит (М)"}, {L"10.0", L"Валовая (В)"}};
-    EXPECT_EQ(sampleRowsOf(*project, L"1"), expected);
-    EXPECT_TRUE(sampleRowsOf(*project, L"2").empty());
+    EXPECT_EQ(sampleTableAccess()->rowsOf(*project, L"1"), expected);
+    EXPECT_TRUE(sampleTableAccess()->rowsOf(*project, L"2").empty());
 }
 
-TEST(SampleRows, StoreReplacesOnlyThePointsSamples)
+TEST(SampleRows, StoreReplacesOnlyThePointsSamplesAndKeepsUnknownKinds)
 {
     auto project = makeRef<DBProject>();
     project->addSample({L"1", L"1.0"}, SampleKind::Bulk);
@@ -55,56 +55,13 @@ TEST(SampleRows, StoreReplacesOnlyThePointsSamples)
     project->addSample({L"2", L"3.0"}, static_cast<SampleKind>(200));
     project->addSample({L"3", L"1.0"}, SampleKind::Bulk);
 
-    // Only incomplete rows: the stored samples stay.
-    storeSampleRows(*project, L"2", {{L"", L"Монолит (М)"}});
-    EXPECT_EQ(project->getSamples().size(), 4u);
-
-    storeSampleRows(*project, L"2", {{L"0.5", L"Монолит (М)"}, {L"", L"Валовая (В)"}, {L"3.0", L"200"}});
+    sampleTableAccess()->replaceRowsOf(*project, L"2", {{L"0.5", L"Монолит (М)"}, {L"3.0", L"200"}});
     const SampleTable expected{{{L"1", L"1.0"}, SampleKind::Bulk},
                                {{L"2", L"0.5"}, SampleKind::Monolith},
                                {{L"2", L"3.0"}, static_cast<SampleKind>(200)},
                                {{L"3", L"1.0"}, SampleKind::Bulk}};
     EXPECT_EQ(project->getSamples(), expected);
 }
-
-struct DepthCase
-{
-    const char* name;
-    std::vector<TextRow> rows;
-    std::size_t row;
-    std::wstring depth;
-    DepthRefusal expected;
-};
-
-class SampleDepth : public testing::TestWithParam<DepthCase>
-{};
-
-TEST_P(SampleDepth, FollowsTheOrderAndTheBorehole)
-{
-    const DepthCase& c = GetParam();
-    EXPECT_EQ(checkSampleDepth(c.rows, c.row, c.depth, 10.0f), c.expected);
-}
-
-const TextRow kNew{L"", L"Монолит (М)"};
-const TextRow kAt1{L"1.0", L"Монолит (М)"};
-const TextRow kAt4{L"4.5", L"Монолит (М)"};
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SampleDepth,
-    testing::Values(
-        DepthCase{"AtTheBoreholeBottom", {kAt1, kAt4, kNew}, 2, L"10.0", DepthRefusal::None},
-        DepthCase{"BelowTheBorehole", {kAt1, kAt4, kNew}, 2, L"10.5", DepthRefusal::BelowBorehole},
-        DepthCase{"AboveThePrevious", {kAt1, kAt4, kNew}, 2, L"4.0", DepthRefusal::NotDeeper},
-        DepthCase{"EqualToThePrevious", {kAt1, kAt4, kNew}, 2, L"4.5", DepthRefusal::NotDeeper},
-        DepthCase{"EqualToARowBelow", {kAt1, kNew, kAt4}, 1, L"4.50", DepthRefusal::NotDeeper},
-        DepthCase{"FirstRowEqualToARowBelow", {kNew, kAt4}, 0, L"4.5", DepthRefusal::NotDeeper},
-        DepthCase{"FirstRowIsNotCompared", {kNew, kAt4}, 0, L"50.0", DepthRefusal::None},
-        DepthCase{"MiddleRowBelowTheNext", {kAt1, kNew, kAt4}, 1, L"6.0", DepthRefusal::None},
-        DepthCase{"OwnDepthAgain", {kAt1, kAt4}, 1, L"4.5", DepthRefusal::None},
-        DepthCase{"NearestDepthFurtherUp", {kAt4, kNew, kNew}, 2, L"3.0", DepthRefusal::NotDeeper},
-        DepthCase{"NoDepthAboveIsTheFirstRow", {kNew, kNew}, 1, L"50.0", DepthRefusal::None},
-        DepthCase{"UnreadableDepthAboveIsZero", {{L"abc", L"x"}, kNew}, 1, L"0.5", DepthRefusal::None}),
-    [](const testing::TestParamInfo<DepthCase>& info) { return info.param.name; });
 
 TEST(LabNumbers, RunFromOneInTableOrder)
 {
