@@ -1,23 +1,12 @@
 #pragma once
 
-#include "app/main_controller.h"
 #include "app/main_window.h"
-#include "app/session/project_session.h"
-#include "app/shell_fixture.h"
 #include "model/host/ikv_undo_redo.h"
 #include "model/project/db_project.h"
-#include "model/project/file/db_from_file_v104_factory.h"
-#include "model/project/file/db_to_file_v104_writer.h"
 #include "model/project/file/project_file_writer.h"
-#include "plugins/intervals/frame/interval_controller.h"
-#include "plugins/intervals/frame/interval_views.h"
-#include "plugins/intervals/frame/interval_widget.h"
-#include "ui/kv_widget.h"
-#include "ui/typing.h"
+#include "plugins/intervals/support/interval_shell.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -66,67 +55,39 @@ inline Ref<DBProject> smallSite()
     return project;
 }
 
-/// Reads a project file as the program reads it.
-inline Ref<DBProject> readProject(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    DBFromFilev104Factory factory(path, std::string(bytes.constData(), std::size_t(bytes.size())));
-    return factory.create();
-}
-
-/// The samples module in the real main window, on a project written to the projects folder and
-/// opened as the user opens one.
+/// The samples module in the real main window, on the current point `point` of `site`.
 class SamplesModule
 {
 public:
     explicit SamplesModule(Ref<DBProject> site = smallSite(), const std::wstring& point = L"1")
+        : shell_(*site)
     {
-        path_ = DBToFilev104Writer(site.get(), &testSettings()).target();
-        QDir().mkpath(QFileInfo(path_).path());
-        saveProjectFile(path_, *site);
-        shell_.workbench().openProject(path_.toStdWString());
-        shell_.controller().setCurrentPoint(point);
-        shell_.main().showModule(KV_Modes::Samples);
-        widget_ = qobject_cast<IntervalWidget*>(shell_.main().moduleWidget(KV_Modes::Samples));
-        shell_.window()->show();
-        shell_.window()->activateWindow();
-        exposed_ = QTest::qWaitForWindowActive(shell_.window());
-        QApplication::processEvents();
+        shell_.fixture().controller().setCurrentPoint(point);
+        widget_ = shell_.show(KV_Modes::Samples);
+        shell_.fixture().window()->show();
+        shell_.fixture().window()->activateWindow();
+        shown_ = QTest::qWaitForWindowActive(shell_.fixture().window());
     }
 
     /// Null when the module did not open.
-    IntervalWidget* widget() const { return exposed_ ? widget_ : nullptr; }
+    IntervalWidget* widget() const { return shown_ ? widget_ : nullptr; }
     IntervalController* controller() const { return widget_->controller(); }
     IntervalTable* table() const { return widget_->page()->table(); }
-    IDBProject& project() const { return *shell_.controller().getProject(); }
-    ShellFixture& shell() { return shell_; }
-    QString path() const { return path_; }
+    IDBProject& project() { return *shell_.fixture().controller().getProject(); }
+    IntervalShell& shell() { return shell_; }
+    QWidget* window() { return shell_.fixture().window(); }
 
     /// The rows the table shows.
-    std::vector<TextRow> rows() const { return controller()->getRows(); }
+    std::vector<TextRow> rows() const { return tableRows(table()); }
+    /// The editor open in the table, as a line edit; null when none is.
+    QLineEdit* editor() const { return qobject_cast<QLineEdit*>(openEditor(table())); }
 
-    /// The editor open in the table; null when none is.
-    QLineEdit* editor() const
-    {
-        QApplication::processEvents();
-        for (QLineEdit* line : table()->findChildren<QLineEdit*>())
-            if (line->isVisible())
-                return line;
-        return nullptr;
-    }
-
-    /// Types `text` into the open editor and presses Return, as the user does.
+    /// Types `text` over the open editor's text and presses Return, as the user does.
     void type(const QString& text)
     {
-        QLineEdit* line = editor();
-        if (!line)
-            throw std::runtime_error("no editor is open");
-        line->selectAll();
-        typeText(line, text);
-        QTest::keyClick(line, Qt::Key_Return);
+        if (QLineEdit* line = editor())
+            line->selectAll();
+        typeAndEnter(table(), text);
         QApplication::processEvents();
     }
 
@@ -144,24 +105,25 @@ public:
         QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(row, column));
         QApplication::processEvents();
     }
+
+    /// Whether the view state of the module has an edit to undo.
+    bool canUndo()
+    {
+        KelvoraController& central = shell_.fixture().controller();
+        return central.getUndoRedo()->canUndo(central.getViewState());
+    }
+    void undo() { shell_.undo(); }
+    void redo() { shell_.redo(); }
+
+private:
     QPoint cellCentre(int row, int column) const
     {
         return table()->visualRect(table()->model()->index(row, column)).center();
     }
 
-    /// Whether the view state of the module has an edit to undo.
-    bool canUndo() const
-    {
-        return shell_.controller().getUndoRedo()->canUndo(shell_.controller().getViewState());
-    }
-    void undo() { shell_.controller().undo(); }
-    void redo() { shell_.controller().redo(); }
-
-private:
-    ShellFixture shell_;
-    QString path_;
+    IntervalShell shell_;
     IntervalWidget* widget_ = nullptr;
-    bool exposed_ = false;
+    bool shown_ = false;
 };
 
 } // namespace kv::test

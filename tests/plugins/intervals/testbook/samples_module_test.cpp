@@ -63,7 +63,7 @@ void chooseKind(SamplesModule& module, const QString& kind)
 void deleteRow(SamplesModule& module, int row)
 {
     module.click(row, 1);
-    QAction* remove = module.shell().controller().getDeleteRecordAction();
+    QAction* remove = module.shell().fixture().controller().getDeleteRecordAction();
     ASSERT_TRUE(remove->isEnabled());
     whileModal([&] { remove->trigger(); }, {answerYes()});
     QApplication::processEvents();
@@ -228,8 +228,7 @@ TEST(SamplesModule, SavedSamplesReadBack)
     ASSERT_NE(module.widget(), nullptr);
     module.type(QStringLiteral("0,5"));
     module.type(QStringLiteral("3"));
-    ASSERT_TRUE(module.shell().main().session()->saveProject());
-    Ref<DBProject> saved = readProject(module.path());
+    Ref<DBProject> saved = module.shell().saveAndReadBack();
     ASSERT_TRUE(saved);
     EXPECT_EQ(projectBytes(*saved), projectBytes(module.project()));
     EXPECT_EQ(saved->getSamples().at({L"1", L"3.0"}), SampleKind::Disturbed);
@@ -254,9 +253,9 @@ TEST(SamplesModule, Screenshot)
 {
     SamplesModule module(smallSite(), L"3");
     ASSERT_NE(module.widget(), nullptr);
-    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
-    EXPECT_TRUE(
-        module.shell().window()->grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/samples_module.png")));
+    module.window()->resize(1400, 800);
+    QApplication::processEvents();
+    saveScreenshot(module.window(), QStringLiteral("samples_module"));
 }
 
 } // namespace
