@@ -223,8 +223,11 @@ TEST(MenuState, RecordEntriesReachTheActiveModule)
     emit lithology->signalAddRecord(M::Lithology, true);
     shell.controller().setMode(M::Ige); // lets "Расчет значений" be offered
     shell.main().updateMenus();
-    for (E entry : {E::DeleteRecord, E::AddRecord, E::Calc})
-        shell.main().action(entry)->trigger();
+    // The real lithology module asks before it deletes; the question is answered No.
+    captureNextMessage([&] {
+        for (E entry : {E::DeleteRecord, E::AddRecord, E::Calc})
+            shell.main().action(entry)->trigger();
+    });
     EXPECT_EQ(deletions.count(), 1);
     EXPECT_EQ(additions.count(), 1);
     EXPECT_EQ(calculations.count(), 1);
