@@ -1,8 +1,8 @@
 #include "plugins/intervals/testbook/sample_command.h"
 
 #include "model/host/kv_undo_redo.h"
-#include "model/project/file/project_file_writer.h"
 #include "model/project/file/project_fixture.h"
+#include "plugins/intervals/testbook/samples_fixture.h"
 #include "ui/central_fixture.h"
 #include "ui/change_command.h"
 #include "ui/common_table_controller.h"
@@ -10,17 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace kv {
 namespace {
 
-std::string projectBytes(const IDBProject& project)
-{
-    std::ostringstream out;
-    writeProjectFile(out, project);
-    return out.str();
-}
+using test::projectBytes;
 
 /// A central controller with a real undo service that counts its notifications.
 class NotifyingCentral : public TestCentral

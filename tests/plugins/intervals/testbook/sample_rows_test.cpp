@@ -1,31 +1,16 @@
 #include "plugins/intervals/testbook/sample_edit.h"
 #include "plugins/intervals/testbook/sample_rows.h"
 
-#include "model/project/file/project_file_writer.h"
 #include "model/project/file/project_fixture.h"
+#include "plugins/intervals/testbook/samples_fixture.h"
 
 #include <gtest/gtest.h>
-
-#include <sstream>
 
 namespace kv {
 namespace {
 
-std::string projectBytes(const IDBProject& project)
-{
-    std::ostringstream out;
-    writeProjectFile(out, project);
-    return out.str();
-}
-
-/// The laboratory numbers of the point's records, in table order.
-std::vector<int> labNumbers(const IDBProject& project)
-{
-    std::vector<int> numbers;
-    for (const auto& [key, record] : project.getLabSamples())
-        numbers.push_back(record.number);
-    return numbers;
-}
+using test::labNumbers;
+using test::projectBytes;
 
 TEST(SampleCodes, NameEveryKindAndKeepUnknownOnes)
 {

@@ -23,6 +23,15 @@ inline std::string projectBytes(const IDBProject& project)
     return out.str();
 }
 
+/// The laboratory numbers of the project's records, in table order.
+inline std::vector<int> labNumbers(const IDBProject& project)
+{
+    std::vector<int> numbers;
+    for (const auto& [key, record] : project.getLabSamples())
+        numbers.push_back(record.number);
+    return numbers;
+}
+
 /// A small site: point 1 with lithology down to 10.0 and no samples, point 2 with no lithology, and
 /// point 3 with two samples and their laboratory records, numbered out of order as another module
 /// may leave them. The project has default laboratory values, so new samples get a record.

@@ -22,14 +22,6 @@ const QString kOrderMessage = QStringLiteral("Последующая глуби�
 const QString kBoreholeMessage =
     QStringLiteral("Последующая глубина не должна быть БОЛЬШЕ глубины скважины!");
 
-std::vector<int> labNumbers(const IDBProject& project)
-{
-    std::vector<int> numbers;
-    for (const auto& [key, record] : project.getLabSamples())
-        numbers.push_back(record.number);
-    return numbers;
-}
-
 /// Presses Yes in the question box.
 ModalStep answerYes()
 {
