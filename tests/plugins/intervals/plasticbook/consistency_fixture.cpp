@@ -111,6 +111,22 @@ void ConsistencyModule::type(const QString& text)
     typeText(focusTarget(), text);
 }
 
+void ConsistencyModule::click(int row, int column)
+{
+    const QRect cell = table()->visualRect(table()->model()->index(row, column));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QApplication::processEvents();
+}
+
+void ConsistencyModule::doubleClick(int row, int column)
+{
+    const QRect cell = table()->visualRect(table()->model()->index(row, column));
+    // A real double click is a press, a release, then a second press that arrives as a double click.
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QApplication::processEvents();
+}
+
 void ConsistencyModule::pressAnswering(Qt::Key key, int boxes)
 {
     std::vector<ModalStep> steps(std::size_t(boxes), answerBox(&messages, QMessageBox::NoButton));

@@ -55,6 +55,9 @@ protected:
     /// Real key events to the widget that has the focus: an open editor, or else the table.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString& text);
+    /// A click with the left button on the cell.
+    void click(int row, int column);
+    void doubleClick(int row, int column);
     /// Presses a key and closes the message boxes it shows, keeping their texts in `messages`.
     void pressAnswering(Qt::Key key, int boxes);
     /// Chooses the point in the side panel's chooser, as the user does, keeping any warning.
