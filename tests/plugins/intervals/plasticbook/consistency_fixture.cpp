@@ -1,15 +1,12 @@
 #include "consistency_fixture.h"
 
 #include "app/main_window.h"
-#include "model/project/file/db_from_file_v104_factory.h"
-#include "model/project/file/project_file_writer.h"
 #include "ui/main_control.h"
 #include "ui/typing.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QPushButton>
 
 namespace kv::test {
@@ -56,6 +53,8 @@ StoredStates statesOf(const ConsistencyTable& table, const std::wstring& point)
 Ref<DBProject> makeSmallSite()
 {
     Ref<DBProject> site = makeRef<DBProject>();
+    site->setFileName(L"Участок.KVR");
+    site->setFolder(L"Участок");
     for (const wchar_t* name : {L"1", L"2", L"3"})
         site->addPoint(name, borehole());
     site->addLithology({L"1", L"2.0"}, {L"1", L""});
@@ -69,29 +68,19 @@ Ref<DBProject> makeSmallSite()
 
 void ConsistencyModule::SetUp()
 {
-    ASSERT_TRUE(shell.started());
-    ASSERT_TRUE(folder.isValid());
-    projectPath = folder.filePath(QStringLiteral("site.KVR"));
-    saveProjectFile(projectPath, *makeSmallSite());
-    shell.workbench().openProject(projectPath.toStdWString());
-    ASSERT_NE(shell.main().getProject(), nullptr);
+    ASSERT_TRUE(shell.fixture().started());
+    ASSERT_NE(main().getProject(), nullptr);
     openModule();
 }
 
 void ConsistencyModule::openModule()
 {
-    whileModal([&] { shell.main().showModule(KV_Modes::Consistency); },
+    whileModal([&] { widget_ = shell.show(KV_Modes::Consistency); },
                {answerBox(&messages, QMessageBox::NoButton), answerBox(&messages, QMessageBox::NoButton)});
-    widget_ = qobject_cast<IntervalWidget*>(shell.main().moduleWidget(KV_Modes::Consistency));
     ASSERT_NE(widget_, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shell.window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shell.fixture().window()));
     focusTarget()->setFocus();
     QApplication::processEvents();
-}
-
-QWidget* ConsistencyModule::openEditor() const
-{
-    return table()->indexWidget(table()->currentIndex());
 }
 
 QWidget* ConsistencyModule::focusTarget() const
@@ -151,27 +140,22 @@ void ConsistencyModule::choosePoint(const QString& name)
 
 void ConsistencyModule::trigger(MenuEntry entry, QMessageBox::StandardButton button)
 {
-    QAction* action = shell.main().action(entry);
+    QAction* action = main().action(entry);
     ASSERT_TRUE(action->isEnabled());
     whileModal([&] { action->trigger(); }, {answerBox(&messages, button)});
     QApplication::processEvents();
 }
 
-StoredStates ConsistencyModule::storedStates(const std::wstring& point) const
+StoredStates ConsistencyModule::storedStates(const std::wstring& point)
 {
-    return statesOf(shell.main().getProject()->getConsistency(), point);
+    return statesOf(main().getProject()->getConsistency(), point);
 }
 
 StoredStates ConsistencyModule::saveAndReadBack(const std::wstring& point)
 {
-    EXPECT_TRUE(shell.main().session()->saveProject());
-    QFile file(shell.main().session()->saveTarget());
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    const QByteArray bytes = file.readAll();
-    Ref<DBProject> read = makeRef<DBFromFilev104Factory>(
-                              file.fileName(), std::string(bytes.constData(), std::size_t(bytes.size())))
-                              ->create();
-    return statesOf(read->getConsistency(), point);
+    const Ref<DBProject> read = shell.saveAndReadBack();
+    EXPECT_NE(read, nullptr);
+    return read ? statesOf(read->getConsistency(), point) : StoredStates{};
 }
 
 } // namespace kv::test

@@ -1,18 +1,12 @@
 #pragma once
 
 #include "app/main_controller.h"
-#include "app/session/project_session.h"
-#include "app/shell_fixture.h"
-#include "model/project/db_project.h"
-#include "plugins/intervals/frame/interval_controller.h"
 #include "plugins/intervals/frame/interval_panels.h"
-#include "plugins/intervals/frame/interval_views.h"
-#include "plugins/intervals/frame/interval_widget.h"
+#include "plugins/intervals/support/interval_shell.h"
 #include "support/modal.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -50,7 +44,8 @@ protected:
     const std::vector<TextRow>& rows() const { return controller()->getRows(); }
     QModelIndex current() const { return table()->currentIndex(); }
     /// The editor open at the current cell; null when none is.
-    QWidget* openEditor() const;
+    QWidget* openEditor() const { return test::openEditor(table()); }
+    MainController& main() { return shell.fixture().main(); }
 
     /// Real key events to the widget that has the focus: an open editor, or else the table.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -66,13 +61,11 @@ protected:
     void trigger(MenuEntry entry, QMessageBox::StandardButton button = QMessageBox::NoButton);
 
     /// The point's entries in the open project.
-    StoredStates storedStates(const std::wstring& point) const;
+    StoredStates storedStates(const std::wstring& point);
     /// Saves through the main window, then reads the point's entries back from the file.
     StoredStates saveAndReadBack(const std::wstring& point);
 
-    ShellFixture shell;
-    QTemporaryDir folder;
-    QString projectPath;
+    IntervalShell shell{*makeSmallSite()};
     std::vector<QString> messages;
 
 private:

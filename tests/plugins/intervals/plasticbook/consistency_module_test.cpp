@@ -43,7 +43,7 @@ TEST_F(ConsistencyModule, EnterWalksTheRowsWithoutChangingThem)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(text(box->currentText()), kSoft);
     EXPECT_EQ(rows(), before);
-    EXPECT_FALSE(shell.main().action(MenuEntry::Undo)->isEnabled()) << "no command was made";
+    EXPECT_FALSE(main().action(MenuEntry::Undo)->isEnabled()) << "no command was made";
 
     // From the state of a last row with a depth, Enter appends a row and opens its depth.
     press(Qt::Key_Return);
@@ -102,7 +102,7 @@ TEST_F(ConsistencyModule, RefusedDepthKeepsTheCellsTextAndReopensIt)
         EXPECT_EQ(current(), table()->model()->index(1, 0));
         EXPECT_NE(qobject_cast<QLineEdit*>(openEditor()), nullptr) << "the depth cell opens again";
     }
-    EXPECT_FALSE(shell.main().action(MenuEntry::Undo)->isEnabled());
+    EXPECT_FALSE(main().action(MenuEntry::Undo)->isEnabled());
 
     // The borehole's bottom itself is accepted, and the edit is undone and redone by the host.
     press(Qt::Key_A, Qt::ControlModifier);
@@ -147,7 +147,7 @@ TEST_F(ConsistencyModule, DeletingEveryRowRemovesThePointsEntriesAtSave)
         trigger(MenuEntry::DeleteRecord, QMessageBox::Yes);
         EXPECT_EQ(messages.back(), QStringLiteral("Удалить выбранную запись?"));
         EXPECT_EQ(rows().size(), std::size_t(left - 1));
-        EXPECT_FALSE(shell.main().action(MenuEntry::DeleteRecord)->isEnabled()) << "the mark is off";
+        EXPECT_FALSE(main().action(MenuEntry::DeleteRecord)->isEnabled()) << "the mark is off";
     }
     EXPECT_EQ(saveAndReadBack(L"1"), StoredStates{});
     EXPECT_EQ(saveAndReadBack(L"3"), (StoredStates{{L"0.5", 7}}));
