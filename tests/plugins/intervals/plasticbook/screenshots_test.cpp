@@ -1,6 +1,7 @@
 #include "consistency_fixture.h"
 
 #include "app/main_window.h"
+#include "support/layout_checks.h"
 
 namespace kv::test {
 namespace {
@@ -13,6 +14,8 @@ TEST_F(ConsistencyModule, Screenshots)
     click(1, 0);
     press(Qt::Key_Space);
     saveScreenshot(shell.fixture().window(), QStringLiteral("consistency_module"));
+    expectTextsFit(widget());
+    expectColumnsFit(widget());
     press(Qt::Key_Space);
     click(0, 1);
     press(Qt::Key_Return);
