@@ -13,12 +13,13 @@ namespace kv {
 
 const std::set<QString>& requiredModuleLibraries()
 {
-    // The list grows with our modules: rockbook, testbook, aquabook, crossview, logview,
-    // layerchart and unitchart join it when they are built.
+    // The list grows with our modules: testbook, aquabook, crossview, logview, layerchart and
+    // unitchart join it when they are built.
     static const std::set<QString> required{
         kProjectsLibraryFile,
         kSetupLibraryFile,
         kCoordinatesLibraryFile,
+        kLithologyLibraryFile,
         kConsistencyLibraryFile,
     };
     return required;

@@ -43,7 +43,10 @@ QVariant IntervalModel::data(const QModelIndex& index, int role) const
 
 QVariant IntervalModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+    if (role != Qt::DisplayRole)
+        return {};
+    // Rows carry no numbers.
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QString();
     return controller_->description().columns[section].title;
 }

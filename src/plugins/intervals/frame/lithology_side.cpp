@@ -66,7 +66,10 @@ QVariant LithologySideModel::data(const QModelIndex& index, int role) const
 
 QVariant LithologySideModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+    if (role != Qt::DisplayRole)
+        return {};
+    // Rows carry no numbers.
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QString();
     return section == 0 ? kDepthColumnTitle : kIgeColumnTitle;
 }
