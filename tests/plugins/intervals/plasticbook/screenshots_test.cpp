@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 #include "support/layout_checks.h"
 
+#include <QComboBox>
+
 namespace kv::test {
 namespace {
 
@@ -17,12 +19,10 @@ TEST_F(ConsistencyModule, Screenshots)
     expectTextsFit(widget());
     expectColumnsFit(widget());
     press(Qt::Key_Space);
-    click(0, 1);
-    press(Qt::Key_Return);
-    ASSERT_NE(openEditor(), nullptr);
+    doubleClick(0, 1);
+    ASSERT_NE(qobject_cast<QComboBox*>(openEditor()), nullptr);
     saveScreenshot(shell.fixture().window(), QStringLiteral("consistency_state_editor"));
-    whileModal([&] { choosePoint(QStringLiteral("3")); },
-               {[](QWidget* box) {
+    whileModal([&] { choosePoint(QStringLiteral("3")); }, {[](QWidget* box) {
                    saveScreenshot(box, QStringLiteral("consistency_point_without_layers"));
                    return false;
                }});
