@@ -15,6 +15,8 @@
 #include "support/read_only_folder.h"
 #include "support/typing.h"
 #include "ui/kv_widget.h"
+#include "ui/listcoord/list_coord_model.h"
+#include "ui/listcoord/list_coord_table.h"
 
 #include <gtest/gtest.h>
 
@@ -229,12 +231,16 @@ TEST(Workflow, NewProjectsAreSavedUnderFreeNamesClosedAndReopened)
     // The next new project does not overwrite the first; "Yes" saves it as it closes.
     user.choose(MenuEntry::NewProject);
     shell.main().getProject()->setName(L"Второй участок");
-    shell.main().getProject()->addPoint(L"С-2", {ExcavationKind::Pit, {}});
+    // A point typed into the coordinates list reaches the file through the module's own rows.
+    auto* points = shell.main().moduleWidget(KV_Modes::Coordinates)->findChild<ListCoordTable*>();
+    ASSERT_NE(points, nullptr);
+    points->getListModel()->setData(points->getListModel()->index(0, 1), QStringLiteral("С2"), Qt::EditRole);
     user.closeProject(QMessageBox::Yes);
     EXPECT_EQ(readFile(first), firstBytes);
     const Ref<DBProject> saved = readBack(second);
     EXPECT_EQ(saved->getName(), L"Второй участок");
-    EXPECT_EQ(saved->getPoints().at(L"С-2").kind, ExcavationKind::Pit);
+    ASSERT_EQ(saved->getPoints().count(L"С2"), 1u);
+    EXPECT_EQ(saved->getPoints().at(L"С2").kind, ExcavationKind::Borehole);
     EXPECT_TRUE(shell.main().findModuleWindow(KV_Modes::Projects)->isVisible());
     EXPECT_EQ(user.listed(), "KVRXXXX.KVR, KVRXXXX_2.KVR");
 
@@ -934,6 +940,28 @@ TEST(Workflow, AProjectNamedOnTheCommandLineOpensAndIsSavedBelowTheProjectsFolde
             EXPECT_EQ(readFile(projects + QStringLiteral("Site/site.KVR")), otherBytes);
         }
     }
+}
+
+TEST(Workflow, AnotherProjectOpensIntoFreshModuleWindows)
+{
+    const OwnSettings settings;
+    const QString projects = projectsFolder(settings.store()) + QLatin1Char('/');
+    const QString first = writeProject(projects, QStringLiteral("A/a.KVR"), L"Первый");
+    const QString second = writeProject(projects, QStringLiteral("B/b.KVR"), L"Второй");
+    ShellFixture shell(settings.store());
+    shell.workbench().openProject(first.toStdWString());
+    ASSERT_TRUE(shell.main().isModuleOpen(KV_Modes::Coordinates));
+
+    // The coordinates list of the first project must not outlive it.
+    shell.workbench().openProject(second.toStdWString());
+    QApplication::processEvents();
+    ASSERT_NE(shell.main().getProject(), nullptr);
+    EXPECT_EQ(shell.main().getProject()->getName(), L"Второй");
+    auto* points = shell.main().moduleWidget(KV_Modes::Coordinates)->findChild<ListCoordTable*>();
+    ASSERT_NE(points, nullptr);
+    EXPECT_EQ(points->getListModel()->index(0, 1).data().toString(), QStringLiteral("С-1"));
+    User(shell).save();
+    EXPECT_EQ(readBack(second)->getName(), L"Второй");
 }
 
 } // namespace
