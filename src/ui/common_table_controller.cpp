@@ -5,6 +5,7 @@
 #include "model/host/ikv_undo_redo.h"
 #include "model/host/isettings.h"
 #include "ui/kv_widget.h"
+#include "ui/rows/add_command.h"
 
 #include <QAction>
 #include <QMenu>
@@ -40,6 +41,14 @@ void CommonTableController::executeCommand(Ref<IMCommand> command)
     central->getUndoRedo()->execute(central->getViewState(), std::move(command));
     if (ownerWidget_)
         emit ownerWidget_->signalUpdateMenus();
+}
+
+void CommonTableController::addSelectedRecords(const KV_Modes& mode, const TextRow& newRow, int anchorPlace)
+{
+    const bool anchored = anchorPlace >= 0 && anchorPlace < int(rows_.size());
+    executeCommand(makeRef<AddCommand>(this, mode, &rows_, model_, newRow,
+                                       anchored ? rows_[anchorPlace] : TextRow{},
+                                       anchored ? anchorPlace : -1));
 }
 
 void CommonTableController::showContextMenu(QWidget* table, const QPoint& position) const

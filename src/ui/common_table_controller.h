@@ -78,6 +78,9 @@ public:
     /// Runs the command through the undo service under the current view state, then has the host
     /// update its menus. A command that throws is not kept; the exception reaches the caller.
     void executeCommand(Ref<IMCommand> command);
+    /// Adds `newRow` before the row at `anchorPlace` (at the end when that is -1 or past the last
+    /// row) as an undoable command of the module.
+    void addSelectedRecords(const KV_Modes& mode, const TextRow& newRow, int anchorPlace);
     /// The host's ten record actions as a menu over `table`, run at the global position `position`.
     void showContextMenu(QWidget* table, const QPoint& position) const;
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "plugins/intervals/frame/interval_controller.h"
+
+namespace kv {
+
+/// The lithology of the current complex point: layers of a depth and an IGE name. Its rows are the
+/// borehole: the other interval tables measure against the depth of its last stored layer. Edits
+/// change the rows only; the project gets them on a point switch and before every save.
+class LitologyController : public IntervalController
+{
+public:
+    explicit LitologyController(IKelvoraController* controller);
+};
+
+/// What the lithology module is, as the frame takes it.
+IntervalDescription lithologyDescription();
+/// The project's lithology table as rows [depth, IGE]. A layer keeps the second text of its value
+/// while its depth stays.
+std::unique_ptr<IntervalTableAccess> lithologyTableAccess();
+
+} // namespace kv
