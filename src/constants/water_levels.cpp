@@ -57,8 +57,6 @@ int waterNumberCode(std::wstring_view text)
     return found == kWaterHorizonByText.end() ? 0 : found->second;
 }
 
-const std::wstring kMeasureDateFormat = L"dd.MM.yyyy";
-
 const std::wstring kWaterLevelsTitle = L"Уровни воды";
 const std::wstring kWaterLegendTitle = L"Условные обозначения";
 const std::wstring kWaterEmptyRowAddMessage = L"Нельзя добавить <пустую> запись";

@@ -34,9 +34,6 @@ std::wstring waterNumberText(int number);
 /// The number of a horizon text; 0 for any other text.
 int waterNumberCode(std::wstring_view text);
 
-/// How a measurement date is written in the table.
-extern const std::wstring kMeasureDateFormat; ///< "dd.MM.yyyy"
-
 /// The title of the module's own message boxes, "Уровни воды" (its coded ones carry the module name).
 extern const std::wstring kWaterLevelsTitle;
 /// The legend's group title.

@@ -1,5 +1,6 @@
 #include "plugins/intervals/aquabook/water_rows.h"
 
+#include "constants/intervals.h"
 #include "constants/water_levels.h"
 
 #include <QString>
@@ -8,14 +9,9 @@ namespace kv {
 
 namespace {
 
-QString dateFormat()
-{
-    return QString::fromStdWString(kMeasureDateFormat);
-}
-
 QString dateText(const QDate& date)
 {
-    return date.toString(dateFormat());
+    return date.toString(kDateCellFormat);
 }
 
 } // namespace
@@ -28,7 +24,7 @@ std::wstring measureDateText(int year, int month, int day)
 
 QDate measureDateOf(std::wstring_view text)
 {
-    return QDate::fromString(QString::fromWCharArray(text.data(), int(text.size())), dateFormat());
+    return QDate::fromString(QString::fromWCharArray(text.data(), int(text.size())), kDateCellFormat);
 }
 
 TextRow waterRowOf(const std::wstring& depthText, const WaterLevelValue& value)
@@ -57,31 +53,10 @@ TextRow newWaterRow(const QDate& today)
             waterNumberText(kDefaultWaterHorizon)};
 }
 
-bool waterRowCounts(const TextRow& row)
-{
-    return !row.empty() && !row.at(kWaterDepthColumn).empty();
-}
-
 std::wstring defaultWaterCellText(int column, const QDate& today)
 {
     const TextRow defaults = newWaterRow(today);
     return column > kWaterDepthColumn && column < kWaterColumnCount ? defaults.at(column) : std::wstring();
-}
-
-std::wstring kindEditorText(std::wstring_view cellText)
-{
-    return waterKindText(waterKindCode(cellText));
-}
-
-std::wstring numberEditorText(std::wstring_view cellText)
-{
-    return waterNumberText(waterNumberCode(cellText));
-}
-
-QDate dateEditorDate(std::wstring_view cellText, const QDate& today)
-{
-    const QDate date = measureDateOf(cellText);
-    return date.isValid() ? date : today;
 }
 
 } // namespace kv

@@ -11,7 +11,7 @@
 namespace kv {
 
 // The rows of the ground-water table as plain values: how a stored water level becomes a row of
-// texts and back, and what each editor opens on.
+// texts and back.
 
 /// The columns of a water row.
 enum WaterColumn : int {
@@ -37,19 +37,9 @@ WaterLevelValue waterLevelOf(const TextRow& row);
 
 /// A new row: no depth, the steady kind, `today`, the number 1.
 TextRow newWaterRow(const QDate& today);
-/// Whether a row is stored: it has a depth. The other cells always hold something to store.
-bool waterRowCounts(const TextRow& row);
 
 /// What a double click on a cell that is not editable writes: the default kind, `today` or the
 /// default number; nothing (empty) for the depth.
 std::wstring defaultWaterCellText(int column, const QDate& today);
-
-/// The symbol a kind editor opens on: the cell's own, or for a cell without a known symbol the one it
-/// is stored as, so that leaving the editor unchanged stores what was stored.
-std::wstring kindEditorText(std::wstring_view cellText);
-/// The number text a number editor opens on, by the same rule.
-std::wstring numberEditorText(std::wstring_view cellText);
-/// The date a date editor opens on: the cell's date, or `today` for a cell without one.
-QDate dateEditorDate(std::wstring_view cellText, const QDate& today);
 
 } // namespace kv

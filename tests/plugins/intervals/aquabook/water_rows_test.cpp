@@ -72,42 +72,15 @@ TEST(WaterRows, DateTextsOutsideTheTableFormStoreNoDate)
     }
 }
 
-TEST(WaterRows, NewRowsAndDefaultsAndWhichRowsCount)
+TEST(WaterRows, NewRowsAndDoubleClickDefaults)
 {
     const QDate today(2024, 3, 9);
     const TextRow fresh = newWaterRow(today);
     EXPECT_EQ(fresh, (TextRow{L"", L"(У)", L"09.03.2024", L"1"}));
-    EXPECT_FALSE(waterRowCounts(fresh));
-    EXPECT_TRUE(waterRowCounts({L"0.5", L"", L"", L""}));
-    EXPECT_FALSE(waterRowCounts({}));
 
     const wchar_t* defaults[] = {L"", L"(У)", L"09.03.2024", L"1", L""};
     for (int column = 0; column <= kWaterColumnCount; ++column)
         EXPECT_EQ(defaultWaterCellText(column, today), defaults[column]) << column;
-}
-
-TEST(WaterRows, EditorsOpenOnWhatTheCellStores)
-{
-    const QDate today(2024, 3, 9);
-    EXPECT_EQ(dateEditorDate(L"03.05.2017", today), QDate(2017, 5, 3));
-    EXPECT_EQ(dateEditorDate(L"31.12.1999", today), QDate(1999, 12, 31));
-    EXPECT_EQ(dateEditorDate(L"", today), today);
-    EXPECT_EQ(dateEditorDate(L"junk", today), today);
-
-    // Leaving a combo box unchanged stores what the cell stood for, known symbol or not.
-    for (const wchar_t* cell : {L"(П)", L"(У)", L"(Н)", L"(Р)", L""}) {
-        const std::wstring opened = kindEditorText(cell);
-        EXPECT_FALSE(opened.empty()) << cell;
-        EXPECT_EQ(waterLevelOf({L"1.0", opened, L"", L"1"}), waterLevelOf({L"1.0", cell, L"", L"1"})) << cell;
-    }
-    for (const wchar_t* cell : {L"В", L"1", L"7", L"10", L""}) {
-        const std::wstring opened = numberEditorText(cell);
-        EXPECT_FALSE(opened.empty()) << cell;
-        EXPECT_EQ(waterLevelOf({L"1.0", L"(У)", L"", opened}), waterLevelOf({L"1.0", L"(У)", L"", cell}))
-            << cell;
-    }
-    EXPECT_EQ(kindEditorText(L"(Н)"), L"(Н)");
-    EXPECT_EQ(numberEditorText(L"10"), L"10");
 }
 
 } // namespace
