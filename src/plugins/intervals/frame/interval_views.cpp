@@ -43,7 +43,10 @@ QVariant IntervalModel::data(const QModelIndex& index, int role) const
 
 QVariant IntervalModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+    // Only the text is given: an empty value for the other roles lets the header size itself.
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QString();
     return controller_->description().columns[section].title;
 }

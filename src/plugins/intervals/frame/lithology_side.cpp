@@ -66,7 +66,10 @@ QVariant LithologySideModel::data(const QModelIndex& index, int role) const
 
 QVariant LithologySideModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+    // Only the text is given: an empty value for the other roles lets the header size itself.
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QString();
     return section == 0 ? kDepthColumnTitle : kIgeColumnTitle;
 }

@@ -1,6 +1,8 @@
+#include "app/main_window.h"
 #include "app/menu_state.h"
 #include "model/host/ikv_undo_redo.h"
 #include "plugins/intervals/frame/interval_panels.h"
+#include "plugins/intervals/frame/lithology_side.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "ui/main_control.h"
 
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -348,9 +351,19 @@ TEST_F(WaterModule, APointWithoutLevelsShowsANewRowAndAnEmptyInterval)
     EXPECT_EQ(research()->bottomField()->text(), QString());
 }
 
-TEST_F(WaterModule, TheLegendNamesEveryKindBesideItsSymbol)
+TEST_F(WaterModule, TheHeadersAndTheLegendShowTheirTexts)
 {
     open(L"2");
+    shell.fixture().window()->resize(1600, 900);
+    QApplication::processEvents();
+    QStringList headers;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        headers << table->model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, (QStringList{QStringLiteral("Глубина"), QStringLiteral("Тип"),
+                                    QStringLiteral("Дата замера"), QStringLiteral("Номер")}));
+    EXPECT_GT(table->horizontalHeader()->height(), table->horizontalHeader()->fontMetrics().height());
+    EXPECT_GT(widget->page()->sideTable()->horizontalHeader()->height(), 0);
+
     QGroupBox* legend = nullptr;
     for (auto* box : widget->findChildren<QGroupBox*>())
         if (box->title() == QStringLiteral("Условные обозначения"))
@@ -371,8 +384,6 @@ TEST_F(WaterModule, TheLegendNamesEveryKindBesideItsSymbol)
     expected.sort();
     EXPECT_EQ(shown, expected);
 
-    shell.fixture().window()->resize(1600, 900);
-    QApplication::processEvents();
     saveScreenshot(widget, QStringLiteral("aquabook_module"));
     saveScreenshot(legend, QStringLiteral("aquabook_legend"));
 }
