@@ -14,7 +14,9 @@ KVTable::KVTable(QWidget* parent) : QTableView(parent)
 void KVTable::editCell(const QModelIndex& index)
 {
     setCurrentIndex(index);
-    if (index.flags() & Qt::ItemIsEditable)
+    // A cell whose editor is open already stays as it is.
+    const bool open = state() == QAbstractItemView::EditingState && currentIndex() == index;
+    if (!open && (index.flags() & Qt::ItemIsEditable))
         edit(index);
 }
 

@@ -142,9 +142,10 @@ void IntervalController::updateInterval()
     std::vector<std::wstring> depths;
     for (const TextRow& row : table_->rowsOf(*project, pointName_))
         depths.push_back(row.at(0));
-    if (const auto interval = depthInterval(depths))
-        researchPanel_->showInterval(QString::fromStdWString(interval->first),
-                                     QString::fromStdWString(interval->second));
+    // A point without entries shows empty fields, not the interval of the point before it.
+    const auto interval = depthInterval(depths).value_or(std::pair<std::wstring, std::wstring>{});
+    researchPanel_->showInterval(QString::fromStdWString(interval.first),
+                                 QString::fromStdWString(interval.second));
 }
 
 bool IntervalController::pointExists(const std::wstring& name) const
@@ -198,10 +199,8 @@ bool IntervalController::setCellValue(int row, int column, const QVariant& value
         return true;
     if (column == 0) {
         text = normalizeDecimalText(text);
-        if (!checkDepthOrder(text, row)) {
-            refuseDepth(row);
+        if (!checkDepthOrder(text, row))
             return false;
-        }
     }
     const TextRow oldRow = rows[row];
     rows[row][column] = text;
@@ -217,17 +216,26 @@ bool IntervalController::checkDepthOrder(const std::wstring& depth, int row)
     const DepthVerdict verdict = judgeDepth(getRows(), row, depth, bottom);
     if (verdict == DepthVerdict::Accepted)
         return true;
-    resetView();
-    warn(verdict == DepthVerdict::NotDeeper ? kDepthNotDeeperText : kDepthBelowBoreholeText, getTableView());
+    refuseDepth(row, verdict == DepthVerdict::NotDeeper ? kDepthNotDeeperText : kDepthBelowBoreholeText);
     return false;
 }
 
-void IntervalController::refuseDepth(int row)
+void IntervalController::refuseDepth(int row, const std::wstring& reason)
 {
-    // The cell keeps the depth it had, so nothing stored is lost; it opens again for another try.
     ++refusedEdits_;
-    resetView();
-    editCell(row);
+    KVTable* view = getTableView();
+    if (!view)
+        return;
+    // The view is committing its editor now: it is closed, the warning shown and the cell opened
+    // again once the commit is over. The cell keeps the depth it had, so nothing stored is lost.
+    QMetaObject::invokeMethod(
+        view,
+        [this, row, reason] {
+            resetView();
+            warn(reason, getTableView());
+            editCell(row);
+        },
+        Qt::QueuedConnection);
 }
 
 void IntervalController::editCell(int row)

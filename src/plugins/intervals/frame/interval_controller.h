@@ -56,7 +56,7 @@ public:
     /// After the project changed under the module: follows the program's current point when the
     /// module's own is gone or another, then reloads.
     void followProject();
-    /// Shows the shallowest and the deepest stored depth of the point; keeps the fields otherwise.
+    /// Shows the shallowest and the deepest stored depth of the point; empty fields when it has none.
     void updateInterval();
 
     // ---- Rows ----
@@ -73,7 +73,8 @@ public:
     bool setCellValue(int row, int column, const QVariant& value);
     /// How many edits were refused so far; the table tells by it whether Return may walk on.
     int refusedEdits() const { return refusedEdits_; }
-    /// Judges a depth typed into `row`; on refusal leaves edit mode and shows why. True: accepted.
+    /// Judges a depth typed into `row`. On refusal, once the edit is over, the editor closes, the
+    /// reason is shown and the depth cell opens again. True: accepted.
     bool checkDepthOrder(const std::wstring& depth, int row);
     /// Opens (row, 0) and enters edit mode.
     void editCell(int row);
@@ -154,7 +155,7 @@ protected:
 private:
     void switchPoint(const std::wstring& name);
     bool pointExists(const std::wstring& name) const;
-    void refuseDepth(int row);
+    void refuseDepth(int row, const std::wstring& reason);
     /// Return in the last cell of the last row: a new row when that one counts, a warning otherwise.
     void appendAfterLastRow(int row, int column);
     bool isEditorOpen(const QModelIndex& index) const;

@@ -1,0 +1,150 @@
+#include "interval_shell.h"
+
+#include "app/application.h"
+#include "model/project/file/db_from_file_v104_factory.h"
+#include "model/project/file/project_file_writer.h"
+#include "resources/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFile>
+#include <QStyleFactory>
+
+#include <cstdlib>
+
+namespace kv::test {
+namespace {
+
+Settings* settingsOfRun = nullptr;
+
+QString writeProject(const QTemporaryDir& folder, const DBProject& project)
+{
+    const QString path = folder.filePath(QString::fromStdWString(project.getFileName()));
+    saveProjectFile(path, project);
+    return path;
+}
+
+} // namespace
+
+Settings& testSettings()
+{
+    return *settingsOfRun;
+}
+
+IntervalShell::IntervalShell(const DBProject& project)
+{
+    shell_.workbench().openProject(writeProject(folder_, project).toStdWString());
+}
+
+IntervalWidget* IntervalShell::show(KV_Modes mode)
+{
+    shell_.main().showModule(mode);
+    QApplication::processEvents();
+    return qobject_cast<IntervalWidget*>(shell_.main().moduleWidget(mode));
+}
+
+Ref<DBProject> IntervalShell::saveAndReadBack()
+{
+    if (!shell_.main().session()->saveProject())
+        return nullptr;
+    const QString path = shell_.main().session()->saveTarget();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    return makeRef<DBFromFilev104Factory>(path, bytes.toStdString())->create();
+}
+
+QWidget* openEditor(IntervalTable* table)
+{
+    QWidget* editor = static_cast<IntervalDelegate*>(table->itemDelegate())->openEditor();
+    return editor && editor->isVisible() ? editor : nullptr;
+}
+
+QString cellText(IntervalTable* table, int row, int column)
+{
+    return table->model()->index(row, column).data().toString();
+}
+
+std::vector<TextRow> tableRows(IntervalTable* table)
+{
+    std::vector<TextRow> rows;
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        TextRow texts;
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            texts.push_back(cellText(table, row, column).toStdWString());
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+void typeAndEnter(IntervalTable* table, const QString& text)
+{
+    QWidget* editor = openEditor(table);
+    ASSERT_NE(editor, nullptr) << "no editor open for " << text.toStdString();
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key(ch.toUpper().unicode()), QString(ch),
+                            Qt::NoModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+void pressEnter(IntervalTable* table)
+{
+    QWidget* target = openEditor(table);
+    QTest::keyClick(target ? target : static_cast<QWidget*>(table), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+QString answerMessages(const std::function<void()>& action, QMessageBox::StandardButton answer)
+{
+    QString text;
+    QTimer timer;
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        text = box->text();
+        if (QAbstractButton* button = box->button(answer))
+            button->click();
+        else
+            box->reject();
+    });
+    timer.start();
+    action();
+    QApplication::processEvents();
+    return text;
+}
+
+QString typeAndEnterExpectingMessage(IntervalTable* table, const QString& text)
+{
+    return answerMessages([&] { typeAndEnter(table, text); });
+}
+
+void saveScreenshot(QWidget* widget, const QString& name)
+{
+    const QDir folder(QStringLiteral(KV_SCREENSHOT_DIR));
+    folder.mkpath(QStringLiteral("."));
+    widget->grab().save(folder.filePath(name + QStringLiteral(".png")));
+}
+
+} // namespace kv::test
+
+// The whole run lives in a temporary home, as on a first start, under a virtual display.
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+    setenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/share")).toLocal8Bit().constData(), 1);
+    kv::registerResources();
+    kv::Ref<kv::Settings> settings = kv::makeRef<kv::Settings>(QStyleFactory::keys());
+    kv::test::settingsOfRun = settings.get();
+    kv::KVApplication application(argc, argv, settings.get());
+    settings->open();
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
