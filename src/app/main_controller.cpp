@@ -453,6 +453,8 @@ void MainController::showProjectList()
 {
     controller_->setLabMode(KV_Lab_Modes::None);
     openModuleWindow(KV_Modes::Projects);
+    // The project just closed may have been saved for the first time, or under a free name.
+    emitOnModule(KV_Modes::Projects, &KVWidget::signalLoadProjects);
 }
 
 void MainController::hideHint()

@@ -13,11 +13,13 @@ namespace kv {
 
 const std::set<QString>& requiredModuleLibraries()
 {
-    // The list grows with our modules: pointsheet, rockbook, testbook, aquabook, plasticbook,
-    // crossview, logview, layerchart and unitchart join it when they are built.
+    // The list grows with our modules: testbook, aquabook, plasticbook, crossview,
+    // logview, layerchart and unitchart join it when they are built.
     static const std::set<QString> required{
         kProjectsLibraryFile,
         kSetupLibraryFile,
+        kCoordinatesLibraryFile,
+        kLithologyLibraryFile,
     };
     return required;
 }

@@ -11,18 +11,17 @@
 #include "model/host/isettings.h"
 #include "model/host/kelvora_controller.h"
 #include "platform/text.h"
+#include "ui/qt_russian_texts.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLibrary>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QSurfaceFormat>
-#include <QTranslator>
 
 #include <exception>
 
@@ -120,23 +119,6 @@ bool Workbench::start(const QString& moduleFolder)
     prepare();
     return loadAndShow(moduleFolder);
 }
-
-namespace {
-
-/// Qt's own texts (the buttons of message boxes and dialogs) in Russian, like every other text of
-/// the program; once a process, from Qt's installed translations.
-void installQtRussianTexts()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-}
-
-} // namespace
 
 void Workbench::prepare()
 {

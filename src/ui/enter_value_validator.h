@@ -25,4 +25,13 @@ private:
     void keepUnicodeOption();
 };
 
+/// What "\\w" stands for in a stored name, as a character class: the letters of Windows-1251 (the
+/// project file's code page), the digits 0 to 9 and the underscore. Unicode's "\\w" would also take
+/// letters the file cannot hold.
+QString storableWordClass();
+
+/// A typed decimal number of the tables: up to eight digits, then a comma or a point and up to two
+/// digits, either part optional.
+extern const QString kDecimalPattern;
+
 } // namespace kv

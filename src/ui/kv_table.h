@@ -13,6 +13,9 @@ class KVTable : public QTableView
 public:
     explicit KVTable(QWidget* parent = nullptr);
 
+    /// Whether a cell's editor is open.
+    bool isEditorOpen() const { return state() == QAbstractItemView::EditingState; }
+
 signals:
     /// Makes the cell current and opens its editor; a table controller emits it to edit from code.
     void signalEditCell(QModelIndex index);

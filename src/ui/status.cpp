@@ -1,17 +1,17 @@
 #include "ui/status.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
-#include <QVBoxLayout>
 
 namespace kv {
 namespace {
 
 const QString kWaitingText = QStringLiteral("Ожидание...");
-const QString kCalcStatusTitle = QStringLiteral("Статус формирования");
+const QString kStatusBoxTitle = QStringLiteral("Статус формирования");
 constexpr int kTextWidth = 350;
-constexpr int kCalcStatusWidth = 500;
+constexpr int kStatusBoxWidth = 500;
 
 } // namespace
 
@@ -38,17 +38,23 @@ void Status::setText(const QString& text)
     label_->setText(label_->fontMetrics().elidedText(text, Qt::ElideMiddle, kTextWidth));
 }
 
-CalcStatus::CalcStatus(QWidget* parent) : Status(parent)
+void Status::placeInTitledBox(Qt::Orientation orientation)
 {
     hide();
-    auto* box = new QGroupBox(kCalcStatusTitle, this);
+    auto* box = new QGroupBox(kStatusBoxTitle, this);
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    box->setMaximumWidth(kCalcStatusWidth);
-    auto* boxLayout = new QVBoxLayout(box);
-    boxLayout->addWidget(label());
-    boxLayout->addWidget(progressBar());
+    box->setMaximumWidth(kStatusBoxWidth);
+    auto* boxLayout =
+        new QBoxLayout(orientation == Qt::Vertical ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, box);
+    boxLayout->addWidget(label_);
+    boxLayout->addWidget(progressBar_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
+}
+
+CalcStatus::CalcStatus(QWidget* parent) : Status(parent)
+{
+    placeInTitledBox(Qt::Vertical);
 }
 
 } // namespace kv

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <Qt>
+
 class QLabel;
 class QProgressBar;
 
@@ -23,6 +25,11 @@ public:
     void setValue(int value);
     /// Shows the text, shortened in its middle to at most 350 pixels of the label's font.
     void setText(const QString& text);
+
+protected:
+    /// Puts the text and the bar into a box titled "Статус формирования", the text above the bar
+    /// (`Qt::Vertical`) or beside it, and hides the panel until its owner shows it.
+    void placeInTitledBox(Qt::Orientation orientation);
 
 private:
     QProgressBar* progressBar_ = nullptr;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QSignalSpy>
 
 namespace kv::test {
@@ -223,6 +224,11 @@ TEST(MenuState, RecordEntriesReachTheActiveModule)
     emit lithology->signalAddRecord(M::Lithology, true);
     shell.controller().setMode(M::Ige); // lets "Расчет значений" be offered
     shell.main().updateMenus();
+    // The lithology module asks before it deletes a record: the question is answered No.
+    whenModalShows([](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
     for (E entry : {E::DeleteRecord, E::AddRecord, E::Calc})
         shell.main().action(entry)->trigger();
     EXPECT_EQ(deletions.count(), 1);

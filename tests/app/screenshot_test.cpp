@@ -2,6 +2,11 @@
 #include "app/main_window.h"
 #include "app/shell_fixture.h"
 #include "app/small_widgets.h"
+#include "model/project/catalog/project_list.h"
+#include "model/project/db_project.h"
+#include "model/project/file/project_file_writer.h"
+#include "support/layout_checks.h"
+#include "ui/project_text_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -13,51 +18,125 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QWidgetAction>
 
 #include <iostream>
 
 namespace kv::test {
 namespace {
 
-// Pictures of the main window and its small dialogs for looking over by eye; they land in the
-// build folder's "screenshots". The test fails only when a picture cannot be taken.
+// Pictures of the main window and of every window it opens, for looking over by eye; they land in
+// the build folder's "screenshots". Each picture is also checked for texts and columns that do not
+// fit.
 class Screenshots : public testing::Test
 {
 protected:
     static void save(QWidget* widget, const char* name)
     {
+        SCOPED_TRACE(name);
         QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
         QApplication::processEvents();
         const QPixmap picture = widget->grab();
-        ASSERT_FALSE(picture.isNull()) << name;
-        ASSERT_TRUE(picture.save(QStringLiteral(KV_SCREENSHOT_DIR "/") + QString::fromLatin1(name) + ".png"))
-            << name;
+        ASSERT_FALSE(picture.isNull());
+        ASSERT_TRUE(picture.save(QStringLiteral(KV_SCREENSHOT_DIR "/") + QString::fromLatin1(name) + ".png"));
+        expectNothingCutOff(widget);
     }
 
     static void saveModal(const char* name, std::function<void()> open)
     {
         whenModalShows([name](QWidget* modal) {
             save(modal, name);
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
+            // As the user leaves it: a message box takes its Cancel button, a dialog is rejected.
+            QTest::keyClick(modal, Qt::Key_Escape);
         });
         open();
     }
+
+    /// The window as a window manager maximises it; the virtual display has none.
+    static void maximise(QMainWindow* window)
+    {
+        window->setGeometry(window->screen()->availableGeometry());
+        QApplication::processEvents();
+    }
 };
 
-TEST_F(Screenshots, MainWindowAndSmallDialogs)
+/// Projects with a long folder name, a Cyrillic one and a short one, in the projects folder.
+void addProjects()
 {
+    const QDir projects(projectListFolder(testSettings().get(kProjectPath)));
+    for (const char* name :
+         {"Мост_Северный", "Alpha", "Очень_длинное_название_участка_изысканий_под_застройку"}) {
+        const QString folder = QString::fromUtf8(name);
+        ASSERT_TRUE(projects.mkpath(folder));
+        auto project = makeRef<DBProject>();
+        project->setCode(L"2019-17");
+        saveProjectFile(projects.filePath(folder + '/' + folder + ".KVR"), *project);
+    }
+}
+
+/// Every tool button shows its picture, and every one has room on the screen.
+void expectToolBarsShowEveryPicture(QMainWindow* window)
+{
+    for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+        for (QAction* action : bar->actions()) {
+            const bool picture = action->isSeparator() || qobject_cast<QWidgetAction*>(action) ||
+                                 !action->icon().pixmap(16).isNull();
+            EXPECT_TRUE(picture) << action->text().toStdString();
+        }
+        auto* more = bar->findChild<QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(!more || !more->isVisible()) << bar->windowTitle().toStdString() << " does not fit";
+    }
+}
+
+QPushButton* buttonNamed(QWidget* window, const QString& text)
+{
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    ADD_FAILURE() << text.toStdString();
+    return nullptr;
+}
+
+TEST_F(Screenshots, MainWindowProjectListAndItsDialogs)
+{
+    addProjects();
     QElapsedTimer clock;
     clock.start();
     ShellFixture shell;
     ASSERT_TRUE(shell.started());
     std::cout << "From start to the project list: " << clock.elapsed() << " ms" << std::endl;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.window()));
+    maximise(shell.window());
+    auto* table = shell.window()->findChild<QTableWidget*>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 3);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualItemRect(table->item(1, 0)).center());
+    save(shell.window(), "main_window_project_list");
+    expectToolBarsShowEveryPicture(shell.window());
+    expectNoOverlap(table->parentWidget()->parentWidget());
+
+    for (const auto& [button, name] : {std::pair{"Копировать", "project_copy"},
+                                       {"Переименовать", "project_rename"},
+                                       {"Удалить", "project_delete"}})
+        saveModal(name, [&, button = button] {
+            QTest::mouseClick(buttonNamed(shell.window(), button), Qt::LeftButton);
+        });
+    EXPECT_EQ(table->rowCount(), 3) << "every dialog was cancelled";
+}
+
+TEST_F(Screenshots, MainWindowMenusAndSmallDialogs)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.started());
     MainController& main = shell.main();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.window()));
-    save(shell.window(), "main_window_project_list");
+    maximise(shell.window());
 
     QMenuBar* bar = shell.window()->menuBar();
     int menuNumber = 0;
@@ -70,8 +149,15 @@ TEST_F(Screenshots, MainWindowAndSmallDialogs)
     }
 
     main.action(MenuEntry::NewProject)->trigger();
+    IDBProject* project = main.getProject();
+    ASSERT_NE(project, nullptr);
+    for (const wchar_t* name : {L"С-1", L"С-2", L"Ш-10"})
+        project->addPoint(name, PointEntry{ExcavationKind::Borehole, {}});
+    project->addLithology({L"С-1", L"1.0"}, {L"1", L""});
+    project->addWaterLevel({L"С-2", L"1.5"}, {});
     main.showModule(KV_Modes::Lithology);
     save(shell.window(), "main_window_module");
+    expectToolBarsShowEveryPicture(shell.window());
 
     saveModal("about", [&] { main.action(MenuEntry::HelpAbout)->trigger(); });
     saveModal("settings", [&] { main.action(MenuEntry::Setup)->trigger(); });
@@ -80,6 +166,17 @@ TEST_F(Screenshots, MainWindowAndSmallDialogs)
     saveModal("save_question",
               [&] { main.askSave(QStringLiteral("Проект"), QStringLiteral("Сохранить текущий проект?")); });
     saveModal("warning", [&] { main.showWarning(L"Ошибка при сохранения проекта!"); });
+
+    // The side panel's dialogs for the project's folder and code.
+    MainControlFolder folder(QStringLiteral("Мост_Северный"), shell.window());
+    MainControlCipher code(QStringLiteral("2019-17"), shell.window());
+    for (const auto& [dialog, name] :
+         {std::pair<QDialog*, const char*>{&folder, "project_folder"}, {&code, "project_code"}}) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        save(dialog, name);
+        dialog->close();
+    }
 
     QTest::keyClick(shell.window(), Qt::Key_F1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.helpWindow()));

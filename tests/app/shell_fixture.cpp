@@ -1,12 +1,17 @@
 #include "app/shell_fixture.h"
 
+#include "app/main_window.h"
 #include "constants/modules.h"
+#include "constants/settings_keys.h"
+#include "model/project/catalog/project_list.h"
 #include "model/stores/igk_preset_file.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
 #include <QMessageBox>
+#include <QStyleFactory>
+#include <QTest>
 
 namespace kv::test {
 
@@ -53,6 +58,20 @@ ModuleFolder::ModuleFolder(const std::set<QString>& absent, Modules modules)
     }
 }
 
+OwnSettings::OwnSettings()
+{
+    restart();
+    store_->set(kProjectPath, folder_.filePath(QStringLiteral("Kelvora")).toStdWString());
+    store_->save();
+}
+
+Settings& OwnSettings::restart()
+{
+    store_ = makeRef<Settings>(QStyleFactory::keys());
+    store_->open(folder_.filePath(settingsFileName()));
+    return *store_;
+}
+
 StoreFiles installedStores()
 {
     StoreFiles files;
@@ -90,10 +109,30 @@ QString captureNextMessage(std::function<void()> action)
     return text;
 }
 
-ShellFixture::ShellFixture(const std::set<QString>& absent, Modules modules)
-    : modules_(absent, modules), workbench_(std::make_unique<Workbench>(&testSettings(), installedStores()))
+ShellFixture::ShellFixture(const std::set<QString>& absent, Modules modules, Settings& settings)
+    : modules_(absent, modules), workbench_(std::make_unique<Workbench>(&settings, installedStores()))
 {
     started_ = workbench_->start(modules_.path());
+}
+
+QString projectsFolder(const ISettings& settings)
+{
+    const QString folder = projectListFolder(settings.get(kProjectPath));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString ShellFixture::projectsFolder() const
+{
+    return kv::test::projectsFolder(*main().getSettings());
+}
+
+void ShellFixture::activate() const
+{
+    QApplication::setActiveWindow(window());
+    // The first window of a run under a virtual display without a window manager may stay
+    // inactive; keys sent to it still reach its shortcuts, so the wait is short.
+    static_cast<void>(QTest::qWaitForWindowActive(window(), 200));
 }
 
 ShellFixture::~ShellFixture()

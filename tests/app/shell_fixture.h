@@ -22,6 +22,9 @@ Settings& testSettings();
 /// The folder of the built program, with its installed data and the real modules.
 QString programFolder();
 
+/// The folder that the project list shows by the settings, created when it is missing.
+QString projectsFolder(const ISettings& settings = testSettings());
+
 /// Which modules a module folder links.
 enum class Modules {
     RealWhereBuilt, ///< the real modules that are built, probes for the others
@@ -41,6 +44,20 @@ private:
     QTemporaryDir folder_;
 };
 
+/// A settings file and a projects path of the test's own, so that it sees only its own projects.
+class OwnSettings
+{
+public:
+    OwnSettings();
+    Settings& store() const { return *store_; }
+    /// A new store over the same file, as the next start of the program reads it.
+    Settings& restart();
+
+private:
+    QTemporaryDir folder_;
+    Ref<Settings> store_;
+};
+
 /// The stores as installed beside the program; the user's presets in the temporary home.
 StoreFiles installedStores();
 
@@ -54,7 +71,10 @@ QString captureNextMessage(std::function<void()> action);
 class ShellFixture
 {
 public:
-    explicit ShellFixture(const std::set<QString>& absent = {}, Modules modules = Modules::RealWhereBuilt);
+    /// `settings` is the store the program runs with; a restart hands the next one the same file.
+    explicit ShellFixture(const std::set<QString>& absent = {}, Modules modules = Modules::RealWhereBuilt,
+                          Settings& settings = testSettings());
+    explicit ShellFixture(Settings& settings) : ShellFixture({}, Modules::RealWhereBuilt, settings) {}
     ~ShellFixture();
 
     bool started() const { return started_; }
@@ -62,6 +82,10 @@ public:
     KelvoraController& controller() const { return workbench_->controller(); }
     MainWindow* window() const { return workbench_->mainWindow(); }
     Workbench& workbench() const { return *workbench_; }
+    /// The folder the project list shows, by the settings.
+    QString projectsFolder() const;
+    /// Makes the main window the active one, so that its keys reach their entries.
+    void activate() const;
 
 private:
     ModuleFolder modules_;

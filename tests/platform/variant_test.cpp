@@ -11,6 +11,11 @@ struct Entity : AutomationObject
 {
     explicit Entity(int* destroyed) : destroyed_(destroyed) {}
     ~Entity() override { ++*destroyed_; }
+    AutomationStatus invoke(CallKind, const std::wstring&, std::vector<ComVariant>&, ComVariant&,
+                            std::wstring*) override
+    {
+        return status::kUnknownName;
+    }
     int* destroyed_;
 };
 

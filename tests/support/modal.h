@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,6 +38,38 @@ inline std::size_t whileModal(const std::function<void()>& work, std::vector<Mod
     work();
     timer.stop();
     return next;
+}
+
+/// Takes a message box: keeps its text and the texts of its buttons, then presses `button`.
+inline ModalStep answerMessage(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok,
+                               QStringList* buttonTexts = nullptr)
+{
+    return [=](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box)
+            return false;
+        *text = box->text();
+        if (buttonTexts) {
+            for (QAbstractButton* b : box->buttons())
+                buttonTexts->append(b->text());
+        }
+        QMetaObject::invokeMethod(box->button(button), "click", Qt::QueuedConnection);
+        return true;
+    };
+}
+
+/// Takes a dialog that is no message box: runs `fill` on it, then presses OK (accept) or Cancel.
+inline ModalStep answerDialog(std::function<void(QDialog*)> fill, bool accept = true)
+{
+    return [=](QWidget* widget) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (!dialog || qobject_cast<QMessageBox*>(widget))
+            return false;
+        if (fill)
+            fill(dialog);
+        QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject", Qt::QueuedConnection);
+        return true;
+    };
 }
 
 } // namespace kv::test

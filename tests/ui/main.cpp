@@ -1,4 +1,5 @@
 #include "resources/resources.h"
+#include "ui/qt_russian_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     kv::registerResources(); // the pictures the dialogs show, as the main program provides them
+    kv::installQtRussianTexts();
     // So that signal spies can hold the arguments of a model's layout signals.
     qRegisterMetaType<QList<QPersistentModelIndex>>();
     qRegisterMetaType<QAbstractItemModel::LayoutChangeHint>();

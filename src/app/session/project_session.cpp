@@ -165,6 +165,8 @@ bool ProjectSession::openProject()
     }
     const int typeObject = read.project->getTypeObject();
     const int granGost = read.project->getGranGostLaboratory();
+    // The module windows hold the project they were built on; none may outlive it.
+    host_.closeModuleWindows();
     replaceProject(std::move(read.project));
     settings_.set(kIsShowTypeObject, false);
     settings_.set(kTypeObject, typeObject);

@@ -66,7 +66,8 @@ public:
     virtual void saveColumn() = 0;
     /// `MainController::showModule` for the coordinates list (mode 1).
     virtual void showCoordinates() = 0;
-    /// `IKelvoraController::setLabMode` with 0, then opens the project list window (mode 0).
+    /// `IKelvoraController::setLabMode` with 0, then opens the project list window (mode 0) and has
+    /// it read the projects folder again.
     virtual void showProjectList() = 0;
     /// Closes every module window but the project list, in creation order.
     virtual void closeModuleWindows() = 0;

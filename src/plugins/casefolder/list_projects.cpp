@@ -66,6 +66,9 @@ ListProjects::ListProjects(IMainController* controller, QProgressBar* progress, 
     grid->addWidget(buildTableBox(controller, progress), 1, 0);
     grid->addWidget(buildModeBox(), 0, 1);
     grid->addWidget(buildCommandBox(), 1, 1, Qt::AlignTop | Qt::AlignHCenter);
+    // The path and the list take the room; the mode and the commands keep the size they need.
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(1, 1);
     setCommandsEnabled(false);
 }
 

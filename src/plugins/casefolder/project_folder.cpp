@@ -146,7 +146,8 @@ void ProjectFolder::deleteSelected()
     guarded(kDeleteError, [this] {
         const QString path = table_->selectedPath();
         const QMessageBox::StandardButton answer = askDeleteScope(table_);
-        if (answer == QMessageBox::Cancel)
+        // Only a plain yes or no removes anything; a box closed any other way keeps the project.
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No)
             return;
         deleteProject(projectsFolder_, path,
                       answer == QMessageBox::Yes ? DeleteScope::File : DeleteScope::Folder);

@@ -24,9 +24,13 @@ ProjectsTablePath::ProjectsTablePath(IMainController* controller, QProgressBar* 
     setColumnCount(3);
     setHorizontalHeaderLabels(
         {QStringLiteral("Имя проекта"), QStringLiteral("Дата модификации"), QStringLiteral("Размер")});
-    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    for (const auto& [column, width] : {std::pair{0, 900}, {1, 200}, {2, 150}})
-        setColumnWidth(column, width);
+    // The name takes the width that the date and the size leave, so that no column is cut off on a
+    // screen narrower than the three at their full widths.
+    QHeaderView* header = horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column : {1, 2})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

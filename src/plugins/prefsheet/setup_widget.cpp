@@ -15,9 +15,13 @@
 #include <QIcon>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -69,15 +73,43 @@ void SetupWidget::addPages(IKelvoraController* controller)
         {new CommonSubsidence(settings, tabs_), QStringLiteral("Общая\nпросадочность")},
         {new SectionEditSetup(settings, tabs_), QStringLiteral("Редактор разреза")},
     };
+    const int pageRoom = roomForPages();
     for (const auto& [page, caption] : pages) {
-        const int index = tabs_->addTab(page, QString());
+        const int index = tabs_->addTab(scrollable(page, pageRoom), QString());
         auto* label = new QLabel(caption, tabs_);
         if (caption.contains('\n'))
             label->setAlignment(Qt::AlignHCenter);
         tabs_->tabBar()->setTabButton(index, QTabBar::LeftSide, label);
     }
 
+    // On a short screen the tabs scroll too, rather than pushing the buttons off the screen.
+    tabs_->setUsesScrollButtons(tabs_->tabBar()->sizeHint().height() > pageRoom);
     connect(common, &CommonSetup::signalChoosedLanguage, laboratory, &LaboratorySetup::chooseLanguage);
+}
+
+int SetupWidget::roomForPages()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int top = screen->geometry().height() / 14;
+    // What the button box, the margins and a window frame take below and above the pages.
+    constexpr int kChrome = 110;
+    return std::max(kSmallestPageHeight, screen->availableGeometry().bottom() - top - kChrome);
+}
+
+QWidget* SetupWidget::scrollable(QWidget* page, int room)
+{
+    // The dialog is held at its smallest size, so the area is given the page's own size, or as
+    // much of its height as the screen has room for.
+    auto* area = new QScrollArea(tabs_);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(page);
+    const QSize wanted = page->sizeHint();
+    const bool scrolls = wanted.height() > room;
+    const int scrollBar = scrolls ? area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    area->setMinimumSize(wanted.width() + scrollBar, std::min(wanted.height(), room));
+    return area;
 }
 
 void SetupWidget::resizeEvent(QResizeEvent*)

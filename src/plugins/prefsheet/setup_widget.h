@@ -33,6 +33,12 @@ protected:
 
 private:
     void addPages(IKelvoraController* controller);
+    /// The height a page may take on the default screen below the dialog's fixed top.
+    static int roomForPages();
+    /// The page in a scroll area that shows it whole where the screen allows.
+    QWidget* scrollable(QWidget* page, int room);
+
+    static constexpr int kSmallestPageHeight = 300;
 
     std::unique_ptr<StaticController> staticController_;
     QTabWidget* tabs_ = nullptr;

@@ -45,20 +45,13 @@ print(json.dumps({
 }))
 )py");
 
-// What a user may do to an installed template before it is filled.
-const QString kCustomiseScript = QStringLiteral(R"py(
-import sys, openpyxl
-from openpyxl.styles import Font
-wb = openpyxl.load_workbook(sys.argv[1])
-ws = wb.worksheets[0]
-ws.merge_cells("B1:L1")
-ws.column_dimensions["C"].width = 33
+// More of what a user may do to an installed template before it is filled.
+const QString kMoreChanges = QStringLiteral(R"py(
 ws["A5"] = "примечание"
 ws["B4"] = "старое"
 ws["B4"].font = Font(bold=True)
 ws["B6"] = "удалить"
 wb.create_sheet("Другой")["A1"] = "сохранить"
-wb.save(sys.argv[1])
 )py");
 
 QString templatePath(const QString& name)
@@ -161,7 +154,7 @@ protected:
 
 TEST_F(FilledTemplate, CellsAreTextsWithBordersAndTheUsersChangesSurvive)
 {
-    test::runOpenpyxl(kCustomiseScript + "\nprint('{}')", {source_});
+    test::changeLikeAUser(source_, kMoreChanges);
     Workbook book = Workbook::open(source_);
     ASSERT_EQ(book.sheetNames(), (QStringList{"Лист1", "Другой"}));
     Worksheet sheet = book.sheet(0);

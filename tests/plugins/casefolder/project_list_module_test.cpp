@@ -4,10 +4,10 @@
 #include "model/project/catalog/catalog_fixture.h"
 #include "model/project/file/project_header.h"
 #include "support/file_size_limit.h"
+#include "support/typing.h"
 #include "ui/kv_widget.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QLibrary>
 #include <QProgressBar>
 #include <QPushButton>
@@ -36,18 +36,10 @@ namespace {
 using test::answerDialog;
 using test::answerMessage;
 using test::editsOf;
+using test::typeInto;
 using test::whileModal;
 
 using CreateWidget = QWidget* (*)(IMainController*, QProgressBar*);
-
-/// Types the characters one key event each, as a keyboard of any layout would.
-void typeInto(QWidget* widget, const QString& text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-    }
-}
 
 const QString kInvalidName = QStringLiteral("Недопустимые символы в имени файла или расширении !!!");
 
@@ -325,6 +317,13 @@ TEST_F(ProjectListModule, DeleteAsksForFileOrFolderAndSparesFoldersOfOthers)
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"Отмена", "Удалить каталог", "Удалить файл"}));
     EXPECT_TRUE(projects.exists("Keep/Keep.KVR"));
+
+    // A box closed without any of its buttons answers nothing, so nothing goes.
+    highlight("Keep.KVR");
+    run("Удалить",
+        {[](QWidget* box) { return QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection); }});
+    EXPECT_TRUE(projects.exists("Keep/Keep.KVR"));
+    EXPECT_TRUE(projects.exists("Keep/notes.txt"));
 
     highlight("Keep.KVR");
     run("Удалить", {answerMessage(&message, QMessageBox::Yes)});

@@ -75,6 +75,8 @@ TEST_F(DialogTest, TheDialogKeepsItsPlaceAndItsSmallestSize)
     QApplication::processEvents();
     EXPECT_EQ(dialog_->geometry().topLeft(), QPoint(screen.width() / 4, screen.height() / 14));
     EXPECT_EQ(dialog_->size(), smallest);
+    // Its pages and tabs scroll where the screen is too short for them, so the buttons stay on it.
+    EXPECT_LE(dialog_->geometry().bottom(), QGuiApplication::primaryScreen()->availableGeometry().bottom());
 }
 
 TEST_F(DialogTest, OpeningTheDialogWritesNothing)

@@ -1,4 +1,5 @@
 #include "resources/resources.h"
+#include "ui/qt_russian_texts.h"
 
 #include <QApplication>
 
@@ -6,7 +7,8 @@
 
 namespace {
 
-/// One application object for every test, with the style and the pictures of the main program.
+/// One application object for every test, with the style, the pictures and the Qt texts of the main
+/// program.
 class QtEnvironment : public ::testing::Environment
 {
 public:
@@ -18,6 +20,7 @@ public:
         application_ = std::make_unique<QApplication>(argc, argv);
         QApplication::setStyle(QStringLiteral("Fusion"));
         kv::registerResources();
+        kv::installQtRussianTexts();
     }
     void TearDown() override { application_.reset(); }
 

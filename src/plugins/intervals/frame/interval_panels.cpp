@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 namespace {
 
@@ -29,20 +31,27 @@ QLineEdit* makeIntervalField(QWidget* parent)
     return field;
 }
 
+// The widths are those of the usual style; a font that needs more gets more, so no text is cut.
+void limitWidth(QWidget* widget, int maximumWidth)
+{
+    if (maximumWidth > 0)
+        widget->setMaximumWidth(std::max(maximumWidth, widget->sizeHint().width()));
+}
+
 QLabel* makeLabel(const QString& text, int maximumWidth, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    if (maximumWidth > 0)
-        label->setMaximumWidth(maximumWidth);
+    limitWidth(label, maximumWidth);
     return label;
 }
 
-QDateTimeEdit* makeDateTimeEdit(int maximumWidth, QWidget* parent)
+QDateTimeEdit* makeDateTimeEdit(const QString& format, int maximumWidth, QWidget* parent)
 {
     auto* edit = new QDateTimeEdit(parent);
-    edit->setMaximumWidth(maximumWidth);
+    edit->setDisplayFormat(format);
     edit->setCalendarPopup(true);
     edit->setTimeSpec(Qt::LocalTime);
+    limitWidth(edit, maximumWidth);
     return edit;
 }
 
@@ -77,12 +86,9 @@ ResearchPanel::ResearchPanel(IntervalController* controller, QWidget* parent)
     intervalLine->addWidget(bottom_);
 
     auto* datesLine = new QHBoxLayout;
-    researchDate_ = makeDateTimeEdit(95, group);
-    researchDate_->setDisplayFormat(kDateCellFormat);
-    databaseDate_ = makeDateTimeEdit(95, group);
-    databaseDate_->setDisplayFormat(kDateCellFormat);
-    databaseTime_ = makeDateTimeEdit(80, group);
-    databaseTime_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    researchDate_ = makeDateTimeEdit(kDateCellFormat, 95, group);
+    databaseDate_ = makeDateTimeEdit(kDateCellFormat, 95, group);
+    databaseTime_ = makeDateTimeEdit(QStringLiteral("HH:mm:ss"), 80, group);
     datesLine->addWidget(makeLabel(kResearchDateCaption, 40, group));
     datesLine->addWidget(researchDate_);
     datesLine->addWidget(makeLabel(QStringLiteral("->"), 20, group));
@@ -93,9 +99,7 @@ ResearchPanel::ResearchPanel(IntervalController* controller, QWidget* parent)
     auto* lines = new QVBoxLayout(group);
     lines->addLayout(intervalLine);
     lines->addLayout(datesLine);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(group);
+    (new QVBoxLayout(this))->addWidget(group);
 
     // The initial values are shown only: the controller's dates change when the user changes one.
     const DateFilter& dates = controller_->dateFilter();

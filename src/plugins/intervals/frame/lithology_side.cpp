@@ -66,9 +66,9 @@ QVariant LithologySideModel::data(const QModelIndex& index, int role) const
 
 QVariant LithologySideModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    // Only the text is given: an empty value for the other roles lets the header size itself.
     if (role != Qt::DisplayRole)
         return {};
+    // Rows carry no numbers.
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QString();
     return section == 0 ? kDepthColumnTitle : kIgeColumnTitle;

@@ -1,11 +1,16 @@
-#include "geology/point_commands.h"
+#include "app/main_controller.h"
+#include "app/menu_state.h"
 #include "model/host/ikv_undo_redo.h"
 #include "plugins/intervals/frame/interval_panels.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "ui/kv_widget.h"
+#include "ui/listcoord/list_coord_model.h"
+#include "ui/listcoord/list_coord_table.h"
 #include "ui/main_control.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -175,6 +180,26 @@ TEST_F(LithologyModule, EditorsOpenOnTheCellAndWriteNothingUnlessChanged)
     EXPECT_EQ(lithologyOf(*saved, L"3"), lithologyOf(*site, L"3"));
 }
 
+TEST_F(LithologyModule, SpaceOffersTheHostsRecordActionsForACompleteRowAndDeleteEmptiesNoCell)
+{
+    open(L"1");
+    QAction* deleteRecord = shell.fixture().main().action(MenuEntry::DeleteRecord);
+    QAction* addRecord = shell.fixture().main().action(MenuEntry::AddRecord);
+    QTest::keyRelease(table, Qt::Key_Escape);
+    table->setCurrentIndex(table->model()->index(1, 1));
+    QTest::keyClick(table, Qt::Key_Space);
+    EXPECT_TRUE(deleteRecord->isEnabled());
+    EXPECT_TRUE(addRecord->isEnabled());
+
+    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_EQ(cellText(table, 1, 1), QStringLiteral("2"));
+    EXPECT_FALSE(canUndo());
+
+    emit widget->signalAddSelectedRecord();
+    EXPECT_FALSE(deleteRecord->isEnabled()) << "adding a record clears the mark";
+    EXPECT_EQ(table->model()->rowCount(), 4);
+}
+
 TEST_F(LithologyModule, DeletingEveryRowRemovesThePointsLayersAndUndoBringsThemBack)
 {
     open(L"1");
@@ -223,39 +248,26 @@ TEST_F(LithologyModule, ADraggedRowGoesBeforeTheRowItIsDroppedOnAndUndoRestoresT
     EXPECT_EQ(tableRows(rows), before);
 }
 
-/// What the coordinates list does with a rename: the project's tables and the current point follow
-/// the name, and the open modules are told.
-class RenameAndFollow : public MUndoRedoCommand
+/// Renames a point as the user does: in the name cell of the coordinates list.
+void renameInCoordinatesList(MainController& main, const QString& from, const QString& to)
 {
-public:
-    RenameAndFollow(IKelvoraController& central, std::wstring from, std::wstring to)
-        : central_(central), rename_(*central.getProject(), from, to), from_(std::move(from)),
-          to_(std::move(to))
-    {}
-    void redo() override { apply(to_, &RenamePointCommand::redo); }
-    void undo() override { apply(from_, &RenamePointCommand::undo); }
-
-private:
-    void apply(const std::wstring& name, void (RenamePointCommand::*step)())
-    {
-        (rename_.*step)();
-        central_.setCurrentPoint(name);
-        central_.notify();
-    }
-
-    IKelvoraController& central_;
-    RenamePointCommand rename_;
-    std::wstring from_;
-    std::wstring to_;
-};
+    main.showModule(KV_Modes::Coordinates);
+    auto* list = main.moduleWidget(KV_Modes::Coordinates)->findChild<ListCoordTable*>();
+    ASSERT_NE(list, nullptr);
+    ListCoordModel& model = *list->getListModel();
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.index(row, 1).data().toString() == from) {
+            model.setData(model.index(row, 1), to, Qt::EditRole);
+            return;
+        }
+    FAIL() << "no point " << from.toStdString() << " in the coordinates list";
+}
 
 TEST_F(LithologyModule, ARenamedPointIsFollowedAndItsLayersStayWithIt)
 {
     open(L"1");
     const std::vector<TextRow> layers = tableRows(table);
-    KelvoraController& central = shell.fixture().controller();
-    shell.fixture().main().showModule(KV_Modes::Coordinates);
-    central.getUndoRedo()->execute(central.getViewState(), makeRef<RenameAndFollow>(central, L"1", L"1А"));
+    renameInCoordinatesList(shell.fixture().main(), QStringLiteral("1"), QStringLiteral("1А"));
 
     shell.show(KV_Modes::Lithology);
     EXPECT_EQ(controller->currentPointName(), L"1А");

@@ -1,9 +1,7 @@
-#include "interval_shell.h"
+#include "plugins/intervals/support/interval_shell.h"
 
-#include "app/application.h"
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "model/project/file/project_file_writer.h"
-#include "resources/resources.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +9,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
-#include <QStyleFactory>
-
-#include <cstdlib>
 
 namespace kv::test {
 namespace {
-
-Settings* settingsOfRun = nullptr;
 
 QString writeProject(const QTemporaryDir& folder, const DBProject& project)
 {
@@ -28,11 +21,6 @@ QString writeProject(const QTemporaryDir& folder, const DBProject& project)
 }
 
 } // namespace
-
-Settings& testSettings()
-{
-    return *settingsOfRun;
-}
 
 IntervalShell::IntervalShell(const DBProject& project)
 {
@@ -133,18 +121,3 @@ void saveScreenshot(QWidget* widget, const QString& name)
 }
 
 } // namespace kv::test
-
-// The whole run lives in a temporary home, as on a first start, under a virtual display.
-int main(int argc, char** argv)
-{
-    QTemporaryDir home;
-    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
-    setenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/share")).toLocal8Bit().constData(), 1);
-    kv::registerResources();
-    kv::Ref<kv::Settings> settings = kv::makeRef<kv::Settings>(QStyleFactory::keys());
-    kv::test::settingsOfRun = settings.get();
-    kv::KVApplication application(argc, argv, settings.get());
-    settings->open();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

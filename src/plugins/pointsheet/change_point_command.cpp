@@ -1,0 +1,61 @@
+#include "plugins/pointsheet/change_point_command.h"
+
+#include "model/host/ikelvora_controller.h"
+#include "ui/listcoord/list_coord_common_controller.h"
+
+namespace kv {
+
+namespace {
+
+std::wstring nameOf(const TextRow& row)
+{
+    return row.size() > ListCoordCommonController::kNameColumn ? row[ListCoordCommonController::kNameColumn]
+                                                               : std::wstring();
+}
+
+} // namespace
+
+ChangePointCommand::ChangePointCommand(ListCoordCommonController* controller, IDBProject& project,
+                                       std::vector<TextRow>* rows, QAbstractItemModel* model, KVTable* view,
+                                       const TextRow& newRow, const TextRow& oldRow, int editedRow)
+    : ChangeCommand(controller, rows, model, view, oldRow, newRow, 99, editedRow), controller_(controller)
+{
+    const std::wstring oldName = nameOf(oldRow);
+    const std::wstring newName = nameOf(newRow);
+    // A new point's first name and an unchanged name rename nothing.
+    if (!oldName.empty() && oldName != newName)
+        rename_ = makeRef<RenamePointCommand>(project, oldName, newName);
+}
+
+void ChangePointCommand::redo()
+{
+    apply(true);
+}
+
+void ChangePointCommand::undo()
+{
+    apply(false);
+}
+
+void ChangePointCommand::apply(bool forward)
+{
+    if (rename_)
+        forward ? rename_->redo() : rename_->undo();
+    forward ? ChangeCommand::redo() : ChangeCommand::undo();
+    if (rename_)
+        followName(forward ? rename_->getOldName() : rename_->getNewName(),
+                   forward ? rename_->getNewName() : rename_->getOldName());
+    controller_->setRecordActionsEnabled(controller_->getMode(), false);
+}
+
+void ChangePointCommand::followName(const std::wstring& from, const std::wstring& to)
+{
+    IKelvoraController* central = controller_->getCentralController();
+    if (!central)
+        return;
+    if (central->getCurrentPoint() == from)
+        central->setCurrentPoint(to);
+    central->notify();
+}
+
+} // namespace kv
