@@ -13,13 +13,11 @@ namespace kv {
 
 const std::set<QString>& requiredModuleLibraries()
 {
-    // The list grows with our modules: testbook, aquabook, plasticbook, crossview,
+    // The list grows with our modules: testbook, plasticbook, crossview,
     // logview, layerchart and unitchart join it when they are built.
     static const std::set<QString> required{
-        kProjectsLibraryFile,
-        kSetupLibraryFile,
-        kCoordinatesLibraryFile,
-        kLithologyLibraryFile,
+        kProjectsLibraryFile,  kSetupLibraryFile,  kCoordinatesLibraryFile,
+        kLithologyLibraryFile, kWatersLibraryFile,
     };
     return required;
 }
