@@ -1,0 +1,229 @@
+// startup [repeats]: builds the workbench as the program starts it, in a temporary home, up to the
+// project list on the screen, and prints the time of each start.
+// modules [points] [layers]: writes a generated project to a temporary home and opens it as the
+// program opens it; then, for each data entry module, times its opening through the main window,
+// an edit of a cell through its model, an undo through the host's undo and a change of the current
+// point through the side panel.
+// Both need a display; scripts/bench starts a virtual one when there is none.
+
+#include "generated_project.h"
+#include "harness.h"
+
+#include "app/application.h"
+#include "app/main_controller.h"
+#include "app/main_window.h"
+#include "app/menu_state.h"
+#include "app/workbench.h"
+#include "constants/modules.h"
+#include "constants/settings_keys.h"
+#include "model/host/settings.h"
+#include "model/project/file/project_file_writer.h"
+#include "platform/paths.h"
+#include "resources/resources.h"
+#include "ui/kv_widget.h"
+#include "ui/main_control.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace kv::bench {
+namespace {
+
+/// A first start's surroundings: an empty home, the application object and its settings.
+class Desktop
+{
+public:
+    Desktop()
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            throw std::runtime_error("this subcommand needs a display; scripts/bench starts a virtual one");
+        if (!home_.isValid())
+            throw std::runtime_error("no temporary home");
+        setenv("HOME", QFile::encodeName(home_.path()).constData(), 1);
+        setenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral(".config"))).constData(),
+               1);
+        setenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral(".local/share"))).constData(),
+               1);
+        registerResources();
+        QCoreApplication::setApplicationName(QStringLiteral("Kelvora"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Kelvora Group"));
+        settings_ = makeRef<Settings>(QStyleFactory::keys());
+        application_ = std::make_unique<KVApplication>(argc_, argv_, settings_.get());
+        settings_->open();
+        setDefaultSurfaceFormat();
+        applyVisualStyle(QString::fromStdWString(settings_->get(kVisualStyleName)));
+    }
+
+    Settings* settings() const { return settings_.get(); }
+    QString projectsFolder() const
+    {
+        return QString::fromStdWString(settings_->get(kProjectPath)) + kProjectsFolderPath;
+    }
+
+    /// A workbench started as the program starts it, with the modules installed beside the bench.
+    std::unique_ptr<Workbench> start() const
+    {
+        auto workbench = std::make_unique<Workbench>(settings_.get());
+        workbench->prepare();
+        if (!workbench->loadAndShow(installedDataFolder()))
+            throw std::runtime_error("a required module did not load");
+        return workbench;
+    }
+
+private:
+    int argc_ = 1;
+    char name_[14] = "kelvora-bench";
+    char* argv_[2] = {name_, nullptr};
+    QTemporaryDir home_;
+    Ref<Settings> settings_;
+    std::unique_ptr<KVApplication> application_;
+};
+
+/// Lets the event loop run until `ready` holds or a few seconds have passed.
+template <class Condition>
+void waitUntil(Condition ready, const char* what)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!ready()) {
+        if (clock.elapsed() > 5000)
+            throw std::runtime_error(std::string("timed out waiting for ") + what);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+double millisecondsOf(const std::function<void()>& step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    QCoreApplication::processEvents();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+void startup(const Arguments& arguments)
+{
+    const Desktop desktop;
+    const int repeats = intArgument(arguments, 0, 5);
+    for (int run = 1; run <= repeats; ++run) {
+        std::unique_ptr<Workbench> workbench;
+        const double elapsed = millisecondsOf([&] {
+            workbench = desktop.start();
+            waitUntil(
+                [&] {
+                    KVWidget* list = workbench->mainController().moduleWidget(KV_Modes::Projects);
+                    QWindow* window = workbench->mainWindow()->windowHandle();
+                    return list && list->isVisible() && window && window->isExposed();
+                },
+                "the project list");
+        });
+        std::printf("start %d: %.0f ms to the project list%s\n", run, elapsed,
+                    run == 1 ? " (first start)" : "");
+        workbench.reset();
+        QCoreApplication::processEvents();
+    }
+}
+
+struct ModuleUnderTest
+{
+    const char* name;
+    KV_Modes mode;
+    int editColumn;  ///< the column of the cell the edit changes, in the last row
+    QString newText; ///< what the edit types there
+};
+
+/// The last row's depth changes in every interval table, to one that each accepts: deeper than the
+/// row above, and within the borehole where the table is bounded by it. In the coordinates list the
+/// easting of the last point moves.
+const ModuleUnderTest kModules[] = {
+    {"coordinates list", KV_Modes::Coordinates, 2, QStringLiteral("300000.75")},
+    {"lithology", KV_Modes::Lithology, 0, QStringLiteral("99.50")},
+    {"samples", KV_Modes::Samples, 0, QStringLiteral("19.95")},
+    {"consistency", KV_Modes::Consistency, 0, QStringLiteral("19.95")},
+    {"ground water", KV_Modes::GroundWater, 0, QStringLiteral("4.75")},
+};
+
+struct ModuleFigures
+{
+    double open = 0, edit = 0, undo = 0, changePoint = 0;
+};
+
+/// The model of the module's own table; an interval module also shows the point's layers beside it.
+QAbstractItemModel& tableModel(KVWidget* widget)
+{
+    for (QTableView* view : widget->findChildren<QTableView*>())
+        if (view->inherits("kv::IntervalTable") || view->inherits("kv::ListCoordTable"))
+            return *view->model();
+    throw std::runtime_error("the module shows no table");
+}
+
+ModuleFigures measureModule(MainController& main, const ModuleUnderTest& module, const QString& otherPoint)
+{
+    ModuleFigures figures;
+    figures.open = millisecondsOf([&] { main.showModule(module.mode); });
+    KVWidget* widget = main.moduleWidget(module.mode);
+    if (!widget || !widget->isVisible())
+        throw std::runtime_error(std::string(module.name) + " did not open");
+    QAbstractItemModel& model = tableModel(widget);
+    int row = model.rowCount() - 1;
+    // An interval table ends with its blank row for the next entry.
+    while (row > 0 && model.index(row, 0).data().toString().isEmpty())
+        --row;
+    const QModelIndex cell = model.index(row, module.editColumn);
+    const QString before = cell.data().toString();
+    figures.edit = millisecondsOf([&] { model.setData(cell, module.newText, Qt::EditRole); });
+    if (model.index(row, module.editColumn).data().toString() == before)
+        throw std::runtime_error(std::string(module.name) + ": the edit was refused");
+    figures.undo = millisecondsOf([&] { main.action(MenuEntry::Undo)->trigger(); });
+    if (model.index(row, module.editColumn).data().toString() != before)
+        throw std::runtime_error(std::string(module.name) + ": the undo did not bring the cell back");
+    auto* panel = widget->findChild<MainControl*>();
+    if (!panel)
+        throw std::runtime_error(std::string(module.name) + " has no project parameters panel");
+    QComboBox* chooser = panel->getComplexPointBox();
+    figures.changePoint = millisecondsOf([&] {
+        chooser->setCurrentText(otherPoint);
+        emit chooser->textActivated(otherPoint);
+    });
+    return figures;
+}
+
+void modules(const Arguments& arguments)
+{
+    const Desktop desktop;
+    const int points = intArgument(arguments, 0, 2000);
+    const int layers = intArgument(arguments, 1, 20);
+    const QString folder = desktop.projectsFolder() + QStringLiteral("/big");
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/big.KVR");
+    saveProjectFile(path, *generatedProject(points, layers, 0));
+
+    const auto workbench = desktop.start();
+    MainController& main = workbench->mainController();
+    const double opening = millisecondsOf([&] { workbench->openProject(path.toStdWString()); });
+    std::printf("%d points of %d layers; the project opens in %.0f ms\n", points, layers, opening);
+    std::printf("%-18s %9s %9s %9s %13s\n", "module", "open, ms", "edit, ms", "undo, ms", "point, ms");
+    int pointNumber = points / 2;
+    for (const ModuleUnderTest& module : kModules) {
+        const ModuleFigures figures = measureModule(main, module, QString::number(++pointNumber));
+        std::printf("%-18s %9.1f %9.1f %9.1f %13.1f\n", module.name, figures.open, figures.edit, figures.undo,
+                    figures.changePoint);
+    }
+}
+
+const Registration startupRegistration({"startup", "[repeats = 5]", startup});
+const Registration modulesRegistration({"modules", "[points = 2000] [layers = 20]", modules});
+
+} // namespace
+} // namespace kv::bench
