@@ -1,6 +1,7 @@
 #include "ui/main_control.h"
 
 #include "model/project/idb_project.h"
+#include "ui/field_width.h"
 #include "ui/roll_common_controller.h"
 
 #include <QComboBox>
@@ -29,6 +30,10 @@ constexpr int kButtonWidth = 30;
 constexpr int kPointBoxWidth = 80;
 constexpr int kCoordinateWidth = 70;
 constexpr int kElevationWidth = 60;
+// The longest values the fields show: a plane coordinate of seven figures and an elevation of four,
+// each with centimetres.
+const QString kLongestCoordinate = QStringLiteral("0000000.00");
+const QString kLongestElevation = QStringLiteral("0000.00");
 
 QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
 {
@@ -44,11 +49,11 @@ QPushButton* dialogButton(QWidget* parent)
     return button;
 }
 
-QLineEdit* coordinateEdit(int width, QWidget* parent)
+QLineEdit* coordinateEdit(const QString& longest, int width, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(true);
-    edit->setMaximumWidth(width);
+    fitFieldTo(edit, longest, width);
     return edit;
 }
 
@@ -76,9 +81,9 @@ MainControl::MainControl(IDBProject* project, const KV_Modes& mode, RollCommonCo
     complexPointBox_ = new QComboBox(box);
     complexPointBox_->setMaximumWidth(kPointBoxWidth);
     QPushButton* codeButton = dialogButton(box);
-    QLineEdit* xEdit = coordinateEdit(kCoordinateWidth, box);
-    QLineEdit* yEdit = coordinateEdit(kCoordinateWidth, box);
-    QLineEdit* elevationEdit = coordinateEdit(kElevationWidth, box);
+    QLineEdit* xEdit = coordinateEdit(kLongestCoordinate, kCoordinateWidth, box);
+    QLineEdit* yEdit = coordinateEdit(kLongestCoordinate, kCoordinateWidth, box);
+    QLineEdit* elevationEdit = coordinateEdit(kLongestElevation, kElevationWidth, box);
 
     QLabel* pointLabel = buddyLabel(kPointLabel, complexPointBox_, box);
     auto* xLabel = new QLabel(kXLabel, box);

@@ -47,9 +47,10 @@ ListCoordControl::ListCoordControl(ListCoordController* controller, KVWidget* wi
     roll_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     layout->addWidget(table_);
     if (controller->isReduced()) {
-        table_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        // As wide as its columns where there is room; on a small screen it narrows its columns
+        // rather than hide the last ones behind the side panel.
+        table_->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
         table_->setMaximumWidth(kAreaTableMaximumWidth);
-        // As wide as its columns, so the fixed policy shows them all.
         table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         layout->addWidget(roll_, 0, Qt::AlignRight);
     } else {

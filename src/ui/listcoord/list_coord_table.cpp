@@ -7,6 +7,10 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <numeric>
 
 #include <span>
 
@@ -39,13 +43,68 @@ ListCoordTable::ListCoordTable(ListCoordCommonController* controller, QWidget* p
     controller_->editIncompleteFirstRow(0);
 }
 
-void ListCoordTable::setColumnWidths()
+std::vector<int> ListCoordTable::usualWidths() const
 {
     const std::span<const int> widths =
         controller_->isReduced() ? std::span<const int>(kReducedWidths) : std::span<const int>(kFullWidths);
     // A column is never narrower than its title, which the font of the style may widen.
+    std::vector<int> usual;
     for (int column = 0; column < int(widths.size()); ++column)
-        setColumnWidth(column, std::max(widths[column], horizontalHeader()->sectionSizeHint(column)));
+        usual.push_back(std::max(widths[column], horizontalHeader()->sectionSizeHint(column)));
+    return usual;
+}
+
+void ListCoordTable::setColumnWidths()
+{
+    const std::vector<int> widths = usualWidths();
+    for (int column = 0; column < int(widths.size()); ++column)
+        setColumnWidth(column, widths[column]);
+    if (!controller_->isReduced())
+        return;
+    int titles = 0;
+    for (int column = 0; column < int(widths.size()); ++column)
+        titles += horizontalHeader()->sectionSizeHint(column);
+    setMinimumWidth(titles + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() +
+                    (verticalHeader()->isVisible() ? verticalHeader()->width() : 0));
+    fitColumnsToRoom();
+}
+
+void ListCoordTable::fitColumnsToRoom()
+{
+    const std::vector<int> usual = usualWidths();
+    std::vector<int> least(usual.size());
+    int usualTotal = 0;
+    int leastTotal = 0;
+    for (int column = 0; column < int(usual.size()); ++column) {
+        least[column] = std::min(
+            usual[column], std::max(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column)));
+        usualTotal += usual[column];
+        leastTotal += least[column];
+    }
+    const int room = viewport()->width();
+    // Each column gives up the same share of what it has beyond its least width.
+    const double share = room >= usualTotal || usualTotal == leastTotal
+                             ? 1.0
+                             : std::clamp(double(room - leastTotal) / (usualTotal - leastTotal), 0.0, 1.0);
+    for (int column = 0; column < int(usual.size()); ++column)
+        setColumnWidth(column, least[column] + int(share * (usual[column] - least[column])));
+}
+
+QSize ListCoordTable::viewportSizeHint() const
+{
+    QSize hint = KVTable::viewportSizeHint();
+    if (controller_->isReduced()) {
+        const std::vector<int> usual = usualWidths();
+        hint.rwidth() += std::accumulate(usual.begin(), usual.end(), 0) - horizontalHeader()->length();
+    }
+    return hint;
+}
+
+void ListCoordTable::resizeEvent(QResizeEvent* event)
+{
+    KVTable::resizeEvent(event);
+    if (controller_->isReduced())
+        fitColumnsToRoom();
 }
 
 void ListCoordTable::commitOpenEditor()

@@ -3,6 +3,8 @@
 #include "ui/kv_table.h"
 #include "ui/listcoord/list_coord_common_controller.h"
 
+#include <vector>
+
 namespace kv {
 
 class ListCoordModel;
@@ -23,7 +25,8 @@ public:
     ListCoordModel* getListModel() const { return model_; }
     /// Writes the open editor's text into the model and closes it, as leaving its cell would.
     void commitOpenEditor();
-    /// Sets the widths of the columns of the reduced or the full list.
+    /// Sets the widths of the columns of the reduced or the full list; the reduced list then fits
+    /// its columns to the room it gets.
     void setColumnWidths();
 
 public slots:
@@ -35,6 +38,9 @@ public slots:
     void slotElevationType(kv::ElevationKind kind);
 
 protected:
+    /// The reduced list asks for its columns' usual widths, whatever room they got last.
+    QSize viewportSizeHint() const override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,6 +48,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    /// The usual widths of the columns: those of the list, or the titles' where these need more.
+    std::vector<int> usualWidths() const;
+    /// On a screen too narrow for the usual widths, the reduced list narrows each column towards
+    /// the width its title and its shown texts need, so that every column stays in view.
+    void fitColumnsToRoom();
+
     ListCoordCommonController* controller_;
     ListCoordModel* model_;
     ListCoordTableDelegate* delegate_;

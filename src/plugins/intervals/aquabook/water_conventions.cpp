@@ -68,7 +68,7 @@ WaterConventions::WaterConventions(QWidget* parent) : QWidget(parent)
     rows->setAlignment(grid, Qt::AlignHCenter);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The same margins as the panels above and below it, so that their boxes line up.
     layout->addWidget(group);
 }
 

@@ -2,6 +2,7 @@
 
 #include "constants/intervals.h"
 #include "plugins/intervals/frame/interval_controller.h"
+#include "ui/field_width.h"
 #include "ui/info_control.h"
 #include "ui/main_control.h"
 
@@ -21,12 +22,15 @@ namespace {
 const QDate kDefaultDate{2018, 1, 1};
 const QTime kDefaultTime{10, 10, 0};
 
+// The deepest depth the fields show, to the centimetre.
+const QString kLongestDepth = QStringLiteral("000.00");
+
 QLineEdit* makeIntervalField(QWidget* parent)
 {
     auto* field = new QLineEdit(parent);
     field->setReadOnly(true);
     field->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    field->setMaximumWidth(50);
+    fitFieldTo(field, kLongestDepth, 50);
     field->setAlignment(Qt::AlignCenter);
     return field;
 }

@@ -11,6 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -231,7 +234,52 @@ IntervalTable::IntervalTable(IntervalController* controller, QWidget* parent)
     controller_->setIntervalModel(model_);
     controller_->setTableView(this);
     horizontalHeader()->setStretchLastSection(true);
+    fitColumns();
     controller_->editCell(0);
+}
+
+namespace {
+
+/// The width of the column's cell editor when it shows its longest value whole; 0 for a column of
+/// line edits, whose texts are no longer than the title.
+int editorWidth(const IntervalColumn& column, const QFont& font)
+{
+    switch (column.editor) {
+    case CellEditor::Choice: {
+        QComboBox box;
+        box.setFont(font);
+        box.addItems(column.choices);
+        return box.sizeHint().width();
+    }
+    case CellEditor::Date: {
+        QDateTimeEdit date;
+        date.setFont(font);
+        date.setDisplayFormat(kDateCellFormat);
+        date.setCalendarPopup(true);
+        return date.sizeHint().width();
+    }
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void IntervalTable::fitColumns()
+{
+    QHeaderView* header = horizontalHeader();
+    const auto& columns = controller_->description().columns;
+    int total = 0;
+    for (int column = 0; column < header->count() && column < int(columns.size()); ++column) {
+        const int needed = std::max({header->sectionSize(column), header->sectionSizeHint(column),
+                                     editorWidth(columns[column], font())});
+        // The last column stretches over what is left; the table keeps room for it.
+        if (column + 1 < header->count())
+            header->resizeSection(column, needed);
+        total += needed;
+    }
+    const int rowHeader = verticalHeader()->isVisible() ? verticalHeader()->sizeHint().width() : 0;
+    setMinimumWidth(total + rowHeader + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
 }
 
 bool IntervalTable::commitOpenEditor()

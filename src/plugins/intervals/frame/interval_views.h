@@ -91,6 +91,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    /// Widens each column to its title and to its cell editor, so that neither is cut.
+    void fitColumns();
+
     IntervalController* controller_ = nullptr;
     IntervalModel* model_ = nullptr;
     IntervalDelegate* delegate_ = nullptr;

@@ -9,14 +9,17 @@
 
 #include <QHBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 namespace {
 
 void fixWidth(QWidget* widget, int maximumWidth)
 {
     widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    // A table never gets less than the room its columns need.
     if (maximumWidth > 0)
-        widget->setMaximumWidth(maximumWidth);
+        widget->setMaximumWidth(std::max(maximumWidth, widget->minimumWidth()));
 }
 
 } // namespace

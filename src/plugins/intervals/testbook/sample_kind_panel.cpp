@@ -33,7 +33,7 @@ TestsCode::TestsCode(std::function<void(SampleKind)> choose, QWidget* parent)
     }
     buttons_[0]->setChecked(true);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The same margins as the panels above and below it, so that their boxes line up.
     layout->addWidget(group);
 }
 
