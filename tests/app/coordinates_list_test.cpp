@@ -4,6 +4,7 @@
 #include "model/project/db_project.h"
 #include "model/project/file/project_file_writer.h"
 #include "model/project/file/project_fixture.h"
+#include "support/layout_checks.h"
 #include "ui/kv_widget.h"
 #include "ui/listcoord/list_coord_model.h"
 #include "ui/listcoord/list_coord_table.h"
@@ -302,16 +303,34 @@ void saveScreenshot(QWidget* window, const char* name)
     EXPECT_TRUE(picture.save(QStringLiteral(KV_SCREENSHOT_DIR "/") + QLatin1String(name) + ".png"));
 }
 
-TEST_F(CoordinatesList, ScreenshotOfAnAreaObject)
+/// Pictures of the list at each screen size, checked for cut texts and fields; the columns of an
+/// area list also stay in view beside the side panel, while the linear one, far wider, scrolls.
+void lookAtEachScreenSize(ShellFixture& shell, QWidget* widget, const QString& name, bool allColumnsInView)
 {
-    open(areaProject({L"1", L"2", L"Скв_3"}));
-    saveScreenshot(shell.window(), "coordinates_list_area");
+    std::vector<QSize> sizes = kScreenSizes;
+    sizes.emplace_back(1024, 768); // the area list is narrow enough even for this one
+    atEachScreenSize(
+        shell.window(),
+        [&](const QString& screen) {
+            saveScreenshot(shell.window(), (name + '_' + screen).toUtf8().constData());
+            expectTextsFit(widget);
+            expectFieldsShowTheirText(widget);
+            if (allColumnsInView)
+                expectColumnsFit(widget);
+        },
+        sizes);
 }
 
-TEST_F(CoordinatesList, ScreenshotOfALinearObject)
+TEST_F(CoordinatesList, ScreenshotsOfAnAreaObject)
+{
+    open(areaProject({L"1", L"2", L"Скв_3"}));
+    lookAtEachScreenSize(shell, widget, QStringLiteral("coordinates_list_area"), true);
+}
+
+TEST_F(CoordinatesList, ScreenshotsOfALinearObject)
 {
     open(fullProject());
-    saveScreenshot(shell.window(), "coordinates_list_linear");
+    lookAtEachScreenSize(shell, widget, QStringLiteral("coordinates_list_linear"), false);
 }
 
 } // namespace

@@ -6,14 +6,23 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSize>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace kv::test {
 
@@ -43,6 +52,29 @@ inline void expectTextsFit(QWidget* window)
                 ? widget->fontMetrics().horizontalAdvance(QString(text).remove('&')) + iconRoom + 8
                 : widget->sizeHint().width();
         EXPECT_GE(widget->width(), needed) << text.toStdString();
+    }
+}
+
+/// Every shown field that the user reads rather than types into (a read-only line edit) shows its
+/// whole text, and every shown combo box its current entry.
+inline void expectFieldsShowTheirText(QWidget* window)
+{
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        if (!field->isVisible() || !field->isReadOnly() || field->text().isEmpty())
+            continue;
+        // The frame and QLineEdit's own two pixels on each side of the text.
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+        const int needed = field->fontMetrics().horizontalAdvance(field->text()) + 2 * frame + 4;
+        EXPECT_GE(field->width(), needed) << field->text().toStdString();
+    }
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        if (!box->isVisible() || box->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const QSize text(box->fontMetrics().horizontalAdvance(box->currentText()), box->height());
+        const int needed = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width();
+        EXPECT_GE(box->width(), needed) << box->currentText().toStdString();
     }
 }
 
@@ -93,7 +125,24 @@ inline void expectNoOverlap(QWidget* root)
 inline void expectNothingCutOff(QWidget* window)
 {
     expectTextsFit(window);
+    expectFieldsShowTheirText(window);
     expectColumnsFit(window);
+}
+
+/// The screens a window must look finished on: a desktop one and two small laptops'.
+inline const std::vector<QSize> kScreenSizes{{1920, 1080}, {1366, 768}, {1280, 720}};
+
+/// Shows the window at each size, and hands `look` the name of each ("1920x1080"), for its pictures
+/// and checks.
+inline void atEachScreenSize(QWidget* window, const std::function<void(const QString& screen)>& look,
+                             const std::vector<QSize>& sizes = kScreenSizes)
+{
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(size.width());
+        window->setGeometry(QRect(QPoint(0, 0), size));
+        QApplication::processEvents();
+        look(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    }
 }
 
 } // namespace kv::test

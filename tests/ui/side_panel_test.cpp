@@ -1,6 +1,7 @@
 #include "constants/codes.h"
 #include "model/project/db_project.h"
 #include "platform/files.h"
+#include "support/layout_checks.h"
 #include "ui/info_control.h"
 #include "ui/main_control.h"
 #include "ui/project_text_dialogs.h"
@@ -328,9 +329,13 @@ TEST_F(SidePanelTest, TheIgeModuleScrollsBothWays)
 
 TEST_F(SidePanelTest, Screenshots)
 {
+    // A plane coordinate of seven figures, as surveys in a national grid give them.
+    project->addPoint(L"11", pointAt(L"6670123.45", L"5401234.56", L"1234.56"));
     build();
-    central.currentPoint = L"10";
+    central.currentPoint = L"11";
     controller->fillComplexPoints();
+    ASSERT_EQ(coordinates(), (QStringList{"6670123.45", "5401234.56", "1234.56"}));
+    test::expectFieldsShowTheirText(main());
     saveScreenshot(main(), "panel-project-parameters");
     saveScreenshot(roll->getInfoControl(), "panel-information");
     saveScreenshot(roll.get(), "panel-side");

@@ -4,6 +4,7 @@
 #include "plugins/intervals/frame/interval_panels.h"
 #include "plugins/intervals/frame/lithology_side.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "support/layout_checks.h"
 #include "ui/main_control.h"
 
 #include <gtest/gtest.h>
@@ -384,8 +385,12 @@ TEST_F(WaterModule, TheHeadersAndTheLegendShowTheirTexts)
     expected.sort();
     EXPECT_EQ(shown, expected);
 
-    saveScreenshot(widget, QStringLiteral("aquabook_module"));
     saveScreenshot(legend, QStringLiteral("aquabook_legend"));
+    atEachScreenSize(shell.fixture().window(), [&](const QString& screen) {
+        saveScreenshot(shell.fixture().window(), QStringLiteral("aquabook_module_") + screen);
+        expectNothingCutOff(widget);
+        expectNoOverlap(widget->page()->roll()->getContentWidget());
+    });
 }
 
 } // namespace

@@ -15,13 +15,19 @@ TEST_F(ConsistencyModule, Screenshots)
     press(Qt::Key_Escape);
     click(1, 0);
     press(Qt::Key_Space);
-    saveScreenshot(shell.fixture().window(), QStringLiteral("consistency_module"));
-    expectTextsFit(widget());
-    expectColumnsFit(widget());
+    atEachScreenSize(shell.fixture().window(), [&](const QString& screen) {
+        saveScreenshot(shell.fixture().window(), QStringLiteral("consistency_module_") + screen);
+        expectNothingCutOff(widget());
+    });
     press(Qt::Key_Space);
     doubleClick(0, 1);
-    ASSERT_NE(qobject_cast<QComboBox*>(openEditor()), nullptr);
-    saveScreenshot(shell.fixture().window(), QStringLiteral("consistency_state_editor"));
+    auto* stateEditor = qobject_cast<QComboBox*>(openEditor());
+    ASSERT_NE(stateEditor, nullptr);
+    atEachScreenSize(shell.fixture().window(), [&](const QString& screen) {
+        // Its own size hint is that of its longest state, "Текучая (Насыщеная водой)".
+        EXPECT_GE(stateEditor->width(), stateEditor->sizeHint().width());
+        saveScreenshot(shell.fixture().window(), QStringLiteral("consistency_state_editor_") + screen);
+    });
     whileModal([&] { choosePoint(QStringLiteral("3")); }, {[](QWidget* box) {
                    saveScreenshot(box, QStringLiteral("consistency_point_without_layers"));
                    return false;

@@ -1,8 +1,10 @@
 #include "app/main_controller.h"
+#include "app/main_window.h"
 #include "app/menu_state.h"
 #include "model/host/ikv_undo_redo.h"
 #include "plugins/intervals/frame/interval_panels.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "support/layout_checks.h"
 #include "ui/kv_widget.h"
 #include "ui/listcoord/list_coord_model.h"
 #include "ui/listcoord/list_coord_table.h"
@@ -296,7 +298,10 @@ TEST_F(LithologyModule, TheResearchIntervalIsThatOfThePointShown)
     ResearchPanel* research = widget->page()->roll()->researchPanel();
     EXPECT_EQ(research->topField()->text(), QStringLiteral("2.0"));
     EXPECT_EQ(research->bottomField()->text(), QStringLiteral("9.5"));
-    saveScreenshot(widget, QStringLiteral("rockbook"));
+    atEachScreenSize(shell.fixture().window(), [&](const QString& screen) {
+        saveScreenshot(shell.fixture().window(), QStringLiteral("rockbook_") + screen);
+        expectNothingCutOff(widget);
+    });
 
     emit widget->page()->roll()->getMainControl()->getComplexPointBox()->textActivated(QStringLiteral("2"));
     QApplication::processEvents();

@@ -1,6 +1,8 @@
 #include "plugins/intervals/testbook/samples_fixture.h"
 
 #include "model/host/ikelvora_controller.h"
+#include "plugins/intervals/frame/interval_panels.h"
+#include "support/layout_checks.h"
 #include "ui/modal_answers.h"
 
 #include <QAction>
@@ -245,9 +247,11 @@ TEST(SamplesModule, Screenshot)
 {
     SamplesModule module(smallSite(), L"3");
     ASSERT_NE(module.widget(), nullptr);
-    module.window()->resize(1400, 800);
-    QApplication::processEvents();
-    saveScreenshot(module.window(), QStringLiteral("samples_module"));
+    atEachScreenSize(module.window(), [&](const QString& screen) {
+        saveScreenshot(module.window(), QStringLiteral("samples_module_") + screen);
+        expectNothingCutOff(module.widget());
+        expectNoOverlap(module.widget()->page()->roll()->getContentWidget());
+    });
 }
 
 } // namespace
