@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -210,6 +211,10 @@ void modules(const Arguments& arguments)
     saveProjectFile(path, *generatedProject(points, layers, 0));
 
     const auto workbench = desktop.start();
+    // Maximised as a window manager would; a virtual display has none.
+    MainWindow* window = workbench->mainWindow();
+    window->setGeometry(window->screen()->availableGeometry());
+    QCoreApplication::processEvents();
     MainController& main = workbench->mainController();
     const double opening = millisecondsOf([&] { workbench->openProject(path.toStdWString()); });
     std::printf("%d points of %d layers; the project opens in %.0f ms\n", points, layers, opening);

@@ -43,7 +43,7 @@ ListCoordTable::ListCoordTable(ListCoordCommonController* controller, QWidget* p
     controller_->editIncompleteFirstRow(0);
 }
 
-std::vector<int> ListCoordTable::usualWidths() const
+std::vector<int> ListCoordTable::measureUsualWidths() const
 {
     const std::span<const int> widths =
         controller_->isReduced() ? std::span<const int>(kReducedWidths) : std::span<const int>(kFullWidths);
@@ -56,7 +56,8 @@ std::vector<int> ListCoordTable::usualWidths() const
 
 void ListCoordTable::setColumnWidths()
 {
-    const std::vector<int> widths = usualWidths();
+    usualWidths_ = measureUsualWidths();
+    const std::vector<int>& widths = usualWidths_;
     for (int column = 0; column < int(widths.size()); ++column)
         setColumnWidth(column, widths[column]);
     if (!controller_->isReduced())
@@ -66,45 +67,61 @@ void ListCoordTable::setColumnWidths()
         titles += horizontalHeader()->sectionSizeHint(column);
     setMinimumWidth(titles + verticalScrollBar()->sizeHint().width() + 2 * frameWidth() +
                     (verticalHeader()->isVisible() ? verticalHeader()->width() : 0));
-    fitColumnsToRoom();
 }
 
 void ListCoordTable::fitColumnsToRoom()
 {
-    const std::vector<int> usual = usualWidths();
-    std::vector<int> least(usual.size());
-    int usualTotal = 0;
-    int leastTotal = 0;
-    for (int column = 0; column < int(usual.size()); ++column) {
-        least[column] = std::min(
-            usual[column], std::max(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column)));
-        usualTotal += usual[column];
-        leastTotal += least[column];
-    }
+    const std::vector<int>& usual = usualWidths_;
+    std::vector<int> widths = usual;
+    const int usualTotal = std::accumulate(usual.begin(), usual.end(), 0);
     const int room = viewport()->width();
-    // Each column gives up the same share of what it has beyond its least width.
-    const double share = room >= usualTotal || usualTotal == leastTotal
-                             ? 1.0
-                             : std::clamp(double(room - leastTotal) / (usualTotal - leastTotal), 0.0, 1.0);
-    for (int column = 0; column < int(usual.size()); ++column)
-        setColumnWidth(column, least[column] + int(share * (usual[column] - least[column])));
+    if (room < usualTotal) {
+        std::vector<int> least(usual.size());
+        for (int column = 0; column < int(usual.size()); ++column)
+            least[column] = std::min(usual[column], std::max(horizontalHeader()->sectionSizeHint(column),
+                                                             sizeHintForColumn(column)));
+        const int leastTotal = std::accumulate(least.begin(), least.end(), 0);
+        // Each column gives up the same share of what it has beyond its least width.
+        const double share =
+            usualTotal == leastTotal
+                ? 1.0
+                : std::clamp(double(room - leastTotal) / (usualTotal - leastTotal), 0.0, 1.0);
+        for (int column = 0; column < int(usual.size()); ++column)
+            widths[column] = least[column] + int(share * (usual[column] - least[column]));
+    }
+    for (int column = 0; column < int(widths.size()); ++column)
+        if (columnWidth(column) != widths[column])
+            setColumnWidth(column, widths[column]);
 }
 
 QSize ListCoordTable::viewportSizeHint() const
 {
     QSize hint = KVTable::viewportSizeHint();
-    if (controller_->isReduced()) {
-        const std::vector<int> usual = usualWidths();
-        hint.rwidth() += std::accumulate(usual.begin(), usual.end(), 0) - horizontalHeader()->length();
-    }
+    // Room for the scroll bar whether it shows yet or not: a list that grows by a row must not
+    // then narrow its columns.
+    if (controller_->isReduced())
+        hint.setWidth(std::accumulate(usualWidths_.begin(), usualWidths_.end(), 0) +
+                      (verticalHeader()->isVisible() ? verticalHeader()->width() : 0) +
+                      verticalScrollBar()->sizeHint().width());
     return hint;
 }
 
+// The columns follow the room once the resizes of a layout pass are over: each change of a width
+// lays the window out again, and a hidden table would measure all its rows, not those in view.
 void ListCoordTable::resizeEvent(QResizeEvent* event)
 {
     KVTable::resizeEvent(event);
-    if (controller_->isReduced())
-        fitColumnsToRoom();
+    if (!controller_->isReduced() || fitPending_)
+        return;
+    fitPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fitPending_ = false;
+            if (isVisible())
+                fitColumnsToRoom();
+        },
+        Qt::QueuedConnection);
 }
 
 void ListCoordTable::commitOpenEditor()
@@ -137,6 +154,7 @@ void ListCoordTable::slotElevationType(ElevationKind kind)
 {
     controller_->setElevationKind(kind);
     emit model_->headerDataChanged(Qt::Horizontal, 0, model_->columnCount() - 1);
+    usualWidths_ = measureUsualWidths();
 }
 
 void ListCoordTable::keyPressEvent(QKeyEvent* event)

@@ -49,7 +49,7 @@ protected:
 
 private:
     /// The usual widths of the columns: those of the list, or the titles' where these need more.
-    std::vector<int> usualWidths() const;
+    std::vector<int> measureUsualWidths() const;
     /// On a screen too narrow for the usual widths, the reduced list narrows each column towards
     /// the width its title and its shown texts need, so that every column stays in view.
     void fitColumnsToRoom();
@@ -57,6 +57,9 @@ private:
     ListCoordCommonController* controller_;
     ListCoordModel* model_;
     ListCoordTableDelegate* delegate_;
+    /// Measured once the titles are set: the layout asks for the size hint very often.
+    std::vector<int> usualWidths_;
+    bool fitPending_ = false;
 };
 
 } // namespace kv
