@@ -35,7 +35,7 @@ TEST(ModuleLoading, ModulesAreLoadedByTheirPathInTheProgramFolder)
               QStringLiteral("/opt/kelvora/casefolder19.so"));
     // Our modules built so far are required; the outside ones never are.
     for (const QString& file : {kProjectsLibraryFile, kSetupLibraryFile, kCoordinatesLibraryFile,
-                                kLithologyLibraryFile, kConsistencyLibraryFile})
+                                kLithologyLibraryFile, kWatersLibraryFile, kConsistencyLibraryFile})
         EXPECT_TRUE(requiredModuleLibraries().count(file)) << file.toStdString();
     for (const QString& file :
          {kLaboratoryLibraryFile, kIgeLibraryFile, kStaticProbingLibraryFile, kSectionEditorFile,
