@@ -1,6 +1,7 @@
 #include "platform/fonts/text_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kv {
 
@@ -86,6 +87,20 @@ void TextBox::include(const TextBox& other)
     minY = std::min(minY, other.minY);
     maxX = std::max(maxX, other.maxX);
     maxY = std::max(maxY, other.maxY);
+}
+
+TextBox turnedBox(const TextBox& box, double angle)
+{
+    if (box.empty)
+        return box;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    TextBox turned;
+    for (const double x : {box.minX, box.maxX}) {
+        for (const double y : {box.minY, box.maxY})
+            turned.include({x * c - y * s, x * s + y * c, x * c - y * s, x * s + y * c, false});
+    }
+    return turned;
 }
 
 double textAdvance(const TrueTypeFont& font, std::wstring_view text, double height)

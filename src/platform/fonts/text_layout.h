@@ -25,6 +25,10 @@ struct TextBox
     void include(const TextBox& other);
 };
 
+/// The upright box around `box` turned by `angle` radians about the origin, as a turned text or
+/// block reference covers it; an empty box stays empty.
+TextBox turnedBox(const TextBox& box, double angle);
+
 /// How far the pen moves over `text` at `height`. Characters the font lacks advance by its
 /// "missing" glyph.
 double textAdvance(const TrueTypeFont& font, std::wstring_view text, double height);

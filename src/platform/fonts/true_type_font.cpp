@@ -306,11 +306,18 @@ void TrueTypeFont::readSegments(std::size_t offset, std::size_t length)
     const std::size_t starts = ends + 2 * segmentCount + 2;
     const std::size_t deltas = starts + 2 * segmentCount;
     const std::size_t rangeOffsets = deltas + 2 * segmentCount;
+    // Segments are sorted and apart, so a damaged map cannot make the walk longer than the plane.
+    std::uint32_t firstFree = 0;
     for (std::size_t s = 0; s < segmentCount; ++s) {
         const std::uint16_t last = subtable.u16(ends + 2 * s);
         const std::uint16_t first = subtable.u16(starts + 2 * s);
         const std::uint16_t delta = subtable.u16(deltas + 2 * s);
         const std::uint16_t rangeOffset = subtable.u16(rangeOffsets + 2 * s);
+        if (first <= last) {
+            if (first < firstFree)
+                damaged();
+            firstFree = std::uint32_t(last) + 1;
+        }
         for (std::uint32_t c = first; c <= last && c != 0xFFFF; ++c) {
             std::uint16_t glyph = 0;
             if (rangeOffset == 0) {

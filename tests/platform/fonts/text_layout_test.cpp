@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kv {
 namespace {
 
@@ -103,6 +105,19 @@ TEST(MultiLineTextBox, AttachmentPlacesTheBoxAroundThePoint)
         EXPECT_NEAR(box.width(), w, 1e-9);
         EXPECT_NEAR(box.height(), kHeight, 1e-9);
     }
+}
+
+TEST(TextLayout, TurnedBoxCoversTheTurnedCorners)
+{
+    const TextBox box{0, -1, 4, 2, false};
+    const TextBox quarter = turnedBox(box, 1.5708);
+    EXPECT_NEAR(quarter.minX, -2, 1e-4);
+    EXPECT_NEAR(quarter.maxX, 1, 1e-4);
+    EXPECT_NEAR(quarter.minY, 0, 1e-4);
+    EXPECT_NEAR(quarter.maxY, 4, 1e-4);
+    const TextBox eighth = turnedBox(box, M_PI / 4);
+    EXPECT_NEAR(eighth.width(), (4 + 3) / std::sqrt(2.0), 1e-9);
+    EXPECT_TRUE(turnedBox(TextBox{}, 1).empty);
 }
 
 TEST(MultiLineTextBox, EmptyOrBlankTextHasAnEmptyBox)

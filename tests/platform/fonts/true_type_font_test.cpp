@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 
 namespace kv {
 namespace {
@@ -73,12 +74,15 @@ TEST_P(AgainstQt, AdvanceAndInkMatchQtsFontMetrics)
 }
 
 const QString kLiberationSerif = QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf");
+// Its character map of all planes (format 12) is the one read.
+const QString kDejaVuSans = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, AgainstQt,
     ::testing::Values(QtMeasure{kLiberationSerif, L"Times New Roman"},
                       QtMeasure{kLiberationSerif, L"Суглинок тугопластичный, ЙОЁ"},
                       QtMeasure{kLiberationSerif, L"gQ(1.5)"},
+                      QtMeasure{kDejaVuSans, L"Ж€ Ab ✓"},
                       QtMeasure{test::builtIndexFontPath(), L"aQIV3-4"},
                       QtMeasure{test::builtIndexFontPath(), std::wstring{L'J', 0x2026, 0x045E, 0x2122}}),
     [](const ::testing::TestParamInfo<QtMeasure>& info) { return "text" + std::to_string(info.index); });
@@ -175,6 +179,19 @@ std::size_t tableOffset(const std::string& font, const std::string& tag)
     return readBigEndian(font, tableRecord(font, tag) + 8, 4);
 }
 
+/// The character map of all planes (format 12).
+std::size_t groupedCharacterMap(const std::string& font)
+{
+    const std::size_t cmap = tableOffset(font, "cmap");
+    for (std::size_t record = cmap + 4; record < cmap + 4 + 8 * readBigEndian(font, cmap + 2, 2); record += 8) {
+        const std::size_t subtable = cmap + readBigEndian(font, record + 4, 4);
+        if (readBigEndian(font, subtable, 2) == 12)
+            return subtable;
+    }
+    ADD_FAILURE() << "no format 12 map";
+    return 0;
+}
+
 /// Where the data of a glyph begins in the file (the fixture's fonts have short offsets).
 std::size_t glyphData(const std::string& font, std::uint16_t glyph)
 {
@@ -185,6 +202,7 @@ struct Damage
 {
     const char* what;
     std::function<void(std::string&)> apply;
+    QString source = kLiberationSerif;
 };
 
 class DamagedFont : public ::testing::TestWithParam<Damage>
@@ -193,7 +211,7 @@ class DamagedFont : public ::testing::TestWithParam<Damage>
 
 TEST_P(DamagedFont, ThrowsMException)
 {
-    std::string bytes = fileBytes(kLiberationSerif);
+    std::string bytes = fileBytes(GetParam().source);
     GetParam().apply(bytes);
     // Reading may pass when only a glyph is damaged; drawing that glyph then fails.
     EXPECT_THROW(
@@ -227,10 +245,22 @@ INSTANTIATE_TEST_SUITE_P(
                    writeBigEndian(f, tableOffset(f, "cmap") + 16, 4, 0x7FFFFFF0u);
                    writeBigEndian(f, tableOffset(f, "cmap") + 24, 4, 0x7FFFFFF0u);
                }},
+        Damage{"character segments overlap", [](std::string& f) {
+                   // Every segment then starts at 0, and a walk over all of them would take ages.
+                   const std::size_t map = tableOffset(f, "cmap") + readBigEndian(f, tableOffset(f, "cmap") + 8, 4);
+                   const std::size_t segments = readBigEndian(f, map + 6, 2) / 2;
+                   for (std::size_t s = 0; s + 1 < segments; ++s)
+                       writeBigEndian(f, map + 16 + 2 * segments + 2 * s, 2, 0);
+               }},
         Damage{"glyph points past its data", [](std::string& f) {
                    const std::size_t glyph = glyphData(f, TrueTypeFont(f).glyphIndex(U'H'));
                    writeBigEndian(f, glyph + 10, 2, 0xFFFE); // its one contour ends at point 65534
                }},
+        Damage{"character groups beyond the map", [](std::string& f) { writeBigEndian(f, groupedCharacterMap(f) + 12, 4, 0x10000000u); }, kDejaVuSans},
+        Damage{"character groups out of order", [](std::string& f) {
+                   const std::size_t second = groupedCharacterMap(f) + 16 + 12;
+                   writeBigEndian(f, second, 4, 0); // starts before the first group
+               }, kDejaVuSans},
         Damage{"composite made of itself", [](std::string& f) {
                    const std::uint16_t o = TrueTypeFont(f).glyphIndex(U'О');
                    writeBigEndian(f, glyphData(f, o) + 12, 2, o);
@@ -240,6 +270,33 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+// Random damage anywhere in a small font gives MException or a font that reads and draws; never a
+// crash, a hang or a read past the end (the sanitizer build checks the last).
+TEST(DamagedFont, RandomBytesNeverCrash)
+{
+    const std::string original = fileBytes(test::builtIndexFontPath());
+    std::mt19937 random(20261228);
+    std::uniform_int_distribution<std::size_t> position(0, original.size() - 1);
+    std::uniform_int_distribution<int> byte(0, 255);
+    int failures = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes = original;
+        // Mostly in the tables' directories and headers, where one byte moves everything.
+        for (int flip = 0; flip < 4; ++flip)
+            bytes[round % 2 ? position(random) : position(random) % 1024] = static_cast<char>(byte(random));
+        try {
+            const TrueTypeFont font(bytes);
+            for (char32_t c = 0x20; c <= 0x9F; ++c) {
+                textInkBox(font, std::wstring(1, wchar_t(c)), 2.5);
+                font.outline(font.glyphIndex(c));
+            }
+        } catch (const MException&) {
+            ++failures;
+        }
+    }
+    EXPECT_GT(failures, 0);
+}
 
 } // namespace
 } // namespace kv
