@@ -8,7 +8,8 @@ namespace kv {
 
 bool registerIndexFont(const QString& path)
 {
-    static const bool registered = QFontDatabase::addApplicationFont(path.isEmpty() ? indexFontPath() : path) >= 0;
+    static const bool registered =
+        QFontDatabase::addApplicationFont(path.isEmpty() ? indexFontPath() : path) >= 0;
     return registered;
 }
 
