@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <algorithm>
 
 namespace kv {
 namespace {
@@ -41,7 +41,8 @@ TEST(HatchPatternReader, ReadsPatternsWithCommentsBlanksAndBothLineEnds)
     ASSERT_EQ(patterns.size(), 2u);
     EXPECT_EQ(patterns[0].name, L"GRID");
     EXPECT_EQ(patterns[0].description, L"Squares of 0.5");
-    EXPECT_EQ(patterns[0].lines, (std::vector<PatternLine>{{0, 0, 0, 0, 0.5, {}}, {90, 0, 0, 0, 0.5, {0.25, -0.25}}}));
+    EXPECT_EQ(patterns[0].lines,
+              (std::vector<PatternLine>{{0, 0, 0, 0, 0.5, {}}, {90, 0, 0, 0, 0.5, {0.25, -0.25}}}));
     EXPECT_EQ(patterns[1].name, L"DOTS");
     EXPECT_EQ(patterns[1].description, L"");
     EXPECT_EQ(patterns[1].lines, (std::vector<PatternLine>{{45, -0.15, 2, 0.1, 0.2, {0, -0.1}}}));
@@ -90,7 +91,8 @@ TEST(HatchPatternReader, DamagedDefinitionsNameTheirLine)
     };
     for (const auto& c : cases) {
         const std::wstring message = failureOf([&] { parseHatchPatterns(c.text); });
-        EXPECT_NE(message.find(c.message), std::wstring::npos) << c.what << ": " << QString::fromStdWString(message).toStdString();
+        EXPECT_NE(message.find(c.message), std::wstring::npos)
+            << c.what << ": " << QString::fromStdWString(message).toStdString();
     }
 }
 
@@ -104,8 +106,9 @@ TEST(HatchPatternReader, AFileIsReadWithinItsBound)
     const QString large = home.filePath(QStringLiteral("large.pat"));
     saveFile(large, "*A, a\n0,0,0,0,1\n" + std::string(std::size_t(kMaxPatternFileBytes), ';'));
     EXPECT_NE(failureOf([&] { readHatchPatternFile(large); }).find(L"слишком велик"), std::wstring::npos);
-    EXPECT_NE(failureOf([&] { readHatchPatternFile(home.filePath(QStringLiteral("missing.pat"))); })
-                  .find(L"Не удалось прочитать"),
+    EXPECT_NE(failureOf([&] {
+                  readHatchPatternFile(home.filePath(QStringLiteral("missing.pat")));
+              }).find(L"Не удалось прочитать"),
               std::wstring::npos);
 }
 
@@ -116,7 +119,8 @@ TEST(HatchPatternReader, BuiltInPatternsNeedNoFile)
         const wchar_t* asked;
         const wchar_t* name;
         double angle;
-    } lines[] = {{L"LINE", L"LINE", 0}, {L"line", L"LINE", 0}, {L"ANSI31", L"ANSI31", 45}, {L"Ansi31", L"ANSI31", 45}};
+    } lines[] = {
+        {L"LINE", L"LINE", 0}, {L"line", L"LINE", 0}, {L"ANSI31", L"ANSI31", 45}, {L"Ansi31", L"ANSI31", 45}};
     for (const auto& l : lines) {
         const auto pattern = builtInHatchPattern(l.asked);
         ASSERT_TRUE(pattern.has_value());
@@ -154,7 +158,8 @@ TEST(HatchPatternReader, PlacedLinesAreTurnedAndScaledAsAHatchDrawsThem)
 
 TEST(LinetypeReader, ReadsLinetypesAndRefusesDamagedOnes)
 {
-    const auto linetypes = parseLinetypes("*DASHED2, Dashed __ __\nA, .5, -.25\n;; next\n*DOTS,. .\na,0,-0.1\n");
+    const auto linetypes =
+        parseLinetypes("*DASHED2, Dashed __ __\nA, .5, -.25\n;; next\n*DOTS,. .\na,0,-0.1\n");
     ASSERT_EQ(linetypes.size(), 2u);
     EXPECT_EQ(linetypes[0].name, L"DASHED2");
     EXPECT_EQ(linetypes[0].description, L"Dashed __ __");
@@ -176,7 +181,8 @@ TEST(LinetypeReader, ReadsLinetypesAndRefusesDamagedOnes)
     };
     for (const auto& d : damaged) {
         const std::wstring message = failureOf([&] { parseLinetypes(d.text); });
-        EXPECT_NE(message.find(d.message), std::wstring::npos) << d.text << QString::fromStdWString(message).toStdString();
+        EXPECT_NE(message.find(d.message), std::wstring::npos)
+            << d.text << QString::fromStdWString(message).toStdString();
     }
 }
 
@@ -204,7 +210,8 @@ TEST(InstalledHatchPatterns, EachFileHoldsOnePatternOfItsOwnNameSizedForTheDrawi
         ASSERT_EQ(patterns.size(), 1u);
         EXPECT_EQ(QString::fromStdWString(patterns[0].name) + QStringLiteral(".pat"), file);
         EXPECT_FALSE(patterns[0].description.empty());
-        EXPECT_EQ(std::find(seen.begin(), seen.end(), patterns[0].lines), seen.end()) << "the lines of another pattern";
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), patterns[0].lines), seen.end())
+            << "the lines of another pattern";
         seen.push_back(patterns[0].lines);
         // At the scales of 10 to 50 the lines lie a few tenths to a few units apart: neither so close
         // that a CAD program refuses the hatch nor so far apart that a layer shows no motif.

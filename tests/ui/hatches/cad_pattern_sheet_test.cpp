@@ -27,7 +27,8 @@ const double kPixelsPerUnit = kHatchSize.width() * kZoom / kPictureUnits;
 /// The pattern names of the ground codes, as the readable source of the pattern files gives them.
 std::map<int, QString> sourcePatternNames()
 {
-    std::ifstream in(qEnvironmentVariable("KV_TEST_SOURCE_DIR").toStdString() + "/data/hatch/cad_patterns.txt");
+    std::ifstream in(qEnvironmentVariable("KV_TEST_SOURCE_DIR").toStdString() +
+                     "/data/hatch/cad_patterns.txt");
     const QRegularExpression head(QStringLiteral("^pattern (\\d+) ([^:]+):"));
     std::map<int, QString> names;
     for (std::string line; std::getline(in, line);) {
@@ -56,7 +57,9 @@ void drawPatternLines(QPainter& painter, const std::vector<PatternLine>& lines, 
                              {size.width() / kPixelsPerUnit, 0},
                              {0, -size.height() / kPixelsPerUnit},
                              {size.width() / kPixelsPerUnit, -size.height() / kPixelsPerUnit}};
-    const auto toPicture = [](double x, double y) { return QPointF(x * kPixelsPerUnit, -y * kPixelsPerUnit); };
+    const auto toPicture = [](double x, double y) {
+        return QPointF(x * kPixelsPerUnit, -y * kPixelsPerUnit);
+    };
     for (const PatternLine& line : lines) {
         const double a = line.angle * std::numbers::pi / 180;
         const double c = std::cos(a);
@@ -72,7 +75,8 @@ void drawPatternLines(QPainter& painter, const std::vector<PatternLine>& lines, 
         double period = 0;
         for (const double dash : line.dashes)
             period += std::abs(dash);
-        for (long k = long(std::floor(std::min(lowest, highest))); k <= long(std::ceil(std::max(lowest, highest))); ++k) {
+        for (long k = long(std::floor(std::min(lowest, highest)));
+             k <= long(std::ceil(std::max(lowest, highest))); ++k) {
             const Point start{line.originX + k * stepX, line.originY + k * stepY};
             double first = 1e300, last = -1e300;
             for (const Point& p : corners) {
@@ -85,7 +89,7 @@ void drawPatternLines(QPainter& painter, const std::vector<PatternLine>& lines, 
                 painter.drawLine(at(first), at(last));
                 continue;
             }
-            for (double t = std::floor(first / period) * period; t < last; ) {
+            for (double t = std::floor(first / period) * period; t < last;) {
                 for (const double dash : line.dashes) {
                     if (dash > 0)
                         painter.drawLine(at(t), at(t + dash));
@@ -131,7 +135,8 @@ TEST(CadHatchPatternSheet, EveryGroundHasAPatternDrawnBesideItsPicture)
     QDir().mkpath(QStringLiteral(KV_SCREENSHOT_FOLDER));
     for (std::size_t first = 0; first < kGroundCodes.size(); first += kPerSheet) {
         const std::size_t count = std::min<std::size_t>(kPerSheet, kGroundCodes.size() - first);
-        QImage sheet(cell.width() * kPairs, cell.height() * int(count + kPairs - 1) / kPairs, QImage::Format_RGB32);
+        QImage sheet(cell.width() * kPairs, cell.height() * int(count + kPairs - 1) / kPairs,
+                     QImage::Format_RGB32);
         sheet.fill(QColor(225, 225, 225));
         QPainter painter(&sheet);
         QFont font = painter.font();
