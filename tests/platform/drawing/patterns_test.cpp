@@ -206,8 +206,11 @@ TEST(InstalledHatchPatterns, EachFileHoldsOnePatternOfItsOwnNameSizedForTheDrawi
     std::vector<std::vector<PatternLine>> seen;
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
-        const auto patterns = readHatchPatternFile(installedHatchFolder() + QStringLiteral("/CAD/") + file);
+        const QString path = installedHatchFolder() + QStringLiteral("/CAD/") + file;
+        const auto patterns = readHatchPatternFile(path);
         ASSERT_EQ(patterns.size(), 1u);
+        for (const QString& line : QString::fromStdString(readFile(path)).split(QLatin1Char('\n')))
+            EXPECT_LE(line.size(), 80) << "older CAD programs read no longer lines";
         EXPECT_EQ(QString::fromStdWString(patterns[0].name) + QStringLiteral(".pat"), file);
         EXPECT_FALSE(patterns[0].description.empty());
         EXPECT_EQ(std::find(seen.begin(), seen.end(), patterns[0].lines), seen.end())
