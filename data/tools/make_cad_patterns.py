@@ -467,6 +467,10 @@ def main():
     source, folder, linetype_file = sys.argv[1:]
     os.makedirs(folder, exist_ok=True)
     patterns, linetypes = parse_source(source)
+    for index in (0, 1):  # codes and names
+        keys = [pattern[index] for pattern in patterns]
+        if len(set(keys)) != len(keys):
+            sys.exit(f"{source}: a code or a name is given twice")
     made = set()
     for code, name, description, layers in patterns:
         if not layers or not all(motifs for _, motifs in layers):
