@@ -243,18 +243,21 @@ TEST(InstalledHatchPatterns, TheLinetypeFileDefinesTheDashedAndDottedLines)
     EXPECT_LT(linetypes[1].dashes.at(1), 0);
 }
 
-// The independent reader of DXF compiles each pattern file into the lines a hatch entity stores, the
-// step to the next line in drawing coordinates; they must be ours.
+// The independent reader of DXF compiles each pattern file into the lines a hatch entity stores, with
+// the step to the next line in drawing coordinates, as it stands and placed in a hatch of scale 25
+// turned by 30 degrees; both must be ours.
 TEST(InstalledHatchPatterns, AnIndependentReaderFindsTheSameLines)
 {
     const QString script = QStringLiteral(R"py(
 import json, sys
 from ezdxf.tools import pattern
+def lines_of(lines):
+    return [[l[0], l[1][0], l[1][1], l[2][0], l[2][1], list(l[3])] for l in lines]
 out = {}
 for path in sys.argv[1:]:
     with open(path, encoding="utf-8") as f:
         for name, lines in pattern.parse(f.read()).items():
-            out[name] = [[l[0], l[1][0], l[1][1], l[2][0], l[2][1], list(l[3])] for l in lines]
+            out[name] = [lines_of(lines), lines_of(pattern.scale_pattern(lines, 25, 30))]
 print(json.dumps(out))
 )py");
     QStringList paths;
@@ -267,23 +270,29 @@ print(json.dumps(out))
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     const QJsonObject compiled = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     EXPECT_EQ(compiled.size(), 72);
-    for (const QString& path : paths) {
-        const HatchPatternDefinition ours = readHatchPatternFile(path).at(0);
-        const QJsonArray theirs = compiled.value(QString::fromStdWString(ours.name)).toArray();
-        SCOPED_TRACE(path.toStdString());
-        ASSERT_EQ(std::size_t(theirs.size()), ours.lines.size());
-        for (std::size_t i = 0; i < ours.lines.size(); ++i) {
+    const auto expectSameLines = [](const QJsonArray& theirs, const std::vector<PatternLine>& ours) {
+        ASSERT_EQ(std::size_t(theirs.size()), ours.size());
+        for (std::size_t i = 0; i < ours.size(); ++i) {
             const QJsonArray line = theirs[int(i)].toArray();
-            const PatternLine& mine = ours.lines[i];
+            const PatternLine& mine = ours[i];
             const auto [offsetX, offsetY] = lineOffset(mine);
-            const double values[] = {mine.angle, mine.originX, mine.originY, offsetX, offsetY};
-            for (int k = 0; k < 5; ++k)
-                EXPECT_NEAR(line[k].toDouble(), values[k], 1e-8);
+            EXPECT_NEAR(std::remainder(line[0].toDouble() - mine.angle, 360), 0, 1e-8);
+            const double values[] = {mine.originX, mine.originY, offsetX, offsetY};
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(line[k + 1].toDouble(), values[k], 1e-7);
             const QJsonArray dashes = line[5].toArray();
             ASSERT_EQ(std::size_t(dashes.size()), mine.dashes.size());
             for (std::size_t k = 0; k < mine.dashes.size(); ++k)
-                EXPECT_NEAR(dashes[int(k)].toDouble(), mine.dashes[k], 1e-9);
+                EXPECT_NEAR(dashes[int(k)].toDouble(), mine.dashes[k], 1e-7);
         }
+    };
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const HatchPatternDefinition ours = readHatchPatternFile(path).at(0);
+        const QJsonArray theirs = compiled.value(QString::fromStdWString(ours.name)).toArray();
+        ASSERT_EQ(theirs.size(), 2);
+        expectSameLines(theirs[0].toArray(), ours.lines);
+        expectSameLines(theirs[1].toArray(), placePatternLines(ours.lines, 25, std::numbers::pi / 6));
     }
 }
 
