@@ -34,23 +34,17 @@ std::function<std::wstring()> defaultOf(int column)
 
 IntervalDescription watersDescription()
 {
-    IntervalDescription description;
-    description.mode = KV_Modes::GroundWater;
-    description.titleWord = qtText(kWaterLevelModuleName);
-    description.columns = {
-        {kDepthColumnTitle, CellEditor::Depth, {}, {}},
-        {qtText(kTypeCaption), CellEditor::Choice, textsOf(kWaterKindSymbols), defaultOf(kWaterKindColumn)},
-        {qtText(kMeasureDateCaption), CellEditor::Date, {}, defaultOf(kWaterDateColumn)},
-        {qtText(kNumberCaption), CellEditor::Choice, textsOf(kWaterHorizonTexts),
-         defaultOf(kWaterNumberColumn)},
-    };
-    description.tableMaximumWidth = 700;
-    description.showsLithology = true;
-    description.limitedByBorehole = true;
-    description.counts = RowRule::HasDepth;
-    description.walk = EnterWalk::AlongRow;
-    description.marking = RowMarking::Toggle;
-    description.incompleteLastRowText = kWaterEmptyRowAddMessage;
+    IntervalDescription description = insideBoreholeDescription(
+        KV_Modes::GroundWater, qtText(kWaterLevelModuleName),
+        {
+            {kDepthColumnTitle, CellEditor::Depth, {}, {}},
+            {qtText(kTypeCaption), CellEditor::Choice, textsOf(kWaterKindSymbols),
+             defaultOf(kWaterKindColumn)},
+            {qtText(kMeasureDateCaption), CellEditor::Date, {}, defaultOf(kWaterDateColumn)},
+            {qtText(kNumberCaption), CellEditor::Choice, textsOf(kWaterHorizonTexts),
+             defaultOf(kWaterNumberColumn)},
+        },
+        kWaterEmptyRowAddMessage);
     description.messageTitle = qtText(kWaterLevelsTitle);
     return description;
 }

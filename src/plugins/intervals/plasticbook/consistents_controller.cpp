@@ -26,20 +26,12 @@ QStringList stateChoices()
 
 IntervalDescription consistencyDescription()
 {
-    IntervalDescription description;
-    description.mode = KV_Modes::Consistency;
-    description.titleWord = QString::fromStdWString(kConsistencyModuleName);
     // A double click on the state of a marked row gives it the default state.
-    description.columns = {{kDepthColumnTitle, CellEditor::Depth, {}, {}},
-                           {kStateColumnTitle, CellEditor::Choice, stateChoices(), defaultStateText}};
-    description.tableMaximumWidth = 700;
-    description.showsLithology = true;
-    description.limitedByBorehole = true;
-    description.counts = RowRule::HasDepth;
-    description.walk = EnterWalk::AlongRow;
-    description.marking = RowMarking::Toggle;
-    description.incompleteLastRowText = kEmptyRecordAddedText;
-    return description;
+    return insideBoreholeDescription(
+        KV_Modes::Consistency, QString::fromStdWString(kConsistencyModuleName),
+        {{kDepthColumnTitle, CellEditor::Depth, {}, {}},
+         {kStateColumnTitle, CellEditor::Choice, stateChoices(), defaultStateText}},
+        kEmptyRecordAddedText);
 }
 
 std::unique_ptr<IntervalTableAccess> consistencyTableAccess()
