@@ -61,6 +61,13 @@ public:
         return *this;
     }
 
+    /// From now on a method that the object does not know succeeds with no answer.
+    FakeObject& acceptAnyMethod()
+    {
+        acceptsAnyMethod_ = true;
+        return *this;
+    }
+
     const ComVariant* value(const std::wstring& name) const
     {
         const auto found = values_.find(name);
@@ -87,7 +94,7 @@ public:
             result = stored->second;
             return status::kOk;
         }
-        return status::kUnknownName;
+        return acceptsAnyMethod_ && kind == CallKind::Method ? status::kOk : status::kUnknownName;
     }
 
 private:
@@ -96,6 +103,7 @@ private:
     std::map<std::wstring, Handler> handlers_;
     std::map<std::wstring, ComVariant> values_;
     std::map<std::wstring, std::pair<AutomationStatus, std::wstring>> failures_;
+    bool acceptsAnyMethod_ = false;
 };
 
 inline Ref<FakeObject> makeFake(const std::wstring& label, const std::shared_ptr<Journal>& journal)
