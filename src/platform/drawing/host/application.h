@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/drawing/host/member_table.h"
+
+#include <memory>
+#include <vector>
+
+namespace kv::cadhost {
+
+class DocumentObject;
+class TextMeasure;
+
+/// What every object of one running host shares: the open drawings and the installed folders.
+class HostSession : public MObject
+{
+public:
+    explicit HostSession(std::wstring supportPath, std::shared_ptr<const TextMeasure> measure);
+
+    const std::wstring& supportPath() const { return supportPath_; }
+    const std::shared_ptr<const TextMeasure>& measureHandle() const { return measure_; }
+    ~HostSession() override;
+
+    std::vector<Ref<DocumentObject>>& documents() { return documents_; }
+    /// Forgets a drawing that was closed.
+    void forget(const DocumentObject* document);
+
+private:
+    std::wstring supportPath_;
+    std::shared_ptr<const TextMeasure> measure_;
+    std::vector<Ref<DocumentObject>> documents_;
+};
+
+/// The application object that a client starts or attaches to.
+class ApplicationObject : public TableObject<ApplicationObject>
+{
+public:
+    ApplicationObject(Ref<HostSession> session, std::function<void()> quit);
+    ~ApplicationObject() override;
+
+    const MemberTable<ApplicationObject>& members() const;
+
+private:
+    Ref<HostSession> session_;
+    Ref<AutomationObject> documents_;
+    Ref<AutomationObject> preferences_;
+    std::function<void()> quit_;
+};
+
+} // namespace kv::cadhost
