@@ -129,9 +129,17 @@ HostSession::~HostSession()
         document->detach();
 }
 
-void HostSession::forget(const DocumentObject* document)
+void HostSession::forget(DocumentObject* document)
 {
+    document->detach();
     std::erase_if(documents_, [document](const Ref<DocumentObject>& open) { return open.get() == document; });
+}
+
+void HostSession::closeAll()
+{
+    for (const auto& document : documents_)
+        document->detach();
+    documents_.clear();
 }
 
 ApplicationObject::ApplicationObject(Ref<HostSession> session, std::function<void()> quit)
@@ -160,7 +168,7 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() const
         {L"Quit", {}, {},
          [](ApplicationObject& self, const CallArguments& arguments) {
              arguments.expectCount(0);
-             self.session_->documents().clear();
+             self.session_->closeAll();
              if (self.quit_)
                  self.quit_();
              return noResult();

@@ -22,7 +22,9 @@ public:
 
     std::vector<Ref<DocumentObject>>& documents() { return documents_; }
     /// Forgets a drawing that was closed.
-    void forget(const DocumentObject* document);
+    void forget(DocumentObject* document);
+    /// Forgets every drawing, as quitting does; nothing is saved.
+    void closeAll();
 
 private:
     std::wstring supportPath_;

@@ -1,5 +1,6 @@
 #include "platform/drawing/host/entity_geometry.h"
 
+#include "platform/drawing/host/member_table.h"
 #include "platform/drawing/host/text_layout.h"
 
 #include <QString>
@@ -8,8 +9,6 @@
 #include <numbers>
 
 namespace kv::cadhost {
-
-using drawing::Vec3;
 
 namespace {
 
@@ -82,7 +81,7 @@ void placeHatch(drawing::Hatch& hatch, const Placement& p)
         loop.sources.clear();
     }
     for (auto& line : hatch.patternLines) {
-        line.angle = p.angle(line.angle * std::numbers::pi / 180) * 180 / std::numbers::pi;
+        line.angle = p.angle(line.angle);
         line.base = p.apply(line.base);
         line.offset = p.turn(line.offset);
         for (double& dash : line.dashes)
@@ -172,7 +171,7 @@ std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const BoxCo
 void addInsertBox(drawing::Extents& box, const drawing::Insert& insert, const BoxContext& context, int depth)
 {
     if (depth > kDeepestNesting)
-        throw std::runtime_error("nested too deep");
+        fail(status::kException, L"The block contains itself");
     const drawing::Block* block = context.drawing.findBlock(insert.block);
     if (!block)
         return;

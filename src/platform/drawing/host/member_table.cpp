@@ -32,7 +32,7 @@ AutomationStatus guardCall(const std::function<ComVariant()>& call, ComVariant& 
         if (errorText)
             *errorText = error.getMessage();
         return status::kException;
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {
         return status::kFail;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/automation/object.h"
+#include "platform/drawing/drawing.h"
 #include "platform/automation/variant.h"
 
 #include <functional>
@@ -10,13 +11,7 @@
 
 namespace kv::cadhost {
 
-/// A point of the drawing in world coordinates.
-struct Vec3
-{
-    double x = 0;
-    double y = 0;
-    double z = 0;
-};
+using drawing::Vec3;
 
 /// A member call that cannot be answered: the status the caller receives, and for
 /// `status::kException` the description of the error.

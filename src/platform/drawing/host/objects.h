@@ -17,6 +17,8 @@ Ref<AutomationObject> makeUtilityObject();
 
 /// The object of one entity of the drawing.
 Ref<AutomationObject> makeEntityObject(const Ref<DocumentState>& state, const drawing::EntityRef& entity);
+/// The class name that "ObjectName" answers for the entity; it always begins with "AcDb".
+std::wstring objectName(const drawing::Entity& entity);
 /// The entity behind an object of this host, or null for any other object.
 drawing::Entity* entityOf(AutomationObject* object);
 
