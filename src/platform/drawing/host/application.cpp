@@ -2,7 +2,6 @@
 
 #include "platform/drawing/host/document.h"
 #include "platform/drawing/host/documents.h"
-#include "platform/drawing/host/text_measure.h"
 
 #include <algorithm>
 
@@ -119,8 +118,7 @@ ComVariant stateObject(ApplicationObject&, const CallArguments& arguments)
 
 } // namespace
 
-HostSession::HostSession(std::wstring supportPath, std::shared_ptr<const TextMeasure> measure)
-    : supportPath_(std::move(supportPath)), measure_(std::move(measure))
+HostSession::HostSession(std::wstring supportPath) : supportPath_(std::move(supportPath))
 {}
 
 HostSession::~HostSession()

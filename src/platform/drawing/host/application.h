@@ -8,16 +8,14 @@
 namespace kv::cadhost {
 
 class DocumentObject;
-class TextMeasure;
 
 /// What every object of one running host shares: the open drawings and the installed folders.
 class HostSession : public MObject
 {
 public:
-    explicit HostSession(std::wstring supportPath, std::shared_ptr<const TextMeasure> measure);
+    explicit HostSession(std::wstring supportPath);
 
     const std::wstring& supportPath() const { return supportPath_; }
-    const std::shared_ptr<const TextMeasure>& measureHandle() const { return measure_; }
     ~HostSession() override;
 
     std::vector<Ref<DocumentObject>>& documents() { return documents_; }
@@ -28,7 +26,6 @@ public:
 
 private:
     std::wstring supportPath_;
-    std::shared_ptr<const TextMeasure> measure_;
     std::vector<Ref<DocumentObject>> documents_;
 };
 

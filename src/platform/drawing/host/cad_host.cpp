@@ -10,13 +10,13 @@ namespace kv {
 const std::wstring kCadHostProgId = L"NanoCAD.Application";
 const Id kCadHostClassId = idFromText(L"6f3c2a1e-8d4b-4c7a-9e21-5b0d7f4a3c91");
 
-void registerCadHost(std::shared_ptr<const cadhost::TextMeasure> measure, std::wstring supportFolder)
+void registerCadHost(std::wstring supportFolder)
 {
     if (supportFolder.empty())
         supportFolder = (installedDataFolder() + "/hatch/CAD").toStdWString();
     registerProgId(kCadHostProgId, kCadHostClassId);
-    registerServer(kCadHostClassId, [measure, supportFolder]() -> Ref<AutomationObject> {
-        auto session = makeRef<cadhost::HostSession>(supportFolder, measure);
+    registerServer(kCadHostClassId, [supportFolder]() -> Ref<AutomationObject> {
+        auto session = makeRef<cadhost::HostSession>(supportFolder);
         return makeRef<cadhost::ApplicationObject>(session, [] { revokeActiveInstance(kCadHostClassId); });
     });
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/id.h"
-#include "platform/drawing/host/text_measure.h"
 
 #include <memory>
 #include <string>
@@ -14,11 +13,9 @@ extern const std::wstring kCadHostProgId;
 extern const Id kCadHostClassId;
 
 /// Makes the in-process CAD host known to the automation layer, so that a client that starts the
-/// CAD program of kind 2 gets it. The program calls this at start-up; `measure` gives the text
-/// extents (the font layer's), `supportFolder` is the installed pattern folder (by default the
-/// installed data's "hatch/CAD").
-void registerCadHost(std::shared_ptr<const cadhost::TextMeasure> measure = cadhost::proportionalMeasure(),
-                     std::wstring supportFolder = {});
+/// CAD program of kind 2 gets it. The program calls this at start-up. `supportFolder` is the
+/// folder of the hatch patterns, by default the installed "hatch/CAD".
+void registerCadHost(std::wstring supportFolder = {});
 /// Forgets the host and any running instance.
 void unregisterCadHost();
 

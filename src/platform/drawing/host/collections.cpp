@@ -1,4 +1,4 @@
-#include "platform/drawing/host/lin_file.h"
+#include "platform/drawing/patterns.h"
 #include "platform/drawing/host/objects.h"
 #include "platform/drawing/host/wildcard.h"
 #include "platform/drawing/host/entity_geometry.h"
@@ -230,11 +230,18 @@ ComVariant loadLineType(Collection& self, const CallArguments& arguments)
     Drawing& drawing = self.state().drawing;
     if (drawing.findLineType(name))
         fail(status::kException, L"The line type is already loaded");
-    auto found = readLineTypeFile(arguments.text(1), name);
-    if (!found)
-        fail(status::kException, L"The line type is not in the file");
-    drawing.addLineType(std::move(*found));
-    return noResult();
+    for (const LinetypeDefinition& definition : readLinetypeFile(QString::fromStdWString(arguments.text(1)))) {
+        if (QString::fromStdWString(definition.name).compare(QString::fromStdWString(name), Qt::CaseInsensitive) != 0)
+            continue;
+        drawing::LineType type;
+        type.name = definition.name;
+        type.description = definition.description;
+        for (double dash : definition.dashes)
+            type.dashes.push_back({dash, {}});
+        drawing.addLineType(std::move(type));
+        return noResult();
+    }
+    fail(status::kException, L"The line type is not in the file");
 }
 
 const Collection::Kind& lineTypesKind()

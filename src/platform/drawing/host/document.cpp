@@ -19,10 +19,8 @@ ComVariant pointResult(const drawing::Vec3& point)
 
 } // namespace
 
-DocumentState::DocumentState(drawing::Drawing drawing, std::wstring fullName, std::wstring supportPath,
-                             std::shared_ptr<const TextMeasure> measure)
-    : drawing(std::move(drawing)), fullName(std::move(fullName)), measure_(std::move(measure)),
-      patterns_(std::move(supportPath))
+DocumentState::DocumentState(drawing::Drawing drawing, std::wstring fullName, std::wstring supportPath)
+    : drawing(std::move(drawing)), fullName(std::move(fullName)), patterns_(std::move(supportPath))
 {}
 
 std::wstring DocumentState::currentLayer() const
@@ -38,8 +36,7 @@ std::wstring DocumentState::currentLayer() const
 
 DocumentObject::DocumentObject(const Ref<HostSession>& session, const std::wstring& path, bool fromFile)
     : session_(session.get()),
-      state_(makeRef<DocumentState>(startingDrawing(path, fromFile), path, session->supportPath(),
-                                    session->measureHandle())),
+      state_(makeRef<DocumentState>(startingDrawing(path, fromFile), path, session->supportPath())),
       modelSpace_(makeSpaceObject(state_, state_->drawing.modelSpace())),
       layers_(makeLayersObject(state_)), lineTypes_(makeLineTypesObject(state_)),
       textStyles_(makeTextStylesObject(state_)), blocks_(makeBlocksObject(state_)),

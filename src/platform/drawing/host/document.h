@@ -11,19 +11,16 @@ namespace kv::cadhost {
 class DocumentState : public MObject
 {
 public:
-    DocumentState(drawing::Drawing drawing, std::wstring fullName, std::wstring supportPath,
-                  std::shared_ptr<const TextMeasure> measure);
+    DocumentState(drawing::Drawing drawing, std::wstring fullName, std::wstring supportPath);
 
     drawing::Drawing drawing;
     std::wstring fullName;
-    const TextMeasure& measure() const { return *measure_; }
     const PatternLibrary& patterns() const { return patterns_; }
 
     /// The layer new entities are put on: the drawing's current layer when it exists, else "0".
     std::wstring currentLayer() const;
 
 private:
-    std::shared_ptr<const TextMeasure> measure_;
     PatternLibrary patterns_;
 };
 

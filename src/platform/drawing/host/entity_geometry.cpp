@@ -1,7 +1,8 @@
 #include "platform/drawing/host/entity_geometry.h"
 
 #include "platform/drawing/host/member_table.h"
-#include "platform/drawing/host/text_layout.h"
+#include "platform/fonts/drawing_fonts.h"
+#include "platform/fonts/text_layout.h"
 
 #include <QString>
 
@@ -115,69 +116,69 @@ void addArcBox(drawing::Extents& box, const Vec3& center, double radius, double 
     }
 }
 
-void addRotatedRectangle(drawing::Extents& box, const Vec3& origin, double rotation, double left, double bottom,
-                         double right, double top)
+void addTurnedBox(drawing::Extents& box, const Vec3& origin, double rotation, const TextBox& local)
 {
-    const double cosine = std::cos(rotation), sine = std::sin(rotation);
-    for (const auto& [x, y] : {std::pair{left, bottom}, {right, bottom}, {right, top}, {left, top}})
-        box.add({origin.x + x * cosine - y * sine, origin.y + x * sine + y * cosine, origin.z});
+    const TextBox turned = turnedBox(local, rotation);
+    box.add({origin.x + turned.minX, origin.y + turned.minY, origin.z});
+    box.add({origin.x + turned.maxX, origin.y + turned.maxY, origin.z});
 }
 
-/// The box of a one-line text. Its alignment point moves the box; an empty text is a point.
-void addTextBox(drawing::Extents& box, const drawing::Text& text, const BoxContext& context)
+const TrueTypeFont& styleFont(const drawing::Drawing& drawing, const std::wstring& style)
 {
-    if (text.text.empty()) {
+    return drawingFont(styleTypeface(drawing, style));
+}
+
+/// The box of a one-line text by the ink of its font; its alignment moves the box. An empty text
+/// is a box of no size at its point.
+void addTextBox(drawing::Extents& box, const drawing::Text& text, const drawing::Drawing& drawing)
+{
+    const TrueTypeFont& font = styleFont(drawing, text.style);
+    TextBox ink = textInkBox(font, text.text, text.height);
+    if (ink.empty) {
         box.add(text.position);
         return;
     }
-    const double width = context.measure.width(styleTypeface(context.drawing, text.style), text.text,
-                                               text.height) *
-                         text.widthFactor;
+    const double advance = textAdvance(font, text.text, text.height) * text.widthFactor;
+    ink.minX *= text.widthFactor;
+    ink.maxX *= text.widthFactor;
     const bool aligned = text.horizontalAlignment != 0 || text.verticalAlignment != 0;
-    const Vec3 origin = aligned ? text.alignPoint : text.position;
-    const double shift = text.horizontalAlignment == 1 || text.horizontalAlignment == 4 ? width / 2
-                         : text.horizontalAlignment == 2                                 ? width
+    const double shift = text.horizontalAlignment == 1 || text.horizontalAlignment == 4 ? advance / 2
+                         : text.horizontalAlignment == 2                                 ? advance
                                                                                          : 0;
     const double lift = text.verticalAlignment == 2 || text.horizontalAlignment == 4 ? text.height / 2
                         : text.verticalAlignment == 3                                ? text.height
                                                                                      : 0;
-    addRotatedRectangle(box, origin, text.rotation, -shift, -lift, width - shift, text.height - lift);
+    ink.minX -= shift;
+    ink.maxX -= shift;
+    ink.minY -= lift;
+    ink.maxY -= lift;
+    addTurnedBox(box, aligned ? text.alignPoint : text.position, text.rotation, ink);
 }
 
 /// The box of a multi-line text wrapped to its width around its attachment point.
-void addMTextBox(drawing::Extents& box, const drawing::MText& text, const BoxContext& context)
+void addMTextBox(drawing::Extents& box, const drawing::MText& text, const drawing::Drawing& drawing)
 {
-    const std::wstring typeface = styleTypeface(context.drawing, text.style);
-    const auto lines = wrapText(context.measure, typeface, drawing::plainMText(text.text), text.height, text.width);
-    double width = 0;
-    for (const auto& line : lines)
-        width = std::max(width, context.measure.width(typeface, line, text.height));
-    if (lines.empty() || width == 0) {
+    const TextBox local = multiLineTextBox(styleFont(drawing, text.style), drawing::plainMText(text.text), text.height,
+                                           text.width, TextAttachment(text.attachment));
+    if (local.empty) {
         box.add(text.position);
         return;
     }
-    const double height = text.height + double(lines.size() - 1) *
-                                            context.measure.lineSpacing(typeface, text.height) *
-                                            text.lineSpacingFactor;
-    const int column = (text.attachment - 1) % 3; // 0 left, 1 centre, 2 right
-    const int row = (text.attachment - 1) / 3;    // 0 top, 1 middle, 2 bottom
-    const double left = -width * column / 2;
-    const double top = height * row / 2;
-    addRotatedRectangle(box, text.position, text.rotation, left, top - height, left + width, top);
+    addTurnedBox(box, text.position, text.rotation, local);
 }
 
-std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const BoxContext& context, int depth);
+std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing, int depth);
 
-void addInsertBox(drawing::Extents& box, const drawing::Insert& insert, const BoxContext& context, int depth)
+void addInsertBox(drawing::Extents& box, const drawing::Insert& insert, const drawing::Drawing& drawing, int depth)
 {
     if (depth > kDeepestNesting)
         fail(status::kException, L"The block contains itself");
-    const drawing::Block* block = context.drawing.findBlock(insert.block);
+    const drawing::Block* block = drawing.findBlock(insert.block);
     if (!block)
         return;
     const Placement placement = Placement::ofInsert(insert, block->base);
     for (const auto& part : block->entities.entities()) {
-        const auto inner = boxAt(*part, context, depth + 1);
+        const auto inner = boxAt(*part, drawing, depth + 1);
         if (!inner || inner->empty)
             continue;
         for (const Vec3& corner : {inner->min, Vec3{inner->max.x, inner->min.y, inner->min.z}, inner->max,
@@ -186,7 +187,7 @@ void addInsertBox(drawing::Extents& box, const drawing::Insert& insert, const Bo
     }
 }
 
-std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const BoxContext& context, int depth)
+std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing, int depth)
 {
     drawing::Extents box;
     const bool known = std::visit(
@@ -224,9 +225,9 @@ std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const BoxCo
                 for (const Vec3& point : shape.fitPoints)
                     box.add(point);
             } else if constexpr (std::is_same_v<Shape, drawing::Text>) {
-                addTextBox(box, shape, context);
+                addTextBox(box, shape, drawing);
             } else if constexpr (std::is_same_v<Shape, drawing::MText>) {
-                addMTextBox(box, shape, context);
+                addMTextBox(box, shape, drawing);
             } else if constexpr (std::is_same_v<Shape, drawing::Hatch>) {
                 for (const auto& loop : shape.loops) {
                     for (const auto& vertex : loop.polyline)
@@ -247,7 +248,7 @@ std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const BoxCo
                     }
                 }
             } else if constexpr (std::is_same_v<Shape, drawing::Insert>) {
-                addInsertBox(box, shape, context, depth);
+                addInsertBox(box, shape, drawing, depth);
             } else if constexpr (std::is_same_v<Shape, drawing::Face> || std::is_same_v<Shape, drawing::Solid>) {
                 for (const Vec3& corner : shape.corners)
                     box.add(corner);
@@ -401,9 +402,9 @@ bool placeEntity(drawing::Entity& entity, const Placement& p)
         entity.shape);
 }
 
-std::optional<drawing::Extents> entityBox(const drawing::Entity& entity, const BoxContext& context)
+std::optional<drawing::Extents> entityBox(const drawing::Entity& entity, const drawing::Drawing& drawing)
 {
-    return boxAt(entity, context, 0);
+    return boxAt(entity, drawing, 0);
 }
 
 std::wstring styleTypeface(const drawing::Drawing& drawing, const std::wstring& style)
@@ -414,6 +415,7 @@ std::wstring styleTypeface(const drawing::Drawing& drawing, const std::wstring& 
         for (std::size_t i = 0; i + 1 < found->extra.size(); ++i)
             if (found->extra[i].code == 1001 && found->extra[i].value == "ACAD" && found->extra[i + 1].code == 1000)
                 return QString::fromStdString(found->extra[i + 1].value).toStdWString();
+        return found->font;
     }
     return L"Times New Roman";
 }

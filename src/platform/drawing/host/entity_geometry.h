@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/drawing/drawing.h"
-#include "platform/drawing/host/text_measure.h"
 
 namespace kv::cadhost {
 
@@ -33,18 +32,11 @@ struct Placement
 /// (an entity the program does not model).
 bool placeEntity(drawing::Entity& entity, const Placement& placement);
 
-/// What the boxes of texts and block references need.
-struct BoxContext
-{
-    const drawing::Drawing& drawing;
-    const TextMeasure& measure;
-};
+/// The world box of the entity in `drawing`: texts by the outlines of their font, block references
+/// through their blocks. None for an entity the program does not model.
+std::optional<drawing::Extents> entityBox(const drawing::Entity& entity, const drawing::Drawing& drawing);
 
-/// The world box of the entity: texts by their font, block references through their blocks. None
-/// for an entity the program does not model.
-std::optional<drawing::Extents> entityBox(const drawing::Entity& entity, const BoxContext& context);
-
-/// The typeface of a text style: the TrueType family it names, "Times New Roman" otherwise.
+/// The typeface of a text style: the TrueType family it names, else its font file.
 std::wstring styleTypeface(const drawing::Drawing& drawing, const std::wstring& style);
 
 /// A copy of the entity that shares nothing with it (attributes included); the codes that name

@@ -150,7 +150,7 @@ ComVariant deleteEntity(Self& self, const CallArguments& arguments)
 ComVariant boundingBox(Self& self, const CallArguments& arguments)
 {
     arguments.expectCount(2);
-    const auto box = entityBox(self.entity(), {self.state().drawing, self.state().measure()});
+    const auto box = entityBox(self.entity(), self.state().drawing);
     if (!box)
         fail(status::kNotImplemented);
     const Vec3 low = box->empty ? Vec3{} : box->min;

@@ -146,23 +146,17 @@ void applyPattern(drawing::Hatch& hatch, const PatternLibrary& patterns)
     if (hatch.solid)
         return;
     const auto pattern = patterns.find(hatch.pattern);
-    if (!pattern)
+    if (!pattern || pattern->solid)
         fail(status::kInvalidArgument);
-    const double turn = hatch.patternAngle;
-    const double scale = hatch.patternScale;
-    const double cosine = std::cos(turn), sine = std::sin(turn);
-    auto turned = [&](double x, double y) { return Vec3{x * cosine - y * sine, x * sine + y * cosine, 0}; };
-    for (const PatternLine& line : pattern->lines) {
-        const double own = line.angle * std::numbers::pi / 180;
-        // The file's offsets run along and across the line itself.
-        const double dx = line.offsetX * std::cos(own) - line.offsetY * std::sin(own);
-        const double dy = line.offsetX * std::sin(own) + line.offsetY * std::cos(own);
+    if (!(hatch.patternScale > 0))
+        fail(status::kInvalidArgument);
+    for (const PatternLine& line : placePatternLines(pattern->lines, hatch.patternScale, hatch.patternAngle)) {
+        const auto [dx, dy] = lineOffset(line);
         drawing::PatternLine placed;
-        placed.angle = own + turn;
-        placed.base = turned(line.originX * scale, line.originY * scale);
-        placed.offset = turned(dx * scale, dy * scale);
-        for (double dash : line.dashes)
-            placed.dashes.push_back(dash * scale);
+        placed.angle = line.angle * std::numbers::pi / 180;
+        placed.base = {line.originX, line.originY, 0};
+        placed.offset = {dx, dy, 0};
+        placed.dashes = line.dashes;
         hatch.patternLines.push_back(std::move(placed));
     }
 }

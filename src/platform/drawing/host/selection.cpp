@@ -181,7 +181,6 @@ ComVariant SelectionSetObject::select(const CallArguments& arguments)
         bottom = std::min(first.y, second.y);
         top = std::max(first.y, second.y);
     }
-    const BoxContext context{state_->drawing, state_->measure()};
     for (const drawing::EntityRef& entity : state_->drawing.modelSpace().entities.entities()) {
         if (!filter.empty()) {
             const std::wstring className = objectName(*entity);
@@ -190,7 +189,7 @@ ComVariant SelectionSetObject::select(const CallArguments& arguments)
                 continue;
         }
         if (mode != SelectMode::All) {
-            const auto box = entityBox(*entity, context);
+            const auto box = entityBox(*entity, state_->drawing);
             if (!box || box->empty)
                 continue;
             if (mode == SelectMode::Window ? !inside(*box, left, bottom, right, top)
