@@ -81,6 +81,8 @@ OleController::Outcome OleController::call(CallKind kind, AutomationObject* obje
             outcome.errorText = composeErrorText(outcome.description, arguments);
         }
     }
+    if (!isLogging())
+        return outcome;
     switch (entry) {
     case Entry::None:
         break;
