@@ -88,11 +88,25 @@ TEST_F(HostDrawing, EveryKindTheWriterMakesIsReadBackByTheReaderAndByAnIndepende
     EXPECT_TRUE(drawing["errors"].toArray().isEmpty()) << QJsonDocument(drawing["errors"].toArray()).toJson().constData();
     std::map<QString, int> types;
     std::map<QString, QJsonObject> firstOf;
+    std::map<QString, QJsonObject> hatches;
     for (const QJsonValue& value : drawing["entities"].toArray()) {
         const QJsonObject entity = value.toObject();
         if (!types[entity["type"].toString()]++)
             firstOf[entity["type"].toString()] = entity;
+        if (entity["type"] == QStringLiteral("HATCH"))
+            hatches[entity["pattern"].toString()] = entity;
+        if (entity["type"] == QStringLiteral("LINE") && entity["start"].toArray().at(1).toDouble() == 1.0) {
+            EXPECT_EQ(entity["rgb"].toArray(), (QJsonArray{255, 0, 0}));
+        }
     }
+    // The temporary boundary lines are gone; the island is a loop of its own, and the patterns
+    // carry their lines.
+    ASSERT_EQ(hatches.count(QStringLiteral("суглинок")), 1u);
+    EXPECT_EQ(hatches[QStringLiteral("суглинок")]["loops"].toArray().size(), 2);
+    EXPECT_FALSE(hatches[QStringLiteral("глина")]["pattern_lines"].toArray().isEmpty());
+    EXPECT_EQ(hatches[QStringLiteral("глина")]["layer"].toString(), QStringLiteral("Геология_штриховка"));
+    ASSERT_EQ(hatches.count(QStringLiteral("SOLID")), 1u);
+    EXPECT_EQ(hatches[QStringLiteral("SOLID")]["solid"].toInt(), 1);
     EXPECT_EQ(types["LINE"], 3);
     EXPECT_EQ(types["SOLID"], 2);
     EXPECT_EQ(types["TEXT"], 2);
