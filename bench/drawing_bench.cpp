@@ -60,8 +60,8 @@ void readDrawing(const Arguments& arguments)
             groups[1] = groups[0];
         const GLObjectList records = reader.readEntities(groups, nullptr);
         const double read = secondsSince(start);
-        std::printf("open %.3f s, read %.3f s: %zu records, %zu planes, %zu layers\n", open, read, records.size(),
-                    reader.getEntities().size(), groups.count(0) ? groups[0].size() : 0);
+        std::printf("open %.3f s, read %.3f s: %zu records, %zu planes, %zu layers\n", open, read,
+                    records.size(), reader.getEntities().size(), groups.count(0) ? groups[0].size() : 0);
         reader.closeDocument(false, L"");
     });
 }

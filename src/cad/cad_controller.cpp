@@ -282,12 +282,14 @@ void CADController::openDocument(const std::wstring& path)
         if (isDocumentOpen(path))
             document = findOpenDocument(path);
         else
-            document = callForObjectWithStatus(documents_.get(), kCadOpen, result, {ComVariant::fromString(path)},
-                                               &failure);
+            document = callForObjectWithStatus(documents_.get(), kCadOpen, result,
+                                               {ComVariant::fromString(path)}, &failure);
         // The program's own account of a file it cannot read follows the status on a line of its own.
         if (!document)
-            failAndEnd(kCadDocumentCreateError + statusText(result) + (failure.empty() ? L"" : L"\n" + failure));
-        Ref<AutomationObject> modelSpace = getObjectPropertyWithError(document.get(), kCadModelSpace, result, errorText);
+            failAndEnd(kCadDocumentCreateError + statusText(result) +
+                       (failure.empty() ? L"" : L"\n" + failure));
+        Ref<AutomationObject> modelSpace =
+            getObjectPropertyWithError(document.get(), kCadModelSpace, result, errorText);
         if (!modelSpace)
             failAndEnd(kCadModelSpaceError + statusText(result) + L" " + errorText);
         adoptDrawing(std::move(document), std::move(modelSpace));
@@ -303,7 +305,8 @@ Ref<AutomationObject> CADController::findOpenDocument(const std::wstring& path)
     // AutoCAD counts its drawings from 0, the others from 1.
     const int first = cadKind_ == CadKind::AutoCad ? 0 : 1;
     for (int index = first; index < first + count; ++index) {
-        Ref<AutomationObject> document = callForObject(documents_.get(), kCadItem, {ComVariant::fromInt(index)});
+        Ref<AutomationObject> document =
+            callForObject(documents_.get(), kCadItem, {ComVariant::fromInt(index)});
         if (document && toUpper(getStringProperty(document.get(), kCadFullName)) == wanted)
             return document;
     }
@@ -350,7 +353,8 @@ void CADController::setupTextStyles()
         {&kCadStyleKVIndexName, &kKVIndexStyleName},
     };
     for (const auto& [name, typeface] : ownStyles) {
-        if (Ref<AutomationObject> style = callForObject(styles.get(), kCadAdd, {ComVariant::fromString(*name)})) {
+        if (Ref<AutomationObject> style =
+                callForObject(styles.get(), kCadAdd, {ComVariant::fromString(*name)})) {
             setFont(style.get(), *typeface, true);
             callMethod(document_.get(), kCadRegen, {ComVariant::fromBool(true)});
         }
@@ -384,7 +388,8 @@ AutomationStatus CADController::loadLinetypeFile(AutomationObject* linetypes, co
     AutomationStatus last = status::kFail;
     const auto load = [&](const std::wstring& name, const std::wstring& fallback, std::wstring& loaded) {
         for (const std::wstring* candidate : {&name, &fallback}) {
-            last = callMethod(linetypes, kCadLoad, {ComVariant::fromString(*candidate), ComVariant::fromString(file)});
+            last = callMethod(linetypes, kCadLoad,
+                              {ComVariant::fromString(*candidate), ComVariant::fromString(file)});
             if (last >= 0) {
                 loaded = *candidate;
                 return;

@@ -165,8 +165,8 @@ std::map<std::wstring, bool> CADReadController::readLayerVisibility()
     return visible;
 }
 
-Ref<AutomationObject> CADReadController::selectFiltered(AutomationObject* sets, const std::wstring& setName, int code,
-                                                        const std::wstring& filter)
+Ref<AutomationObject> CADReadController::selectFiltered(AutomationObject* sets, const std::wstring& setName,
+                                                        int code, const std::wstring& filter)
 {
     Ref<AutomationObject> set = callForObject(sets, kCadAdd, {ComVariant::fromString(setName)});
     if (!set)
@@ -178,7 +178,8 @@ Ref<AutomationObject> CADReadController::selectFiltered(AutomationObject* sets, 
                            ComVariant::fromInt(code)});
         callMethod(set.get(), kCadSelect,
                    {ComVariant::fromLong(kSelectAll), ComVariant::fromPoint({0, 0, 0}),
-                    ComVariant::fromPoint({1000, 1000, 0}), filterTypes, ComVariant::fromStringList({filter})});
+                    ComVariant::fromPoint({1000, 1000, 0}), filterTypes,
+                    ComVariant::fromStringList({filter})});
     }
     return set;
 }
@@ -188,7 +189,8 @@ bool CADReadController::selectEntities(int code)
     Ref<AutomationObject> sets = getObjectProperty(getDocument(), kCadSelectionSets);
     if (!sets)
         return false;
-    Ref<AutomationObject> set = selectFiltered(sets.get(), kCadTypedSelectionSet, code, kCadTypedSelectionFilter);
+    Ref<AutomationObject> set =
+        selectFiltered(sets.get(), kCadTypedSelectionSet, code, kCadTypedSelectionFilter);
     if (!set)
         return false;
     const bool found = getIntProperty(set.get(), kCadCount) != 0;
@@ -202,7 +204,8 @@ GLObjectList CADReadController::readEntities(const LayerGroups& groups, QProgres
     beginRead();
     GLObjectList entities;
     const int count = getIntProperty(getModelSpace(), kCadCount);
-    const std::map<std::wstring, bool> visible = count > 0 ? readLayerVisibility() : std::map<std::wstring, bool>{};
+    const std::map<std::wstring, bool> visible =
+        count > 0 ? readLayerVisibility() : std::map<std::wstring, bool>{};
     const auto relief = groups.find(1);
     const auto isRelief = [&](const std::wstring& layer) {
         return relief != groups.end() &&
@@ -248,13 +251,16 @@ GLObjectList CADReadController::readModelSpace(QProgressBar* referenceBar, QProg
     AutomationObject* document = getDocument();
     callMethod(document, kCadStartUndoMark);
     if (Ref<AutomationObject> sets = getObjectProperty(document, kCadSelectionSets)) {
-        const std::wstring& filter = getCadKind() == CadKind::NanoCad ? kCadInsertFilter : kCadBlockReferenceFilter;
-        if (Ref<AutomationObject> set = selectFiltered(sets.get(), kCadBlocksSelectionSet, kBlockClassCode, filter)) {
+        const std::wstring& filter =
+            getCadKind() == CadKind::NanoCad ? kCadInsertFilter : kCadBlockReferenceFilter;
+        if (Ref<AutomationObject> set =
+                selectFiltered(sets.get(), kCadBlocksSelectionSet, kBlockClassCode, filter)) {
             const int count = getIntProperty(set.get(), kCadCount);
             setRange(referenceBar, count);
             for (int i = 0; i < count && !stopRequested_; ++i) {
                 try {
-                    Ref<AutomationObject> reference = callForObject(set.get(), kCadItem, {ComVariant::fromInt(i)});
+                    Ref<AutomationObject> reference =
+                        callForObject(set.get(), kCadItem, {ComVariant::fromInt(i)});
                     if (!reference)
                         continue;
                     showProgress(referenceBar, i);
@@ -352,7 +358,8 @@ Ref<GLPlaneDB> CADReadController::convertFace(AutomationObject* entity, const Id
     const std::vector<SpacePoint> corners = getPointListProperty(entity, kCadCoordinates);
     if (corners.size() < 3)
         throw std::out_of_range("a face has fewer than three corners");
-    return makeRef<GLPlaneDB>(ownerId.isNull() ? newId() : ownerId, corners[0], corners[1], corners[2], SpacePoint{});
+    return makeRef<GLPlaneDB>(ownerId.isNull() ? newId() : ownerId, corners[0], corners[1], corners[2],
+                              SpacePoint{});
 }
 
 Ref<GLObjectDB> CADReadController::convertLine(AutomationObject* entity, const Id& ownerId)
@@ -370,7 +377,8 @@ Ref<GLObjectDB> CADReadController::convertText(AutomationObject* entity, const I
     const float rotation = static_cast<float>(getFloatProperty(entity, kCadRotation)) * kDegreesPerRadian;
     const float height = static_cast<float>(getFloatProperty(entity, kCadHeight));
     std::wstring text = getStringProperty(entity, kCadTextString);
-    return makeRef<GLTextDB>(newId(), std::move(text), position, height, entityColor(entity), rotation, ownerId);
+    return makeRef<GLTextDB>(newId(), std::move(text), position, height, entityColor(entity), rotation,
+                             ownerId);
 }
 
 Ref<GLObjectDB> CADReadController::convertSolid(AutomationObject* entity, const Id& ownerId)
@@ -386,12 +394,13 @@ Ref<GLObjectDB> CADReadController::convertPolyline(AutomationObject* entity, con
                                                ? flattened(getPointListProperty(entity, kCadCoordinates))
                                                : getPointList2DProperty(entity, kCadCoordinates);
     double width = 0;
-    callWithArguments(entity, kCadGetWidth,
-                      {ComVariant::fromLong(0), ComVariant::fromDoubleRef(&width), ComVariant::fromDoubleRef(&width)});
+    callWithArguments(
+        entity, kCadGetWidth,
+        {ComVariant::fromLong(0), ComVariant::fromDoubleRef(&width), ComVariant::fromDoubleRef(&width)});
     const LineType lineType = lineTypeOf(entity);
     const bool closed = getGatedBoolProperty(entity, kCadClosed);
-    return makeRef<GLPolyLineDB>(newId(), points, entityColor(entity), static_cast<float>(width), closed, lineType,
-                                 ownerId);
+    return makeRef<GLPolyLineDB>(newId(), points, entityColor(entity), static_cast<float>(width), closed,
+                                 lineType, ownerId);
 }
 
 Ref<GLObjectDB> CADReadController::convertPoint(AutomationObject* entity, const Id& ownerId)
@@ -432,8 +441,8 @@ Ref<GLObjectDB> CADReadController::convertSpline(AutomationObject* entity, const
     const LineType lineType = lineTypeOf(entity);
     std::vector<float> knots = getFloatListProperty(entity, kCadKnots);
     const float weight = static_cast<float>(getFloatProperty(entity, kCadLineweight));
-    return makeRef<GLSplineDB>(newId(), std::move(xs), std::move(ys), std::move(knots), entityColor(entity), lineType,
-                               weight, ownerId);
+    return makeRef<GLSplineDB>(newId(), std::move(xs), std::move(ys), std::move(knots), entityColor(entity),
+                               lineType, weight, ownerId);
 }
 
 Ref<GLObjectDB> CADReadController::convertEllipse(AutomationObject* entity, const Id& ownerId)
@@ -507,8 +516,13 @@ void CADReadController::joinBlockLines(GLBlockDB& block)
 GLObjectList CADReadController::joinLines(const GLObjectList& lines)
 {
     return joinPieces<GLLineDB>(
-        lines, [](const GLLineDB& line) { return ChainPiece{line.getStart(), line.getEnd(), line.isVertical()}; },
-        [](const GLLineDB& line) { return std::vector<SpacePoint>{line.getStart(), line.getEnd()}; });
+        lines,
+        [](const GLLineDB& line) {
+            return ChainPiece{line.getStart(), line.getEnd(), line.isVertical()};
+        },
+        [](const GLLineDB& line) {
+            return std::vector<SpacePoint>{line.getStart(), line.getEnd()};
+        });
 }
 
 GLObjectList CADReadController::joinPolylines(const GLObjectList& polylines)

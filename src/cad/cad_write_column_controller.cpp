@@ -29,8 +29,8 @@ SpacePoint flat(const SpacePoint& point)
 
 } // namespace
 
-CADWriteColumnController::CADWriteColumnController(ISettings* settings, bool remember, std::ostream* logStream,
-                                                   QString installation)
+CADWriteColumnController::CADWriteColumnController(ISettings* settings, bool remember,
+                                                   std::ostream* logStream, QString installation)
     : CADWriteController(settings, remember, logStream, std::move(installation)), rememberHatches_(remember)
 {}
 
@@ -73,7 +73,8 @@ void CADWriteColumnController::fillAndFinish(Ref<AutomationObject> hatch,
 }
 
 void CADWriteColumnController::addHatchFromPoints(const std::vector<SpacePoint>& points, const int& code,
-                                                  double scale, const SpacePoint& colour, const std::wstring& layer)
+                                                  double scale, const SpacePoint& colour,
+                                                  const std::wstring& layer)
 {
     const auto pattern = kCadHatchPatterns.find(code);
     if (pattern == kCadHatchPatterns.end() || pattern->second.empty())
@@ -93,16 +94,18 @@ void CADWriteColumnController::addHatchWithAngle(const std::vector<SpacePoint>& 
     if (entry == kCadHatchKinds.end() || entry->second.pattern.empty())
         return;
     passOnlyMExceptions([&] {
-        Ref<AutomationObject> hatch = createHatch(kPredefinedPattern, entry->second.pattern, true, 0, {0, 0, 0});
+        Ref<AutomationObject> hatch =
+            createHatch(kPredefinedPattern, entry->second.pattern, true, 0, {0, 0, 0});
         if (!hatch)
             return;
-        fillAndFinish(std::move(hatch), addClosedOutline(points), nullptr, entry->second.scale, &entry->second, layer);
+        fillAndFinish(std::move(hatch), addClosedOutline(points), nullptr, entry->second.scale,
+                      &entry->second, layer);
     });
 }
 
-void CADWriteColumnController::addHatch(const std::vector<GLObjectDB*>& outer, const std::vector<GLObjectDB*>& inner,
-                                        const int& code, double scale, const SpacePoint& colour,
-                                        const std::wstring& layer)
+void CADWriteColumnController::addHatch(const std::vector<GLObjectDB*>& outer,
+                                        const std::vector<GLObjectDB*>& inner, const int& code, double scale,
+                                        const SpacePoint& colour, const std::wstring& layer)
 {
     const auto pattern = kCadHatchPatterns.find(code);
     const std::wstring name = pattern == kCadHatchPatterns.end() ? std::wstring() : pattern->second;
@@ -121,7 +124,8 @@ void CADWriteColumnController::addHatch(const std::vector<GLObjectDB*>& outer, c
                 if (const auto* line = dynamic_cast<const GLLineDB*>(record))
                     islands.push_back(addLineObject(flat(line->getStart()), flat(line->getEnd())));
                 else if (const auto* circle = dynamic_cast<const GLCircleDB*>(record))
-                    islands.push_back(createCircle(flat(circle->getCentre()), circle->getDiameter() * 0.5f, colour));
+                    islands.push_back(
+                        createCircle(flat(circle->getCentre()), circle->getDiameter() * 0.5f, colour));
             }
         } catch (...) {
             deleteObjects(outline);
@@ -132,14 +136,15 @@ void CADWriteColumnController::addHatch(const std::vector<GLObjectDB*>& outer, c
     });
 }
 
-void CADWriteColumnController::addFilledCircle(const SpacePoint& centre, float radius, const SpacePoint& colour,
-                                               const std::wstring& layer)
+void CADWriteColumnController::addFilledCircle(const SpacePoint& centre, float radius,
+                                               const SpacePoint& colour, const std::wstring& layer)
 {
     passOnlyMExceptions([&] {
         Ref<AutomationObject> circle = createCircle(centre, radius, colour);
         if (!circle)
             return;
-        if (Ref<AutomationObject> hatch = createHatch(kPredefinedPattern, kCadSolidPattern, true, 0, colour)) {
+        if (Ref<AutomationObject> hatch =
+                createHatch(kPredefinedPattern, kCadSolidPattern, true, 0, colour)) {
             callMethod(hatch.get(), kCadAppendOuterLoop, {ComVariant::fromDispatchAsArray(circle.get())});
             callMethod(hatch.get(), kCadEvaluate);
             putLayerIfAny(hatch.get(), layer);

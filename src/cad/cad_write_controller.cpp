@@ -57,7 +57,8 @@ void CADWriteController::applyColour(AutomationObject* object, const SpacePoint&
     if (!trueColor)
         return;
     callMethod(trueColor.get(), kCadSetRGB,
-               {ComVariant::fromLong(colourComponent(colour.x)), ComVariant::fromLong(colourComponent(colour.y)),
+               {ComVariant::fromLong(colourComponent(colour.x)),
+                ComVariant::fromLong(colourComponent(colour.y)),
                 ComVariant::fromLong(colourComponent(colour.z))});
     putProperty(object, kCadTrueColor, {ComVariant::fromDispatch(trueColor.get(), true)});
 }
@@ -90,8 +91,9 @@ void CADWriteController::moveObject(AutomationObject* object, const SpacePoint& 
 Ref<AutomationObject> CADWriteController::addLineObject(const SpacePoint& start, const SpacePoint& end)
 {
     Ref<AutomationObject> line;
-    passOnlyMExceptions(
-        [&] { line = addToModelSpace(kCadAddLine, {ComVariant::fromPoint(start), ComVariant::fromPoint(end)}); });
+    passOnlyMExceptions([&] {
+        line = addToModelSpace(kCadAddLine, {ComVariant::fromPoint(start), ComVariant::fromPoint(end)});
+    });
     return line;
 }
 
@@ -100,8 +102,8 @@ void CADWriteController::addLine(const SpacePoint& start, const SpacePoint& end,
     addColouredLine(start, end, {0, 0, 0}, layer);
 }
 
-void CADWriteController::addColouredLine(const SpacePoint& start, const SpacePoint& end, const SpacePoint& colour,
-                                         const std::wstring& layer)
+void CADWriteController::addColouredLine(const SpacePoint& start, const SpacePoint& end,
+                                         const SpacePoint& colour, const std::wstring& layer)
 {
     passOnlyMExceptions([&] {
         Ref<AutomationObject> line = addLineObject(start, end);
@@ -133,17 +135,19 @@ void CADWriteController::addStyledLine(const SpacePoint& start, const SpacePoint
 }
 
 void CADWriteController::addPolylineOf(const std::wstring& member, int coordinates,
-                                       const std::vector<SpacePoint>& points, const SpacePoint& colour, float width,
-                                       bool closed, const std::wstring& layer)
+                                       const std::vector<SpacePoint>& points, const SpacePoint& colour,
+                                       float width, bool closed, const std::wstring& layer)
 {
     passOnlyMExceptions([&] {
-        Ref<AutomationObject> polyline = addToModelSpace(member, {ComVariant::fromPointList(points, coordinates)});
+        Ref<AutomationObject> polyline =
+            addToModelSpace(member, {ComVariant::fromPointList(points, coordinates)});
         if (!polyline)
             return;
         applyColour(polyline.get(), colour);
         for (std::size_t i = 0; i < points.size(); ++i)
-            callMethod(polyline.get(), kCadSetWidth,
-                       {ComVariant::fromLong(static_cast<std::int32_t>(i)), fromFloat(width), fromFloat(width)});
+            callMethod(
+                polyline.get(), kCadSetWidth,
+                {ComVariant::fromLong(static_cast<std::int32_t>(i)), fromFloat(width), fromFloat(width)});
         if (closed)
             putProperty(polyline.get(), kCadClosed, {ComVariant::fromBool(true)});
         applyLayer(polyline.get(), layer);
@@ -151,14 +155,15 @@ void CADWriteController::addPolylineOf(const std::wstring& member, int coordinat
     });
 }
 
-void CADWriteController::addPolyline(const std::vector<SpacePoint>& points, const SpacePoint& colour, float width,
-                                     bool closed, const std::wstring& layer)
+void CADWriteController::addPolyline(const std::vector<SpacePoint>& points, const SpacePoint& colour,
+                                     float width, bool closed, const std::wstring& layer)
 {
     addPolylineOf(kCadAddPolyline, 3, points, colour, width, closed, layer);
 }
 
-void CADWriteController::addLightweightPolyline(const std::vector<SpacePoint>& points, const SpacePoint& colour,
-                                                float width, bool closed, const std::wstring& layer)
+void CADWriteController::addLightweightPolyline(const std::vector<SpacePoint>& points,
+                                                const SpacePoint& colour, float width, bool closed,
+                                                const std::wstring& layer)
 {
     addPolylineOf(kCadAddLightWeightPolyline, 2, points, colour, width, closed, layer);
 }
@@ -169,8 +174,8 @@ void CADWriteController::addRectangle(const PlaneRect& rectangle, const std::wst
     const float y = rectangle.origin.y;
     const float w = rectangle.size.x;
     const float h = rectangle.size.y;
-    addPolyline({{x, y + h, 0}, {x + w, y + h, 0}, {x + w, y, 0}, {x, y, 0}, {x, y + h, 0}}, {0, 0, 0}, 0.0f, false,
-                layer);
+    addPolyline({{x, y + h, 0}, {x + w, y + h, 0}, {x + w, y, 0}, {x, y, 0}, {x, y + h, 0}}, {0, 0, 0}, 0.0f,
+                false, layer);
 }
 
 void CADWriteController::addSolid(const std::vector<SpacePoint>& points, const SpacePoint& colour,
@@ -179,9 +184,9 @@ void CADWriteController::addSolid(const std::vector<SpacePoint>& points, const S
     if (points.size() < 4)
         return;
     passOnlyMExceptions([&] {
-        Ref<AutomationObject> solid =
-            addToModelSpace(kCadAddSolid, {ComVariant::fromPoint(points[0]), ComVariant::fromPoint(points[1]),
-                                           ComVariant::fromPoint(points[2]), ComVariant::fromPoint(points[3])});
+        Ref<AutomationObject> solid = addToModelSpace(
+            kCadAddSolid, {ComVariant::fromPoint(points[0]), ComVariant::fromPoint(points[1]),
+                           ComVariant::fromPoint(points[2]), ComVariant::fromPoint(points[3])});
         if (!solid)
             return;
         applyColour(solid.get(), colour);
@@ -217,8 +222,8 @@ void CADWriteController::addCircle(const SpacePoint& centre, float radius, const
     keep(std::move(circle));
 }
 
-void CADWriteController::addText(const std::wstring& text, const SpacePoint& position, float height, bool rotate,
-                                 const std::wstring& layer)
+void CADWriteController::addText(const std::wstring& text, const SpacePoint& position, float height,
+                                 bool rotate, const std::wstring& layer)
 {
     passOnlyMExceptions([&] {
         Ref<AutomationObject> object = addToModelSpace(
@@ -248,8 +253,8 @@ void CADWriteController::addColouredText(const std::wstring& text, const SpacePo
     });
 }
 
-void CADWriteController::placeMText(AutomationObject* text, const SpacePoint& position, float height, bool rotate,
-                                    const std::wstring& styleName)
+void CADWriteController::placeMText(AutomationObject* text, const SpacePoint& position, float height,
+                                    bool rotate, const std::wstring& styleName)
 {
     putProperty(text, kCadAttachmentPoint, {ComVariant::fromInt(kMiddleCentre)});
     if (rotate)
@@ -261,9 +266,9 @@ void CADWriteController::placeMText(AutomationObject* text, const SpacePoint& po
     putProperty(text, kCadInsertionPoint, {ComVariant::fromPoint(position)});
 }
 
-void CADWriteController::addMText(const std::wstring& text, const SpacePoint& position, float width, float height,
-                                  bool rotate, const SpacePoint& colour, const std::wstring& styleName,
-                                  const std::wstring& layer)
+void CADWriteController::addMText(const std::wstring& text, const SpacePoint& position, float width,
+                                  float height, bool rotate, const SpacePoint& colour,
+                                  const std::wstring& styleName, const std::wstring& layer)
 {
     passOnlyMExceptions([&] {
         Ref<AutomationObject> object = addToModelSpace(
@@ -283,13 +288,15 @@ TextExtent CADWriteController::measure(AutomationObject* text)
 {
     ComVariant minimum = ComVariant::fromDouble(0.0);
     ComVariant maximum = ComVariant::fromDouble(0.0);
-    callMethod(text, kCadGetBoundingBox, {ComVariant::fromVariantRef(&minimum), ComVariant::fromVariantRef(&maximum)});
+    callMethod(text, kCadGetBoundingBox,
+               {ComVariant::fromVariantRef(&minimum), ComVariant::fromVariantRef(&maximum)});
     const SpacePoint low = minimum.toPoint();
     const SpacePoint high = maximum.toPoint();
     return {{low.x, high.y, 0}, {high.x, low.y, 0}};
 }
 
-TextExtent CADWriteController::addMeasuredText(const std::wstring& text, const SpacePoint& position, float height)
+TextExtent CADWriteController::addMeasuredText(const std::wstring& text, const SpacePoint& position,
+                                               float height)
 {
     TextExtent extent;
     passOnlyMExceptions([&] {
@@ -303,8 +310,8 @@ TextExtent CADWriteController::addMeasuredText(const std::wstring& text, const S
     return extent;
 }
 
-TextExtent CADWriteController::addMeasuredMText(const std::wstring& text, const SpacePoint& position, float width,
-                                                float height)
+TextExtent CADWriteController::addMeasuredMText(const std::wstring& text, const SpacePoint& position,
+                                                float width, float height)
 {
     TextExtent extent;
     passOnlyMExceptions([&] {
@@ -323,12 +330,14 @@ TextExtent CADWriteController::addMeasuredMText(const std::wstring& text, const 
 }
 
 Ref<AutomationObject> CADWriteController::createHatch(int patternType, const std::wstring& patternName,
-                                                      bool associative, int objectType, const SpacePoint& colour)
+                                                      bool associative, int objectType,
+                                                      const SpacePoint& colour)
 {
     Ref<AutomationObject> hatch;
     passOnlyMExceptions([&] {
-        hatch = addToModelSpace(kCadAddHatch, {ComVariant::fromLong(patternType), ComVariant::fromString(patternName),
-                                               ComVariant::fromBool(associative), ComVariant::fromLong(objectType)});
+        hatch = addToModelSpace(kCadAddHatch,
+                                {ComVariant::fromLong(patternType), ComVariant::fromString(patternName),
+                                 ComVariant::fromBool(associative), ComVariant::fromLong(objectType)});
         if (hatch)
             applyColour(hatch.get(), colour);
     });
@@ -351,9 +360,9 @@ std::vector<Ref<AutomationObject>> CADWriteController::addClosedOutline(const st
 
 Ref<AutomationObject> CADWriteController::insertAt(const SpacePoint& position, const std::wstring& name)
 {
-    return addToModelSpace(kCadInsertBlock,
-                           {ComVariant::fromPoint(position), ComVariant::fromString(name), ComVariant::fromDouble(1.0),
-                            ComVariant::fromDouble(1.0), ComVariant::fromDouble(1.0), ComVariant::fromDouble(0.0)});
+    return addToModelSpace(kCadInsertBlock, {ComVariant::fromPoint(position), ComVariant::fromString(name),
+                                             ComVariant::fromDouble(1.0), ComVariant::fromDouble(1.0),
+                                             ComVariant::fromDouble(1.0), ComVariant::fromDouble(0.0)});
 }
 
 SpacePoint CADWriteController::insertBlockAt(const SpacePoint& position, const std::wstring& name)
@@ -369,7 +378,8 @@ SpacePoint CADWriteController::insertBlockAt(const SpacePoint& position, const s
     return inserted;
 }
 
-void CADWriteController::insertBlock(const SpacePoint& position, const std::wstring& name, const std::wstring& text)
+void CADWriteController::insertBlock(const SpacePoint& position, const std::wstring& name,
+                                     const std::wstring& text)
 {
     passOnlyMExceptions([&] {
         Ref<AutomationObject> block = insertAt(position, name);
@@ -406,18 +416,20 @@ void CADWriteController::moveRemembered(const SpacePoint& from, const SpacePoint
         moveObject(object.get(), from, to);
 }
 
-void CADWriteController::moveSelection(const SpacePoint& corner1, const SpacePoint& corner2, const SpacePoint& from,
-                                       const SpacePoint& to)
+void CADWriteController::moveSelection(const SpacePoint& corner1, const SpacePoint& corner2,
+                                       const SpacePoint& from, const SpacePoint& to)
 {
     try {
         Ref<AutomationObject> sets = getObjectProperty(getDocument(), kCadSelectionSets);
         if (!sets)
             return;
-        Ref<AutomationObject> set = callForObject(sets.get(), kCadAdd, {ComVariant::fromString(kCadMoveSelectionSet)});
+        Ref<AutomationObject> set =
+            callForObject(sets.get(), kCadAdd, {ComVariant::fromString(kCadMoveSelectionSet)});
         if (!set)
             return;
         callMethod(set.get(), kCadSelect,
-                   {ComVariant::fromLong(kSelectWindow), ComVariant::fromPoint(corner1), ComVariant::fromPoint(corner2)});
+                   {ComVariant::fromLong(kSelectWindow), ComVariant::fromPoint(corner1),
+                    ComVariant::fromPoint(corner2)});
         const int count = getIntProperty(set.get(), kCadCount);
         for (int i = 0; i < count; ++i) {
             if (Ref<AutomationObject> item = callForObject(set.get(), kCadItem, {ComVariant::fromInt(i)}))

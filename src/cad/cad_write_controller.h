@@ -25,17 +25,19 @@ class CADWriteController : public CADController
 {
 public:
     /// With `remember`, every created object is kept in `rememberedObjects`.
-    CADWriteController(ISettings* settings, bool remember, std::ostream* logStream, QString installation = {});
+    CADWriteController(ISettings* settings, bool remember, std::ostream* logStream,
+                       QString installation = {});
     ~CADWriteController() override;
 
     void addLine(const SpacePoint& start, const SpacePoint& end, const std::wstring& layer);
     void addColouredLine(const SpacePoint& start, const SpacePoint& end, const SpacePoint& colour,
                          const std::wstring& layer);
     /// Line type 0 is dashed, 4 keeps the line type of the layer, any other is dotted.
-    void addStyledLine(const SpacePoint& start, const SpacePoint& end, const int& lineType, const std::wstring& layer);
+    void addStyledLine(const SpacePoint& start, const SpacePoint& end, const int& lineType,
+                       const std::wstring& layer);
     /// A flat polyline with `width` at every vertex.
-    void addPolyline(const std::vector<SpacePoint>& points, const SpacePoint& colour, float width, bool closed,
-                     const std::wstring& layer);
+    void addPolyline(const std::vector<SpacePoint>& points, const SpacePoint& colour, float width,
+                     bool closed, const std::wstring& layer);
     void addLightweightPolyline(const std::vector<SpacePoint>& points, const SpacePoint& colour, float width,
                                 bool closed, const std::wstring& layer);
     /// The outline of `rectangle` as an open polyline of five points whose last repeats the first.
@@ -44,19 +46,22 @@ public:
     void addSolid(const std::vector<SpacePoint>& points, const SpacePoint& colour, const std::wstring& layer);
     /// A filled triangle on the current layer; throws std::out_of_range with fewer than three points.
     void addTriangle(const std::vector<SpacePoint>& points, const SpacePoint& colour);
-    void addCircle(const SpacePoint& centre, float radius, const SpacePoint& colour, const std::wstring& layer);
+    void addCircle(const SpacePoint& centre, float radius, const SpacePoint& colour,
+                   const std::wstring& layer);
     /// A single-line text whose position is the left end of its base line; `rotate` turns it upright.
     void addText(const std::wstring& text, const SpacePoint& position, float height, bool rotate,
                  const std::wstring& layer);
-    void addColouredText(const std::wstring& text, const SpacePoint& position, float height, const SpacePoint& colour,
-                         const std::wstring& layer);
+    void addColouredText(const std::wstring& text, const SpacePoint& position, float height,
+                         const SpacePoint& colour, const std::wstring& layer);
     /// A multi-line text of `width`, centred on `position`.
-    void addMText(const std::wstring& text, const SpacePoint& position, float width, float height, bool rotate,
-                  const SpacePoint& colour, const std::wstring& styleName, const std::wstring& layer);
+    void addMText(const std::wstring& text, const SpacePoint& position, float width, float height,
+                  bool rotate, const SpacePoint& colour, const std::wstring& styleName,
+                  const std::wstring& layer);
     /// The box of the text as the program lays it out; nothing stays in the drawing.
     TextExtent addMeasuredText(const std::wstring& text, const SpacePoint& position, float height);
     /// The box of the multi-line text; it stays in the drawing only while texts are remembered.
-    TextExtent addMeasuredMText(const std::wstring& text, const SpacePoint& position, float width, float height);
+    TextExtent addMeasuredMText(const std::wstring& text, const SpacePoint& position, float width,
+                                float height);
 
     /// A bare line, neither coloured, put on a layer nor remembered; the caller owns it.
     Ref<AutomationObject> addLineObject(const SpacePoint& start, const SpacePoint& end);

@@ -33,7 +33,8 @@ std::uint32_t KVMessageFilter::release() const
     return kNoCounting;
 }
 
-std::uint32_t KVMessageFilter::handleInComingCall(std::uint32_t, std::uintptr_t, std::uint32_t, const void*) const
+std::uint32_t KVMessageFilter::handleInComingCall(std::uint32_t, std::uintptr_t, std::uint32_t,
+                                                  const void*) const
 {
     return 0;
 }

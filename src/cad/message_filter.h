@@ -20,12 +20,14 @@ public:
     std::uint32_t addRef() const;
     std::uint32_t release() const;
     /// 0: the call is handled.
-    std::uint32_t handleInComingCall(std::uint32_t callType, std::uintptr_t callerTask, std::uint32_t tickCount,
-                                     const void* interfaceInfo) const;
+    std::uint32_t handleInComingCall(std::uint32_t callType, std::uintptr_t callerTask,
+                                     std::uint32_t tickCount, const void* interfaceInfo) const;
     /// 99 (retry at once) for a rejection to be retried later (type 2); -1 (cancel) otherwise.
-    std::int32_t retryRejectedCall(std::uintptr_t calleeTask, std::uint32_t tickCount, std::uint32_t rejectType) const;
+    std::int32_t retryRejectedCall(std::uintptr_t calleeTask, std::uint32_t tickCount,
+                                   std::uint32_t rejectType) const;
     /// 2: the default processing of pending messages while a call waits.
-    std::uint32_t messagePending(std::uintptr_t calleeTask, std::uint32_t tickCount, std::uint32_t pendingType) const;
+    std::uint32_t messagePending(std::uintptr_t calleeTask, std::uint32_t tickCount,
+                                 std::uint32_t pendingType) const;
 };
 
 /// Makes `filter` the calling thread's message filter (null: none) and hands back the one it

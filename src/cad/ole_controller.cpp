@@ -66,9 +66,9 @@ void OleController::writeEntry(const std::wstring& text)
         writeSizedString(*logStream_, text);
 }
 
-OleController::Outcome OleController::call(CallKind kind, AutomationObject* object, const std::wstring& member,
-                                           Arguments& arguments, Gate gate, AutomationStatus initialStatus,
-                                           Entry entry)
+OleController::Outcome OleController::call(CallKind kind, AutomationObject* object,
+                                           const std::wstring& member, Arguments& arguments, Gate gate,
+                                           AutomationStatus initialStatus, Entry entry)
 {
     Outcome outcome;
     outcome.status = initialStatus;
@@ -105,12 +105,15 @@ OleController::Outcome OleController::get(AutomationObject* object, const std::w
     return call(CallKind::PropertyGet, object, name, none, Gate::Gated, status::kFalse, Entry::Standard);
 }
 
-AutomationStatus OleController::callMethod(AutomationObject* object, const std::wstring& member, Arguments arguments)
+AutomationStatus OleController::callMethod(AutomationObject* object, const std::wstring& member,
+                                           Arguments arguments)
 {
-    return call(CallKind::Method, object, member, arguments, Gate::Gated, status::kFail, Entry::Standard).status;
+    return call(CallKind::Method, object, member, arguments, Gate::Gated, status::kFail, Entry::Standard)
+        .status;
 }
 
-void OleController::callWithArguments(AutomationObject* object, const std::wstring& member, Arguments arguments)
+void OleController::callWithArguments(AutomationObject* object, const std::wstring& member,
+                                      Arguments arguments)
 {
     call(CallKind::Method, object, member, arguments, Gate::Gated, status::kFalse, Entry::Standard);
 }
@@ -123,7 +126,8 @@ Ref<AutomationObject> OleController::callForObject(AutomationObject* object, con
     return outcome.answered() ? objectOf(outcome.result) : nullptr;
 }
 
-Ref<AutomationObject> OleController::callForObjectWithStatus(AutomationObject* object, const std::wstring& member,
+Ref<AutomationObject> OleController::callForObjectWithStatus(AutomationObject* object,
+                                                             const std::wstring& member,
                                                              AutomationStatus& status, Arguments arguments,
                                                              std::wstring* failure)
 {
@@ -135,16 +139,19 @@ Ref<AutomationObject> OleController::callForObjectWithStatus(AutomationObject* o
     return outcome.answered() ? objectOf(outcome.result) : nullptr;
 }
 
-SpacePoint OleController::callForPoint(AutomationObject* object, const std::wstring& member, Arguments arguments)
+SpacePoint OleController::callForPoint(AutomationObject* object, const std::wstring& member,
+                                       Arguments arguments)
 {
     const Outcome outcome =
         call(CallKind::Method, object, member, arguments, Gate::Gated, status::kFalse, Entry::Standard);
     return outcome.answered() ? outcome.result.toPoint() : SpacePoint{};
 }
 
-ComVariant OleController::callForVariant(AutomationObject* object, const std::wstring& member, Arguments arguments)
+ComVariant OleController::callForVariant(AutomationObject* object, const std::wstring& member,
+                                         Arguments arguments)
 {
-    Outcome outcome = call(CallKind::Method, object, member, arguments, Gate::Gated, status::kFalse, Entry::Standard);
+    Outcome outcome =
+        call(CallKind::Method, object, member, arguments, Gate::Gated, status::kFalse, Entry::Standard);
     return outcome.answered() ? std::move(outcome.result) : ComVariant{};
 }
 
@@ -162,7 +169,8 @@ Ref<AutomationObject> OleController::getObjectProperty(AutomationObject* object,
     return outcome.answered() ? objectOf(outcome.result) : nullptr;
 }
 
-Ref<AutomationObject> OleController::getObjectPropertyWithStatus(AutomationObject* object, const std::wstring& name,
+Ref<AutomationObject> OleController::getObjectPropertyWithStatus(AutomationObject* object,
+                                                                 const std::wstring& name,
                                                                  AutomationStatus& status)
 {
     Arguments none;
@@ -172,8 +180,10 @@ Ref<AutomationObject> OleController::getObjectPropertyWithStatus(AutomationObjec
     return outcome.answered() ? objectOf(outcome.result) : nullptr;
 }
 
-Ref<AutomationObject> OleController::getObjectPropertyWithError(AutomationObject* object, const std::wstring& name,
-                                                                AutomationStatus& status, std::wstring& errorText)
+Ref<AutomationObject> OleController::getObjectPropertyWithError(AutomationObject* object,
+                                                                const std::wstring& name,
+                                                                AutomationStatus& status,
+                                                                std::wstring& errorText)
 {
     Arguments none;
     const Outcome outcome =
@@ -236,13 +246,15 @@ SpacePoint OleController::getPointProperty(AutomationObject* object, const std::
     return outcome.answered() ? outcome.result.toPoint() : SpacePoint{};
 }
 
-std::vector<SpacePoint> OleController::getPointList2DProperty(AutomationObject* object, const std::wstring& name)
+std::vector<SpacePoint> OleController::getPointList2DProperty(AutomationObject* object,
+                                                              const std::wstring& name)
 {
     const Outcome outcome = get(object, name);
     return outcome.answered() ? outcome.result.toPointList2D() : std::vector<SpacePoint>{};
 }
 
-std::vector<SpacePoint> OleController::getPointListProperty(AutomationObject* object, const std::wstring& name)
+std::vector<SpacePoint> OleController::getPointListProperty(AutomationObject* object,
+                                                            const std::wstring& name)
 {
     const Outcome outcome = get(object, name);
     return outcome.answered() ? outcome.result.toPointList() : std::vector<SpacePoint>{};
@@ -254,9 +266,11 @@ ComVariant OleController::getVariantProperty(AutomationObject* object, const std
     return outcome.answered() ? std::move(outcome.result) : ComVariant{};
 }
 
-AutomationStatus OleController::putProperty(AutomationObject* object, const std::wstring& name, Arguments arguments)
+AutomationStatus OleController::putProperty(AutomationObject* object, const std::wstring& name,
+                                            Arguments arguments)
 {
-    return call(CallKind::PropertyPut, object, name, arguments, Gate::Gated, status::kFail, Entry::None).status;
+    return call(CallKind::PropertyPut, object, name, arguments, Gate::Gated, status::kFail, Entry::None)
+        .status;
 }
 
 } // namespace kv

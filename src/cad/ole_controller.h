@@ -41,7 +41,8 @@ public:
     virtual bool isQuiescent();
 
     /// The call's status; E_FAIL when refused.
-    AutomationStatus callMethod(AutomationObject* object, const std::wstring& member, Arguments arguments = {});
+    AutomationStatus callMethod(AutomationObject* object, const std::wstring& member,
+                                Arguments arguments = {});
     /// A method whose answer is not wanted; by-reference arguments are written through.
     void callWithArguments(AutomationObject* object, const std::wstring& member, Arguments arguments);
     Ref<AutomationObject> callForObject(AutomationObject* object, const std::wstring& member,
@@ -93,8 +94,16 @@ protected:
     bool isLogging() const;
 
 private:
-    enum class Gate { Gated, Ungated };
-    enum class Entry { None, Standard, Extended, ExtendedWithBlank };
+    enum class Gate {
+        Gated,
+        Ungated
+    };
+    enum class Entry {
+        None,
+        Standard,
+        Extended,
+        ExtendedWithBlank
+    };
 
     struct Outcome
     {

@@ -3,13 +3,21 @@
 namespace kv {
 
 const std::map<int, std::wstring> kCadPlotterConfigsPc3{
-    {0, L"DWG to PDF (A4)" L".pc3"},
-    {1, L"DWG to PDF (A3)" L" p" L".pc3"},
+    {0, L"DWG to PDF (A4)"
+        L".pc3"},
+    {1, L"DWG to PDF (A3)"
+        L" p"
+        L".pc3"},
 };
 const std::map<int, std::wstring> kCadPlotterConfigsPc5{
-    {0, L"DWG to PDF (A4)" L".pc5"},
-    {2, L"DWG to PDF (A3)" L" l" L".pc5"},
-    {3, L"DWG to PDF (A3)" L" p" L".pc5"},
+    {0, L"DWG to PDF (A4)"
+        L".pc5"},
+    {2, L"DWG to PDF (A3)"
+        L" l"
+        L".pc5"},
+    {3, L"DWG to PDF (A3)"
+        L" p"
+        L".pc5"},
 };
 const std::vector<std::wstring> kCadLineTypeFilesAutoCad{L"acad.lin", L"acadiso.lin"};
 const std::vector<std::wstring> kCadLineTypeFilesNanoCad{L"ncad.lin", L"ncadiso.lin"};
@@ -24,7 +32,8 @@ const std::map<CadKind, CadKindEntry> kCadKinds{
      {L"AutoCAD.Application", L"GetAcadState", kCadLineTypeFilesAutoCad, L"acad.pat", kCadPlotStylesAutoCad,
       &kCadPlotterConfigsPc3}},
     {CadKind::NanoCad,
-     {L"NanoCAD.Application", L"", kCadLineTypeFilesNanoCad, L"", kCadPlotStylesAutoCad, &kCadPlotterConfigsPc3}},
+     {L"NanoCAD.Application", L"", kCadLineTypeFilesNanoCad, L"", kCadPlotStylesAutoCad,
+      &kCadPlotterConfigsPc3}},
     {CadKind::ZwCad,
      {L"ZWCAD.Application", L"GetZcadState", kCadLineTypeFilesZwCad, L"zwcad.pat", kCadPlotStylesZwCad,
       &kCadPlotterConfigsPc5}},
@@ -184,7 +193,8 @@ const std::wstring kCadConnectError = L"Ошибка при подключени
 const std::wstring kCadDocumentsError = L"Неизвестная ошибка при получении Documents: ";
 const std::wstring kCadDocumentCreateError = L"Ошибка создания файла документа: ";
 const std::wstring kCadModelSpaceError = L"Неизвестная ошибка при получении ModelSpace!";
-const std::wstring kCadAlreadyOpenError = L"Файл формирования уже открыт!\nЭтот файл автоматически будет закрыт!";
+const std::wstring kCadAlreadyOpenError =
+    L"Файл формирования уже открыт!\nЭтот файл автоматически будет закрыт!";
 const std::wstring kCadLayersError = L"Ошибка при подключению к Layers!";
 const std::wstring kCadCloseError = L"Ошибка при Close!";
 const std::wstring kCadRegenError = L"Ошибка при Regen!";

@@ -41,7 +41,8 @@ struct CadConnection : testing::Test
 TEST_F(CadConnection, WithoutAnyProgramRegisteredNothingIsHeld)
 {
     CADController controller(nullptr, nullptr, installation);
-    EXPECT_EQ(messageOf([&] { controller.connect(); }), L"Неизвестная ошибка при запуске CAD приложения: 0x999");
+    EXPECT_EQ(messageOf([&] { controller.connect(); }),
+              L"Неизвестная ошибка при запуске CAD приложения: 0x999");
     EXPECT_EQ(controller.getLaunchMode(), LaunchMode::NotConnected);
     EXPECT_EQ(controller.getApplication(), nullptr);
 }
@@ -115,10 +116,12 @@ TEST_F(CadConnection, AMissingInstalledFileStopsTheControllerWithItsPath)
     const QString pattern = installation + QString::fromStdWString(kCadHatchFolder + L"ил" + kCadHatchSuffix);
     QFile::remove(pattern);
     EXPECT_EQ(messageOf([&] { CADController(nullptr, nullptr, installation); }),
-              L"Файл штриховки " + pattern.toStdWString() + L"отсутствует. Проверьте правильность установки Kelvora!");
+              L"Файл штриховки " + pattern.toStdWString() +
+                  L"отсутствует. Проверьте правильность установки Kelvora!");
     QFile::remove(installation + QString::fromStdWString(kCadNanoCadLineTypeFile));
     EXPECT_EQ(messageOf([&] { CADController(nullptr, nullptr, installation); }),
-              L"Файл .../... /hatch/nanoCAD/kelvora.lin" L"отсутствует.\nПроверьте правильность установки Kelvora!");
+              L"Файл .../... /hatch/nanoCAD/kelvora.lin"
+              L"отсутствует.\nПроверьте правильность установки Kelvora!");
 }
 
 TEST_F(CadConnection, PatternsAndPlotterFilesAreCopiedWhereMissingAndNeverOverwritten)
@@ -135,9 +138,10 @@ TEST_F(CadConnection, PatternsAndPlotterFilesAreCopiedWhereMissingAndNeverOverwr
     autoCad.files->set(kCadPrinterConfigPath, ComVariant::fromString(printers.toStdWString()));
     autoCad.install(false);
     // The plotter files are checked when they are to be installed, not when the controller is made.
-    EXPECT_EQ(messageOf([&] { connected(); }),
-              L"Файл настройки плоттера " + installation.toStdWString() +
-                  L"/PlotStyles/AutoCAD/DWG to PDF (A4).pc3отсутствует. Проверьте правильность установки Kelvora!");
+    EXPECT_EQ(
+        messageOf([&] { connected(); }),
+        L"Файл настройки плоттера " + installation.toStdWString() +
+            L"/PlotStyles/AutoCAD/DWG to PDF (A4).pc3отсутствует. Проверьте правильность установки Kelvora!");
     for (const auto& [key, name] : kCadPlotterConfigsPc3)
         test::writeEmptyFile(installation + QString::fromStdWString(kCadPlotStylesAutoCad + name));
 
@@ -160,7 +164,8 @@ TEST_F(CadConnection, TheLineTypeFileOfTheProgramIsFoundByNameBeforeFolder)
     auto controller = connected();
     EXPECT_EQ(controller->findLinetypeFile({support.toStdWString(), second.toStdWString()}),
               second.toStdWString() + L"/acad.lin");
-    EXPECT_EQ(controller->findLinetypeFile({support.toStdWString()}), support.toStdWString() + L"/acadiso.lin");
+    EXPECT_EQ(controller->findLinetypeFile({support.toStdWString()}),
+              support.toStdWString() + L"/acadiso.lin");
 }
 
 TEST_F(CadConnection, ANewDrawingGetsTheTextStylesAndLineTypesAndRefusesAnOpenDrawingOfItsName)
@@ -204,9 +209,11 @@ TEST_F(CadConnection, AnOpenDrawingIsTakenAsItIsAndAFileThatCannotBeOpenedIsExpl
     EXPECT_TRUE(test::callsNamed(*nanoCad.journal, kCadOpen).empty());
     EXPECT_EQ(nanoCad.drawings.size(), 1u);
 
-    nanoCad.documents->fail(kCadOpen, status::kException, L"Двоичный файл: сохраните чертёж как текстовый DXF");
+    nanoCad.documents->fail(kCadOpen, status::kException,
+                            L"Двоичный файл: сохраните чертёж как текстовый DXF");
     EXPECT_EQ(messageOf([&] { controller->openDocument(L"/tmp/b.dwg"); }),
-              L"Ошибка создания файла документа: ffffffff80020009\nДвоичный файл: сохраните чертёж как текстовый DXF");
+              L"Ошибка создания файла документа: ffffffff80020009\nДвоичный файл: сохраните чертёж как "
+              L"текстовый DXF");
 }
 
 TEST_F(CadConnection, AFailingSaveIsReportedAndEndsTheConnection)
@@ -221,7 +228,8 @@ TEST_F(CadConnection, AFailingSaveIsReportedAndEndsTheConnection)
         nanoCad.saveStatus = status::kFail;
         // A closing status is not looked at.
         controller->closeDocument(false, L"");
-        const std::wstring message = messageOf([&] { under ? controller->saveAs(L"/tmp/b.dxf") : controller->save(); });
+        const std::wstring message =
+            messageOf([&] { under ? controller->saveAs(L"/tmp/b.dxf") : controller->save(); });
         EXPECT_EQ(message, under ? L"Ошибка при SaveAs!" : L"Ошибка при Save!");
         EXPECT_EQ(controller->getDocument(), nullptr);
         // A started program quits; every later drawing operation does nothing.

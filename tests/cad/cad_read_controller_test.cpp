@@ -36,7 +36,8 @@ struct CadReader : testing::Test
         reader->connect();
         reader->openDocument(L"/tmp/profile.dxf");
         Ref<FakeObject> drawing = cad->drawings.back();
-        modelSpace = Ref<FakeObject>::share(static_cast<FakeObject*>(drawing->value(kCadModelSpace)->object()));
+        modelSpace =
+            Ref<FakeObject>::share(static_cast<FakeObject*>(drawing->value(kCadModelSpace)->object()));
         modelSpace->on(kCadCount, [this](Arguments&, ComVariant& result) {
             result = ComVariant::fromLong(std::int32_t(entities.size()));
             return status::kOk;
@@ -101,7 +102,8 @@ struct CadReader : testing::Test
     Ref<FakeObject> entity(const std::wstring& className, const std::wstring& layer = L"0")
     {
         Ref<FakeObject> object = makeFake(className);
-        object->set(kCadObjectName, ComVariant::fromString(className)).set(kCadLayer, ComVariant::fromString(layer));
+        object->set(kCadObjectName, ComVariant::fromString(className))
+            .set(kCadLayer, ComVariant::fromString(layer));
         return object;
     }
 
@@ -204,7 +206,8 @@ TEST_F(CadReader, AStopEmptiesTheReadItEndsAndOnlyThatOne)
 
 TEST_F(CadReader, ProfileBlocksAreExplodedJoinedAndABlockInsideItselfIsSkipped)
 {
-    Ref<FakeObject> endless = reference(L"Петля", {line({0, 0, 0}, {1, 0, 0}), reference(L"Петля", {line({5, 5, 0}, {6, 6, 0})})});
+    Ref<FakeObject> endless =
+        reference(L"Петля", {line({0, 0, 0}, {1, 0, 0}), reference(L"Петля", {line({5, 5, 0}, {6, 6, 0})})});
     references.push_back(endless);
     references.push_back(reference(L"Профиль", {
                                                    line({2, 1, 0}, {3, 0, 0}),
@@ -220,8 +223,8 @@ TEST_F(CadReader, ProfileBlocksAreExplodedJoinedAndABlockInsideItselfIsSkipped)
     ASSERT_EQ(block->getEntities().size(), 2u);
     const auto* ground = dynamic_cast<const GLPolyLineDB*>(block->getEntities()[1].get());
     ASSERT_TRUE(ground);
-    EXPECT_EQ(ground->getPoints(), (std::vector<SpacePoint>{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 1, 0}, {2, 1, 0},
-                                                            {3, 0, 0}}));
+    EXPECT_EQ(ground->getPoints(),
+              (std::vector<SpacePoint>{{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 1, 0}, {2, 1, 0}, {3, 0, 0}}));
     EXPECT_EQ(ground->getOwnerId(), block->getId());
 
     // The selection asks for block references by their DXF type, as nanoCAD names them.

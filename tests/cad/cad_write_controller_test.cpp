@@ -38,11 +38,12 @@ struct CadWriter : testing::Test
         writer->connect();
         writer->newDocument(L"/tmp/section" + std::to_wstring(cad->drawings.size()) + L".dxf");
         auto* modelSpace = static_cast<FakeObject*>(cad->drawings.back()->value(kCadModelSpace)->object());
-        for (const std::wstring* member : {&kCadAddLine, &kCadAddPolyline, &kCadAddLightWeightPolyline, &kCadAddSolid,
-                                           &kCadAddCircle, &kCadAddText, &kCadAddMText, &kCadAddHatch,
-                                           &kCadInsertBlock}) {
+        for (const std::wstring* member :
+             {&kCadAddLine, &kCadAddPolyline, &kCadAddLightWeightPolyline, &kCadAddSolid, &kCadAddCircle,
+              &kCadAddText, &kCadAddMText, &kCadAddHatch, &kCadInsertBlock}) {
             modelSpace->on(*member, [this, member](Arguments&, ComVariant& result) {
-                result = ComVariant::fromDispatch(makeEntity(*member + std::to_wstring(made.size())).get(), true);
+                result =
+                    ComVariant::fromDispatch(makeEntity(*member + std::to_wstring(made.size())).get(), true);
                 return status::kOk;
             });
         }
@@ -102,8 +103,8 @@ TEST_F(CadWriter, AColourIsSentAsWholeComponentsAndNoColourOrLayerSetsNothing)
 
 TEST_F(CadWriter, StyledLinesTakeTheConnectionsLineTypeNames)
 {
-    const std::vector<std::pair<int, std::wstring>> cases{
-        {4, L""}, {0, L"DASHEDX2"}, {1, L"DOTX2"}, {2, L"DOTX2"}, {3, L"DOTX2"}, {5, L"DOTX2"}};
+    const std::vector<std::pair<int, std::wstring>> cases{{4, L""},      {0, L"DASHEDX2"}, {1, L"DOTX2"},
+                                                          {2, L"DOTX2"}, {3, L"DOTX2"},    {5, L"DOTX2"}};
     for (std::size_t i = 0; i < cases.size(); ++i) {
         writer->addStyledLine({0, 0, 0}, {1, 0, 0}, cases[i].first, L"");
         const ComVariant* linetype = made.at(i)->value(kCadLinetype);
@@ -118,7 +119,8 @@ TEST_F(CadWriter, PolylinesSendTheirNumbersAndAWidthAtEveryVertex)
     writer->addLightweightPolyline(points, {0, 0, 0}, 0.5f, true, L"");
     const auto adds = test::callsNamed(*cad->journal, kCadAddPolyline);
     EXPECT_EQ(adds.at(0)->arguments.at(0).doubles(), (std::vector<double>{0, 0, 0, 1, 2, 0, 3, 4, 0}));
-    EXPECT_EQ(only(kCadAddLightWeightPolyline).arguments.at(0).doubles(), (std::vector<double>{0, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(only(kCadAddLightWeightPolyline).arguments.at(0).doubles(),
+              (std::vector<double>{0, 0, 1, 2, 3, 4}));
     const auto widths = test::callsNamed(*cad->journal, kCadSetWidth);
     ASSERT_EQ(widths.size(), 6u);
     EXPECT_EQ(widths[2]->arguments.at(0).intValue(), 2);
@@ -153,8 +155,8 @@ TEST_F(CadWriter, TextsAreTurnedUprightAndMultiLineTextsPlacedByTheirMiddle)
 
     writer->setRememberTexts(true);
     writer->addMText(L"суглинок", {10, 20, 0}, 2.0f, 1.8f, false, {0, 0, 0}, kCadCipherStyleName, L"");
-    EXPECT_EQ(callsOn(1), (std::vector<std::wstring>{kCadAttachmentPoint, kCadStyleName, kCadHeight, kCadUpdate,
-                                                     kCadInsertionPoint}));
+    EXPECT_EQ(callsOn(1), (std::vector<std::wstring>{kCadAttachmentPoint, kCadStyleName, kCadHeight,
+                                                     kCadUpdate, kCadInsertionPoint}));
     EXPECT_EQ(made.at(1)->value(kCadAttachmentPoint)->type(), VariantType::Int);
     EXPECT_EQ(only(kCadAddMText).arguments.at(2).stringValue(), L"суглинок");
     ASSERT_EQ(writer->rememberedTexts().size(), 1u);
@@ -185,8 +187,8 @@ TEST_F(CadWriter, AHatchIsBuiltOnTemporaryLinesThatLeaveTheDrawing)
     EXPECT_EQ(lines[2]->arguments.at(0).doubles(), (std::vector<double>{0, 0, 0}));
     EXPECT_EQ(lines[2]->arguments.at(1).doubles(), (std::vector<double>{4, 3, 0}));
     EXPECT_EQ(only(kCadAppendOuterLoop).arguments.at(0).objects().size(), 3u);
-    EXPECT_EQ(callsOn(0), (std::vector<std::wstring>{kCadAppendOuterLoop, kCadPatternScale, kCadLayer, kCadEvaluate,
-                                                     kCadUpdate}));
+    EXPECT_EQ(callsOn(0), (std::vector<std::wstring>{kCadAppendOuterLoop, kCadPatternScale, kCadLayer,
+                                                     kCadEvaluate, kCadUpdate}));
     for (std::size_t i = 1; i <= 3; ++i)
         EXPECT_EQ(callsOn(i), (std::vector<std::wstring>{kCadDelete}));
     EXPECT_EQ(writer->rememberedHatches().size(), 1u);
@@ -213,8 +215,8 @@ TEST_F(CadWriter, AHatchOfRecordsTakesLinesOutsideAndLinesAndCirclesAsIslandsAtZ
 {
     auto outerLine = makeRef<GLLineDB>(newId(), SpacePoint{0, 0, 7}, SpacePoint{9, 0, 7}, 1.0f, SpacePoint{},
                                        LineType::Dashed, Id{});
-    auto polyline = makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{{0, 0, 0}, {1, 1, 0}}, SpacePoint{}, 1.0f,
-                                          false, LineType::Dashed, Id{});
+    auto polyline = makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{{0, 0, 0}, {1, 1, 0}},
+                                          SpacePoint{}, 1.0f, false, LineType::Dashed, Id{});
     auto circle = makeRef<GLCircleDB>(newId(), SpacePoint{5, 5, 3}, std::vector<SpacePoint>{}, 10.0f,
                                       CircleFill::Ring, SpacePoint{}, Id{});
     writer->addHatch({outerLine.get(), polyline.get(), circle.get()}, {}, 8, 15.0, {0, 0, 0}, L"");

@@ -29,18 +29,15 @@ TEST(ChainJoining, ShuffledAndTurnedPiecesMakeOneChainInConnectedOrder)
     };
     const auto chains = findChains(pieces);
     ASSERT_EQ(chains.size(), 1u);
-    EXPECT_EQ(linksOf(chains[0]), (std::vector<std::pair<std::size_t, bool>>{{2, true}, {4, false}, {1, false}, {3, false}}));
+    EXPECT_EQ(linksOf(chains[0]),
+              (std::vector<std::pair<std::size_t, bool>>{{2, true}, {4, false}, {1, false}, {3, false}}));
 }
 
 TEST(ChainJoining, VerticalPiecesAndEndsThatOnlyNearlyMeetStaySingle)
 {
     const SpacePoint nearlyB{1.0000001f, 1, 0};
     const std::vector<ChainPiece> pieces{
-        {A, B},
-        {B, {1, 5, 0}, true},
-        {nearlyB, C},
-        {C, D},
-        {{-0.0f, 0, 0}, {-1, -1, 0}}, // -0 meets 0
+        {A, B}, {B, {1, 5, 0}, true}, {nearlyB, C}, {C, D}, {{-0.0f, 0, 0}, {-1, -1, 0}}, // -0 meets 0
     };
     const auto chains = findChains(pieces);
     ASSERT_EQ(chains.size(), 2u);
@@ -90,12 +87,15 @@ TEST(ChainJoining, JoinedLinesBecomeOnePolylineWithEveryInnerPointTwiceAfterTheL
 TEST(ChainJoining, TwoPointPolylinesJoinLikeLinesInTheDirectionOfTheEarliest)
 {
     const GLObjectList polylines{
-        makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{C, B}, SpacePoint{}, 0.5f, false, LineType::Dotted, Id{}),
-        makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{A, B}, SpacePoint{}, 0.5f, false, LineType::Dotted, Id{}),
+        makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{C, B}, SpacePoint{}, 0.5f, false,
+                              LineType::Dotted, Id{}),
+        makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{A, B}, SpacePoint{}, 0.5f, false,
+                              LineType::Dotted, Id{}),
     };
     const GLObjectList joined = CADReadController::joinPolylines(polylines);
     ASSERT_EQ(joined.size(), 1u);
-    EXPECT_EQ(static_cast<const GLPolyLineDB*>(joined[0].get())->getPoints(), (std::vector<SpacePoint>{C, B, B, A}));
+    EXPECT_EQ(static_cast<const GLPolyLineDB*>(joined[0].get())->getPoints(),
+              (std::vector<SpacePoint>{C, B, B, A}));
 }
 
 } // namespace

@@ -91,7 +91,8 @@ struct FakeCad
         styles->on(kCadItem, newStyle).on(kCadAdd, newStyle);
         linetypes->on(kCadLoad, [this](Arguments& arguments, ComVariant&) {
             const std::wstring name = arguments.at(0).stringValue();
-            return std::find(loadableLinetypes.begin(), loadableLinetypes.end(), name) != loadableLinetypes.end()
+            return std::find(loadableLinetypes.begin(), loadableLinetypes.end(), name) !=
+                           loadableLinetypes.end()
                        ? status::kOk
                        : status::kException;
         });

@@ -57,8 +57,8 @@ struct HostDrawing : testing::Test
         writer.addCircle({40, 0, 0}, 1.5f, {0, 0, 0}, L"Геология_линии");
         writer.addText(L"Скважина №1", {0, 10, 0}, 2.5f, false, L"Геология_текст");
         writer.addColouredText(L"ИГЭ-2", {0, 14, 0}, 2.5f, {0, 0.5f, 1}, L"Геология_текст");
-        writer.addMText(L"суглинок тугопластичный", {20, 10, 0}, 20.0f, 1.8f, false, {0, 0, 0}, kCadCipherStyleName,
-                        L"Геология_текст");
+        writer.addMText(L"суглинок тугопластичный", {20, 10, 0}, 20.0f, 1.8f, false, {0, 0, 0},
+                        kCadCipherStyleName, L"Геология_текст");
         writer.addHatchFromPoints({{50, 0, 0}, {60, 0, 0}, {60, 10, 0}, {50, 10, 0}}, 8, 25.0, {0, 0, 0},
                                   L"Геология_штриховка");
         writer.addHatchWithAngle({{70, 0, 0}, {75, 0, 0}, {75, 5, 0}, {70, 5, 0}}, 4, L"Геология_штриховка");
@@ -69,8 +69,8 @@ struct HostDrawing : testing::Test
                                               LineType::KeepsPattern, Id{}));
         auto island = makeRef<GLCircleDB>(newId(), SpacePoint{85, 5, 0}, std::vector<SpacePoint>{}, 4.0f,
                                           CircleFill::Ring, SpacePoint{}, Id{});
-        writer.addHatch({outer[0].get(), outer[1].get(), outer[2].get(), outer[3].get()}, {island.get()}, 31, 15.0,
-                        {0, 0, 0}, L"Геология_штриховка");
+        writer.addHatch({outer[0].get(), outer[1].get(), outer[2].get(), outer[3].get()}, {island.get()}, 31,
+                        15.0, {0, 0, 0}, L"Геология_штриховка");
         writer.addFilledCircle({100, 0, 0}, 1.0f, {1, 0, 0}, L"Геология_штриховка");
         writer.moveObjects({0, 0, 0}, {0, 0, 0});
         writer.saveAs(target);
@@ -85,7 +85,8 @@ TEST_F(HostDrawing, EveryKindTheWriterMakesIsReadBackByTheReaderAndByAnIndepende
     ASSERT_TRUE(QFile::exists(QString::fromStdWString(target)));
 
     const QJsonObject drawing = test::readWithEzdxf(QString::fromStdWString(target));
-    EXPECT_TRUE(drawing["errors"].toArray().isEmpty()) << QJsonDocument(drawing["errors"].toArray()).toJson().constData();
+    EXPECT_TRUE(drawing["errors"].toArray().isEmpty())
+        << QJsonDocument(drawing["errors"].toArray()).toJson().constData();
     std::map<QString, int> types;
     std::map<QString, QJsonObject> firstOf;
     std::map<QString, QJsonObject> hatches;
@@ -133,10 +134,12 @@ TEST_F(HostDrawing, EveryKindTheWriterMakesIsReadBackByTheReaderAndByAnIndepende
     EXPECT_EQ(kinds[L"GLTextDB"], 3);
     EXPECT_EQ(kinds[L"GLCircleDB"], 2);
     for (const Ref<GLObjectDB>& record : records) {
-        if (const auto* polyline = dynamic_cast<const GLPolyLineDB*>(record.get()); polyline && polyline->getWidth() > 0) {
+        if (const auto* polyline = dynamic_cast<const GLPolyLineDB*>(record.get());
+            polyline && polyline->getWidth() > 0) {
             EXPECT_EQ(polyline->getPoints(), (std::vector<SpacePoint>{{0, 3, 0}, {5, 4, 0}, {10, 3, 0}}));
         }
-        if (const auto* text = dynamic_cast<const GLTextDB*>(record.get()); text && text->getPosition().y == 14) {
+        if (const auto* text = dynamic_cast<const GLTextDB*>(record.get());
+            text && text->getPosition().y == 14) {
             EXPECT_EQ(text->getText(), L"ИГЭ-2");
         }
         if (const auto* line = dynamic_cast<const GLLineDB*>(record.get()); line && line->getStart().y == 1) {
@@ -160,7 +163,8 @@ TEST_F(HostDrawing, AFileThatIsNoTextDrawingGivesAMessage)
     } catch (const MException& error) {
         // The host's own account follows the status.
         EXPECT_EQ(error.getMessage().rfind(L"Ошибка создания файла документа: ", 0), 0u);
-        EXPECT_NE(error.getMessage().find(L"DWG"), std::wstring::npos) << std::string(QString::fromStdWString(error.getMessage()).toUtf8());
+        EXPECT_NE(error.getMessage().find(L"DWG"), std::wstring::npos)
+            << std::string(QString::fromStdWString(error.getMessage()).toUtf8());
     }
 }
 

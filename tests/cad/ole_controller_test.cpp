@@ -61,7 +61,8 @@ TEST_F(OleLayer, EachCallWritesOneSizedRecordOfMemberBlankStatusAndLineEnd)
     EXPECT_EQ(ole.callMethod(nullptr, L"Save"), status::kFail);
     document->fail(L"Open", status::kException, L"Файл не найден");
     AutomationStatus openStatus = 0;
-    EXPECT_FALSE(ole.callForObjectWithStatus(document.get(), L"Open", openStatus, {ComVariant::fromString(L"a.dxf")}));
+    EXPECT_FALSE(
+        ole.callForObjectWithStatus(document.get(), L"Open", openStatus, {ComVariant::fromString(L"a.dxf")}));
     EXPECT_EQ(openStatus, status::kException);
     document->set(L"IsQuiescent", ComVariant::fromBool(true));
     EXPECT_TRUE(ole.getBoolProperty(document.get(), L"IsQuiescent"));
@@ -72,13 +73,14 @@ TEST_F(OleLayer, EachCallWritesOneSizedRecordOfMemberBlankStatusAndLineEnd)
     const std::string bytes = log.str();
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(0, 14), std::string("\x0A\0\0\0Layers 0\r\n", 14));
-    EXPECT_EQ(entriesOf(bytes), (std::vector<std::string>{
-                                    "Layers 0\r\n",
-                                    "Save ffffffff80004005\r\n",
-                                    // The error text: description, blank, source (none), blank, argument.
-                                    "Open ffffffff80020009 \xD4\xE0\xE9\xEB \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED  a.dxf \r\n",
-                                    "IsQuiescent 0   \r\n",
-                                }));
+    EXPECT_EQ(entriesOf(bytes),
+              (std::vector<std::string>{
+                  "Layers 0\r\n",
+                  "Save ffffffff80004005\r\n",
+                  // The error text: description, blank, source (none), blank, argument.
+                  "Open ffffffff80020009 \xD4\xE0\xE9\xEB \xED\xE5 \xED\xE0\xE9\xE4\xE5\xED  a.dxf \r\n",
+                  "IsQuiescent 0   \r\n",
+              }));
 }
 
 TEST_F(OleLayer, NothingIsLoggedWithoutSettingsStreamOrTheLogSwitch)
@@ -146,7 +148,8 @@ TEST_F(OleLayer, AnswersAreConvertedOrGiveTheDefaultOnFailureOrAnotherType)
 
 TEST_F(OleLayer, ArgumentsReachTheObjectInParameterOrderAndPutsAsPuts)
 {
-    ole.callMethod(document.get(), L"Move", {ComVariant::fromInt(1), ComVariant::fromString(L"b"), ComVariant::fromBool(true)});
+    ole.callMethod(document.get(), L"Move",
+                   {ComVariant::fromInt(1), ComVariant::fromString(L"b"), ComVariant::fromBool(true)});
     ole.putProperty(document.get(), L"Layer", {ComVariant::fromString(L"Геология")});
     ASSERT_EQ(journal->size(), 2u);
     const test::Call& move = journal->at(0);
