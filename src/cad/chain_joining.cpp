@@ -92,21 +92,20 @@ std::vector<std::vector<ChainLink>> findChains(const std::vector<ChainPiece>& pi
             continue;
         taken[seed] = true;
         std::deque<ChainLink> chain{{seed, false}};
-        // Backwards from the seed's first point: each new piece ends where the chain begins.
-        SpacePoint head = pieces[seed].first;
-        for (std::size_t next; (next = ends.nextFree(head, taken)) != EndIndex::npos;) {
-            taken[next] = true;
-            const bool reversed = !(pieces[next].last == head);
-            chain.push_front({next, reversed});
-            head = reversed ? pieces[next].last : pieces[next].first;
-        }
-        // Forwards from its last point: each new piece begins where the chain ends.
-        SpacePoint tail = pieces[seed].last;
-        for (std::size_t next; (next = ends.nextFree(tail, taken)) != EndIndex::npos;) {
-            taken[next] = true;
-            const bool reversed = !(pieces[next].first == tail);
-            chain.push_back({next, reversed});
-            tail = reversed ? pieces[next].first : pieces[next].last;
+        // Backwards from the seed's first point each new piece must end where the chain begins,
+        // forwards from its last point begin where the chain ends; a piece that meets it the
+        // other way round is turned.
+        for (const bool backwards : {true, false}) {
+            SpacePoint end = backwards ? pieces[seed].first : pieces[seed].last;
+            for (std::size_t next; (next = ends.nextFree(end, taken)) != EndIndex::npos;) {
+                taken[next] = true;
+                const SpacePoint& meeting = backwards ? pieces[next].last : pieces[next].first;
+                const SpacePoint& far = backwards ? pieces[next].first : pieces[next].last;
+                const bool reversed = !(meeting == end);
+                const ChainLink link{next, reversed};
+                backwards ? chain.push_front(link) : chain.push_back(link);
+                end = reversed ? meeting : far;
+            }
         }
         if (chain.size() > 1)
             chains.emplace_back(chain.begin(), chain.end());

@@ -15,13 +15,10 @@ using test::FakeCad;
 using test::FakeObject;
 
 /// A drawing of the fake CAD program whose model space, layers and selection sets the test fills.
-struct CadReader : testing::Test
+struct CadReader : test::FakeNanoCadTest
 {
-    QTemporaryDir folder;
-    QString installation = folder.filePath("install");
-    std::unique_ptr<FakeCad> cad;
     std::unique_ptr<CADLoadModelController> reader;
-    Ref<FakeObject> modelSpace;
+    Ref<FakeObject> space;
     std::vector<Ref<FakeObject>> entities;
     std::vector<Ref<FakeObject>> layers;
     std::vector<Ref<FakeObject>> references;
@@ -29,20 +26,16 @@ struct CadReader : testing::Test
 
     void SetUp() override
     {
-        test::writeInstallation(installation);
-        cad = std::make_unique<FakeCad>(CadKind::NanoCad, folder.path());
-        cad->install(false);
         reader = std::make_unique<CADLoadModelController>(nullptr, installation);
         reader->connect();
         reader->openDocument(L"/tmp/profile.dxf");
         Ref<FakeObject> drawing = cad->drawings.back();
-        modelSpace =
-            Ref<FakeObject>::share(static_cast<FakeObject*>(drawing->value(kCadModelSpace)->object()));
-        modelSpace->on(kCadCount, [this](Arguments&, ComVariant& result) {
+        space = Ref<FakeObject>::share(modelSpace());
+        space->on(kCadCount, [this](Arguments&, ComVariant& result) {
             result = ComVariant::fromLong(std::int32_t(entities.size()));
             return status::kOk;
         });
-        modelSpace->on(kCadItem, [this](Arguments& arguments, ComVariant& result) {
+        space->on(kCadItem, [this](Arguments& arguments, ComVariant& result) {
             const int index = arguments.at(0).intValue();
             if (onItem)
                 onItem(index);

@@ -14,22 +14,13 @@ using test::FakeObject;
 
 /// A writer connected to a drawing of the fake CAD program, whose model space makes an entity
 /// for every "Add" member and "InsertBlock", labelled with the member and a number.
-struct CadWriter : testing::Test
+struct CadWriter : test::FakeNanoCadTest
 {
-    QTemporaryDir folder;
-    QString installation = folder.filePath("install");
-    std::unique_ptr<FakeCad> cad;
     std::unique_ptr<CADWriteColumnController> writer;
     std::vector<Ref<FakeObject>> made;
     std::vector<Ref<FakeObject>> explodeParts;
 
-    void SetUp() override
-    {
-        test::writeInstallation(installation);
-        cad = std::make_unique<FakeCad>(CadKind::NanoCad, folder.path());
-        cad->install(false);
-        connect(true);
-    }
+    void SetUp() override { connect(true); }
 
     void connect(bool remember)
     {
@@ -37,11 +28,11 @@ struct CadWriter : testing::Test
         writer = std::make_unique<CADWriteColumnController>(nullptr, remember, nullptr, installation);
         writer->connect();
         writer->newDocument(L"/tmp/section" + std::to_wstring(cad->drawings.size()) + L".dxf");
-        auto* modelSpace = static_cast<FakeObject*>(cad->drawings.back()->value(kCadModelSpace)->object());
+        FakeObject* space = modelSpace();
         for (const std::wstring* member :
              {&kCadAddLine, &kCadAddPolyline, &kCadAddLightWeightPolyline, &kCadAddSolid, &kCadAddCircle,
               &kCadAddText, &kCadAddMText, &kCadAddHatch, &kCadInsertBlock}) {
-            modelSpace->on(*member, [this, member](Arguments&, ComVariant& result) {
+            space->on(*member, [this, member](Arguments&, ComVariant& result) {
                 result =
                     ComVariant::fromDispatch(makeEntity(*member + std::to_wstring(made.size())).get(), true);
                 return status::kOk;

@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 namespace kv::test {
 
 /// The support files of an installation: the nanoCAD line types and every hatch pattern.
@@ -114,6 +116,28 @@ struct FakeCad
             Ref<AutomationObject> started;
             createServerInstance(classId, started);
         }
+    }
+};
+
+/// A test with nanoCAD, the program of the host, installed and not running, and the system's
+/// support files in a folder of its own.
+struct FakeNanoCadTest : testing::Test
+{
+    QTemporaryDir folder;
+    QString installation = folder.filePath("install");
+    std::unique_ptr<FakeCad> cad;
+
+    FakeNanoCadTest()
+    {
+        writeInstallation(installation);
+        cad = std::make_unique<FakeCad>(CadKind::NanoCad, folder.path());
+        cad->install(false);
+    }
+
+    /// The model space of the drawing opened last.
+    FakeObject* modelSpace() const
+    {
+        return static_cast<FakeObject*>(cad->drawings.back()->value(kCadModelSpace)->object());
     }
 };
 
