@@ -1,8 +1,11 @@
 #include "base/mexception.h"
 #include "cad/cad_controller.h"
 #include "fake_cad.h"
+#include "support/default_settings.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace kv {
 namespace {
@@ -237,6 +240,34 @@ TEST_F(CadConnection, AFailingSaveIsReportedAndEndsTheConnection)
         controller->save();
         controller->regen();
     }
+}
+
+TEST_F(CadConnection, WhileAutoCadIsBusyNoGatedCallIsMadeAndEachAsksItsIdleStateFirst)
+{
+    struct LogOn : test::DefaultSettings
+    {
+        bool get(const Setting<bool>& key) const override { return &key == &kIsLog || key.defaultValue; }
+        using DefaultSettings::get;
+    } settings;
+    test::writeEmptyFile(support + "/acad.pat");
+    FakeCad autoCad(CadKind::AutoCad, support);
+    autoCad.install(true);
+    std::ostringstream log;
+    CADController controller(&settings, &log, installation);
+    controller.connect();
+    controller.newDocument(L"/tmp/a.dxf");
+    autoCad.state->set(kCadIsQuiescent, ComVariant::fromBool(false));
+    autoCad.journal->clear();
+    log.str({});
+
+    EXPECT_EQ(controller.getExtentMin(), SpacePoint{});
+    controller.update();
+    EXPECT_EQ(test::callsOn(*autoCad.journal, L"state"),
+              (std::vector<std::wstring>{kCadIsQuiescent, kCadIsQuiescent}));
+    EXPECT_EQ(autoCad.journal->size(), 2u);
+    EXPECT_EQ(log.str(), std::string("\x12\0\0\0IsQuiescent 0   \r\n\x0F\0\0\0GetVariable 1\r\n"
+                                     "\x12\0\0\0IsQuiescent 0   \r\n\x19\0\0\0Update ffffffff80004005\r\n",
+                                     92));
 }
 
 TEST(NanoCadProfiles, TheProfileNamedInTheVersionGivesThePatternFolder)

@@ -226,6 +226,18 @@ TEST_F(CadReader, ProfileBlocksAreExplodedJoinedAndABlockInsideItselfIsSkipped)
     EXPECT_EQ(selects[0]->arguments.at(4).elements().at(0).stringValue(), L"INSERT");
 }
 
+TEST_F(CadReader, AnAddOnsEntitiesAreFoundByTheirClassPattern)
+{
+    EXPECT_FALSE(reader->selectEntities(0));
+    references.push_back(entity(L"GcDbProfile"));
+    EXPECT_TRUE(reader->selectEntities(0));
+    const auto selects = test::callsNamed(*cad->journal, kCadSelect);
+    ASSERT_EQ(selects.size(), 2u);
+    EXPECT_EQ(selects[1]->arguments.at(0).intValue(), 5);
+    EXPECT_EQ(selects[1]->arguments.at(4).elements().at(0).stringValue(), L"GcDb*");
+    EXPECT_EQ(test::callsNamed(*cad->journal, kCadDelete).size(), 2u);
+}
+
 TEST_F(CadReader, TheLayersAreListedInTheDrawingsOrder)
 {
     addLayer(L"Рельеф", false, false, {0, 0, 0});
