@@ -733,7 +733,8 @@ private:
         marker("AcDbMText");
         point(10, shape.position);
         real(40, shape.height);
-        real(41, shape.width);
+        if (shape.width != 0)
+            real(41, shape.width);
         integer(71, shape.attachment);
         integer(72, shape.drawingDirection);
         // Long contents go in pieces of 250 characters, the last one under code 1.
