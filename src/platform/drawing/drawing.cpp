@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -362,12 +363,15 @@ std::optional<Vec3> Drawing::headerPoint(std::string_view name) const
         double* axis = tag.code == 10 ? &point.x : tag.code == 20 ? &point.y : tag.code == 30 ? &point.z : nullptr;
         if (!axis)
             continue;
-        try {
-            *axis = std::stod(tag.value);
-            any = true;
-        } catch (const std::exception&) {
+        std::string_view text = tag.value;
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\r'))
+            text.remove_suffix(1);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *axis);
+        if (error != std::errc() || end != text.data() + text.size())
             return std::nullopt;
-        }
+        any = true;
     }
     return any ? std::optional(point) : std::nullopt;
 }
@@ -376,8 +380,8 @@ void Drawing::setHeaderPoint(const std::string& name, const Vec3& point)
 {
     auto text = [](double value) {
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.17g", value);
-        return std::string(buffer);
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string(buffer, end);
     };
     Tags tags{{10, text(point.x)}, {20, text(point.y)}, {30, text(point.z)}};
     if (auto* variable = findHeader(name))

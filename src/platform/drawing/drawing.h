@@ -144,10 +144,11 @@ struct Vertex
     Tags extra{};
 };
 
-/// POLYLINE with its VERTEX entities and SEQEND: a 2-D polyline with widths, or a 3-D one.
+/// POLYLINE with its VERTEX entities and SEQEND: a 2-D polyline with widths, a 3-D one, or a
+/// mesh (whose counts and face indices stay among the unmodelled codes).
 struct Polyline
 {
-    enum Flag : int { Closed = 1, Is3d = 8 };
+    enum Flag : int { Closed = 1, Is3d = 8, PolygonMesh = 16, PolyfaceMesh = 64 };
 
     std::vector<Vertex> vertices{};
     int flags = 0;
@@ -159,6 +160,8 @@ struct Polyline
 
     bool closed() const { return flags & Closed; }
     bool is3d() const { return flags & Is3d; }
+    /// A 3-D polyline or a mesh, whose vertices have their own z.
+    bool spatial() const { return flags & (Is3d | PolygonMesh | PolyfaceMesh); }
 };
 
 struct Spline

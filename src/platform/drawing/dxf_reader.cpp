@@ -333,10 +333,16 @@ private:
     {
         Tags tags;
         tags.reserve(record.tags.size());
+        // Kept tags are not interpreted, but their handles must stay unique: a handle under 5 (105
+        // in a dimension style, whose 5 is a block name in old files) raises the seed above it.
+        const int handleCode = record.type == L"DIMSTYLE" ? 105 : 5;
         for (const auto& tag : record.tags) {
             tags.push_back(toTag(tag));
-            if (tag.code == 5 || tag.code == 105)
-                noteHandle(tag);
+            Handle handle = 0;
+            const std::string_view text = trim(tag.value);
+            if (tag.code == handleCode
+                && std::from_chars(text.data(), text.data() + text.size(), handle, 16).ec == std::errc())
+                drawing_.noteHandle(handle);
         }
         return tags;
     }
@@ -642,7 +648,7 @@ private:
                 default: vertex.extra.push_back(toTag(tag)); break;
                 }
             }
-            if (!polyline.is3d())
+            if (!polyline.spatial())
                 vertex.position.z = polyline.elevation;
             polyline.vertices.push_back(std::move(vertex));
         }
@@ -703,10 +709,14 @@ private:
         followedByAttributes_ = false;
         const std::wstring& type = record.type;
         EntityCommon& common = entity.common;
+        // From an embedded object (code 101) on, the codes mean something else and are kept.
         auto generic = [&](auto&& take) {
-            for (const auto& tag : record.tags)
-                if (!take(tag) && !readCommon(tag, common, paper))
+            bool embedded = false;
+            for (const auto& tag : record.tags) {
+                embedded = embedded || tag.code == 101;
+                if (embedded || (!take(tag) && !readCommon(tag, common, paper)))
                     common.extra.push_back(toTag(tag));
+            }
         };
         if (type == L"LINE") {
             Line line;

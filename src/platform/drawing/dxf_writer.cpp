@@ -13,6 +13,7 @@ namespace kv::drawing {
 namespace {
 
 constexpr double kToDegrees = 180.0 / 3.14159265358979323846;
+constexpr double kFromDegrees = 3.14159265358979323846 / 180.0;
 
 bool needsNewerThanR12(const Entity& entity)
 {
@@ -119,6 +120,27 @@ private:
         code(groupCode);
         out_ += digits;
         if (digits.find_first_of(".eE") == std::string_view::npos)
+            out_ += ".0";
+        out_ += '\n';
+    }
+    /// An angle given in radians, in degrees, so that 30 degrees read in come out as 30.
+    void degrees(int groupCode, double radians)
+    {
+        // The fewest digits from which the reader gets the same radians back.
+        char buffer[32];
+        std::string_view digits;
+        for (int precision = 15; precision <= 17; ++precision) {
+            auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, radians * kToDegrees,
+                                              std::chars_format::general, precision);
+            digits = std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+            double back = 0;
+            std::from_chars(digits.data(), digits.data() + digits.size(), back);
+            if (back * kFromDegrees == radians)
+                break;
+        }
+        code(groupCode);
+        out_ += digits;
+        if (digits.find_first_of(".eEn") == std::string_view::npos)
             out_ += ".0";
         out_ += '\n';
     }
@@ -389,7 +411,7 @@ private:
             integer(70, style.flags);
             real(40, style.fixedHeight);
             real(41, style.widthFactor);
-            real(50, style.oblique * kToDegrees);
+            degrees(50, style.oblique);
             integer(71, style.generation);
             real(42, style.lastHeight);
             text(3, style.font);
@@ -585,8 +607,8 @@ private:
         real(40, arc.radius);
         thicknessAndExtrusion(common);
         marker("AcDbArc");
-        real(50, arc.startAngle * kToDegrees);
-        real(51, arc.endAngle * kToDegrees);
+        degrees(50, arc.startAngle);
+        degrees(51, arc.endAngle);
         entityTail(common);
     }
 
@@ -629,12 +651,31 @@ private:
         entityTail(common);
     }
 
+    static std::string_view polylineSubclass(const Polyline& polyline)
+    {
+        if (polyline.flags & Polyline::PolyfaceMesh)
+            return "AcDbPolyFaceMesh";
+        if (polyline.flags & Polyline::PolygonMesh)
+            return "AcDbPolygonMesh";
+        return polyline.is3d() ? "AcDb3dPolyline" : "AcDb2dPolyline";
+    }
+
+    static std::string_view vertexSubclass(const Polyline& polyline, const Vertex& vertex)
+    {
+        constexpr int kFaceRecord = 128, kMeshVertex = 64;
+        if (polyline.flags & Polyline::PolyfaceMesh)
+            return (vertex.flags & kFaceRecord) && !(vertex.flags & kMeshVertex) ? "" : "AcDbPolyFaceMeshVertex";
+        if (polyline.flags & Polyline::PolygonMesh)
+            return "AcDbPolygonMeshVertex";
+        return polyline.is3d() ? "AcDb3dPolylineVertex" : "AcDb2dVertex";
+    }
+
     void writeShape(const Polyline& polyline, const EntityCommon& common, Handle owner, bool paper)
     {
         entityHead("POLYLINE", common, owner, paper);
-        marker(polyline.is3d() ? "AcDb3dPolyline" : "AcDb2dPolyline");
+        marker(polylineSubclass(polyline));
         integer(66, 1);
-        point(10, {0, 0, polyline.is3d() ? 0 : polyline.elevation});
+        point(10, {0, 0, polyline.spatial() ? 0 : polyline.elevation});
         integer(70, polyline.flags);
         if (polyline.defaultStartWidth != 0)
             real(40, polyline.defaultStartWidth);
@@ -650,10 +691,15 @@ private:
             if (paper)
                 integer(67, 1);
             text(8, common.layer.empty() ? std::wstring(L"0") : common.layer);
-            marker("AcDbVertex");
-            marker(polyline.is3d() ? "AcDb3dPolylineVertex" : "AcDb2dVertex");
+            const std::string_view subclass = vertexSubclass(polyline, vertex);
+            if (subclass.empty()) {
+                marker("AcDbFaceRecord");
+            } else {
+                marker("AcDbVertex");
+                marker(subclass);
+            }
             point(10, vertex.position);
-            if (!polyline.is3d()) {
+            if (!polyline.spatial()) {
                 if (vertex.startWidth != 0)
                     real(40, vertex.startWidth);
                 if (vertex.endWidth != 0)
@@ -710,11 +756,11 @@ private:
         real(40, shape.height);
         text(1, dxf::encodeTextCodes(shape.text, !codec_.utf8()));
         if (shape.rotation != 0)
-            real(50, shape.rotation * kToDegrees);
+            degrees(50, shape.rotation);
         if (shape.widthFactor != 1)
             real(41, shape.widthFactor);
         if (shape.oblique != 0)
-            real(51, shape.oblique * kToDegrees);
+            degrees(51, shape.oblique);
         text(7, shape.style);
         if (shape.horizontalAlignment != 0)
             integer(72, shape.horizontalAlignment);
@@ -748,7 +794,7 @@ private:
         text(7, shape.style);
         thicknessAndExtrusion(common, false);
         if (shape.rotation != 0)
-            real(50, shape.rotation * kToDegrees);
+            degrees(50, shape.rotation);
         integer(73, 1);
         real(44, shape.lineSpacingFactor);
         entityTail(common);
@@ -769,12 +815,12 @@ private:
         integer(75, hatch.style);
         integer(76, hatch.patternType);
         if (!hatch.solid) {
-            real(52, hatch.patternAngle * kToDegrees);
+            degrees(52, hatch.patternAngle);
             real(41, hatch.patternScale);
             integer(77, hatch.patternDouble ? 1 : 0);
             integer(78, static_cast<long long>(hatch.patternLines.size()));
             for (const auto& line : hatch.patternLines) {
-                real(53, line.angle * kToDegrees);
+                degrees(53, line.angle);
                 real(43, line.base.x);
                 real(44, line.base.y);
                 real(45, line.offset.x);
@@ -827,8 +873,8 @@ private:
         integer(72, 2);
         point(10, arc.center, false);
         real(40, arc.radius);
-        real(50, arc.startAngle * kToDegrees);
-        real(51, arc.endAngle * kToDegrees);
+        degrees(50, arc.startAngle);
+        degrees(51, arc.endAngle);
         integer(73, arc.counterClockwise ? 1 : 0);
     }
     void writeEdge(const HatchEdgeEllipse& ellipse)
@@ -837,8 +883,8 @@ private:
         point(10, ellipse.center, false);
         point(11, ellipse.majorAxis, false);
         real(40, ellipse.ratio);
-        real(50, ellipse.startAngle * kToDegrees);
-        real(51, ellipse.endAngle * kToDegrees);
+        degrees(50, ellipse.startAngle);
+        degrees(51, ellipse.endAngle);
         integer(73, ellipse.counterClockwise ? 1 : 0);
     }
     void writeEdge(const HatchEdgeSpline& spline)
@@ -874,7 +920,7 @@ private:
         if (insert.scale.z != 1)
             real(43, insert.scale.z);
         if (insert.rotation != 0)
-            real(50, insert.rotation * kToDegrees);
+            degrees(50, insert.rotation);
         if (insert.columns != 1 || insert.rows != 1) {
             integer(70, insert.columns);
             integer(71, insert.rows);
