@@ -562,12 +562,21 @@ private:
                 fail(L"ожидалось начало блока", begin.line);
             auto block = std::make_unique<Block>();
             readBlockBegin(begin, *block);
-            if (drawing_.findBlock(block->name))
+            Block* existing = drawing_.findBlock(block->name);
+            if (existing && !existing->isModelSpace() && !existing->isPaperSpace())
                 fail(L"блок " + block->name + L" определён дважды", begin.line);
-            Block& target = *block;
-            drawing_.blocks.push_back(std::move(block));
-            while (!atZero("ENDBLK"))
+            if (existing) {
+                // The spaces may have been made for an ENTITIES section that came first.
+                readBlockBegin(begin, *existing);
+            } else {
+                drawing_.blocks.push_back(std::move(block));
+            }
+            Block& target = existing ? *existing : *drawing_.blocks.back();
+            while (!atZero("ENDBLK")) {
+                if (atZero("ENDSEC") || atZero("EOF"))
+                    fail(L"блок " + target.name + L" не закончен", tokens_.line());
                 readEntityInto(target);
+            }
             Record end = readRecord();
             for (const auto& tag : end.tags) {
                 if (tag.code == 5)
