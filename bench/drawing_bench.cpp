@@ -40,8 +40,8 @@ void printContents(const Drawing& drawing)
         if (!block->isModelSpace())
             blockEntities += block->entities.size();
     std::printf("%zu entities, %zu layers, %zu blocks (%zu entities in them), %zu objects\n",
-                drawing.modelSpace().entities.size(), drawing.layers.size(), drawing.blocks.size(), blockEntities,
-                drawing.objects.size());
+                drawing.modelSpace().entities.size(), drawing.layers.size(), drawing.blocks.size(),
+                blockEntities, drawing.objects.size());
 }
 
 void makeDxf(const Arguments& arguments)
@@ -58,7 +58,10 @@ void makeDxf(const Arguments& arguments)
     Block& model = drawing.modelSpace();
     for (int i = 0; i < faces; ++i) {
         const double x = i % 1000, y = i / 1000, z = 30 + (i % 17) * 0.25;
-        drawing.addEntity(model, makeEntity(Face{{{{x, y, z}, {x + 1, y, z + 0.5}, {x, y + 1, z + 1}, {x, y + 1, z + 1}}}, 0}, common));
+        drawing.addEntity(
+            model,
+            makeEntity(Face{{{{x, y, z}, {x + 1, y, z + 0.5}, {x, y + 1, z + 1}, {x, y + 1, z + 1}}}, 0},
+                       common));
     }
     for (int i = 0; i < lines; ++i)
         drawing.addEntity(model, makeEntity(Line{{i * 1.0, 0, 0}, {i * 1.0, 10, 0}}));

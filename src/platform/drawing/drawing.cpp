@@ -16,10 +16,9 @@ namespace {
 
 bool sameName(std::wstring_view a, std::wstring_view b)
 {
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-                  return x == y || QChar(x).toCaseFolded() == QChar(y).toCaseFolded();
-              });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
+               return x == y || QChar(x).toCaseFolded() == QChar(y).toCaseFolded();
+           });
 }
 
 template <class Item>
@@ -71,12 +70,24 @@ std::array<std::uint8_t, 3> paletteRgb(int index)
     const double x = c * (1 - std::fabs(std::fmod(h, 2) - 1));
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(h)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
     }
     const double m = value - c;
     auto byte = [m](double part) { return static_cast<std::uint8_t>(std::lround((part + m) * 255)); };
@@ -86,8 +97,8 @@ std::array<std::uint8_t, 3> paletteRgb(int index)
 std::wstring Entity::dxfType() const
 {
     static const std::array<const wchar_t*, 14> kNames{
-        L"LINE", L"POINT", L"CIRCLE", L"ARC", L"ELLIPSE", L"LWPOLYLINE", L"POLYLINE",
-        L"SPLINE", L"TEXT", L"MTEXT", L"HATCH", L"INSERT", L"3DFACE", L"SOLID"};
+        L"LINE",   L"POINT", L"CIRCLE", L"ARC",   L"ELLIPSE", L"LWPOLYLINE", L"POLYLINE",
+        L"SPLINE", L"TEXT",  L"MTEXT",  L"HATCH", L"INSERT",  L"3DFACE",     L"SOLID"};
     if (const auto* unknown = as<UnknownEntity>())
         return unknown->type;
     return kNames[shape.index()];
@@ -170,7 +181,8 @@ bool Block::isModelSpace() const
 
 bool Block::isPaperSpace() const
 {
-    return name.size() >= kPaperSpace.size() && sameName(std::wstring_view(name).substr(0, kPaperSpace.size()), kPaperSpace);
+    return name.size() >= kPaperSpace.size() &&
+           sameName(std::wstring_view(name).substr(0, kPaperSpace.size()), kPaperSpace);
 }
 
 void Extents::add(const Vec3& point)
@@ -360,7 +372,10 @@ std::optional<Vec3> Drawing::headerPoint(std::string_view name) const
     Vec3 point;
     bool any = false;
     for (const auto& tag : variable->tags) {
-        double* axis = tag.code == 10 ? &point.x : tag.code == 20 ? &point.y : tag.code == 30 ? &point.z : nullptr;
+        double* axis = tag.code == 10   ? &point.x
+                       : tag.code == 20 ? &point.y
+                       : tag.code == 30 ? &point.z
+                                        : nullptr;
         if (!axis)
             continue;
         std::string_view text = tag.value;
@@ -549,10 +564,25 @@ std::wstring plainMText(std::wstring_view content)
         }
         const wchar_t code = content[++i];
         switch (code) {
-        case L'\\': case L'{': case L'}': text += code; break;
-        case L'P': case L'X': text += L'\n'; break;
-        case L'~': text += L'\u00a0'; break;
-        case L'L': case L'l': case L'O': case L'o': case L'K': case L'k': break;
+        case L'\\':
+        case L'{':
+        case L'}':
+            text += code;
+            break;
+        case L'P':
+        case L'X':
+            text += L'\n';
+            break;
+        case L'~':
+            text += L'\u00a0';
+            break;
+        case L'L':
+        case L'l':
+        case L'O':
+        case L'o':
+        case L'K':
+        case L'k':
+            break;
         case L'S': {
             // A stacked fraction "\Sa^b;" shows as "a/b".
             for (++i; i < content.size() && content[i] != L';'; ++i)

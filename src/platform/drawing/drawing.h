@@ -148,7 +148,12 @@ struct Vertex
 /// mesh (whose counts and face indices stay among the unmodelled codes).
 struct Polyline
 {
-    enum Flag : int { Closed = 1, Is3d = 8, PolygonMesh = 16, PolyfaceMesh = 64 };
+    enum Flag : int {
+        Closed = 1,
+        Is3d = 8,
+        PolygonMesh = 16,
+        PolyfaceMesh = 64
+    };
 
     std::vector<Vertex> vertices{};
     int flags = 0;
@@ -250,7 +255,13 @@ using HatchEdge = std::variant<HatchEdgeLine, HatchEdgeArc, HatchEdgeEllipse, Ha
 /// A boundary path of a hatch: a polyline path (flag 2) or a list of edges.
 struct HatchLoop
 {
-    enum Flag : int { External = 1, PolylinePath = 2, Derived = 4, Textbox = 8, Outermost = 16 };
+    enum Flag : int {
+        External = 1,
+        PolylinePath = 2,
+        Derived = 4,
+        Textbox = 8,
+        Outermost = 16
+    };
 
     int flags = External;
     std::vector<FlatVertex> polyline{};
@@ -328,8 +339,8 @@ struct UnknownEntity
     Tags tags{};
 };
 
-using Shape = std::variant<Line, Point, Circle, Arc, Ellipse, LwPolyline, Polyline, Spline, Text,
-                           MText, Hatch, Insert, Face, Solid, UnknownEntity>;
+using Shape = std::variant<Line, Point, Circle, Arc, Ellipse, LwPolyline, Polyline, Spline, Text, MText,
+                           Hatch, Insert, Face, Solid, UnknownEntity>;
 
 enum class EntityKind {
     Line,
@@ -429,7 +440,10 @@ private:
 /// A layer of the LAYER table.
 struct Layer
 {
-    enum Flag : int { Frozen = 1, Locked = 4 };
+    enum Flag : int {
+        Frozen = 1,
+        Locked = 4
+    };
 
     std::wstring name{};
     /// The palette index, 1..255.
@@ -553,7 +567,17 @@ struct Extents
 };
 
 /// The versions the reader knows, by their header names.
-enum class DxfVersion { R12, R13, R14, R2000, R2004, R2007, R2010, R2013, R2018 };
+enum class DxfVersion {
+    R12,
+    R13,
+    R14,
+    R2000,
+    R2004,
+    R2007,
+    R2010,
+    R2013,
+    R2018
+};
 /// "AC1009" ... "AC1032".
 std::string versionName(DxfVersion version);
 

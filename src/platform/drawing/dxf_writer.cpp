@@ -22,8 +22,10 @@ bool needsNewerThanR12(const Entity& entity)
     case EntityKind::LwPolyline:
     case EntityKind::Spline:
     case EntityKind::MText:
-    case EntityKind::Hatch: return true;
-    default: return false;
+    case EntityKind::Hatch:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -62,8 +64,18 @@ bool isAscii(std::string_view bytes)
 bool isEntityLevelCode(int code)
 {
     switch (code) {
-    case 92: case 160: case 284: case 310: case 347: case 348: case 390: case 430: case 440: return true;
-    default: return false;
+    case 92:
+    case 160:
+    case 284:
+    case 310:
+    case 347:
+    case 348:
+    case 390:
+    case 430:
+    case 440:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -175,8 +187,8 @@ private:
     }
     void kept(const Tag& kept)
     {
-        if (!modern_ && (kept.code == 100 || kept.code == 102 || kept.code == 330 || kept.code == 360
-                         || (kept.code >= 420 && kept.code <= 440) || kept.code == 370 || kept.code == 390))
+        if (!modern_ && (kept.code == 100 || kept.code == 102 || kept.code == 330 || kept.code == 360 ||
+                         (kept.code >= 420 && kept.code <= 440) || kept.code == 370 || kept.code == 390))
             return;
         if (isAscii(kept.value))
             tag(kept.code, kept.value);
@@ -201,8 +213,8 @@ private:
         tag(9, "$DWGCODEPAGE");
         tag(3, drawing_.codePage);
         for (const auto& variable : drawing_.header) {
-            if (variable.name == "$ACADVER" || variable.name == "$DWGCODEPAGE" || variable.name == "$HANDSEED"
-                || variable.name == "$EXTMIN" || variable.name == "$EXTMAX")
+            if (variable.name == "$ACADVER" || variable.name == "$DWGCODEPAGE" ||
+                variable.name == "$HANDSEED" || variable.name == "$EXTMIN" || variable.name == "$EXTMAX")
                 continue;
             tag(9, variable.name);
             keptAll(variable.tags);
@@ -283,7 +295,8 @@ private:
         if (modern_)
             writeBlockRecords();
         for (const auto& table : drawing_.otherTables) {
-            static const std::array<std::wstring_view, 5> kStandard{L"VPORT", L"VIEW", L"UCS", L"APPID", L"DIMSTYLE"};
+            static const std::array<std::wstring_view, 5> kStandard{L"VPORT", L"VIEW", L"UCS", L"APPID",
+                                                                    L"DIMSTYLE"};
             if (std::find(kStandard.begin(), kStandard.end(), table.name) == kStandard.end() && !upgrading_)
                 writeRaw(table);
         }
@@ -332,7 +345,9 @@ private:
             point(10, {0, 0, 0}, false);
             point(11, {1, 1, 0}, false);
             const Extents extents = drawing_.extents();
-            const Vec3 center = extents.empty ? Vec3{} : Vec3{(extents.min.x + extents.max.x) / 2, (extents.min.y + extents.max.y) / 2, 0};
+            const Vec3 center = extents.empty ? Vec3{}
+                                              : Vec3{(extents.min.x + extents.max.x) / 2,
+                                                     (extents.min.y + extents.max.y) / 2, 0};
             point(12, center, false);
             real(40, extents.empty ? 100.0 : std::max(1.0, (extents.max.y - extents.min.y) * 1.1));
             real(41, 1.5);
@@ -426,7 +441,8 @@ private:
         tableHead("BLOCK_RECORD", drawing_.blockRecordTable.handle, drawing_.blocks.size());
         keptAll(drawing_.blockRecordTable.extra);
         for (const auto& block : drawing_.blocks) {
-            recordHead("BLOCK_RECORD", block->recordHandle, drawing_.blockRecordTable.handle, "AcDbBlockTableRecord");
+            recordHead("BLOCK_RECORD", block->recordHandle, drawing_.blockRecordTable.handle,
+                       "AcDbBlockTableRecord");
             text(2, block->name);
             bool hasLayout = false;
             for (const auto& item : block->recordExtra)
@@ -664,7 +680,8 @@ private:
     {
         constexpr int kFaceRecord = 128, kMeshVertex = 64;
         if (polyline.flags & Polyline::PolyfaceMesh)
-            return (vertex.flags & kFaceRecord) && !(vertex.flags & kMeshVertex) ? "" : "AcDbPolyFaceMeshVertex";
+            return (vertex.flags & kFaceRecord) && !(vertex.flags & kMeshVertex) ? ""
+                                                                                 : "AcDbPolyFaceMeshVertex";
         if (polyline.flags & Polyline::PolygonMesh)
             return "AcDbPolygonMeshVertex";
         return polyline.is3d() ? "AcDb3dPolylineVertex" : "AcDb2dVertex";
@@ -1047,9 +1064,11 @@ private:
         tag(0, "SECTION");
         tag(2, "OBJECTS");
         if (generatedObjects_) {
-            dictionary(rootDictionary_, 0, {{"ACAD_GROUP", groupDictionary_}, {"ACAD_LAYOUT", layoutDictionary_}});
+            dictionary(rootDictionary_, 0,
+                       {{"ACAD_GROUP", groupDictionary_}, {"ACAD_LAYOUT", layoutDictionary_}});
             dictionary(groupDictionary_, rootDictionary_, {});
-            dictionary(layoutDictionary_, rootDictionary_, {{"Layout1", paperLayout_}, {"Model", modelLayout_}});
+            dictionary(layoutDictionary_, rootDictionary_,
+                       {{"Layout1", paperLayout_}, {"Model", modelLayout_}});
             layout(modelLayout_, "Model", 0, drawing_.modelSpace().recordHandle);
             layout(paperLayout_, "Layout1", 1, drawing_.paperSpace().recordHandle);
         } else {
@@ -1084,8 +1103,9 @@ DxfVersion savedVersion(const Drawing& drawing)
 {
     const DxfVersion version = drawing.version;
     if (version == DxfVersion::R12) {
-        const bool needsNewer = anyLayerTrueColor(drawing)
-                                || anyEntity(drawing, [](const Entity& e) { return needsNewerThanR12(e) || hasTrueColor(e); });
+        const bool needsNewer = anyLayerTrueColor(drawing) || anyEntity(drawing, [](const Entity& e) {
+                                    return needsNewerThanR12(e) || hasTrueColor(e);
+                                });
         return needsNewer ? DxfVersion::R2010 : DxfVersion::R12;
     }
     if (version < DxfVersion::R2000)

@@ -202,7 +202,8 @@ TEST_F(DxfReaderTest, AnOldFileWithAHatchAddedIsRaisedAndKeepsWhatItHad)
 
     const QJsonObject read = kv::test::readWithEzdxf(path(QStringLiteral("raised.dxf")));
     EXPECT_EQ(read[QStringLiteral("version")].toString(), QStringLiteral("AC1024"));
-    EXPECT_TRUE(read[QStringLiteral("errors")].toArray().isEmpty()) << QJsonDocument(read).toJson().toStdString();
+    EXPECT_TRUE(read[QStringLiteral("errors")].toArray().isEmpty())
+        << QJsonDocument(read).toJson().toStdString();
     QStringList types;
     for (const auto& entity : read[QStringLiteral("entities")].toArray())
         types << entity.toObject()[QStringLiteral("type")].toString();
@@ -236,7 +237,8 @@ doc.saveas(sys.argv[1])
 )py");
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), kScript, target});
-    ASSERT_TRUE(python.waitForFinished(60000) && python.exitCode() == 0) << python.readAllStandardError().toStdString();
+    ASSERT_TRUE(python.waitForFinished(60000) && python.exitCode() == 0)
+        << python.readAllStandardError().toStdString();
 }
 
 TEST_F(DxfReaderTest, UnknownEntitiesTablesAndObjectsSurviveASave)
@@ -248,10 +250,14 @@ TEST_F(DxfReaderTest, UnknownEntitiesTablesAndObjectsSurviveASave)
 
     const QJsonObject before = kv::test::readWithEzdxf(path(QStringLiteral("foreign.dxf")));
     const QJsonObject after = kv::test::readWithEzdxf(path(QStringLiteral("copy.dxf")));
-    EXPECT_TRUE(after[QStringLiteral("errors")].toArray().isEmpty()) << QJsonDocument(after).toJson().toStdString();
+    EXPECT_TRUE(after[QStringLiteral("errors")].toArray().isEmpty())
+        << QJsonDocument(after).toJson().toStdString();
     for (const char* key : {"version", "layers", "blocks", "block_entities", "entities"})
         EXPECT_EQ(before[QLatin1String(key)], after[QLatin1String(key)])
-            << key << QJsonDocument(QJsonArray{before[QLatin1String(key)], after[QLatin1String(key)]}).toJson(QJsonDocument::Compact).toStdString();
+            << key
+            << QJsonDocument(QJsonArray{before[QLatin1String(key)], after[QLatin1String(key)]})
+                   .toJson(QJsonDocument::Compact)
+                   .toStdString();
 
     // What ezdxf does not show above: extended data and the object of our own.
     const Drawing again = readDxf(path(QStringLiteral("copy.dxf")));
@@ -269,10 +275,9 @@ TEST_F(DxfReaderTest, UnknownEntitiesTablesAndObjectsSurviveASave)
 
 TEST_F(DxfReaderTest, BinaryDrawingsAreRefusedWithARequestForTextDxf)
 {
-    const std::vector<std::string> binaries{std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 25),
-                                            std::string("AC1032\0\0\0\0\0\x01", 12),
-                                            std::string("AC1015\x1f\x8b garbage", 17),
-                                            std::string("  0\nSECTION\n\0\0\0", 15)};
+    const std::vector<std::string> binaries{
+        std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 25), std::string("AC1032\0\0\0\0\0\x01", 12),
+        std::string("AC1015\x1f\x8b garbage", 17), std::string("  0\nSECTION\n\0\0\0", 15)};
     for (const auto& bytes : binaries) {
         try {
             parseDxf(bytes);

@@ -48,7 +48,8 @@ protected:
 TEST_F(DxfWriterTest, EveryKindPassesTheIndependentAuditWithItsGeometry)
 {
     const QJsonObject read = kv::test::readWithEzdxf(save(everyKind()));
-    EXPECT_TRUE(read[QStringLiteral("errors")].toArray().isEmpty()) << QJsonDocument(read).toJson().toStdString();
+    EXPECT_TRUE(read[QStringLiteral("errors")].toArray().isEmpty())
+        << QJsonDocument(read).toJson().toStdString();
     EXPECT_EQ(read[QStringLiteral("version")].toString(), QStringLiteral("AC1024"));
     const QJsonArray entities = read[QStringLiteral("entities")].toArray();
     ASSERT_EQ(entities.size(), 16);
@@ -65,7 +66,8 @@ TEST_F(DxfWriterTest, EveryKindPassesTheIndependentAuditWithItsGeometry)
 
     const QJsonObject flat = entityOf(entities, QStringLiteral("LWPOLYLINE"));
     EXPECT_TRUE(flat[QStringLiteral("closed")].toBool());
-    EXPECT_EQ(numbers(flat[QStringLiteral("points")].toArray()[1]), (std::vector<double>{10, 0, 0.5, 0.5, 0}));
+    EXPECT_EQ(numbers(flat[QStringLiteral("points")].toArray()[1]),
+              (std::vector<double>{10, 0, 0.5, 0.5, 0}));
 
     const QJsonObject widths = entityOf(entities, QStringLiteral("POLYLINE"));
     EXPECT_FALSE(widths[QStringLiteral("is3d")].toBool());
@@ -169,8 +171,9 @@ TEST_F(DxfWriterTest, OldDrawingsAreRaisedOnlyWhenTheyHoldWhatTheirVersionLacks)
 
 TEST_F(DxfWriterTest, LiteralTextsReadBackUnchanged)
 {
-    const std::vector<std::wstring> texts{L"Q^IV", L"50%%d", L"%%%", L"a\\U+0041", L"\\P", L"%", L"^",
-                                          L"Пески гравелистые", L"tab\there", L"€ ∅ ⌀"};
+    const std::vector<std::wstring> texts{L"Q^IV",      L"50%%d", L"%%%", L"a\\U+0041",
+                                          L"\\P",       L"%",     L"^",   L"Пески гравелистые",
+                                          L"tab\there", L"€ ∅ ⌀"};
     for (DxfVersion version : {DxfVersion::R12, DxfVersion::R2000, DxfVersion::R2010}) {
         Drawing drawing;
         drawing.version = version;

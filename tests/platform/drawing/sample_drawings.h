@@ -31,7 +31,9 @@ inline Drawing everyKind()
     drawing.addLayer(L"Разрез").rgb = 0x336699;
     drawing.addLayer(L"Пустой слой").on = false;
     Block& model = drawing.modelSpace();
-    auto add = [&](Shape shape, EntityCommon common) { drawing.addEntity(model, makeEntity(std::move(shape), std::move(common))); };
+    auto add = [&](Shape shape, EntityCommon common) {
+        drawing.addEntity(model, makeEntity(std::move(shape), std::move(common)));
+    };
 
     add(Line{{0, 0, 0}, {10, 5, 0}}, on(L"Геология", 1));
     add(Point{{1, 2, 0}}, on(L"0"));
