@@ -1,17 +1,13 @@
-// read-drawing IN: reads a drawing through the CAD host into entity records, every layer chosen as
-// relief, as the terrain model loads it.
-// copy-drawing IN OUT: opens a drawing in the CAD host and saves it as OUT.
-// write-drawing COUNT OUT: writes COUNT lines through the writer, each on a layer, moves them all
-// and saves the drawing.
+// make-dxf OUT [faces] [lines]: writes a drawing of that many 3DFACEs (a terrain grid) and lines.
+// read-dxf IN: reads a DXF file into the document, printing the time and what it holds.
+// resave-dxf IN OUT: reads a DXF file and writes it again, printing both times.
 
 #include "harness.h"
 
 #include "base/mexception.h"
-#include "cad/cad_read_controller.h"
-#include "cad/cad_write_column_controller.h"
-#include "platform/drawing/host/cad_host.h"
+#include "platform/drawing/dxf.h"
 
-#include <QFileInfo>
+#include <QString>
 
 #include <chrono>
 #include <cstdio>
@@ -20,95 +16,88 @@
 namespace kv::bench {
 namespace {
 
+using namespace kv::drawing;
+
+/// The drawing in the file; a message of the reader becomes the benchmark's failure.
+Drawing readDrawing(const std::string& path)
+{
+    try {
+        return readDxf(QString::fromStdString(path));
+    } catch (const MException& error) {
+        throw std::runtime_error(QString::fromStdWString(error.getMessage()).toStdString());
+    }
+}
+
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::wstring absolutePath(const std::string& path)
+void printContents(const Drawing& drawing)
 {
-    return QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdWString();
+    std::size_t blockEntities = 0;
+    for (const auto& block : drawing.blocks)
+        if (!block->isModelSpace())
+            blockEntities += block->entities.size();
+    std::printf("%zu entities, %zu layers, %zu blocks (%zu entities in them), %zu objects\n",
+                drawing.modelSpace().entities.size(), drawing.layers.size(), drawing.blocks.size(),
+                blockEntities, drawing.objects.size());
 }
 
-/// Runs `work` with the CAD host registered; a failure of ours becomes the benchmark's error.
-template <class Work>
-void withHost(Work&& work)
+void makeDxf(const Arguments& arguments)
 {
-    registerCadHost();
-    try {
-        work();
-    } catch (const MException& error) {
-        unregisterCadHost();
-        throw std::runtime_error(QString::fromStdWString(error.getMessage()).toStdString());
+    if (arguments.empty())
+        throw std::invalid_argument("usage: make-dxf OUT [faces] [lines]");
+    const int faces = intArgument(arguments, 1, 100000);
+    const int lines = intArgument(arguments, 2, 0);
+    const auto start = std::chrono::steady_clock::now();
+    Drawing drawing;
+    drawing.addLayer(L"Рельеф").color = 3;
+    EntityCommon common;
+    common.layer = L"Рельеф";
+    Block& model = drawing.modelSpace();
+    for (int i = 0; i < faces; ++i) {
+        const double x = i % 1000, y = i / 1000, z = 30 + (i % 17) * 0.25;
+        drawing.addEntity(
+            model,
+            makeEntity(Face{{{{x, y, z}, {x + 1, y, z + 0.5}, {x, y + 1, z + 1}, {x, y + 1, z + 1}}}, 0},
+                       common));
     }
-    unregisterCadHost();
+    for (int i = 0; i < lines; ++i)
+        drawing.addEntity(model, makeEntity(Line{{i * 1.0, 0, 0}, {i * 1.0, 10, 0}}));
+    const double build = secondsSince(start);
+    const auto writeStart = std::chrono::steady_clock::now();
+    writeDxf(drawing, QString::fromStdString(arguments[0]));
+    std::printf("built %.3f s, written %.3f s\n", build, secondsSince(writeStart));
 }
 
-void readDrawing(const Arguments& arguments)
+void readDxfFile(const Arguments& arguments)
 {
     if (arguments.size() != 1)
-        throw std::invalid_argument("usage: read-drawing IN");
-    withHost([&] {
-        auto start = std::chrono::steady_clock::now();
-        CADLoadModelController reader(nullptr);
-        reader.connect();
-        reader.openDocument(absolutePath(arguments[0]));
-        const double open = secondsSince(start);
-        start = std::chrono::steady_clock::now();
-        LayerGroups groups = reader.readLayers();
-        if (groups.count(0))
-            groups[1] = groups[0];
-        const GLObjectList records = reader.readEntities(groups, nullptr);
-        const double read = secondsSince(start);
-        std::printf("open %.3f s, read %.3f s: %zu records, %zu planes, %zu layers\n", open, read,
-                    records.size(), reader.getEntities().size(), groups.count(0) ? groups[0].size() : 0);
-        reader.closeDocument(false, L"");
-    });
+        throw std::invalid_argument("usage: read-dxf IN");
+    const auto start = std::chrono::steady_clock::now();
+    const Drawing drawing = readDrawing(arguments[0]);
+    std::printf("read %.3f s: ", secondsSince(start));
+    printContents(drawing);
 }
 
-void copyDrawing(const Arguments& arguments)
+void resaveDxf(const Arguments& arguments)
 {
     if (arguments.size() != 2)
-        throw std::invalid_argument("usage: copy-drawing IN OUT");
-    withHost([&] {
-        CADController connection(nullptr, nullptr);
-        connection.connect();
-        connection.openDocument(absolutePath(arguments[0]));
-        connection.saveAs(absolutePath(arguments[1]));
-        connection.closeDocument(false, L"");
-    });
+        throw std::invalid_argument("usage: resave-dxf IN OUT");
+    auto start = std::chrono::steady_clock::now();
+    const Drawing drawing = readDrawing(arguments[0]);
+    const double read = secondsSince(start);
+    start = std::chrono::steady_clock::now();
+    writeDxf(drawing, QString::fromStdString(arguments[1]));
+    std::printf("read %.3f s, written %.3f s (version %s): ", read, secondsSince(start),
+                versionName(savedVersion(drawing)).c_str());
+    printContents(drawing);
 }
 
-void writeDrawing(const Arguments& arguments)
-{
-    if (arguments.size() != 2)
-        throw std::invalid_argument("usage: write-drawing COUNT OUT");
-    const int count = intArgument(arguments, 0, 100000);
-    withHost([&] {
-        CADWriteColumnController writer(nullptr, true, nullptr);
-        writer.connect();
-        writer.newDocument(absolutePath(arguments[1]));
-        writer.addLayer(L"Геология_линии");
-        auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < count; ++i) {
-            const float x = float(i % 1000);
-            const float y = float(i / 1000);
-            writer.addLine({x, y, 0}, {x + 0.5f, y + 0.5f, 0}, L"Геология_линии");
-        }
-        const double write = secondsSince(start);
-        start = std::chrono::steady_clock::now();
-        writer.moveObjects({0, 0, 0}, {10, 10, 0});
-        const double move = secondsSince(start);
-        start = std::chrono::steady_clock::now();
-        writer.save();
-        const double save = secondsSince(start);
-        std::printf("write %.3f s, move %.3f s, save %.3f s for %d lines\n", write, move, save, count);
-    });
-}
-
-const Registration readRegistration{{"read-drawing", "IN", readDrawing}};
-const Registration copyRegistration{{"copy-drawing", "IN OUT", copyDrawing}};
-const Registration writeRegistration{{"write-drawing", "COUNT OUT", writeDrawing}};
+const Registration makeRegistration({"make-dxf", "OUT [faces = 100000] [lines = 0]", makeDxf});
+const Registration readRegistration({"read-dxf", "IN", readDxfFile});
+const Registration resaveRegistration({"resave-dxf", "IN OUT", resaveDxf});
 
 } // namespace
 } // namespace kv::bench

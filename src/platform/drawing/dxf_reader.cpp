@@ -333,10 +333,16 @@ private:
     {
         Tags tags;
         tags.reserve(record.tags.size());
+        // Kept tags are not interpreted, but their handles must stay unique: a handle under 5 (105
+        // in a dimension style, whose 5 is a block name in old files) raises the seed above it.
+        const int handleCode = record.type == L"DIMSTYLE" ? 105 : 5;
         for (const auto& tag : record.tags) {
             tags.push_back(toTag(tag));
-            if (tag.code == 5 || tag.code == 105)
-                noteHandle(tag);
+            Handle handle = 0;
+            const std::string_view text = trim(tag.value);
+            if (tag.code == handleCode &&
+                std::from_chars(text.data(), text.data() + text.size(), handle, 16).ec == std::errc())
+                drawing_.noteHandle(handle);
         }
         return tags;
     }
@@ -447,19 +453,33 @@ private:
             if (takeRecordCommon(tag, layer))
                 continue;
             switch (tag.code) {
-            case 2: layer.name = decode(tag.value); break;
-            case 70: layer.flags = toInt(tag); break;
+            case 2:
+                layer.name = decode(tag.value);
+                break;
+            case 70:
+                layer.flags = toInt(tag);
+                break;
             case 62: {
                 const int color = toInt(tag);
                 layer.on = color >= 0;
                 layer.color = std::abs(color);
                 break;
             }
-            case 420: layer.rgb = static_cast<std::uint32_t>(toInteger(tag)) & 0xFFFFFF; break;
-            case 6: layer.lineType = decode(tag.value); break;
-            case 290: layer.plot = toInt(tag) != 0; break;
-            case 370: layer.lineWeight = toInt(tag); break;
-            default: layer.extra.push_back(toTag(tag)); break;
+            case 420:
+                layer.rgb = static_cast<std::uint32_t>(toInteger(tag)) & 0xFFFFFF;
+                break;
+            case 6:
+                layer.lineType = decode(tag.value);
+                break;
+            case 290:
+                layer.plot = toInt(tag) != 0;
+                break;
+            case 370:
+                layer.lineWeight = toInt(tag);
+                break;
+            default:
+                layer.extra.push_back(toTag(tag));
+                break;
             }
         }
         drawing_.layers.push_back(std::move(layer));
@@ -477,17 +497,28 @@ private:
                 inDashes = true;
                 continue;
             }
-            if (inDashes && (tag.code == 74 || tag.code == 75 || tag.code == 340 || tag.code == 46
-                             || tag.code == 50 || tag.code == 44 || tag.code == 45 || tag.code == 9)) {
+            if (inDashes && (tag.code == 74 || tag.code == 75 || tag.code == 340 || tag.code == 46 ||
+                             tag.code == 50 || tag.code == 44 || tag.code == 45 || tag.code == 9)) {
                 lineType.dashes.back().extra.push_back(toTag(tag));
                 continue;
             }
             switch (tag.code) {
-            case 2: lineType.name = decode(tag.value); break;
-            case 3: lineType.description = decode(tag.value); break;
-            case 70: lineType.flags = toInt(tag); break;
-            case 72: case 73: case 40: break; // alignment, count and length follow from the dashes
-            default: lineType.extra.push_back(toTag(tag)); break;
+            case 2:
+                lineType.name = decode(tag.value);
+                break;
+            case 3:
+                lineType.description = decode(tag.value);
+                break;
+            case 70:
+                lineType.flags = toInt(tag);
+                break;
+            case 72:
+            case 73:
+            case 40:
+                break; // alignment, count and length follow from the dashes
+            default:
+                lineType.extra.push_back(toTag(tag));
+                break;
             }
         }
         drawing_.lineTypes.push_back(std::move(lineType));
@@ -500,16 +531,36 @@ private:
             if (takeRecordCommon(tag, style))
                 continue;
             switch (tag.code) {
-            case 2: style.name = decode(tag.value); break;
-            case 70: style.flags = toInt(tag); break;
-            case 40: style.fixedHeight = toDouble(tag); break;
-            case 41: style.widthFactor = toDouble(tag); break;
-            case 50: style.oblique = toDouble(tag) * kDegree; break;
-            case 71: style.generation = toInt(tag); break;
-            case 42: style.lastHeight = toDouble(tag); break;
-            case 3: style.font = decode(tag.value); break;
-            case 4: style.bigFont = decode(tag.value); break;
-            default: style.extra.push_back(toTag(tag)); break;
+            case 2:
+                style.name = decode(tag.value);
+                break;
+            case 70:
+                style.flags = toInt(tag);
+                break;
+            case 40:
+                style.fixedHeight = toDouble(tag);
+                break;
+            case 41:
+                style.widthFactor = toDouble(tag);
+                break;
+            case 50:
+                style.oblique = toDouble(tag) * kDegree;
+                break;
+            case 71:
+                style.generation = toInt(tag);
+                break;
+            case 42:
+                style.lastHeight = toDouble(tag);
+                break;
+            case 3:
+                style.font = decode(tag.value);
+                break;
+            case 4:
+                style.bigFont = decode(tag.value);
+                break;
+            default:
+                style.extra.push_back(toTag(tag));
+                break;
             }
         }
         drawing_.textStyles.push_back(std::move(style));
@@ -539,7 +590,9 @@ private:
 
     static std::wstring foldName(std::wstring_view name)
     {
-        return QString::fromWCharArray(name.data(), static_cast<int>(name.size())).toCaseFolded().toStdWString();
+        return QString::fromWCharArray(name.data(), static_cast<int>(name.size()))
+            .toCaseFolded()
+            .toStdWString();
     }
 
     // --- blocks ---
@@ -556,12 +609,21 @@ private:
                 fail(L"ожидалось начало блока", begin.line);
             auto block = std::make_unique<Block>();
             readBlockBegin(begin, *block);
-            if (drawing_.findBlock(block->name))
+            Block* existing = drawing_.findBlock(block->name);
+            if (existing && !existing->isModelSpace() && !existing->isPaperSpace())
                 fail(L"блок " + block->name + L" определён дважды", begin.line);
-            Block& target = *block;
-            drawing_.blocks.push_back(std::move(block));
-            while (!atZero("ENDBLK"))
+            if (existing) {
+                // The spaces may have been made for an ENTITIES section that came first.
+                readBlockBegin(begin, *existing);
+            } else {
+                drawing_.blocks.push_back(std::move(block));
+            }
+            Block& target = existing ? *existing : *drawing_.blocks.back();
+            while (!atZero("ENDBLK")) {
+                if (atZero("ENDSEC") || atZero("EOF"))
+                    fail(L"блок " + target.name + L" не закончен", tokens_.line());
                 readEntityInto(target);
+            }
             Record end = readRecord();
             for (const auto& tag : end.tags) {
                 if (tag.code == 5)
@@ -581,14 +643,30 @@ private:
                 continue;
             }
             switch (tag.code) {
-            case 5: noteHandle(tag), block.beginHandle = toHandle(tag); break;
-            case 2: block.name = decode(tag.value); break;
-            case 3: break; // the name again
-            case 70: block.flags = toInt(tag); break;
-            case 1: block.xrefPath = decode(tag.value); break;
-            case 4: block.description = decode(tag.value); break;
-            case 100: case 330: case 8: break;
-            default: block.beginExtra.push_back(toTag(tag)); break;
+            case 5:
+                noteHandle(tag), block.beginHandle = toHandle(tag);
+                break;
+            case 2:
+                block.name = decode(tag.value);
+                break;
+            case 3:
+                break; // the name again
+            case 70:
+                block.flags = toInt(tag);
+                break;
+            case 1:
+                block.xrefPath = decode(tag.value);
+                break;
+            case 4:
+                block.description = decode(tag.value);
+                break;
+            case 100:
+            case 330:
+            case 8:
+                break;
+            default:
+                block.beginExtra.push_back(toTag(tag));
+                break;
             }
         }
     }
@@ -633,16 +711,31 @@ private:
                     continue;
                 }
                 switch (tag.code) {
-                case 5: noteHandle(tag), vertex.handle = toHandle(tag); break;
-                case 40: vertex.startWidth = toDouble(tag); break;
-                case 41: vertex.endWidth = toDouble(tag); break;
-                case 42: vertex.bulge = toDouble(tag); break;
-                case 70: vertex.flags = toInt(tag); break;
-                case 100: case 330: case 8: break;
-                default: vertex.extra.push_back(toTag(tag)); break;
+                case 5:
+                    noteHandle(tag), vertex.handle = toHandle(tag);
+                    break;
+                case 40:
+                    vertex.startWidth = toDouble(tag);
+                    break;
+                case 41:
+                    vertex.endWidth = toDouble(tag);
+                    break;
+                case 42:
+                    vertex.bulge = toDouble(tag);
+                    break;
+                case 70:
+                    vertex.flags = toInt(tag);
+                    break;
+                case 100:
+                case 330:
+                case 8:
+                    break;
+                default:
+                    vertex.extra.push_back(toTag(tag));
+                    break;
                 }
             }
-            if (!polyline.is3d())
+            if (!polyline.spatial())
                 vertex.position.z = polyline.elevation;
             polyline.vertices.push_back(std::move(vertex));
         }
@@ -679,22 +772,52 @@ private:
     bool readCommon(const RawTag& tag, EntityCommon& common, bool& paper)
     {
         switch (tag.code) {
-        case 5: noteHandle(tag), common.handle = toHandle(tag); return true;
-        case 330: common.owner = toHandle(tag); return true;
-        case 100: return true;
-        case 8: common.layer = decode(tag.value); return true;
-        case 6: common.lineType = decode(tag.value); return true;
-        case 48: common.lineTypeScale = toDouble(tag); return true;
-        case 62: common.color.index = toInt(tag); return true;
-        case 420: common.color.rgb = static_cast<std::uint32_t>(toInteger(tag)) & 0xFFFFFF; return true;
-        case 370: common.lineWeight = toInt(tag); return true;
-        case 60: common.invisible = toInt(tag) != 0; return true;
-        case 67: paper = toInt(tag) != 0; return true;
-        case 39: common.thickness = toDouble(tag); return true;
-        case 210: common.extrusion.x = toDouble(tag); return true;
-        case 220: common.extrusion.y = toDouble(tag); return true;
-        case 230: common.extrusion.z = toDouble(tag); return true;
-        default: return false;
+        case 5:
+            noteHandle(tag), common.handle = toHandle(tag);
+            return true;
+        case 330:
+            common.owner = toHandle(tag);
+            return true;
+        case 100:
+            return true;
+        case 8:
+            common.layer = decode(tag.value);
+            return true;
+        case 6:
+            common.lineType = decode(tag.value);
+            return true;
+        case 48:
+            common.lineTypeScale = toDouble(tag);
+            return true;
+        case 62:
+            common.color.index = toInt(tag);
+            return true;
+        case 420:
+            common.color.rgb = static_cast<std::uint32_t>(toInteger(tag)) & 0xFFFFFF;
+            return true;
+        case 370:
+            common.lineWeight = toInt(tag);
+            return true;
+        case 60:
+            common.invisible = toInt(tag) != 0;
+            return true;
+        case 67:
+            paper = toInt(tag) != 0;
+            return true;
+        case 39:
+            common.thickness = toDouble(tag);
+            return true;
+        case 210:
+            common.extrusion.x = toDouble(tag);
+            return true;
+        case 220:
+            common.extrusion.y = toDouble(tag);
+            return true;
+        case 230:
+            common.extrusion.z = toDouble(tag);
+            return true;
+        default:
+            return false;
         }
     }
 
@@ -703,10 +826,14 @@ private:
         followedByAttributes_ = false;
         const std::wstring& type = record.type;
         EntityCommon& common = entity.common;
+        // From an embedded object (code 101) on, the codes mean something else and are kept.
         auto generic = [&](auto&& take) {
-            for (const auto& tag : record.tags)
-                if (!take(tag) && !readCommon(tag, common, paper))
+            bool embedded = false;
+            for (const auto& tag : record.tags) {
+                embedded = embedded || tag.code == 101;
+                if (embedded || (!take(tag) && !readCommon(tag, common, paper)))
                     common.extra.push_back(toTag(tag));
+            }
         };
         if (type == L"LINE") {
             Line line;
@@ -761,18 +888,32 @@ private:
             LwPolyline polyline;
             generic([&](const RawTag& t) {
                 switch (t.code) {
-                case 90: return true; // the count follows from the vertices
-                case 70: polyline.closed = toInt(t) & 1; return true;
-                case 43: polyline.constantWidth = toDouble(t); return true;
-                case 38: polyline.elevation = toDouble(t); return true;
-                case 10: polyline.vertices.push_back({}); polyline.vertices.back().x = toDouble(t); return true;
-                default: break;
+                case 90:
+                    return true; // the count follows from the vertices
+                case 70:
+                    polyline.closed = toInt(t) & 1;
+                    return true;
+                case 43:
+                    polyline.constantWidth = toDouble(t);
+                    return true;
+                case 38:
+                    polyline.elevation = toDouble(t);
+                    return true;
+                case 10:
+                    polyline.vertices.push_back({});
+                    polyline.vertices.back().x = toDouble(t);
+                    return true;
+                default:
+                    break;
                 }
-                if (polyline.vertices.empty() || (t.code != 20 && t.code != 40 && t.code != 41 && t.code != 42))
+                if (polyline.vertices.empty() ||
+                    (t.code != 20 && t.code != 40 && t.code != 41 && t.code != 42))
                     return false;
                 FlatVertex& vertex = polyline.vertices.back();
-                (t.code == 20 ? vertex.y : t.code == 40 ? vertex.startWidth : t.code == 41 ? vertex.endWidth : vertex.bulge) =
-                    toDouble(t);
+                (t.code == 20   ? vertex.y
+                 : t.code == 40 ? vertex.startWidth
+                 : t.code == 41 ? vertex.endWidth
+                                : vertex.bulge) = toDouble(t);
                 return true;
             });
             entity.shape = std::move(polyline);
@@ -780,12 +921,24 @@ private:
             Polyline polyline;
             generic([&](const RawTag& t) {
                 switch (t.code) {
-                case 70: polyline.flags = toInt(t); return true;
-                case 40: polyline.defaultStartWidth = toDouble(t); return true;
-                case 41: polyline.defaultEndWidth = toDouble(t); return true;
-                case 30: polyline.elevation = toDouble(t); return true;
-                case 10: case 20: case 66: return true;
-                default: return false;
+                case 70:
+                    polyline.flags = toInt(t);
+                    return true;
+                case 40:
+                    polyline.defaultStartWidth = toDouble(t);
+                    return true;
+                case 41:
+                    polyline.defaultEndWidth = toDouble(t);
+                    return true;
+                case 30:
+                    polyline.elevation = toDouble(t);
+                    return true;
+                case 10:
+                case 20:
+                case 66:
+                    return true;
+                default:
+                    return false;
                 }
             });
             entity.shape = std::move(polyline);
@@ -793,14 +946,30 @@ private:
             Spline spline;
             generic([&](const RawTag& t) {
                 switch (t.code) {
-                case 70: spline.flags = toInt(t); return true;
-                case 71: spline.degree = toInt(t); return true;
-                case 72: case 73: case 74: return true;
-                case 40: spline.knots.push_back(toDouble(t)); return true;
-                case 41: spline.weights.push_back(toDouble(t)); return true;
-                case 10: spline.controlPoints.push_back({toDouble(t), 0, 0}); return true;
-                case 11: spline.fitPoints.push_back({toDouble(t), 0, 0}); return true;
-                default: break;
+                case 70:
+                    spline.flags = toInt(t);
+                    return true;
+                case 71:
+                    spline.degree = toInt(t);
+                    return true;
+                case 72:
+                case 73:
+                case 74:
+                    return true;
+                case 40:
+                    spline.knots.push_back(toDouble(t));
+                    return true;
+                case 41:
+                    spline.weights.push_back(toDouble(t));
+                    return true;
+                case 10:
+                    spline.controlPoints.push_back({toDouble(t), 0, 0});
+                    return true;
+                case 11:
+                    spline.fitPoints.push_back({toDouble(t), 0, 0});
+                    return true;
+                default:
+                    break;
                 }
                 const bool control = t.code == 20 || t.code == 30;
                 const bool fit = t.code == 21 || t.code == 31;
@@ -820,15 +989,32 @@ private:
                 if (isPointCode(t.code, 11))
                     return setAxis(text.alignPoint, t.code, 11, toDouble(t)), true;
                 switch (t.code) {
-                case 1: text.text = dxf::decodeTextCodes(decode(t.value)); return true;
-                case 40: text.height = toDouble(t); return true;
-                case 50: text.rotation = toDouble(t) * kDegree; return true;
-                case 41: text.widthFactor = toDouble(t); return true;
-                case 51: text.oblique = toDouble(t) * kDegree; return true;
-                case 7: text.style = decode(t.value); return true;
-                case 72: text.horizontalAlignment = toInt(t); return true;
-                case 73: text.verticalAlignment = toInt(t); return true;
-                default: return false;
+                case 1:
+                    text.text = dxf::decodeTextCodes(decode(t.value));
+                    return true;
+                case 40:
+                    text.height = toDouble(t);
+                    return true;
+                case 50:
+                    text.rotation = toDouble(t) * kDegree;
+                    return true;
+                case 41:
+                    text.widthFactor = toDouble(t);
+                    return true;
+                case 51:
+                    text.oblique = toDouble(t) * kDegree;
+                    return true;
+                case 7:
+                    text.style = decode(t.value);
+                    return true;
+                case 72:
+                    text.horizontalAlignment = toInt(t);
+                    return true;
+                case 73:
+                    text.verticalAlignment = toInt(t);
+                    return true;
+                default:
+                    return false;
                 }
             });
             if (text.style.empty())
@@ -845,16 +1031,36 @@ private:
                 if (isPointCode(t.code, 11))
                     return directionRead = true, setAxis(direction, t.code, 11, toDouble(t)), true;
                 switch (t.code) {
-                case 3: head += decode(t.value); return true;
-                case 1: text.text = head + decode(t.value); head.clear(); return true;
-                case 40: text.height = toDouble(t); return true;
-                case 41: text.width = toDouble(t); return true;
-                case 71: text.attachment = toInt(t); return true;
-                case 72: text.drawingDirection = toInt(t); return true;
-                case 50: text.rotation = toDouble(t) * kDegree; return true;
-                case 7: text.style = decode(t.value); return true;
-                case 44: text.lineSpacingFactor = toDouble(t); return true;
-                default: return false;
+                case 3:
+                    head += decode(t.value);
+                    return true;
+                case 1:
+                    text.text = head + decode(t.value);
+                    head.clear();
+                    return true;
+                case 40:
+                    text.height = toDouble(t);
+                    return true;
+                case 41:
+                    text.width = toDouble(t);
+                    return true;
+                case 71:
+                    text.attachment = toInt(t);
+                    return true;
+                case 72:
+                    text.drawingDirection = toInt(t);
+                    return true;
+                case 50:
+                    text.rotation = toDouble(t) * kDegree;
+                    return true;
+                case 7:
+                    text.style = decode(t.value);
+                    return true;
+                case 44:
+                    text.lineSpacingFactor = toDouble(t);
+                    return true;
+                default:
+                    return false;
                 }
             });
             if (!head.empty())
@@ -870,17 +1076,38 @@ private:
                 if (isPointCode(t.code, 10))
                     return setAxis(insert.position, t.code, 10, toDouble(t)), true;
                 switch (t.code) {
-                case 2: insert.block = decode(t.value); return true;
-                case 41: insert.scale.x = toDouble(t); return true;
-                case 42: insert.scale.y = toDouble(t); return true;
-                case 43: insert.scale.z = toDouble(t); return true;
-                case 50: insert.rotation = toDouble(t) * kDegree; return true;
-                case 70: insert.columns = toInt(t); return true;
-                case 71: insert.rows = toInt(t); return true;
-                case 44: insert.columnSpacing = toDouble(t); return true;
-                case 45: insert.rowSpacing = toDouble(t); return true;
-                case 66: followedByAttributes_ = toInt(t) != 0; return true;
-                default: return false;
+                case 2:
+                    insert.block = decode(t.value);
+                    return true;
+                case 41:
+                    insert.scale.x = toDouble(t);
+                    return true;
+                case 42:
+                    insert.scale.y = toDouble(t);
+                    return true;
+                case 43:
+                    insert.scale.z = toDouble(t);
+                    return true;
+                case 50:
+                    insert.rotation = toDouble(t) * kDegree;
+                    return true;
+                case 70:
+                    insert.columns = toInt(t);
+                    return true;
+                case 71:
+                    insert.rows = toInt(t);
+                    return true;
+                case 44:
+                    insert.columnSpacing = toDouble(t);
+                    return true;
+                case 45:
+                    insert.rowSpacing = toDouble(t);
+                    return true;
+                case 66:
+                    followedByAttributes_ = toInt(t) != 0;
+                    return true;
+                default:
+                    return false;
                 }
             });
             entity.shape = std::move(insert);
@@ -925,15 +1152,33 @@ private:
                 return;
             }
             switch (tag.code) {
-            case 10: case 20: break; // the elevation point's x and y are 0
-            case 2: hatch.pattern = decode(tag.value); break;
-            case 70: hatch.solid = toInt(tag) != 0; break;
-            case 71: hatch.associative = toInt(tag) != 0; break;
-            case 75: hatch.style = toInt(tag); break;
-            case 76: hatch.patternType = toInt(tag); break;
-            case 52: hatch.patternAngle = toDouble(tag) * kDegree; break;
-            case 41: hatch.patternScale = toDouble(tag); break;
-            case 77: hatch.patternDouble = toInt(tag) != 0; break;
+            case 10:
+            case 20:
+                break; // the elevation point's x and y are 0
+            case 2:
+                hatch.pattern = decode(tag.value);
+                break;
+            case 70:
+                hatch.solid = toInt(tag) != 0;
+                break;
+            case 71:
+                hatch.associative = toInt(tag) != 0;
+                break;
+            case 75:
+                hatch.style = toInt(tag);
+                break;
+            case 76:
+                hatch.patternType = toInt(tag);
+                break;
+            case 52:
+                hatch.patternAngle = toDouble(tag) * kDegree;
+                break;
+            case 41:
+                hatch.patternScale = toDouble(tag);
+                break;
+            case 77:
+                hatch.patternDouble = toInt(tag) != 0;
+                break;
             default:
                 if (!readCommon(tag, common, paper))
                     common.extra.push_back(toTag(tag));
@@ -1054,7 +1299,8 @@ private:
             }
             return spline;
         }
-        default: fail(L"неизвестный вид границы штриховки", typeTag.line);
+        default:
+            fail(L"неизвестный вид границы штриховки", typeTag.line);
         }
     }
 
@@ -1180,9 +1426,10 @@ void checkTextContent(std::string_view bytes)
         L" Сохраните чертёж в текстовом формате DXF и откройте его снова.";
     if (startsWith(bytes, "AutoCAD Binary DXF"))
         throw MException(L"Файл записан в двоичном формате DXF." + kAskForText);
-    if (bytes.size() >= 6 && startsWith(bytes, "AC") && std::isdigit(static_cast<unsigned char>(bytes[2]))
-        && std::isdigit(static_cast<unsigned char>(bytes[3])) && std::isdigit(static_cast<unsigned char>(bytes[4]))
-        && std::isdigit(static_cast<unsigned char>(bytes[5])))
+    if (bytes.size() >= 6 && startsWith(bytes, "AC") && std::isdigit(static_cast<unsigned char>(bytes[2])) &&
+        std::isdigit(static_cast<unsigned char>(bytes[3])) &&
+        std::isdigit(static_cast<unsigned char>(bytes[4])) &&
+        std::isdigit(static_cast<unsigned char>(bytes[5])))
         throw MException(L"Файл является чертежом DWG." + kAskForText);
     const std::string_view head = bytes.substr(0, 4096);
     if (head.find('\0') != std::string_view::npos)
