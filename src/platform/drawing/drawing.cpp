@@ -193,6 +193,8 @@ std::string versionName(DxfVersion version)
 
 Drawing::Drawing()
 {
+    for (auto* table : {&layerTable, &lineTypeTable, &styleTable, &blockRecordTable})
+        table->handle = newHandle();
     addLayer(L"0");
     for (const wchar_t* name : {L"ByBlock", L"ByLayer", L"Continuous"}) {
         LineType lineType;

@@ -46,7 +46,7 @@ constexpr int kColorByLayer = 256;
 struct Color
 {
     int index = kColorByLayer;
-    std::optional<std::uint32_t> rgb;
+    std::optional<std::uint32_t> rgb{};
     friend bool operator==(const Color&, const Color&) = default;
 };
 
@@ -60,9 +60,9 @@ struct EntityCommon
     Handle owner = 0;
     std::wstring layer = L"0";
     /// Empty or "BYLAYER" follow the layer.
-    std::wstring lineType;
+    std::wstring lineType{};
     double lineTypeScale = 1;
-    Color color;
+    Color color{};
     /// Hundredths of a millimetre; -1 by layer, -2 by block, -3 default.
     int lineWeight = -1;
     double thickness = 0;
@@ -71,31 +71,31 @@ struct EntityCommon
     /// Codes of the entity that are not modelled (reactors, extension dictionaries, application
     /// data, extended data, plot styles...), kept in their order and written back after the
     /// modelled ones.
-    Tags extra;
+    Tags extra{};
 };
 
 // The geometry of each entity kind. The variant's order is `EntityKind`.
 
 struct Line
 {
-    Vec3 start;
-    Vec3 end;
+    Vec3 start{};
+    Vec3 end{};
 };
 
 struct Point
 {
-    Vec3 position;
+    Vec3 position{};
 };
 
 struct Circle
 {
-    Vec3 center;
+    Vec3 center{};
     double radius = 0;
 };
 
 struct Arc
 {
-    Vec3 center;
+    Vec3 center{};
     double radius = 0;
     double startAngle = 0;
     double endAngle = 0;
@@ -103,7 +103,7 @@ struct Arc
 
 struct Ellipse
 {
-    Vec3 center;
+    Vec3 center{};
     /// The end of the major axis, relative to the centre.
     Vec3 majorAxis{1, 0, 0};
     /// Minor axis length over major axis length.
@@ -125,7 +125,7 @@ struct FlatVertex
 /// LWPOLYLINE: a flat polyline at `elevation` in its plane.
 struct LwPolyline
 {
-    std::vector<FlatVertex> vertices;
+    std::vector<FlatVertex> vertices{};
     bool closed = false;
     /// Applies to the vertices that give no widths of their own.
     double constantWidth = 0;
@@ -135,13 +135,13 @@ struct LwPolyline
 /// A VERTEX of a POLYLINE.
 struct Vertex
 {
-    Vec3 position;
+    Vec3 position{};
     double startWidth = 0;
     double endWidth = 0;
     double bulge = 0;
     int flags = 0;
     Handle handle = 0;
-    Tags extra;
+    Tags extra{};
 };
 
 /// POLYLINE with its VERTEX entities and SEQEND: a 2-D polyline with widths, or a 3-D one.
@@ -149,7 +149,7 @@ struct Polyline
 {
     enum Flag : int { Closed = 1, Is3d = 8 };
 
-    std::vector<Vertex> vertices;
+    std::vector<Vertex> vertices{};
     int flags = 0;
     double defaultStartWidth = 0;
     double defaultEndWidth = 0;
@@ -166,21 +166,21 @@ struct Spline
     int degree = 3;
     /// 1 closed, 2 periodic, 4 rational, 8 planar.
     int flags = 8;
-    std::vector<double> knots;
-    std::vector<Vec3> controlPoints;
+    std::vector<double> knots{};
+    std::vector<Vec3> controlPoints{};
     /// Empty when every weight is 1.
-    std::vector<double> weights;
-    std::vector<Vec3> fitPoints;
+    std::vector<double> weights{};
+    std::vector<Vec3> fitPoints{};
 };
 
 /// TEXT: one line. `text` is literal; the file's special codes ("%%d", "^I", "\U+...") are
 /// decoded on reading and literal "%%", "^" and "\" are escaped on writing.
 struct Text
 {
-    std::wstring text;
-    Vec3 position;
+    std::wstring text{};
+    Vec3 position{};
     /// The second alignment point, used when either alignment is not 0.
-    Vec3 alignPoint;
+    Vec3 alignPoint{};
     double height = 2.5;
     double rotation = 0;
     double widthFactor = 1;
@@ -196,8 +196,8 @@ struct Text
 /// as the file holds them, "\U+" escapes decoded; `escapeMText` makes content from a literal text.
 struct MText
 {
-    std::wstring text;
-    Vec3 position;
+    std::wstring text{};
+    Vec3 position{};
     double height = 2.5;
     /// The width of the reference rectangle; 0 means no wrapping.
     double width = 0;
@@ -213,12 +213,12 @@ struct MText
 /// One edge of a hatch boundary path.
 struct HatchEdgeLine
 {
-    Vec3 start;
-    Vec3 end;
+    Vec3 start{};
+    Vec3 end{};
 };
 struct HatchEdgeArc
 {
-    Vec3 center;
+    Vec3 center{};
     double radius = 0;
     double startAngle = 0;
     double endAngle = 0;
@@ -226,7 +226,7 @@ struct HatchEdgeArc
 };
 struct HatchEdgeEllipse
 {
-    Vec3 center;
+    Vec3 center{};
     Vec3 majorAxis{1, 0, 0};
     double ratio = 1;
     double startAngle = 0;
@@ -238,9 +238,9 @@ struct HatchEdgeSpline
     int degree = 3;
     bool rational = false;
     bool periodic = false;
-    std::vector<double> knots;
-    std::vector<Vec3> controlPoints;
-    std::vector<double> weights;
+    std::vector<double> knots{};
+    std::vector<Vec3> controlPoints{};
+    std::vector<double> weights{};
 };
 using HatchEdge = std::variant<HatchEdgeLine, HatchEdgeArc, HatchEdgeEllipse, HatchEdgeSpline>;
 
@@ -250,11 +250,11 @@ struct HatchLoop
     enum Flag : int { External = 1, PolylinePath = 2, Derived = 4, Textbox = 8, Outermost = 16 };
 
     int flags = External;
-    std::vector<FlatVertex> polyline;
+    std::vector<FlatVertex> polyline{};
     bool polylineClosed = true;
-    std::vector<HatchEdge> edges;
+    std::vector<HatchEdge> edges{};
     /// The boundary objects of an associative hatch.
-    std::vector<Handle> sources;
+    std::vector<Handle> sources{};
 
     bool isPolyline() const { return flags & PolylinePath; }
 };
@@ -263,9 +263,9 @@ struct HatchLoop
 struct PatternLine
 {
     double angle = 0;
-    Vec3 base;
-    Vec3 offset;
-    std::vector<double> dashes;
+    Vec3 base{};
+    Vec3 offset{};
+    std::vector<double> dashes{};
 };
 
 struct Hatch
@@ -282,9 +282,9 @@ struct Hatch
     /// 0 normal (odd parity), 1 outermost, 2 ignore islands.
     int style = 0;
     double elevation = 0;
-    std::vector<HatchLoop> loops;
-    std::vector<PatternLine> patternLines;
-    std::vector<Vec3> seedPoints;
+    std::vector<HatchLoop> loops{};
+    std::vector<PatternLine> patternLines{};
+    std::vector<Vec3> seedPoints{};
 };
 
 class Entity;
@@ -292,22 +292,22 @@ class Entity;
 /// INSERT: a reference to a block, with its attributes (ATTRIB entities, kept as they are).
 struct Insert
 {
-    std::wstring block;
-    Vec3 position;
+    std::wstring block{};
+    Vec3 position{};
     Vec3 scale{1, 1, 1};
     double rotation = 0;
     int columns = 1;
     int rows = 1;
     double columnSpacing = 0;
     double rowSpacing = 0;
-    std::vector<Ref<Entity>> attributes;
+    std::vector<Ref<Entity>> attributes{};
     Handle seqendHandle = 0;
 };
 
 /// 3DFACE; `invisibleEdges` has bit i set when edge i is hidden.
 struct Face
 {
-    std::array<Vec3, 4> corners;
+    std::array<Vec3, 4> corners{};
     int invisibleEdges = 0;
 };
 
@@ -315,14 +315,14 @@ struct Face
 /// 1, 2, 4, 3 around the outline.
 struct Solid
 {
-    std::array<Vec3, 4> corners;
+    std::array<Vec3, 4> corners{};
 };
 
 /// An entity of a kind not modelled: its type and every tag after the type, as read.
 struct UnknownEntity
 {
-    std::wstring type;
-    Tags tags;
+    std::wstring type{};
+    Tags tags{};
 };
 
 using Shape = std::variant<Line, Point, Circle, Arc, Ellipse, LwPolyline, Polyline, Spline, Text,
@@ -428,17 +428,17 @@ struct Layer
 {
     enum Flag : int { Frozen = 1, Locked = 4 };
 
-    std::wstring name;
+    std::wstring name{};
     /// The palette index, 1..255.
     int color = 7;
-    std::optional<std::uint32_t> rgb;
+    std::optional<std::uint32_t> rgb{};
     bool on = true;
     int flags = 0;
     std::wstring lineType = L"Continuous";
     bool plot = true;
     int lineWeight = -3;
     Handle handle = 0;
-    Tags extra;
+    Tags extra{};
 
     bool frozen() const { return flags & Frozen; }
     bool visible() const { return on && !frozen(); }
@@ -449,24 +449,24 @@ struct Layer
 struct Dash
 {
     double length = 0;
-    Tags extra;
+    Tags extra{};
 };
 
 struct LineType
 {
-    std::wstring name;
-    std::wstring description;
+    std::wstring name{};
+    std::wstring description{};
     int flags = 0;
-    std::vector<Dash> dashes;
+    std::vector<Dash> dashes{};
     Handle handle = 0;
-    Tags extra;
+    Tags extra{};
 
     double patternLength() const;
 };
 
 struct TextStyle
 {
-    std::wstring name;
+    std::wstring name{};
     int flags = 0;
     double fixedHeight = 0;
     double widthFactor = 1;
@@ -474,11 +474,11 @@ struct TextStyle
     int generation = 0;
     double lastHeight = 2.5;
     /// The font file ("times.ttf") or the shape file.
-    std::wstring font;
-    std::wstring bigFont;
+    std::wstring font{};
+    std::wstring bigFont{};
     Handle handle = 0;
     /// Extended data included; a TrueType family name lives there under the application "ACAD".
-    Tags extra;
+    Tags extra{};
 };
 
 /// A block definition, the model space and paper spaces included, with its block record.
@@ -487,20 +487,20 @@ class Block
 public:
     explicit Block(std::wstring name = {}) : name(std::move(name)) {}
 
-    std::wstring name;
-    Vec3 base;
+    std::wstring name{};
+    Vec3 base{};
     /// 1 anonymous, 2 has attributes, 4 external reference...
     int flags = 0;
-    std::wstring description;
-    std::wstring xrefPath;
+    std::wstring description{};
+    std::wstring xrefPath{};
     Handle recordHandle = 0;
     Handle beginHandle = 0;
     Handle endHandle = 0;
     /// The unmodelled codes of the BLOCK_RECORD entry, the BLOCK and the ENDBLK.
-    Tags recordExtra;
-    Tags beginExtra;
-    Tags endExtra;
-    EntitySpace entities;
+    Tags recordExtra{};
+    Tags beginExtra{};
+    Tags endExtra{};
+    EntitySpace entities{};
 
     bool isModelSpace() const;
     bool isPaperSpace() const;
@@ -509,42 +509,42 @@ public:
 /// A table that the program does not model (VPORT, VIEW, UCS, APPID, DIMSTYLE...), kept whole.
 struct RawRecord
 {
-    std::wstring type;
-    Tags tags;
+    std::wstring type{};
+    Tags tags{};
 };
 struct RawTable
 {
-    std::wstring name;
+    std::wstring name{};
     /// The tags of the TABLE head after its name.
-    Tags head;
-    std::vector<RawRecord> records;
+    Tags head{};
+    std::vector<RawRecord> records{};
 };
 
 /// The head of a modelled table.
 struct TableHead
 {
     Handle handle = 0;
-    Tags extra;
+    Tags extra{};
 };
 
 /// A header variable ("$EXTMIN") with its tags, as the file has them.
 struct HeaderVariable
 {
     std::string name;
-    Tags tags;
+    Tags tags{};
 };
 
 /// A section that the program does not model (THUMBNAILIMAGE, ACDSDATA...), kept whole.
 struct RawSection
 {
-    std::wstring name;
-    Tags tags;
+    std::wstring name{};
+    Tags tags{};
 };
 
 struct Extents
 {
-    Vec3 min;
-    Vec3 max;
+    Vec3 min{};
+    Vec3 max{};
     bool empty = true;
     void add(const Vec3& point);
 };
@@ -570,23 +570,23 @@ public:
 
     /// Every header variable in the file's order. `$ACADVER`, `$HANDSEED`, `$DWGCODEPAGE`,
     /// `$EXTMIN` and `$EXTMAX` are set by the writer.
-    std::vector<HeaderVariable> header;
-    std::vector<Layer> layers;
-    std::vector<LineType> lineTypes;
-    std::vector<TextStyle> textStyles;
+    std::vector<HeaderVariable> header{};
+    std::vector<Layer> layers{};
+    std::vector<LineType> lineTypes{};
+    std::vector<TextStyle> textStyles{};
     /// In file order; the model space and the paper spaces are blocks too.
-    std::vector<std::unique_ptr<Block>> blocks;
-    TableHead layerTable;
-    TableHead lineTypeTable;
-    TableHead styleTable;
-    TableHead blockRecordTable;
+    std::vector<std::unique_ptr<Block>> blocks{};
+    TableHead layerTable{};
+    TableHead lineTypeTable{};
+    TableHead styleTable{};
+    TableHead blockRecordTable{};
     /// Tables kept whole, in file order (VPORT, VIEW, UCS, APPID, DIMSTYLE...).
-    std::vector<RawTable> otherTables;
+    std::vector<RawTable> otherTables{};
     /// The body of the CLASSES section.
-    Tags classes;
+    Tags classes{};
     /// Every object of the OBJECTS section, each with its tags.
-    std::vector<RawRecord> objects;
-    std::vector<RawSection> otherSections;
+    std::vector<RawRecord> objects{};
+    std::vector<RawSection> otherSections{};
 
     Block& modelSpace() const;
     /// The paper space of the active layout.
