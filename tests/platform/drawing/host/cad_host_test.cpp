@@ -106,7 +106,7 @@ TEST_F(CadHost, ADrawingStartsFromTheFileAtItsPathAndOnlySavingWritesIt)
 
     // A file that cannot be written is a failure, not a success.
     const Answer failed = invokeMember(first.get(), CallKind::Method, L"SaveAs",
-                                       {ComVariant::fromString(path("no/such/folder/x.dxf"))});
+                                       {ComVariant::fromString(path("patterns"))});
     EXPECT_EQ(failed.status, status::kException);
 }
 
