@@ -1,0 +1,291 @@
+#include "host_fixture.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace kv {
+namespace {
+
+using test::CadHost;
+using test::call;
+using test::callForObject;
+using test::get;
+using test::getObject;
+using test::held;
+using test::point;
+using test::put;
+
+ComVariant number(double value)
+{
+    return ComVariant::fromDouble(value);
+}
+
+ComVariant text(const std::wstring& value)
+{
+    return ComVariant::fromString(value);
+}
+
+/// Puts a colour on an object as the writer does: read "TrueColor", "SetRGB", put it back.
+void colour(AutomationObject* object, int red, int green, int blue)
+{
+    auto color = getObject(object, L"TrueColor");
+    call(color.get(), L"SetRGB", {ComVariant::fromLong(red), ComVariant::fromLong(green), ComVariant::fromLong(blue)});
+    put(object, L"TrueColor", ComVariant::fromDispatch(color.get(), true));
+}
+
+Ref<AutomationObject> insert(AutomationObject* space, const std::wstring& name, double x, double y, double scale,
+                             double rotation)
+{
+    return callForObject(space, L"InsertBlock",
+                         {point(x, y), text(name), number(scale), number(scale), number(scale), number(rotation)});
+}
+
+std::vector<Ref<AutomationObject>> parts(const ComVariant& exploded)
+{
+    std::vector<Ref<AutomationObject>> found;
+    EXPECT_EQ(exploded.type(), VariantType::ValueArray);
+    for (const ComVariant& element : exploded.elements())
+        found.push_back(held(element));
+    return found;
+}
+
+void expectPoint(const ComVariant& value, double x, double y)
+{
+    const auto coordinates = value.doubles();
+    ASSERT_GE(coordinates.size(), 2u);
+    EXPECT_NEAR(coordinates[0], x, 1e-9);
+    EXPECT_NEAR(coordinates[1], y, 1e-9);
+}
+
+struct Box
+{
+    std::vector<double> low;
+    std::vector<double> high;
+};
+
+Box boundingBox(AutomationObject* object)
+{
+    ComVariant low, high;
+    call(object, L"GetBoundingBox", {ComVariant::fromVariantRef(&low), ComVariant::fromVariantRef(&high)});
+    return {low.doubles(), high.doubles()};
+}
+
+// Everything the writers make, read back by ezdxf: the audit, geometry, layers, colours, texts
+// and the islands of a hatch whose boundary came as loose, shuffled lines.
+TEST_F(CadHost, EveryKindTheWritersMakeReadsBackInAnIndependentReader)
+{
+    auto [document, space] = newDrawing("every.dxf");
+    auto layers = getObject(document.get(), L"Layers");
+    auto layer = callForObject(layers.get(), L"Add", {text(L"Геология")});
+    colour(layer.get(), 255, 0, 0);
+
+    auto coloured = line(space.get(), 0, 0, 10, 0);
+    colour(coloured.get(), 255, 127, 51);
+    put(coloured.get(), L"Layer", text(L"Геология"));
+
+    auto polyline = callForObject(space.get(), L"AddPolyline",
+                                  {ComVariant::fromDoubleArray({0, 10, 0, 5, 12, 0, 10, 10, 0})});
+    for (int i = 0; i < 3; ++i)
+        call(polyline.get(), L"SetWidth", {ComVariant::fromLong(i), number(0.5), number(0.5)});
+    put(polyline.get(), L"Closed", ComVariant::fromBool(true));
+    callForObject(space.get(), L"AddLightWeightPolyline", {ComVariant::fromDoubleArray({0, 20, 4, 24, 8, 20})});
+    callForObject(space.get(), L"AddText", {text(L"ИГЭ-1 \\P ^I %%c"), point(20, 0), number(2.5)});
+    auto mtext = callForObject(space.get(), L"AddMText", {point(20, 10), number(30), text(L"Суглинок\\тугопластичный {a}")});
+    put(mtext.get(), L"AttachmentPoint", ComVariant::fromInt(5));
+    callForObject(space.get(), L"AddSolid", {point(40, 0), point(42, 0), point(41, 2), point(41, 2)});
+
+    // An outer square from pieces out of order and direction, and one inner call holding a
+    // rectangle and a circle: two islands.
+    auto hatch = callForObject(space.get(), L"AddHatch", {ComVariant::fromLong(2), text(L"клетка"), ComVariant::fromBool(true),
+                                                          ComVariant::fromLong(0)});
+    std::vector<Ref<AutomationObject>> outer{line(space.get(), 100, 0, 100, 100), line(space.get(), 0, 100, 0, 0),
+                                             line(space.get(), 0, 0, 100, 0), line(space.get(), 0, 100, 100, 100)};
+    std::vector<Ref<AutomationObject>> inner{line(space.get(), 10, 10, 30, 10), line(space.get(), 30, 30, 30, 10),
+                                             line(space.get(), 10, 30, 30, 30), line(space.get(), 10, 10, 10, 30),
+                                             callForObject(space.get(), L"AddCircle", {point(70, 70), number(10)})};
+    auto asList = [](const std::vector<Ref<AutomationObject>>& objects) {
+        std::vector<AutomationObject*> raw;
+        for (const auto& object : objects)
+            raw.push_back(object.get());
+        return ComVariant::fromDispatchList(raw);
+    };
+    call(hatch.get(), L"AppendOuterLoop", {asList(outer)});
+    call(hatch.get(), L"AppendInnerLoop", {asList(inner)});
+    put(hatch.get(), L"PatternScale", number(25));
+    call(hatch.get(), L"Evaluate");
+    for (const auto& boundary : outer)
+        call(boundary.get(), L"Delete");
+    for (const auto& boundary : inner)
+        call(boundary.get(), L"Delete");
+    auto solid = callForObject(space.get(), L"AddHatch", {ComVariant::fromLong(1), text(L"Solid"), ComVariant::fromBool(true),
+                                                          ComVariant::fromLong(0)});
+    auto disc = callForObject(space.get(), L"AddCircle", {point(200, 0), number(1)});
+    call(solid.get(), L"AppendOuterLoop", {ComVariant::fromDispatchAsArray(disc.get())});
+    EXPECT_EQ(test::invokeMember(space.get(), CallKind::Method, L"AddHatch",
+                                 {ComVariant::fromLong(2), text(L""), ComVariant::fromBool(true), ComVariant::fromLong(0)})
+                  .status,
+              status::kInvalidArgument);
+    call(document.get(), L"SaveAs", {text(path("every.dxf"))});
+
+    const QJsonObject read = test::runEzdxf(QStringLiteral(R"py(
+import sys, json, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+msp = doc.modelspace()
+out = {"errors": len(auditor.errors), "types": sorted(e.dxftype() for e in msp)}
+line = msp.query("LINE")[0]
+out["line"] = [line.dxf.start.x, line.dxf.end.x, line.dxf.layer, line.rgb]
+out["layer"] = doc.layers.get("Геология").rgb
+pl = msp.query("POLYLINE")[0]
+out["polyline"] = [pl.is_closed, pl.is_2d_polyline, [list(v.dxf.location)[:2] for v in pl.vertices],
+                   [v.dxf.start_width for v in pl.vertices]]
+out["lw"] = [list(p)[:2] for p in msp.query("LWPOLYLINE")[0].get_points("xy")]
+out["text"] = msp.query("TEXT")[0].dxf.text
+mt = msp.query("MTEXT")[0]
+out["mtext"] = [mt.plain_text(), mt.dxf.attachment_point]
+hatches = msp.query("HATCH")
+h = [x for x in hatches if x.dxf.pattern_name != "SOLID"][0]
+out["hatch"] = {"pattern": h.dxf.pattern_name, "loops": len(h.paths), "lines": len(h.pattern.lines),
+                "solid": [x.dxf.solid_fill for x in hatches]}
+print(json.dumps(out))
+)py"),
+                                              {folder.filePath("every.dxf")});
+    EXPECT_EQ(read["errors"].toInt(), 0);
+    EXPECT_EQ(read["types"].toArray().size(), 9);
+    const QJsonArray lineRead = read["line"].toArray();
+    EXPECT_EQ(lineRead[2].toString(), "Геология");
+    EXPECT_EQ(lineRead[3].toArray(), (QJsonArray{255, 127, 51}));
+    EXPECT_EQ(read["layer"].toArray(), (QJsonArray{255, 0, 0}));
+    const QJsonArray polylineRead = read["polyline"].toArray();
+    EXPECT_TRUE(polylineRead[0].toBool());
+    EXPECT_TRUE(polylineRead[1].toBool());
+    EXPECT_EQ(polylineRead[2].toArray(), (QJsonArray{QJsonArray{0, 10}, QJsonArray{5, 12}, QJsonArray{10, 10}}));
+    EXPECT_EQ(polylineRead[3].toArray(), (QJsonArray{0.5, 0.5, 0.5}));
+    EXPECT_EQ(read["lw"].toArray(), (QJsonArray{QJsonArray{0, 20}, QJsonArray{4, 24}, QJsonArray{8, 20}}));
+    EXPECT_TRUE(read["text"].toString().startsWith("ИГЭ-1 "));
+    EXPECT_EQ(read["mtext"].toArray(), (QJsonArray{"Суглинок\\тугопластичный {a}", 5}));
+    const QJsonObject hatchRead = read["hatch"].toObject();
+    EXPECT_EQ(hatchRead["pattern"].toString(), "клетка");
+    EXPECT_EQ(hatchRead["loops"].toInt(), 3);
+    EXPECT_EQ(hatchRead["lines"].toInt(), 2);
+
+    // The host reads its own file back: texts are literal, the hatch kept its islands.
+    auto [reread, rereadSpace] = newDrawing("every.dxf");
+    std::vector<std::wstring> texts;
+    for (std::int32_t i = 0; i < count(rereadSpace.get()); ++i) {
+        auto entity = callForObject(rereadSpace.get(), L"Item", {ComVariant::fromInt(i)});
+        const std::wstring name = get(entity.get(), L"ObjectName").stringValue();
+        if (name == L"AcDbText")
+            texts.push_back(get(entity.get(), L"TextString").stringValue());
+    }
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"ИГЭ-1 \\P ^I %%c"}));
+}
+
+TEST_F(CadHost, BlocksComeFromFilesOrDefinitionsAndExplodeInPlace)
+{
+    // A stamp drawing with its own layer; inserted twice, it becomes one block.
+    {
+        auto [stamp, stampSpace] = newDrawing("stamp.dxf");
+        call(getObject(stamp.get(), L"Layers").get(), L"Add", {text(L"Штамп")});
+        auto frame = line(stampSpace.get(), 0, 0, 10, 0);
+        put(frame.get(), L"Layer", text(L"Штамп"));
+        callForObject(stampSpace.get(), L"AddText", {text(L"???"), point(1, 1), number(2)});
+        call(stamp.get(), L"Close", {ComVariant::fromBool(true), text(path("stamp.dxf"))});
+    }
+    auto [document, space] = newDrawing("sheet.dxf");
+    auto first = insert(space.get(), path("stamp.dxf"), 0, 0, 1, 0);
+    auto second = insert(space.get(), path("stamp.dxf"), 100, 0, 1, 0);
+    EXPECT_EQ(get(first.get(), L"Name").stringValue(), L"stamp");
+    EXPECT_EQ(count(getObject(document.get(), L"Blocks").get()), 1);
+    EXPECT_EQ(get(callForObject(getObject(document.get(), L"Layers").get(), L"Item", {text(L"Штамп")}).get(), L"Name").stringValue(),
+              L"Штамп");
+
+    // Explode applies base point, scale, mirroring and rotation; the reference stays.
+    auto blocks = getObject(document.get(), L"Blocks");
+    auto sign = callForObject(blocks.get(), L"Add", {point(1, 0), text(L"знак")});
+    line(sign.get(), 1, 0, 3, 0);
+    callForObject(sign.get(), L"InsertBlock", {point(1, 0), text(L"stamp"), number(1), number(1), number(1), number(0)});
+    auto turned = insert(space.get(), L"знак", 10, 10, 2, std::numbers::pi / 2);
+    const std::int32_t before = count(space.get());
+    const auto exploded = parts(call(turned.get(), L"Explode"));
+    ASSERT_EQ(exploded.size(), 2u);
+    EXPECT_EQ(count(space.get()), before + 2);
+    EXPECT_EQ(get(exploded[0].get(), L"ObjectName").stringValue(), L"AcDbLine");
+    expectPoint(get(exploded[0].get(), L"StartPoint"), 10, 10);
+    expectPoint(get(exploded[0].get(), L"EndPoint"), 10, 14);
+    EXPECT_EQ(get(exploded[1].get(), L"ObjectName").stringValue(), L"AcDbBlockReference");
+    EXPECT_NEAR(get(exploded[1].get(), L"Rotation").doubleValue(), std::numbers::pi / 2, 1e-12);
+    call(exploded[0].get(), L"Move", {point(0, 0), point(1, 0)});
+    expectPoint(get(exploded[0].get(), L"StartPoint"), 11, 10);
+    EXPECT_EQ(get(turned.get(), L"Name").stringValue(), L"знак");
+
+    // Mirrored in x: the part runs the other way from the reference's point.
+    auto mirrored = callForObject(space.get(), L"InsertBlock",
+                                  {point(0, 50), text(L"знак"), number(-1), number(1), number(1), number(0)});
+    const auto inMirror = parts(call(mirrored.get(), L"Explode"));
+    ASSERT_FALSE(inMirror.empty());
+    expectPoint(get(inMirror[0].get(), L"StartPoint"), 0, 50);
+    expectPoint(get(inMirror[0].get(), L"EndPoint"), -2, 50);
+
+    // A definition takes "AddMText" and "Delete", and its name can then be used again.
+    auto note = callForObject(blocks.get(), L"Add", {point(0, 0), text(L"надпись")});
+    callForObject(note.get(), L"AddMText", {point(0, 0), number(10), text(L"текст")});
+    call(note.get(), L"Delete");
+    auto again = callForObject(blocks.get(), L"Add", {point(0, 0), text(L"надпись")});
+    EXPECT_EQ(count(again.get()), 0);
+    call(document.get(), L"SaveAs", {text(path("sheet.dxf"))});
+    const QJsonObject read = test::runEzdxf(QStringLiteral(R"py(
+import sys, json, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print(json.dumps({"errors": len(doc.audit().errors), "inserts": len(doc.modelspace().query("INSERT")),
+                  "blocks": sorted(b.name for b in doc.blocks if not b.name.startswith("*"))}))
+)py"),
+                                              {folder.filePath("sheet.dxf")});
+    EXPECT_EQ(read["errors"].toInt(), 0);
+    EXPECT_EQ(read["blocks"].toArray(), (QJsonArray{"stamp", "знак", "надпись"}));
+}
+
+TEST_F(CadHost, BoundingBoxesComeFromTheFont)
+{
+    auto [document, space] = newDrawing("boxes.dxf");
+    auto label = callForObject(space.get(), L"AddText", {text(L"ИГЭ-1"), point(10, 20), number(2.5)});
+    auto longer = callForObject(space.get(), L"AddText", {text(L"ИГЭ-1 ИГЭ-1"), point(10, 20), number(2.5)});
+    const Box one = boundingBox(label.get());
+    const Box two = boundingBox(longer.get());
+    EXPECT_NEAR(one.low[0], 10, 0.5);
+    EXPECT_NEAR(one.low[1], 20, 0.1);
+    EXPECT_NEAR(one.high[1], 22.5, 0.1);
+    EXPECT_GT(two.high[0] - two.low[0], 2 * (one.high[0] - one.low[0]));
+
+    auto empty = callForObject(space.get(), L"AddText", {text(L""), point(3, 4), number(2.5)});
+    const Box none = boundingBox(empty.get());
+    EXPECT_EQ(none.low, none.high);
+    EXPECT_EQ(none.low, (std::vector<double>{3, 4, 0}));
+
+    // Wrapped to a width of 2, each word is a line of its own, centred on the point.
+    auto wrapped = callForObject(space.get(), L"AddMText", {point(50, 50), number(2), text(L"пески глины суглинки")});
+    put(wrapped.get(), L"AttachmentPoint", ComVariant::fromInt(5));
+    put(wrapped.get(), L"Height", number(2.5));
+    const Box words = boundingBox(wrapped.get());
+    EXPECT_NEAR(words.high[1] - words.low[1], 2.5 + 2 * 2.5 * 5 / 3, 0.5);
+    EXPECT_NEAR((words.high[1] + words.low[1]) / 2, 50, 0.5);
+    EXPECT_NEAR((words.high[0] + words.low[0]) / 2, 50, 0.5);
+
+    // A turned block reference covers its turned parts.
+    auto blocks = getObject(document.get(), L"Blocks");
+    auto bar = callForObject(blocks.get(), L"Add", {point(0, 0), text(L"bar")});
+    line(bar.get(), 0, 0, 10, 0);
+    const Box turned = boundingBox(insert(space.get(), L"bar", 5, 5, 1, std::numbers::pi / 2).get());
+    EXPECT_NEAR(turned.low[0], 5, 1e-9);
+    EXPECT_NEAR(turned.high[0], 5, 1e-9);
+    EXPECT_NEAR(turned.low[1], 5, 1e-9);
+    EXPECT_NEAR(turned.high[1], 15, 1e-9);
+}
+
+} // namespace
+} // namespace kv
