@@ -27,7 +27,9 @@ struct Call
 using Journal = std::vector<Call>;
 
 /// An automation object of a test: it answers the members given to it and fails every other with
-/// "unknown name". A put stores the value, which a later get answers; every call is journalled.
+/// "unknown name". A put stores the value, which a later get answers; every call is journalled
+/// while its journal, which the test holds, lives (the journal keeps the calls' arguments, which
+/// may hold the object itself).
 class FakeObject : public AutomationObject
 {
 public:
@@ -78,7 +80,8 @@ public:
     AutomationStatus invoke(CallKind kind, const std::wstring& name, Arguments& arguments, ComVariant& result,
                             std::wstring* errorText) override
     {
-        journal_->push_back({label_, kind, name, arguments});
+        if (const std::shared_ptr<Journal> journal = journal_.lock())
+            journal->push_back({label_, kind, name, arguments});
         if (const auto failure = failures_.find(name); failure != failures_.end()) {
             if (errorText)
                 *errorText = failure->second.second;
@@ -99,7 +102,7 @@ public:
 
 private:
     std::wstring label_;
-    std::shared_ptr<Journal> journal_;
+    std::weak_ptr<Journal> journal_;
     std::map<std::wstring, Handler> handlers_;
     std::map<std::wstring, ComVariant> values_;
     std::map<std::wstring, std::pair<AutomationStatus, std::wstring>> failures_;
