@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace kv {
@@ -146,6 +147,48 @@ TEST_F(HostDrawing, EveryKindTheWriterMakesIsReadBackByTheReaderAndByAnIndepende
             EXPECT_EQ(line->getColor(), (SpacePoint{1, 0, 0}));
         }
     }
+    reader.closeDocument(false, L"");
+}
+
+TEST_F(HostDrawing, AProfileBlockIsExplodedWhereItWasInsertedAndItsGroundLineJoined)
+{
+    const std::wstring blockFile = path("ground.dxf");
+    const std::wstring profile = path("profile.dxf");
+    {
+        CADWriteColumnController writer(nullptr, false, nullptr, installation());
+        writer.connect();
+        writer.newDocument(blockFile);
+        // The pieces of a ground line, shuffled and one of them turned, and a vertical picket.
+        writer.addLine({2, 1, 0}, {3, 0, 0}, L"");
+        writer.addLine({1, 0, 0}, {0, 0, 0}, L"");
+        writer.addLine({1, 0, 0}, {2, 1, 0}, L"");
+        writer.addLine({1, 0, 0}, {1, 5, 0}, L"");
+        writer.saveAs(blockFile);
+        writer.closeDocument(false, L"");
+        writer.newDocument(profile);
+        EXPECT_EQ(writer.insertBlockAt({100, 50, 0}, blockFile), (SpacePoint{100, 50, 0}));
+        writer.saveAs(profile);
+        writer.quit();
+    }
+    CADLoadModelController reader(nullptr, installation());
+    reader.connect();
+    reader.openDocument(profile);
+    const GLObjectList blocks = reader.readModelSpace(nullptr, nullptr);
+    ASSERT_EQ(blocks.size(), 1u);
+    const auto& parts = static_cast<const GLBlockDB*>(blocks[0].get())->getEntities();
+    ASSERT_EQ(parts.size(), 2u);
+    const auto* picket = dynamic_cast<const GLLineDB*>(parts[0].get());
+    ASSERT_TRUE(picket);
+    EXPECT_EQ(picket->getStart(), (SpacePoint{101, 50, 0}));
+    const auto* ground = dynamic_cast<const GLPolyLineDB*>(parts[1].get());
+    ASSERT_TRUE(ground);
+    // In connected order from one end, which one depends on the order of the parts.
+    std::vector<SpacePoint> points = ground->getPoints();
+    if (!points.empty() && points.front().x > points.back().x)
+        std::reverse(points.begin(), points.end());
+    EXPECT_EQ(points,
+              (std::vector<SpacePoint>{
+                  {100, 50, 0}, {101, 50, 0}, {101, 50, 0}, {102, 51, 0}, {102, 51, 0}, {103, 50, 0}}));
     reader.closeDocument(false, L"");
 }
 
