@@ -13,13 +13,11 @@ namespace kv {
 
 const std::set<QString>& requiredModuleLibraries()
 {
-    // The list grows with our modules: testbook, aquabook, plasticbook, crossview,
-    // logview, layerchart and unitchart join it when they are built.
+    // The list grows with our modules: crossview, logview, layerchart and unitchart join it when
+    // they are built.
     static const std::set<QString> required{
-        kProjectsLibraryFile,
-        kSetupLibraryFile,
-        kCoordinatesLibraryFile,
-        kLithologyLibraryFile,
+        kProjectsLibraryFile, kSetupLibraryFile,  kCoordinatesLibraryFile, kLithologyLibraryFile,
+        kTestsLibraryFile,    kWatersLibraryFile, kConsistencyLibraryFile,
     };
     return required;
 }

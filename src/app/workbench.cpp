@@ -11,6 +11,7 @@
 #include "model/host/isettings.h"
 #include "model/host/kelvora_controller.h"
 #include "platform/text.h"
+#include "ui/index_font.h"
 #include "ui/qt_russian_texts.h"
 
 #include <QApplication>
@@ -123,6 +124,7 @@ bool Workbench::start(const QString& moduleFolder)
 void Workbench::prepare()
 {
     installQtRussianTexts();
+    registerIndexFont();
     splash_ = std::make_unique<SplashScreen>(QPixmap(QStringLiteral(":/images/logo.png")),
                                              controller_->getBuildText());
     splash_->show();

@@ -34,7 +34,8 @@ TEST(ModuleLoading, ModulesAreLoadedByTheirPathInTheProgramFolder)
     EXPECT_EQ(moduleLibraryPath(QStringLiteral("casefolder19.so"), QStringLiteral("/opt/kelvora")),
               QStringLiteral("/opt/kelvora/casefolder19.so"));
     // Our modules built so far are required; the outside ones never are.
-    for (const QString& file : {kProjectsLibraryFile, kSetupLibraryFile, kCoordinatesLibraryFile})
+    for (const QString& file : {kProjectsLibraryFile, kSetupLibraryFile, kCoordinatesLibraryFile,
+                                kLithologyLibraryFile, kWatersLibraryFile, kConsistencyLibraryFile})
         EXPECT_TRUE(requiredModuleLibraries().count(file)) << file.toStdString();
     for (const QString& file :
          {kLaboratoryLibraryFile, kIgeLibraryFile, kStaticProbingLibraryFile, kSectionEditorFile,

@@ -404,7 +404,7 @@ void IntervalController::addRecord()
 
 void IntervalController::deleteSelectedRecord()
 {
-    QMessageBox question(QMessageBox::Warning, description_.titleWord,
+    QMessageBox question(QMessageBox::Warning, description_.messageTitle.value_or(description_.titleWord),
                          QString::fromStdWString(kDeleteRecordQuestion), QMessageBox::Yes | QMessageBox::No,
                          getTableView(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     question.setDefaultButton(QMessageBox::No);
@@ -435,17 +435,27 @@ void IntervalController::pushChange(int row, const TextRow& oldRow, const TextRo
 {
     if (textVectorsEqual(oldRow, newRow))
         return;
-    executeCommand(makeRef<ChangeCommand>(this, &getRows(), getTableModel(), getTableView(), oldRow, newRow,
-                                          kIntervalChangeKind, row));
+    executeCommand(makeRowChange(row, oldRow, newRow));
+}
+
+Ref<IMCommand> IntervalController::makeRowChange(int row, const TextRow& oldRow, const TextRow& newRow)
+{
+    return makeRef<ChangeCommand>(this, &getRows(), getTableModel(), getTableView(), oldRow, newRow,
+                                  kIntervalChangeKind, row);
 }
 
 void IntervalController::pushDelete(int row)
+{
+    executeCommand(makeRowDelete(row));
+}
+
+Ref<IMCommand> IntervalController::makeRowDelete(int row)
 {
     const std::vector<TextRow>& rows = getRows();
     if (row < 0 || row >= int(rows.size()))
         throw MException(kDeleteRecordFailedText);
     const TextRow following = row + 1 < int(rows.size()) ? rows[row + 1] : TextRow{};
-    executeCommand(makeRef<DeleteCommand>(this, &getRows(), getTableModel(), rows[row], following, row));
+    return makeRef<DeleteCommand>(this, &getRows(), getTableModel(), rows[row], following, row);
 }
 
 // ---- Row moves ----

@@ -146,6 +146,10 @@ protected:
 
     void pushChange(int row, const TextRow& oldRow, const TextRow& newRow);
     void pushDelete(int row);
+    /// The generic commands that `pushChange` and `pushDelete` run, for a member that runs them as a
+    /// part of its own command. `makeRowDelete` throws when there is no such row.
+    Ref<IMCommand> makeRowChange(int row, const TextRow& oldRow, const TextRow& newRow);
+    Ref<IMCommand> makeRowDelete(int row);
 
     /// Resets the view (closing an open editor) and leaves edit mode.
     void resetView();

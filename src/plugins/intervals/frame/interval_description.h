@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -60,7 +61,8 @@ enum class RowMarking {
 struct IntervalDescription
 {
     KV_Modes mode = KV_Modes::None;
-    /// The title of the research panel's group and of the delete question.
+    /// The title of the research panel's group, and of the delete question unless the module's own
+    /// messages have a title of their own.
     QString titleWord;
     std::vector<IntervalColumn> columns;
     /// The type under which rows are dragged; empty: rows cannot be moved.
@@ -84,5 +86,26 @@ struct IntervalDescription
     bool movesRows() const { return !mimeType.isEmpty(); }
     int columnCount() const { return int(columns.size()); }
 };
+
+/// A table of what was found inside the borehole, rows marked by Space (consistency, ground water):
+/// the lithology beside it, no depth below the borehole's, a row stored once it has a depth and
+/// Return along the row.
+inline IntervalDescription insideBoreholeDescription(KV_Modes mode, QString titleWord,
+                                                     std::vector<IntervalColumn> columns,
+                                                     std::wstring incompleteLastRowText)
+{
+    IntervalDescription description;
+    description.mode = mode;
+    description.titleWord = std::move(titleWord);
+    description.columns = std::move(columns);
+    description.tableMaximumWidth = 700;
+    description.showsLithology = true;
+    description.limitedByBorehole = true;
+    description.counts = RowRule::HasDepth;
+    description.walk = EnterWalk::AlongRow;
+    description.marking = RowMarking::Toggle;
+    description.incompleteLastRowText = std::move(incompleteLastRowText);
+    return description;
+}
 
 } // namespace kv

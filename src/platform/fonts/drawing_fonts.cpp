@@ -1,0 +1,94 @@
+#include "platform/fonts/drawing_fonts.h"
+
+#include "base/mexception.h"
+#include "platform/paths.h"
+
+#include <QFileInfo>
+
+#include <memory>
+#include <mutex>
+
+namespace kv {
+
+namespace {
+
+/// Where Debian and its neighbours put the metric twin of "Times New Roman".
+const QStringList kTimesNewRomanFiles{
+    QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"),
+    QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"),
+    QStringLiteral("/usr/share/fonts/liberation/LiberationSerif-Regular.ttf"),
+    QStringLiteral("/usr/share/fonts/TTF/LiberationSerif-Regular.ttf"),
+};
+
+struct LoadedFonts
+{
+    std::mutex mutex;
+    QString indexPath;
+    std::unique_ptr<TrueTypeFont> timesNewRoman;
+    std::unique_ptr<TrueTypeFont> index;
+};
+
+LoadedFonts& loadedFonts()
+{
+    static LoadedFonts fonts;
+    return fonts;
+}
+
+bool namesIndexFont(std::wstring_view fontName)
+{
+    const QString name =
+        QString::fromWCharArray(fontName.data(), static_cast<int>(fontName.size())).trimmed();
+    const QString family =
+        QString::fromWCharArray(kIndexFontFamily.data(), static_cast<int>(kIndexFontFamily.size()));
+    return name.compare(family, Qt::CaseInsensitive) == 0 ||
+           name.compare(family + QStringLiteral(".ttf"), Qt::CaseInsensitive) == 0;
+}
+
+const TrueTypeFont& loadOnce(std::unique_ptr<TrueTypeFont>& slot, const QString& path, const wchar_t* family)
+{
+    if (!slot) {
+        if (path.isEmpty())
+            throw MException(std::wstring(L"Не найден шрифт ") + family);
+        slot = std::make_unique<TrueTypeFont>(TrueTypeFont::fromFile(path));
+    }
+    return *slot;
+}
+
+} // namespace
+
+QString indexFontPath()
+{
+    LoadedFonts& fonts = loadedFonts();
+    const std::lock_guard lock(fonts.mutex);
+    return fonts.indexPath.isEmpty() ? installedDataFolder() + QStringLiteral("/fonts/KVIndex.ttf")
+                                     : fonts.indexPath;
+}
+
+void setIndexFontPath(const QString& path)
+{
+    LoadedFonts& fonts = loadedFonts();
+    const std::lock_guard lock(fonts.mutex);
+    fonts.indexPath = path;
+    fonts.index.reset();
+}
+
+QString timesNewRomanPath()
+{
+    for (const QString& path : kTimesNewRomanFiles) {
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
+const TrueTypeFont& drawingFont(std::wstring_view fontName)
+{
+    const bool index = namesIndexFont(fontName);
+    const QString path = index ? indexFontPath() : timesNewRomanPath();
+    LoadedFonts& fonts = loadedFonts();
+    const std::lock_guard lock(fonts.mutex);
+    return index ? loadOnce(fonts.index, path, L"KVIndex")
+                 : loadOnce(fonts.timesNewRoman, path, L"Times New Roman");
+}
+
+} // namespace kv
