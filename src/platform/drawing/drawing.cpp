@@ -37,8 +37,8 @@ constexpr std::wstring_view kPaperSpace = L"*Paper_Space";
 
 std::array<std::uint8_t, 3> paletteRgb(int index)
 {
-    // The first nine are named colours; 250..255 are greys; the rest run through the hues in
-    // rows of ten: five shades of a full and a pale tone.
+    // The first nine are named colours and 250..255 greys; the rest run through the hues in rows
+    // of ten.
     static constexpr std::array<std::array<std::uint8_t, 3>, 10> kNamed{{{0, 0, 0},
                                                                          {255, 0, 0},
                                                                          {255, 255, 0},
@@ -58,40 +58,24 @@ std::array<std::uint8_t, 3> paletteRgb(int index)
         const auto grey = kGreys[index - 250];
         return {grey, grey, grey};
     }
-    const int hueStep = (index - 10) / 10;
-    const int shade = (index % 10) / 2;
-    const bool pale = index % 2 == 1;
-    static constexpr std::array<double, 5> kValue{1.0, 0.8, 0.6, 0.5, 0.3};
-    const double hue = hueStep * 15.0;
-    const double value = kValue[shade];
-    const double saturation = pale ? 0.5 : 1.0;
-    const double c = value * saturation;
-    const double h = hue / 60.0;
-    const double x = c * (1 - std::fabs(std::fmod(h, 2) - 1));
-    double r = 0, g = 0, b = 0;
-    switch (static_cast<int>(h)) {
-    case 0:
-        r = c, g = x;
-        break;
-    case 1:
-        r = x, g = c;
-        break;
-    case 2:
-        g = c, b = x;
-        break;
-    case 3:
-        g = x, b = c;
-        break;
-    case 4:
-        r = x, b = c;
-        break;
-    default:
-        r = c, b = x;
-        break;
-    }
-    const double m = value - c;
-    auto byte = [m](double part) { return static_cast<std::uint8_t>(std::lround((part + m) * 255)); };
-    return {byte(r), byte(g), byte(b)};
+    // Hues every 15 degrees; in each row the brightness falls through five steps, and every
+    // second colour is the pale tone, whose weakest component is half the strongest.
+    static constexpr std::array<double, 5> kBrightness{1.0, 0.65, 0.5, 0.3, 0.15};
+    const double strongest = 255 * kBrightness[static_cast<std::size_t>((index % 10) / 2)];
+    const double weakest = index % 2 == 1 ? strongest / 2 : 0;
+    const double sector = (index - 10) / 10 * 15.0 / 60.0;
+    const int whole = static_cast<int>(sector);
+    const double rising = weakest + (strongest - weakest) * (sector - whole);
+    const double falling = weakest + (strongest - weakest) * (1 - (sector - whole));
+    const std::array<std::array<double, 3>, 6> kSectors{{{strongest, rising, weakest},
+                                                         {falling, strongest, weakest},
+                                                         {weakest, strongest, rising},
+                                                         {weakest, falling, strongest},
+                                                         {rising, weakest, strongest},
+                                                         {strongest, weakest, falling}}};
+    const auto& rgb = kSectors[static_cast<std::size_t>(whole)];
+    auto byte = [](double part) { return static_cast<std::uint8_t>(std::floor(part)); };
+    return {byte(rgb[0]), byte(rgb[1]), byte(rgb[2])};
 }
 
 std::wstring Entity::dxfType() const

@@ -367,73 +367,74 @@ private:
         tag(0, "ENDTAB");
     }
 
-    void writeLineTypes()
+    /// A modelled table: each record with its handle, owner and name, then its own codes from
+    /// `body`, then what it kept.
+    template <class Item, class Body>
+    void writeTable(std::string_view name, const TableHead& head, const std::vector<Item>& items,
+                    std::string_view subclass, Body body)
     {
-        tableHead("LTYPE", drawing_.lineTypeTable.handle, drawing_.lineTypes.size());
-        keptAll(drawing_.lineTypeTable.extra);
-        for (const auto& lineType : drawing_.lineTypes) {
-            recordHead("LTYPE", lineType.handle, drawing_.lineTypeTable.handle, "AcDbLinetypeTableRecord");
-            text(2, lineType.name);
-            integer(70, lineType.flags);
-            text(3, lineType.description);
-            integer(72, 65);
-            integer(73, static_cast<long long>(lineType.dashes.size()));
-            real(40, lineType.patternLength());
-            for (const auto& dash : lineType.dashes) {
-                real(49, dash.length);
-                if (dash.extra.empty()) {
-                    if (modern_)
-                        integer(74, 0);
-                } else {
-                    keptAll(dash.extra);
-                }
-            }
-            keptAll(lineType.extra);
+        tableHead(name, head.handle, items.size());
+        keptAll(head.extra);
+        for (const auto& item : items) {
+            recordHead(name, item.handle, head.handle, subclass);
+            text(2, item.name);
+            body(item);
+            keptAll(item.extra);
         }
         tag(0, "ENDTAB");
+    }
+
+    void writeLineTypes()
+    {
+        writeTable("LTYPE", drawing_.lineTypeTable, drawing_.lineTypes, "AcDbLinetypeTableRecord",
+                   [this](const LineType& lineType) {
+                       integer(70, lineType.flags);
+                       text(3, lineType.description);
+                       integer(72, 65);
+                       integer(73, static_cast<long long>(lineType.dashes.size()));
+                       real(40, lineType.patternLength());
+                       for (const auto& dash : lineType.dashes) {
+                           real(49, dash.length);
+                           if (!dash.extra.empty())
+                               keptAll(dash.extra);
+                           else if (modern_)
+                               integer(74, 0);
+                       }
+                   });
     }
 
     void writeLayers()
     {
-        tableHead("LAYER", drawing_.layerTable.handle, drawing_.layers.size());
-        keptAll(drawing_.layerTable.extra);
-        for (const auto& layer : drawing_.layers) {
-            recordHead("LAYER", layer.handle, drawing_.layerTable.handle, "AcDbLayerTableRecord");
-            text(2, layer.name);
-            integer(70, layer.flags);
-            const int color = std::clamp(layer.color, 1, 255);
-            integer(62, layer.on ? color : -color);
-            if (modern_ && layer.rgb)
-                integer(420, *layer.rgb);
-            text(6, layer.lineType.empty() ? std::wstring(L"Continuous") : layer.lineType);
-            if (modern_) {
-                if (!layer.plot)
-                    integer(290, 0);
-                integer(370, layer.lineWeight);
-            }
-            keptAll(layer.extra);
-        }
-        tag(0, "ENDTAB");
+        writeTable("LAYER", drawing_.layerTable, drawing_.layers, "AcDbLayerTableRecord",
+                   [this](const Layer& layer) {
+                       integer(70, layer.flags);
+                       // A layer that is off has a negative colour.
+                       const int color = std::clamp(layer.color, 1, 255);
+                       integer(62, layer.on ? color : -color);
+                       if (modern_ && layer.rgb)
+                           integer(420, *layer.rgb);
+                       text(6, layer.lineType.empty() ? std::wstring(L"Continuous") : layer.lineType);
+                       if (modern_) {
+                           if (!layer.plot)
+                               integer(290, 0);
+                           integer(370, layer.lineWeight);
+                       }
+                   });
     }
 
     void writeStyles()
     {
-        tableHead("STYLE", drawing_.styleTable.handle, drawing_.textStyles.size());
-        keptAll(drawing_.styleTable.extra);
-        for (const auto& style : drawing_.textStyles) {
-            recordHead("STYLE", style.handle, drawing_.styleTable.handle, "AcDbTextStyleTableRecord");
-            text(2, style.name);
-            integer(70, style.flags);
-            real(40, style.fixedHeight);
-            real(41, style.widthFactor);
-            degrees(50, style.oblique);
-            integer(71, style.generation);
-            real(42, style.lastHeight);
-            text(3, style.font);
-            text(4, style.bigFont);
-            keptAll(style.extra);
-        }
-        tag(0, "ENDTAB");
+        writeTable("STYLE", drawing_.styleTable, drawing_.textStyles, "AcDbTextStyleTableRecord",
+                   [this](const TextStyle& style) {
+                       integer(70, style.flags);
+                       real(40, style.fixedHeight);
+                       real(41, style.widthFactor);
+                       degrees(50, style.oblique);
+                       integer(71, style.generation);
+                       real(42, style.lastHeight);
+                       text(3, style.font);
+                       text(4, style.bigFont);
+                   });
     }
 
     void writeBlockRecords()
@@ -605,23 +606,26 @@ private:
         entityTail(common);
     }
 
+    /// The part an arc shares with a circle.
+    void circlePart(std::string_view type, const Vec3& center, double radius, const EntityCommon& common,
+                    Handle owner, bool paper)
+    {
+        entityHead(type, common, owner, paper);
+        marker("AcDbCircle");
+        point(10, center);
+        real(40, radius);
+        thicknessAndExtrusion(common);
+    }
+
     void writeShape(const Circle& circle, const EntityCommon& common, Handle owner, bool paper)
     {
-        entityHead("CIRCLE", common, owner, paper);
-        marker("AcDbCircle");
-        point(10, circle.center);
-        real(40, circle.radius);
-        thicknessAndExtrusion(common);
+        circlePart("CIRCLE", circle.center, circle.radius, common, owner, paper);
         entityTail(common);
     }
 
     void writeShape(const Arc& arc, const EntityCommon& common, Handle owner, bool paper)
     {
-        entityHead("ARC", common, owner, paper);
-        marker("AcDbCircle");
-        point(10, arc.center);
-        real(40, arc.radius);
-        thicknessAndExtrusion(common);
+        circlePart("ARC", arc.center, arc.radius, common, owner, paper);
         marker("AcDbArc");
         degrees(50, arc.startAngle);
         degrees(51, arc.endAngle);
