@@ -22,7 +22,8 @@ ComVariant invokeOrThrow(AutomationObject* object, CallKind kind, const std::wst
     ComVariant result;
     std::wstring error;
     if (object->invoke(kind, name, arguments, result, &error) != status::kOk)
-        throw std::runtime_error("the host refused " + QString::fromStdWString(name + L": " + error).toStdString());
+        throw std::runtime_error("the host refused " +
+                                 QString::fromStdWString(name + L": " + error).toStdString());
     return result;
 }
 
@@ -39,7 +40,8 @@ std::pair<Ref<AutomationObject>, Ref<AutomationObject>> openDrawing(const std::w
     if (createServerInstance(findClsidByProgId(kCadHostProgId), application) != status::kOk)
         throw std::runtime_error("the host does not start");
     auto documents = objectOf(invokeOrThrow(application.get(), CallKind::PropertyGet, L"Documents"));
-    auto document = objectOf(invokeOrThrow(documents.get(), CallKind::Method, L"Add", {ComVariant::fromString(path)}));
+    auto document =
+        objectOf(invokeOrThrow(documents.get(), CallKind::Method, L"Add", {ComVariant::fromString(path)}));
     return {application, document};
 }
 
@@ -63,20 +65,22 @@ void writeEntities(const Arguments& arguments)
         const double x = i % 1000, y = i / 1000;
         switch (i % 4) {
         case 0:
-            written.push_back(objectOf(invokeOrThrow(space.get(), CallKind::Method, L"AddLine",
-                                                     {ComVariant::fromPointCoords(x, y, 0),
-                                                      ComVariant::fromPointCoords(x + 1, y, 0)})));
+            written.push_back(objectOf(invokeOrThrow(
+                space.get(), CallKind::Method, L"AddLine",
+                {ComVariant::fromPointCoords(x, y, 0), ComVariant::fromPointCoords(x + 1, y, 0)})));
             break;
         case 1:
-            written.push_back(objectOf(invokeOrThrow(space.get(), CallKind::Method, L"AddText",
-                                                     {ComVariant::fromString(L"ИГЭ-1"), ComVariant::fromPointCoords(x, y, 0),
-                                                      ComVariant::fromDouble(2.5)})));
+            written.push_back(
+                objectOf(invokeOrThrow(space.get(), CallKind::Method, L"AddText",
+                                       {ComVariant::fromString(L"ИГЭ-1"),
+                                        ComVariant::fromPointCoords(x, y, 0), ComVariant::fromDouble(2.5)})));
             break;
         case 2:
-            written.push_back(objectOf(invokeOrThrow(
-                space.get(), CallKind::Method, L"AddPolyline",
-                {ComVariant::fromDoubleArray({x, y, 0, x + 1, y, 0, x + 1, y + 1, 0})})));
-            invokeOrThrow(written.back().get(), CallKind::PropertyPut, L"Closed", {ComVariant::fromBool(true)});
+            written.push_back(objectOf(
+                invokeOrThrow(space.get(), CallKind::Method, L"AddPolyline",
+                              {ComVariant::fromDoubleArray({x, y, 0, x + 1, y, 0, x + 1, y + 1, 0})})));
+            invokeOrThrow(written.back().get(), CallKind::PropertyPut, L"Closed",
+                          {ComVariant::fromBool(true)});
             break;
         default: {
             auto hatch = objectOf(invokeOrThrow(space.get(), CallKind::Method, L"AddHatch",
@@ -92,9 +96,11 @@ void writeEntities(const Arguments& arguments)
 
     start = std::chrono::steady_clock::now();
     auto sets = objectOf(invokeOrThrow(document.get(), CallKind::PropertyGet, L"SelectionSets"));
-    auto set = objectOf(invokeOrThrow(sets.get(), CallKind::Method, L"Add", {ComVariant::fromString(L"ALL")}));
+    auto set =
+        objectOf(invokeOrThrow(sets.get(), CallKind::Method, L"Add", {ComVariant::fromString(L"ALL")}));
     invokeOrThrow(set.get(), CallKind::Method, L"Select",
-                  {ComVariant::fromLong(0), ComVariant::fromPointCoords(-1, -1, 0), ComVariant::fromPointCoords(2000, 2000, 0)});
+                  {ComVariant::fromLong(0), ComVariant::fromPointCoords(-1, -1, 0),
+                   ComVariant::fromPointCoords(2000, 2000, 0)});
     invokeOrThrow(set.get(), CallKind::Method, L"Move",
                   {ComVariant::fromPointCoords(0, 0, 0), ComVariant::fromPointCoords(5, 5, 0)});
     std::printf("select and move %d: %.3f s\n",

@@ -143,8 +143,8 @@ void addTextBox(drawing::Extents& box, const drawing::Text& text, const drawing:
     ink.maxX *= text.widthFactor;
     const bool aligned = text.horizontalAlignment != 0 || text.verticalAlignment != 0;
     const double shift = text.horizontalAlignment == 1 || text.horizontalAlignment == 4 ? advance / 2
-                         : text.horizontalAlignment == 2                                 ? advance
-                                                                                         : 0;
+                         : text.horizontalAlignment == 2                                ? advance
+                                                                                        : 0;
     const double lift = text.verticalAlignment == 2 || text.horizontalAlignment == 4 ? text.height / 2
                         : text.verticalAlignment == 3                                ? text.height
                                                                                      : 0;
@@ -158,8 +158,8 @@ void addTextBox(drawing::Extents& box, const drawing::Text& text, const drawing:
 /// The box of a multi-line text wrapped to its width around its attachment point.
 void addMTextBox(drawing::Extents& box, const drawing::MText& text, const drawing::Drawing& drawing)
 {
-    const TextBox local = multiLineTextBox(styleFont(drawing, text.style), drawing::plainMText(text.text), text.height,
-                                           text.width, TextAttachment(text.attachment));
+    const TextBox local = multiLineTextBox(styleFont(drawing, text.style), drawing::plainMText(text.text),
+                                           text.height, text.width, TextAttachment(text.attachment));
     if (local.empty) {
         box.add(text.position);
         return;
@@ -167,9 +167,11 @@ void addMTextBox(drawing::Extents& box, const drawing::MText& text, const drawin
     addTurnedBox(box, text.position, text.rotation, local);
 }
 
-std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing, int depth);
+std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing,
+                                      int depth);
 
-void addInsertBox(drawing::Extents& box, const drawing::Insert& insert, const drawing::Drawing& drawing, int depth)
+void addInsertBox(drawing::Extents& box, const drawing::Insert& insert, const drawing::Drawing& drawing,
+                  int depth)
 {
     if (depth > kDeepestNesting)
         fail(status::kException, L"The block contains itself");
@@ -187,7 +189,8 @@ void addInsertBox(drawing::Extents& box, const drawing::Insert& insert, const dr
     }
 }
 
-std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing, int depth)
+std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing,
+                                      int depth)
 {
     drawing::Extents box;
     const bool known = std::visit(
@@ -207,8 +210,8 @@ std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawi
                 const double turn = std::atan2(shape.majorAxis.y, shape.majorAxis.x);
                 constexpr int kSteps = 64;
                 for (int step = 0; step <= kSteps; ++step) {
-                    const double t = shape.startParameter +
-                                     (shape.endParameter - shape.startParameter) * step / kSteps;
+                    const double t =
+                        shape.startParameter + (shape.endParameter - shape.startParameter) * step / kSteps;
                     const double x = major * std::cos(t), y = major * shape.ratio * std::sin(t);
                     box.add({shape.center.x + x * std::cos(turn) - y * std::sin(turn),
                              shape.center.y + x * std::sin(turn) + y * std::cos(turn), shape.center.z});
@@ -249,7 +252,8 @@ std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawi
                 }
             } else if constexpr (std::is_same_v<Shape, drawing::Insert>) {
                 addInsertBox(box, shape, drawing, depth);
-            } else if constexpr (std::is_same_v<Shape, drawing::Face> || std::is_same_v<Shape, drawing::Solid>) {
+            } else if constexpr (std::is_same_v<Shape, drawing::Face> ||
+                                 std::is_same_v<Shape, drawing::Solid>) {
                 for (const Vec3& corner : shape.corners)
                     box.add(corner);
             } else {
@@ -391,7 +395,8 @@ bool placeEntity(drawing::Entity& entity, const Placement& p)
                 shape.scale.z *= p.sz;
                 for (auto& attribute : shape.attributes)
                     placeEntity(*attribute, p);
-            } else if constexpr (std::is_same_v<Shape, drawing::Face> || std::is_same_v<Shape, drawing::Solid>) {
+            } else if constexpr (std::is_same_v<Shape, drawing::Face> ||
+                                 std::is_same_v<Shape, drawing::Solid>) {
                 for (Vec3& corner : shape.corners)
                     corner = p.apply(corner);
             } else {
@@ -413,7 +418,8 @@ std::wstring styleTypeface(const drawing::Drawing& drawing, const std::wstring& 
     if (const drawing::TextStyle* found = styles.findTextStyle(style)) {
         // The family is the first string after the application name "ACAD" in the extended data.
         for (std::size_t i = 0; i + 1 < found->extra.size(); ++i)
-            if (found->extra[i].code == 1001 && found->extra[i].value == "ACAD" && found->extra[i + 1].code == 1000)
+            if (found->extra[i].code == 1001 && found->extra[i].value == "ACAD" &&
+                found->extra[i + 1].code == 1000)
                 return QString::fromStdString(found->extra[i + 1].value).toStdWString();
         return found->font;
     }

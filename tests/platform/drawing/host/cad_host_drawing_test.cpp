@@ -34,15 +34,17 @@ ComVariant text(const std::wstring& value)
 void colour(AutomationObject* object, int red, int green, int blue)
 {
     auto color = getObject(object, L"TrueColor");
-    call(color.get(), L"SetRGB", {ComVariant::fromLong(red), ComVariant::fromLong(green), ComVariant::fromLong(blue)});
+    call(color.get(), L"SetRGB",
+         {ComVariant::fromLong(red), ComVariant::fromLong(green), ComVariant::fromLong(blue)});
     put(object, L"TrueColor", ComVariant::fromDispatch(color.get(), true));
 }
 
-Ref<AutomationObject> insert(AutomationObject* space, const std::wstring& name, double x, double y, double scale,
-                             double rotation)
+Ref<AutomationObject> insert(AutomationObject* space, const std::wstring& name, double x, double y,
+                             double scale, double rotation)
 {
-    return callForObject(space, L"InsertBlock",
-                         {point(x, y), text(name), number(scale), number(scale), number(scale), number(rotation)});
+    return callForObject(
+        space, L"InsertBlock",
+        {point(x, y), text(name), number(scale), number(scale), number(scale), number(rotation)});
 }
 
 std::vector<Ref<AutomationObject>> parts(const ComVariant& exploded)
@@ -93,21 +95,26 @@ TEST_F(CadHost, EveryKindTheWritersMakeReadsBackInAnIndependentReader)
     for (int i = 0; i < 3; ++i)
         call(polyline.get(), L"SetWidth", {ComVariant::fromLong(i), number(0.5), number(0.5)});
     put(polyline.get(), L"Closed", ComVariant::fromBool(true));
-    callForObject(space.get(), L"AddLightWeightPolyline", {ComVariant::fromDoubleArray({0, 20, 4, 24, 8, 20})});
+    callForObject(space.get(), L"AddLightWeightPolyline",
+                  {ComVariant::fromDoubleArray({0, 20, 4, 24, 8, 20})});
     callForObject(space.get(), L"AddText", {text(L"ИГЭ-1 \\P ^I %%c"), point(20, 0), number(2.5)});
-    auto mtext = callForObject(space.get(), L"AddMText", {point(20, 10), number(30), text(L"Суглинок\\тугопластичный {a}")});
+    auto mtext = callForObject(space.get(), L"AddMText",
+                               {point(20, 10), number(30), text(L"Суглинок\\тугопластичный {a}")});
     put(mtext.get(), L"AttachmentPoint", ComVariant::fromInt(5));
     callForObject(space.get(), L"AddSolid", {point(40, 0), point(42, 0), point(41, 2), point(41, 2)});
 
     // An outer square from pieces out of order and direction, and one inner call holding a
     // rectangle and a circle: two islands.
-    auto hatch = callForObject(space.get(), L"AddHatch", {ComVariant::fromLong(2), text(L"клетка"), ComVariant::fromBool(true),
-                                                          ComVariant::fromLong(0)});
-    std::vector<Ref<AutomationObject>> outer{line(space.get(), 100, 0, 100, 100), line(space.get(), 0, 100, 0, 0),
-                                             line(space.get(), 0, 0, 100, 0), line(space.get(), 0, 100, 100, 100)};
-    std::vector<Ref<AutomationObject>> inner{line(space.get(), 10, 10, 30, 10), line(space.get(), 30, 30, 30, 10),
-                                             line(space.get(), 10, 30, 30, 30), line(space.get(), 10, 10, 10, 30),
-                                             callForObject(space.get(), L"AddCircle", {point(70, 70), number(10)})};
+    auto hatch = callForObject(
+        space.get(), L"AddHatch",
+        {ComVariant::fromLong(2), text(L"клетка"), ComVariant::fromBool(true), ComVariant::fromLong(0)});
+    std::vector<Ref<AutomationObject>> outer{line(space.get(), 100, 0, 100, 100),
+                                             line(space.get(), 0, 100, 0, 0), line(space.get(), 0, 0, 100, 0),
+                                             line(space.get(), 0, 100, 100, 100)};
+    std::vector<Ref<AutomationObject>> inner{
+        line(space.get(), 10, 10, 30, 10), line(space.get(), 30, 30, 30, 10),
+        line(space.get(), 10, 30, 30, 30), line(space.get(), 10, 10, 10, 30),
+        callForObject(space.get(), L"AddCircle", {point(70, 70), number(10)})};
     auto asList = [](const std::vector<Ref<AutomationObject>>& objects) {
         std::vector<AutomationObject*> raw;
         for (const auto& object : objects)
@@ -122,12 +129,14 @@ TEST_F(CadHost, EveryKindTheWritersMakeReadsBackInAnIndependentReader)
         call(boundary.get(), L"Delete");
     for (const auto& boundary : inner)
         call(boundary.get(), L"Delete");
-    auto solid = callForObject(space.get(), L"AddHatch", {ComVariant::fromLong(1), text(L"Solid"), ComVariant::fromBool(true),
-                                                          ComVariant::fromLong(0)});
+    auto solid = callForObject(
+        space.get(), L"AddHatch",
+        {ComVariant::fromLong(1), text(L"Solid"), ComVariant::fromBool(true), ComVariant::fromLong(0)});
     auto disc = callForObject(space.get(), L"AddCircle", {point(200, 0), number(1)});
     call(solid.get(), L"AppendOuterLoop", {ComVariant::fromDispatchAsArray(disc.get())});
-    EXPECT_EQ(test::invokeMember(space.get(), CallKind::Method, L"AddHatch",
-                                 {ComVariant::fromLong(2), text(L""), ComVariant::fromBool(true), ComVariant::fromLong(0)})
+    EXPECT_EQ(test::invokeMember(
+                  space.get(), CallKind::Method, L"AddHatch",
+                  {ComVariant::fromLong(2), text(L""), ComVariant::fromBool(true), ComVariant::fromLong(0)})
                   .status,
               status::kInvalidArgument);
     call(document.get(), L"SaveAs", {text(path("every.dxf"))});
@@ -154,7 +163,7 @@ out["hatch"] = {"pattern": h.dxf.pattern_name, "loops": len(h.paths), "lines": l
                 "solid": [x.dxf.solid_fill for x in hatches]}
 print(json.dumps(out))
 )py"),
-                                              {folder.filePath("every.dxf")});
+                                            {folder.filePath("every.dxf")});
     EXPECT_EQ(read["errors"].toInt(), 0);
     EXPECT_EQ(read["types"].toArray().size(), 9);
     const QJsonArray lineRead = read["line"].toArray();
@@ -164,7 +173,8 @@ print(json.dumps(out))
     const QJsonArray polylineRead = read["polyline"].toArray();
     EXPECT_TRUE(polylineRead[0].toBool());
     EXPECT_TRUE(polylineRead[1].toBool());
-    EXPECT_EQ(polylineRead[2].toArray(), (QJsonArray{QJsonArray{0, 10}, QJsonArray{5, 12}, QJsonArray{10, 10}}));
+    EXPECT_EQ(polylineRead[2].toArray(),
+              (QJsonArray{QJsonArray{0, 10}, QJsonArray{5, 12}, QJsonArray{10, 10}}));
     EXPECT_EQ(polylineRead[3].toArray(), (QJsonArray{0.5, 0.5, 0.5}));
     EXPECT_EQ(read["lw"].toArray(), (QJsonArray{QJsonArray{0, 20}, QJsonArray{4, 24}, QJsonArray{8, 20}}));
     EXPECT_TRUE(read["text"].toString().startsWith("ИГЭ-1 "));
@@ -202,14 +212,17 @@ TEST_F(CadHost, BlocksComeFromFilesOrDefinitionsAndExplodeInPlace)
     auto second = insert(space.get(), path("stamp.dxf"), 100, 0, 1, 0);
     EXPECT_EQ(get(first.get(), L"Name").stringValue(), L"stamp");
     EXPECT_EQ(count(getObject(document.get(), L"Blocks").get()), 1);
-    EXPECT_EQ(get(callForObject(getObject(document.get(), L"Layers").get(), L"Item", {text(L"Штамп")}).get(), L"Name").stringValue(),
+    EXPECT_EQ(get(callForObject(getObject(document.get(), L"Layers").get(), L"Item", {text(L"Штамп")}).get(),
+                  L"Name")
+                  .stringValue(),
               L"Штамп");
 
     // Explode applies base point, scale, mirroring and rotation; the reference stays.
     auto blocks = getObject(document.get(), L"Blocks");
     auto sign = callForObject(blocks.get(), L"Add", {point(1, 0), text(L"знак")});
     line(sign.get(), 1, 0, 3, 0);
-    callForObject(sign.get(), L"InsertBlock", {point(1, 0), text(L"stamp"), number(1), number(1), number(1), number(0)});
+    callForObject(sign.get(), L"InsertBlock",
+                  {point(1, 0), text(L"stamp"), number(1), number(1), number(1), number(0)});
     auto turned = insert(space.get(), L"знак", 10, 10, 2, std::numbers::pi / 2);
     const std::int32_t before = count(space.get());
     const auto exploded = parts(call(turned.get(), L"Explode"));
@@ -245,7 +258,7 @@ doc = ezdxf.readfile(sys.argv[1])
 print(json.dumps({"errors": len(doc.audit().errors), "inserts": len(doc.modelspace().query("INSERT")),
                   "blocks": sorted(b.name for b in doc.blocks if not b.name.startswith("*"))}))
 )py"),
-                                              {folder.filePath("sheet.dxf")});
+                                            {folder.filePath("sheet.dxf")});
     EXPECT_EQ(read["errors"].toInt(), 0);
     EXPECT_EQ(read["blocks"].toArray(), (QJsonArray{"stamp", "знак", "надпись"}));
 }
@@ -268,7 +281,8 @@ TEST_F(CadHost, BoundingBoxesComeFromTheFont)
     EXPECT_EQ(none.low, (std::vector<double>{3, 4, 0}));
 
     // Wrapped to a width of 2, each word is a line of its own, centred on the point.
-    auto wrapped = callForObject(space.get(), L"AddMText", {point(50, 50), number(2), text(L"пески глины суглинки")});
+    auto wrapped =
+        callForObject(space.get(), L"AddMText", {point(50, 50), number(2), text(L"пески глины суглинки")});
     put(wrapped.get(), L"AttachmentPoint", ComVariant::fromInt(5));
     put(wrapped.get(), L"Height", number(2.5));
     const Box words = boundingBox(wrapped.get());

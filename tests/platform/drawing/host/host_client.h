@@ -34,7 +34,8 @@ inline Answer invokeMember(AutomationObject* object, CallKind kind, const std::w
 }
 
 /// A call that must succeed; its answer.
-inline ComVariant call(AutomationObject* object, const std::wstring& name, std::vector<ComVariant> arguments = {})
+inline ComVariant call(AutomationObject* object, const std::wstring& name,
+                       std::vector<ComVariant> arguments = {})
 {
     Answer answer = invokeMember(object, CallKind::Method, name, std::move(arguments));
     EXPECT_EQ(answer.status, status::kOk) << QString::fromStdWString(name).toStdString() << ": "
