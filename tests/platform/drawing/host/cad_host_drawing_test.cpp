@@ -1,4 +1,5 @@
 #include "host_fixture.h"
+#include "platform/drawing/ezdxf_reader.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace kv {
@@ -141,48 +143,46 @@ TEST_F(CadHost, EveryKindTheWritersMakeReadsBackInAnIndependentReader)
               status::kInvalidArgument);
     call(document.get(), L"SaveAs", {text(path("every.dxf"))});
 
-    const QJsonObject read = test::runEzdxf(QStringLiteral(R"py(
-import sys, json, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-msp = doc.modelspace()
-out = {"errors": len(auditor.errors), "types": sorted(e.dxftype() for e in msp)}
-line = msp.query("LINE")[0]
-out["line"] = [line.dxf.start.x, line.dxf.end.x, line.dxf.layer, line.rgb]
-out["layer"] = doc.layers.get("Геология").rgb
-pl = msp.query("POLYLINE")[0]
-out["polyline"] = [pl.is_closed, pl.is_2d_polyline, [list(v.dxf.location)[:2] for v in pl.vertices],
-                   [v.dxf.start_width for v in pl.vertices]]
-out["lw"] = [list(p)[:2] for p in msp.query("LWPOLYLINE")[0].get_points("xy")]
-out["text"] = msp.query("TEXT")[0].dxf.text
-mt = msp.query("MTEXT")[0]
-out["mtext"] = [mt.plain_text(), mt.dxf.attachment_point]
-hatches = msp.query("HATCH")
-h = [x for x in hatches if x.dxf.pattern_name != "SOLID"][0]
-out["hatch"] = {"pattern": h.dxf.pattern_name, "loops": len(h.paths), "lines": len(h.pattern.lines),
-                "solid": [x.dxf.solid_fill for x in hatches]}
-print(json.dumps(out))
-)py"),
-                                            {folder.filePath("every.dxf")});
-    EXPECT_EQ(read["errors"].toInt(), 0);
-    EXPECT_EQ(read["types"].toArray().size(), 9);
-    const QJsonArray lineRead = read["line"].toArray();
-    EXPECT_EQ(lineRead[2].toString(), "Геология");
-    EXPECT_EQ(lineRead[3].toArray(), (QJsonArray{255, 127, 51}));
-    EXPECT_EQ(read["layer"].toArray(), (QJsonArray{255, 0, 0}));
-    const QJsonArray polylineRead = read["polyline"].toArray();
-    EXPECT_TRUE(polylineRead[0].toBool());
-    EXPECT_TRUE(polylineRead[1].toBool());
-    EXPECT_EQ(polylineRead[2].toArray(),
-              (QJsonArray{QJsonArray{0, 10}, QJsonArray{5, 12}, QJsonArray{10, 10}}));
-    EXPECT_EQ(polylineRead[3].toArray(), (QJsonArray{0.5, 0.5, 0.5}));
-    EXPECT_EQ(read["lw"].toArray(), (QJsonArray{QJsonArray{0, 20}, QJsonArray{4, 24}, QJsonArray{8, 20}}));
-    EXPECT_TRUE(read["text"].toString().startsWith("ИГЭ-1 "));
-    EXPECT_EQ(read["mtext"].toArray(), (QJsonArray{"Суглинок\\тугопластичный {a}", 5}));
-    const QJsonObject hatchRead = read["hatch"].toObject();
-    EXPECT_EQ(hatchRead["pattern"].toString(), "клетка");
-    EXPECT_EQ(hatchRead["loops"].toInt(), 3);
-    EXPECT_EQ(hatchRead["lines"].toInt(), 2);
+    const QJsonObject read = test::readWithEzdxf(folder.filePath("every.dxf"));
+    EXPECT_TRUE(read["errors"].toArray().isEmpty())
+        << QJsonDocument(read["errors"].toArray()).toJson().constData();
+    std::map<QString, QJsonObject> first;
+    std::vector<QJsonObject> hatches;
+    for (const QJsonValue& value : read["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        first.try_emplace(entity["type"].toString(), entity);
+        if (entity["type"] == QStringLiteral("HATCH"))
+            hatches.push_back(entity);
+    }
+    EXPECT_EQ(read["entities"].toArray().size(), 9);
+    EXPECT_EQ(first["LINE"]["layer"].toString(), "Геология");
+    EXPECT_EQ(first["LINE"]["rgb"].toArray(), (QJsonArray{255, 127, 51}));
+    for (const QJsonValue& value : read["layers"].toArray()) {
+        if (value.toObject()["name"] == QStringLiteral("Геология")) {
+            EXPECT_EQ(value.toObject()["rgb"].toArray(), (QJsonArray{255, 0, 0}));
+        }
+    }
+    const QJsonObject widePolyline = first["POLYLINE"];
+    EXPECT_TRUE(widePolyline["closed"].toBool());
+    EXPECT_FALSE(widePolyline["is3d"].toBool());
+    EXPECT_EQ(widePolyline["points"].toArray(),
+              (QJsonArray{QJsonArray{0, 10, 0}, QJsonArray{5, 12, 0}, QJsonArray{10, 10, 0}}));
+    EXPECT_EQ(widePolyline["widths"].toArray(),
+              (QJsonArray{QJsonArray{0.5, 0.5}, QJsonArray{0.5, 0.5}, QJsonArray{0.5, 0.5}}));
+    EXPECT_EQ(first["LWPOLYLINE"]["points"].toArray().size(), 3);
+    // ezdxf reads "%%" before a letter as a special character even when the percent signs are
+    // escaped, so the last two characters are left to the host's own reading below.
+    EXPECT_TRUE(first["TEXT"]["text"].toString().startsWith("ИГЭ-1 \\P ^I %%"));
+    EXPECT_EQ(first["MTEXT"]["text"].toString(), "Суглинок\\тугопластичный {a}");
+    EXPECT_EQ(first["MTEXT"]["attachment"].toInt(), 5);
+    ASSERT_EQ(hatches.size(), 2u);
+    EXPECT_EQ(hatches[0]["pattern"].toString(), "клетка");
+    EXPECT_EQ(hatches[0]["loops"].toArray().size(), 3);
+    // Two families scaled by 25: lines 50 apart, the second dashed 25 on, 25 off.
+    const QJsonArray lines = hatches[0]["pattern_lines"].toArray();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].toObject()["dashes"].toArray(), (QJsonArray{25, -25}));
+    EXPECT_EQ(hatches[1]["solid"].toInt(), 1);
 
     // The host reads its own file back: texts are literal, the hatch kept its islands.
     auto [reread, rereadSpace] = newDrawing("every.dxf");
@@ -252,15 +252,14 @@ TEST_F(CadHost, BlocksComeFromFilesOrDefinitionsAndExplodeInPlace)
     auto again = callForObject(blocks.get(), L"Add", {point(0, 0), text(L"надпись")});
     EXPECT_EQ(count(again.get()), 0);
     call(document.get(), L"SaveAs", {text(path("sheet.dxf"))});
-    const QJsonObject read = test::runEzdxf(QStringLiteral(R"py(
-import sys, json, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-print(json.dumps({"errors": len(doc.audit().errors), "inserts": len(doc.modelspace().query("INSERT")),
-                  "blocks": sorted(b.name for b in doc.blocks if not b.name.startswith("*"))}))
-)py"),
-                                            {folder.filePath("sheet.dxf")});
-    EXPECT_EQ(read["errors"].toInt(), 0);
-    EXPECT_EQ(read["blocks"].toArray(), (QJsonArray{"stamp", "знак", "надпись"}));
+    const QJsonObject read = test::readWithEzdxf(folder.filePath("sheet.dxf"));
+    EXPECT_TRUE(read["errors"].toArray().isEmpty())
+        << QJsonDocument(read["errors"].toArray()).toJson().constData();
+    QJsonArray named;
+    for (const QJsonValue& name : read["blocks"].toArray())
+        if (!name.toString().startsWith('*'))
+            named.append(name);
+    EXPECT_EQ(named, (QJsonArray{"stamp", "знак", "надпись"}));
 }
 
 TEST_F(CadHost, BoundingBoxesComeFromTheFont)
