@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <cmath>
+#include <map>
+#include <set>
 #include <numbers>
 
 namespace kv::cadhost {
@@ -15,8 +17,13 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 
-/// Block references nested deeper than this are taken for a block that contains itself.
-constexpr int kDeepestNesting = 64;
+/// What one box computation has learnt about blocks: the box of each block in its own
+/// coordinates, reckoned once however often it is referred to, and the blocks being reckoned.
+struct BlockBoxes
+{
+    std::map<const drawing::Block*, drawing::Extents> known;
+    std::set<const drawing::Block*> open;
+};
 
 void placeFlat(drawing::FlatVertex& vertex, double elevation, const Placement& p)
 {
@@ -168,29 +175,44 @@ void addMTextBox(drawing::Extents& box, const drawing::MText& text, const drawin
 }
 
 std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing,
-                                      int depth);
+                                      BlockBoxes& blocks);
+
+/// The box of a block in its own coordinates. A block that contains itself has none.
+const drawing::Extents& blockBox(const drawing::Block& block, const drawing::Drawing& drawing, BlockBoxes& blocks)
+{
+    if (const auto found = blocks.known.find(&block); found != blocks.known.end())
+        return found->second;
+    if (!blocks.open.insert(&block).second)
+        fail(status::kException, L"The block contains itself");
+    drawing::Extents box;
+    for (const auto& part : block.entities.entities()) {
+        const auto inner = boxAt(*part, drawing, blocks);
+        if (inner && !inner->empty) {
+            box.add(inner->min);
+            box.add(inner->max);
+        }
+    }
+    blocks.open.erase(&block);
+    return blocks.known[&block] = box;
+}
 
 void addInsertBox(drawing::Extents& box, const drawing::Insert& insert, const drawing::Drawing& drawing,
-                  int depth)
+                  BlockBoxes& blocks)
 {
-    if (depth > kDeepestNesting)
-        fail(status::kException, L"The block contains itself");
     const drawing::Block* block = drawing.findBlock(insert.block);
     if (!block)
         return;
+    const drawing::Extents& inner = blockBox(*block, drawing, blocks);
+    if (inner.empty)
+        return;
     const Placement placement = Placement::ofInsert(insert, block->base);
-    for (const auto& part : block->entities.entities()) {
-        const auto inner = boxAt(*part, drawing, depth + 1);
-        if (!inner || inner->empty)
-            continue;
-        for (const Vec3& corner : {inner->min, Vec3{inner->max.x, inner->min.y, inner->min.z}, inner->max,
-                                   Vec3{inner->min.x, inner->max.y, inner->max.z}})
-            box.add(placement.apply(corner));
-    }
+    for (const Vec3& corner : {inner.min, Vec3{inner.max.x, inner.min.y, inner.min.z}, inner.max,
+                               Vec3{inner.min.x, inner.max.y, inner.max.z}})
+        box.add(placement.apply(corner));
 }
 
 std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing,
-                                      int depth)
+                                      BlockBoxes& blocks)
 {
     drawing::Extents box;
     const bool known = std::visit(
@@ -251,7 +273,7 @@ std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawi
                     }
                 }
             } else if constexpr (std::is_same_v<Shape, drawing::Insert>) {
-                addInsertBox(box, shape, drawing, depth);
+                addInsertBox(box, shape, drawing, blocks);
             } else if constexpr (std::is_same_v<Shape, drawing::Face> ||
                                  std::is_same_v<Shape, drawing::Solid>) {
                 for (const Vec3& corner : shape.corners)
@@ -409,7 +431,8 @@ bool placeEntity(drawing::Entity& entity, const Placement& p)
 
 std::optional<drawing::Extents> entityBox(const drawing::Entity& entity, const drawing::Drawing& drawing)
 {
-    return boxAt(entity, drawing, 0);
+    BlockBoxes blocks;
+    return boxAt(entity, drawing, blocks);
 }
 
 std::wstring styleTypeface(const drawing::Drawing& drawing, const std::wstring& style)

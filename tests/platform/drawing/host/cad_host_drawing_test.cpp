@@ -298,6 +298,19 @@ TEST_F(CadHost, BoundingBoxesComeFromTheFont)
     EXPECT_NEAR(turned.high[0], 5, 1e-9);
     EXPECT_NEAR(turned.low[1], 5, 1e-9);
     EXPECT_NEAR(turned.high[1], 15, 1e-9);
+
+    // A block that contains itself (twice) has no box, at once; exploding it takes one level.
+    auto loop = callForObject(blocks.get(), L"Add", {point(0, 0), text(L"петля")});
+    line(loop.get(), 0, 0, 1, 0);
+    insert(loop.get(), L"петля", 1, 0, 1, 0);
+    insert(loop.get(), L"петля", 2, 0, 1, 0);
+    auto looped = insert(space.get(), L"петля", 0, 0, 1, 0);
+    ComVariant low, high;
+    EXPECT_EQ(test::invokeMember(looped.get(), CallKind::Method, L"GetBoundingBox",
+                                 {ComVariant::fromVariantRef(&low), ComVariant::fromVariantRef(&high)})
+                  .status,
+              status::kException);
+    EXPECT_EQ(parts(call(looped.get(), L"Explode")).size(), 3u);
 }
 
 } // namespace
