@@ -59,6 +59,8 @@ ComVariant DocumentObject::close(const CallArguments& arguments)
     arguments.expectCount(0, 2);
     if (arguments.has(0) && arguments.boolean(0))
         save(arguments.has(1) && !arguments.text(1).empty() ? arguments.text(1) : state_->fullName);
+    // The session may hold the last reference; the drawing lives until this call returns.
+    const Ref<DocumentObject> keep = Ref<DocumentObject>::share(this);
     if (session_)
         session_->forget(this);
     return noResult();

@@ -239,6 +239,8 @@ ComVariant SelectionSetObject::remove(const CallArguments& arguments)
 {
     arguments.expectCount(0);
     chosen_.clear();
+    // The collection may hold the last reference; the set lives until this call returns.
+    const Ref<SelectionSetObject> keep = Ref<SelectionSetObject>::share(this);
     if (owner_)
         std::exchange(owner_, nullptr)->remove(this);
     return noResult();
