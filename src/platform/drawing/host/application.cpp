@@ -55,10 +55,15 @@ public:
     {
         static const MemberTable<FilesObject> table{
             {L"SupportPath",
-             [](FilesObject& self, const CallArguments&) { return ComVariant::fromString(self.supportPath_); },
-             {}, {}},
+             [](FilesObject& self, const CallArguments&) {
+                 return ComVariant::fromString(self.supportPath_);
+             },
+             {},
+             {}},
             {L"PrinterConfigPath",
-             [](FilesObject&, const CallArguments&) { return ComVariant::fromString(L""); }, {}, {}},
+             [](FilesObject&, const CallArguments&) { return ComVariant::fromString(L""); },
+             {},
+             {}},
         };
         return table;
     }
@@ -77,10 +82,13 @@ public:
     const MemberTable<PreferencesObject>& members() const
     {
         static const MemberTable<PreferencesObject> table{
-            {L"Files", [](PreferencesObject& self, const CallArguments&) { return objectResult(self.files_); },
-             {}, {}},
+            {L"Files",
+             [](PreferencesObject& self, const CallArguments&) { return objectResult(self.files_); },
+             {},
+             {}},
             {L"Display",
-             [](PreferencesObject& self, const CallArguments&) { return objectResult(self.display_); }, {},
+             [](PreferencesObject& self, const CallArguments&) { return objectResult(self.display_); },
+             {},
              {}},
         };
         return table;
@@ -98,8 +106,10 @@ public:
     const MemberTable<StateObject>& members() const
     {
         static const MemberTable<StateObject> table{
-            {L"IsQuiescent", [](StateObject&, const CallArguments&) { return ComVariant::fromBool(true); },
-             {}, {}}};
+            {L"IsQuiescent",
+             [](StateObject&, const CallArguments&) { return ComVariant::fromBool(true); },
+             {},
+             {}}};
         return table;
     }
 };
@@ -118,8 +128,7 @@ ComVariant stateObject(ApplicationObject&, const CallArguments& arguments)
 
 } // namespace
 
-HostSession::HostSession(std::wstring supportPath) : supportPath_(std::move(supportPath))
-{}
+HostSession::HostSession(std::wstring supportPath) : supportPath_(std::move(supportPath)) {}
 
 HostSession::~HostSession()
 {
@@ -151,19 +160,26 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() const
 {
     static const MemberTable<ApplicationObject> table{
         {L"Documents",
-         [](ApplicationObject& self, const CallArguments&) { return objectResult(self.documents_); }, {}, {}},
+         [](ApplicationObject& self, const CallArguments&) { return objectResult(self.documents_); },
+         {},
+         {}},
         {L"Preferences",
-         [](ApplicationObject& self, const CallArguments&) { return objectResult(self.preferences_); }, {},
+         [](ApplicationObject& self, const CallArguments&) { return objectResult(self.preferences_); },
+         {},
          {}},
         // The host has no window of its own.
         {L"HWND", [](ApplicationObject&, const CallArguments&) { return ComVariant::fromLong(0); }, {}, {}},
-        {L"Version", [](ApplicationObject&, const CallArguments&) { return ComVariant::fromString(L"1.0"); },
-         {}, {}},
+        {L"Version",
+         [](ApplicationObject&, const CallArguments&) { return ComVariant::fromString(L"1.0"); },
+         {},
+         {}},
         {L"GetAcadState", {}, {}, stateObject},
         {L"GetZcadState", {}, {}, stateObject},
         {L"Update", {}, {}, answerNothing},
         {L"ZoomAll", {}, {}, answerNothing},
-        {L"Quit", {}, {},
+        {L"Quit",
+         {},
+         {},
          [](ApplicationObject& self, const CallArguments& arguments) {
              arguments.expectCount(0);
              self.session_->closeAll();

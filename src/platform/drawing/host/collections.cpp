@@ -1,7 +1,7 @@
-#include "platform/drawing/patterns.h"
+#include "platform/drawing/host/entity_geometry.h"
 #include "platform/drawing/host/objects.h"
 #include "platform/drawing/host/wildcard.h"
-#include "platform/drawing/host/entity_geometry.h"
+#include "platform/drawing/patterns.h"
 
 #include <QString>
 
@@ -44,10 +44,16 @@ using Collection = CollectionObject;
 MemberTable<Collection> collectionMembers()
 {
     return {
-        {L"Count", [](Collection& self, const CallArguments&) {
+        {L"Count",
+         [](Collection& self, const CallArguments&) {
              return ComVariant::fromLong(std::int32_t(self.kind().count(self.state())));
-         }, {}, {}},
-        {L"Item", {}, {}, [](Collection& self, const CallArguments& arguments) {
+         },
+         {},
+         {}},
+        {L"Item",
+         {},
+         {},
+         [](Collection& self, const CallArguments& arguments) {
              arguments.expectCount(1);
              if (arguments.at(0).type() == VariantType::String) {
                  auto found = self.kind().find(self.stateRef(), arguments.text(0));
@@ -60,7 +66,10 @@ MemberTable<Collection> collectionMembers()
                  fail(status::kBadIndex);
              return objectResult(self.kind().item(self.stateRef(), std::size_t(index)));
          }},
-        {L"Add", {}, {}, [](Collection& self, const CallArguments& arguments) {
+        {L"Add",
+         {},
+         {},
+         [](Collection& self, const CallArguments& arguments) {
              return objectResult(self.kind().add(self.stateRef(), arguments));
          }},
     };
@@ -79,7 +88,8 @@ class RecordObject : public TableObject<RecordObject<Record>>
 {
 public:
     using Table = std::vector<Record> Drawing::*;
-    RecordObject(Ref<DocumentState> state, Table table, std::size_t index, const MemberTable<RecordObject>& members)
+    RecordObject(Ref<DocumentState> state, Table table, std::size_t index,
+                 const MemberTable<RecordObject>& members)
         : state_(std::move(state)), table_(table), index_(index), members_(members)
     {}
     const MemberTable<RecordObject>& members() const { return members_; }
@@ -96,8 +106,12 @@ private:
 template <class Record>
 Member<RecordObject<Record>> recordName()
 {
-    return {L"Name", [](RecordObject<Record>& self, const CallArguments&) { return ComVariant::fromString(self.record().name); },
-            {}, {}};
+    return {L"Name",
+            [](RecordObject<Record>& self, const CallArguments&) {
+                return ComVariant::fromString(self.record().name);
+            },
+            {},
+            {}};
 }
 
 using LayerObject = RecordObject<drawing::Layer>;
@@ -106,14 +120,16 @@ const MemberTable<LayerObject>& layerMembers()
 {
     static const MemberTable<LayerObject> table{
         recordName<drawing::Layer>(),
-        {L"LayerOn", [](LayerObject& self, const CallArguments&) { return ComVariant::fromBool(self.record().on); },
+        {L"LayerOn",
+         [](LayerObject& self, const CallArguments&) { return ComVariant::fromBool(self.record().on); },
          [](LayerObject& self, const CallArguments& arguments) {
              arguments.expectCount(1);
              self.record().on = arguments.boolean(0);
              return noResult();
          },
          {}},
-        {L"Freeze", [](LayerObject& self, const CallArguments&) { return ComVariant::fromBool(self.record().frozen()); },
+        {L"Freeze",
+         [](LayerObject& self, const CallArguments&) { return ComVariant::fromBool(self.record().frozen()); },
          [](LayerObject& self, const CallArguments& arguments) {
              arguments.expectCount(1);
              auto& flags = self.record().flags;
@@ -147,7 +163,10 @@ const MemberTable<LineTypeObject>& lineTypeMembers()
     static const MemberTable<LineTypeObject> table{
         recordName<drawing::LineType>(),
         {L"Description",
-         [](LineTypeObject& self, const CallArguments&) { return ComVariant::fromString(self.record().description); }, {},
+         [](LineTypeObject& self, const CallArguments&) {
+             return ComVariant::fromString(self.record().description);
+         },
+         {},
          {}},
     };
     return table;
@@ -162,38 +181,44 @@ void setTypeface(drawing::TextStyle& style, const std::wstring& typeface, bool b
     const std::string family = QString::fromStdWString(typeface).toStdString();
     const int flags = (italic ? 0x1000000 : 0) | (bold ? 0x2000000 : 0);
     std::erase_if(style.extra, [](const drawing::Tag& tag) { return tag.code >= 1000; });
-    style.extra.insert(style.extra.end(),
-                       {{1001, "ACAD"}, {1000, family}, {1071, std::to_string(flags)}});
+    style.extra.insert(style.extra.end(), {{1001, "ACAD"}, {1000, family}, {1071, std::to_string(flags)}});
 }
 
 const MemberTable<StyleObject>& styleMembers()
 {
     static const MemberTable<StyleObject> table{
         recordName<drawing::TextStyle>(),
-        {L"SetFont", {}, {},
+        {L"SetFont",
+         {},
+         {},
          [](StyleObject& self, const CallArguments& arguments) {
              arguments.expectCount(5);
              setTypeface(self.record(), arguments.text(0), arguments.boolean(1), arguments.boolean(2));
              return noResult();
          }},
-        {L"FontFile", [](StyleObject& self, const CallArguments&) { return ComVariant::fromString(self.record().font); },
-         {}, {}},
+        {L"FontFile",
+         [](StyleObject& self, const CallArguments&) { return ComVariant::fromString(self.record().font); },
+         {},
+         {}},
     };
     return table;
 }
 
 template <class Record>
-Collection::Kind recordCollection(std::vector<Record> Drawing::*table, const MemberTable<RecordObject<Record>>& (*members)(),
-                                  Record* (Drawing::*find)(std::wstring_view),
-                                  std::function<Ref<AutomationObject>(const Ref<DocumentState>&, const CallArguments&)> add)
+Collection::Kind
+recordCollection(std::vector<Record> Drawing::*table, const MemberTable<RecordObject<Record>>& (*members)(),
+                 Record* (Drawing::*find)(std::wstring_view),
+                 std::function<Ref<AutomationObject>(const Ref<DocumentState>&, const CallArguments&)> add)
 {
-    auto object = [table, members](const Ref<DocumentState>& state, std::size_t index) -> Ref<AutomationObject> {
+    auto object = [table, members](const Ref<DocumentState>& state,
+                                   std::size_t index) -> Ref<AutomationObject> {
         return makeRef<RecordObject<Record>>(state, table, index, members());
     };
     return {
         [table](DocumentState& state) { return (state.drawing.*table).size(); },
         object,
-        [table, find, object](const Ref<DocumentState>& state, const std::wstring& name) -> Ref<AutomationObject> {
+        [table, find, object](const Ref<DocumentState>& state,
+                              const std::wstring& name) -> Ref<AutomationObject> {
             Record* found = (state->drawing.*find)(name);
             return found ? object(state, indexIn(state->drawing.*table, found)) : nullptr;
         },
@@ -204,20 +229,21 @@ Collection::Kind recordCollection(std::vector<Record> Drawing::*table, const Mem
 
 Ref<AutomationObject> layerObject(const Ref<DocumentState>& state, drawing::Layer& layer)
 {
-    return makeRef<LayerObject>(state, &Drawing::layers, indexIn(state->drawing.layers, &layer), layerMembers());
+    return makeRef<LayerObject>(state, &Drawing::layers, indexIn(state->drawing.layers, &layer),
+                                layerMembers());
 }
 
 const Collection::Kind& layersKind()
 {
-    static const Collection::Kind kind = recordCollection<drawing::Layer>(
-        &Drawing::layers, layerMembers, &Drawing::findLayer,
-        [](const Ref<DocumentState>& state, const CallArguments& arguments) {
-            arguments.expectCount(1);
-            const std::wstring name = arguments.text(0);
-            if (name.empty())
-                fail(status::kInvalidArgument);
-            return layerObject(state, state->drawing.addLayer(name));
-        });
+    static const Collection::Kind kind =
+        recordCollection<drawing::Layer>(&Drawing::layers, layerMembers, &Drawing::findLayer,
+                                         [](const Ref<DocumentState>& state, const CallArguments& arguments) {
+                                             arguments.expectCount(1);
+                                             const std::wstring name = arguments.text(0);
+                                             if (name.empty())
+                                                 fail(status::kInvalidArgument);
+                                             return layerObject(state, state->drawing.addLayer(name));
+                                         });
     return kind;
 }
 
@@ -230,8 +256,10 @@ ComVariant loadLineType(Collection& self, const CallArguments& arguments)
     Drawing& drawing = self.state().drawing;
     if (drawing.findLineType(name))
         fail(status::kException, L"The line type is already loaded");
-    for (const LinetypeDefinition& definition : readLinetypeFile(QString::fromStdWString(arguments.text(1)))) {
-        if (QString::fromStdWString(definition.name).compare(QString::fromStdWString(name), Qt::CaseInsensitive) != 0)
+    for (const LinetypeDefinition& definition :
+         readLinetypeFile(QString::fromStdWString(arguments.text(1)))) {
+        if (QString::fromStdWString(definition.name)
+                .compare(QString::fromStdWString(name), Qt::CaseInsensitive) != 0)
             continue;
         drawing::LineType type;
         type.name = definition.name;
@@ -278,8 +306,8 @@ const Collection::Kind& textStylesKind()
             if (name.empty())
                 fail(status::kInvalidArgument);
             drawing::TextStyle& style = state->drawing.addTextStyle(name);
-            return makeRef<StyleObject>(state, &Drawing::textStyles, indexIn(state->drawing.textStyles, &style),
-                                        styleMembers());
+            return makeRef<StyleObject>(state, &Drawing::textStyles,
+                                        indexIn(state->drawing.textStyles, &style), styleMembers());
         });
     return kind;
 }

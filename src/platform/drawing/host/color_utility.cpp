@@ -25,9 +25,11 @@ std::array<std::uint8_t, 3> layerRgb(const drawing::Drawing& drawing, const std:
 
 Member<ColorObject> channel(const wchar_t* name, std::size_t index)
 {
-    return {name,
-            [index](ColorObject& self, const CallArguments&) { return ComVariant::fromLong(self.rgb[index]); },
-            {}, {}};
+    return {
+        name,
+        [index](ColorObject& self, const CallArguments&) { return ComVariant::fromLong(self.rgb[index]); },
+        {},
+        {}};
 }
 
 /// "CreateTypedArray" fills its first, by-reference argument with an array of the given values.
@@ -45,7 +47,8 @@ public:
                  for (std::size_t i = 2; i < arguments.count(); ++i) {
                      if (type == std::int32_t(VariantType::String))
                          values.push_back(ComVariant::fromString(arguments.text(i)));
-                     else if (type == std::int32_t(VariantType::Double) || type == std::int32_t(VariantType::Float))
+                     else if (type == std::int32_t(VariantType::Double) ||
+                              type == std::int32_t(VariantType::Float))
                          values.push_back(ComVariant::fromDouble(arguments.number(i)));
                      else
                          values.push_back(ComVariant::fromInt(arguments.integer(i)));
@@ -62,7 +65,8 @@ public:
 const MemberTable<ColorObject>& ColorObject::members() const
 {
     static const MemberTable<ColorObject> table{
-        {L"ColorMethod", [](ColorObject& self, const CallArguments&) { return ComVariant::fromLong(self.method); },
+        {L"ColorMethod",
+         [](ColorObject& self, const CallArguments&) { return ComVariant::fromLong(self.method); },
          [](ColorObject& self, const CallArguments& arguments) {
              arguments.expectCount(1);
              self.method = arguments.integer(0);
@@ -72,8 +76,13 @@ const MemberTable<ColorObject>& ColorObject::members() const
         channel(L"Red", 0),
         channel(L"Green", 1),
         channel(L"Blue", 2),
-        {L"ColorIndex", [](ColorObject& self, const CallArguments&) { return ComVariant::fromLong(self.index); }, {}, {}},
-        {L"SetRGB", {}, {},
+        {L"ColorIndex",
+         [](ColorObject& self, const CallArguments&) { return ComVariant::fromLong(self.index); },
+         {},
+         {}},
+        {L"SetRGB",
+         {},
+         {},
          [](ColorObject& self, const CallArguments& arguments) {
              arguments.expectCount(3);
              for (std::size_t i = 0; i < 3; ++i) {

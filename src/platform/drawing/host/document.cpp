@@ -37,10 +37,10 @@ std::wstring DocumentState::currentLayer() const
 DocumentObject::DocumentObject(const Ref<HostSession>& session, const std::wstring& path, bool fromFile)
     : session_(session.get()),
       state_(makeRef<DocumentState>(startingDrawing(path, fromFile), path, session->supportPath())),
-      modelSpace_(makeSpaceObject(state_, state_->drawing.modelSpace())),
-      layers_(makeLayersObject(state_)), lineTypes_(makeLineTypesObject(state_)),
-      textStyles_(makeTextStylesObject(state_)), blocks_(makeBlocksObject(state_)),
-      selectionSets_(makeSelectionSetsObject(state_)), utility_(makeUtilityObject())
+      modelSpace_(makeSpaceObject(state_, state_->drawing.modelSpace())), layers_(makeLayersObject(state_)),
+      lineTypes_(makeLineTypesObject(state_)), textStyles_(makeTextStylesObject(state_)),
+      blocks_(makeBlocksObject(state_)), selectionSets_(makeSelectionSetsObject(state_)),
+      utility_(makeUtilityObject())
 {}
 
 DocumentObject::~DocumentObject() = default;
@@ -59,6 +59,8 @@ ComVariant DocumentObject::close(const CallArguments& arguments)
     arguments.expectCount(0, 2);
     if (arguments.has(0) && arguments.boolean(0))
         save(arguments.has(1) && !arguments.text(1).empty() ? arguments.text(1) : state_->fullName);
+    // The session may hold the last reference; the drawing lives until this call returns.
+    const Ref<DocumentObject> keep = Ref<DocumentObject>::share(this);
     if (session_)
         session_->forget(this);
     return noResult();
@@ -80,9 +82,12 @@ const MemberTable<DocumentObject>& DocumentObject::members() const
         {L"SelectionSets", property(&Self::selectionSets_), {}, {}},
         {L"Utility", property(&Self::utility_), {}, {}},
         {L"FullName",
-         [](Self& self, const CallArguments&) { return ComVariant::fromString(self.state_->fullName); }, {},
+         [](Self& self, const CallArguments&) { return ComVariant::fromString(self.state_->fullName); },
+         {},
          {}},
-        {L"GetVariable", {}, {},
+        {L"GetVariable",
+         {},
+         {},
          [](Self& self, const CallArguments& arguments) {
              arguments.expectCount(1);
              const std::wstring name = QString::fromStdWString(arguments.text(0)).toUpper().toStdWString();
@@ -91,7 +96,8 @@ const MemberTable<DocumentObject>& DocumentObject::members() const
                  return pointResult(extents.min);
              if (name == L"EXTMAX")
                  return pointResult(extents.max);
-             if (const auto point = self.state_->drawing.headerPoint("$" + QString::fromStdWString(name).toStdString()))
+             if (const auto point =
+                     self.state_->drawing.headerPoint("$" + QString::fromStdWString(name).toStdString()))
                  return pointResult(*point);
              fail(status::kInvalidArgument);
          }},
@@ -100,12 +106,16 @@ const MemberTable<DocumentObject>& DocumentObject::members() const
         {L"StartUndoMark", {}, {}, nothing},
         {L"EndUndoMark", {}, {}, nothing},
         // Only these three write a file.
-        {L"Save", {}, {},
+        {L"Save",
+         {},
+         {},
          [](Self& self, const CallArguments& arguments) {
              arguments.expectCount(0);
              return self.save(self.state_->fullName);
          }},
-        {L"SaveAs", {}, {},
+        {L"SaveAs",
+         {},
+         {},
          [](Self& self, const CallArguments& arguments) {
              arguments.expectCount(1, 3);
              return self.save(arguments.text(0));

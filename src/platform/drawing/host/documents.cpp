@@ -16,20 +16,29 @@ public:
     const MemberTable<DocumentsObject>& members() const
     {
         static const MemberTable<DocumentsObject> table{
-            {L"Count", [](DocumentsObject& self, const CallArguments& arguments) {
+            {L"Count",
+             [](DocumentsObject& self, const CallArguments& arguments) {
                  arguments.expectCount(0);
                  return ComVariant::fromLong(std::int32_t(self.session_->documents().size()));
-             }, {}, {}},
+             },
+             {},
+             {}},
             {L"Item", {}, {}, &DocumentsObject::item},
             // A new drawing starts from the whole content of the file at the path when there is
             // one, and empty otherwise; either way it is saved under that path.
-            {L"Add", {}, {}, [](DocumentsObject& self, const CallArguments& arguments) {
+            {L"Add",
+             {},
+             {},
+             [](DocumentsObject& self, const CallArguments& arguments) {
                  arguments.expectCount(0, 1);
                  const std::wstring path = arguments.has(0) ? arguments.text(0) : std::wstring();
                  const bool fromFile = !path.empty() && QFileInfo(QString::fromStdWString(path)).isFile();
                  return self.open(path, fromFile);
              }},
-            {L"Open", {}, {}, [](DocumentsObject& self, const CallArguments& arguments) {
+            {L"Open",
+             {},
+             {},
+             [](DocumentsObject& self, const CallArguments& arguments) {
                  arguments.expectCount(1, 2);
                  return self.open(arguments.text(0), true);
              }},

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <cmath>
+#include <map>
+#include <set>
 #include <numbers>
 
 namespace kv::cadhost {
@@ -15,8 +17,13 @@ namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
 
-/// Block references nested deeper than this are taken for a block that contains itself.
-constexpr int kDeepestNesting = 64;
+/// What one box computation has learnt about blocks: the box of each block in its own
+/// coordinates, reckoned once however often it is referred to, and the blocks being reckoned.
+struct BlockBoxes
+{
+    std::map<const drawing::Block*, drawing::Extents> known;
+    std::set<const drawing::Block*> open;
+};
 
 void placeFlat(drawing::FlatVertex& vertex, double elevation, const Placement& p)
 {
@@ -143,8 +150,8 @@ void addTextBox(drawing::Extents& box, const drawing::Text& text, const drawing:
     ink.maxX *= text.widthFactor;
     const bool aligned = text.horizontalAlignment != 0 || text.verticalAlignment != 0;
     const double shift = text.horizontalAlignment == 1 || text.horizontalAlignment == 4 ? advance / 2
-                         : text.horizontalAlignment == 2                                 ? advance
-                                                                                         : 0;
+                         : text.horizontalAlignment == 2                                ? advance
+                                                                                        : 0;
     const double lift = text.verticalAlignment == 2 || text.horizontalAlignment == 4 ? text.height / 2
                         : text.verticalAlignment == 3                                ? text.height
                                                                                      : 0;
@@ -158,8 +165,8 @@ void addTextBox(drawing::Extents& box, const drawing::Text& text, const drawing:
 /// The box of a multi-line text wrapped to its width around its attachment point.
 void addMTextBox(drawing::Extents& box, const drawing::MText& text, const drawing::Drawing& drawing)
 {
-    const TextBox local = multiLineTextBox(styleFont(drawing, text.style), drawing::plainMText(text.text), text.height,
-                                           text.width, TextAttachment(text.attachment));
+    const TextBox local = multiLineTextBox(styleFont(drawing, text.style), drawing::plainMText(text.text),
+                                           text.height, text.width, TextAttachment(text.attachment));
     if (local.empty) {
         box.add(text.position);
         return;
@@ -167,27 +174,45 @@ void addMTextBox(drawing::Extents& box, const drawing::MText& text, const drawin
     addTurnedBox(box, text.position, text.rotation, local);
 }
 
-std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing, int depth);
+std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing,
+                                      BlockBoxes& blocks);
 
-void addInsertBox(drawing::Extents& box, const drawing::Insert& insert, const drawing::Drawing& drawing, int depth)
+/// The box of a block in its own coordinates. A block that contains itself has none.
+const drawing::Extents& blockBox(const drawing::Block& block, const drawing::Drawing& drawing, BlockBoxes& blocks)
 {
-    if (depth > kDeepestNesting)
+    if (const auto found = blocks.known.find(&block); found != blocks.known.end())
+        return found->second;
+    if (!blocks.open.insert(&block).second)
         fail(status::kException, L"The block contains itself");
+    drawing::Extents box;
+    for (const auto& part : block.entities.entities()) {
+        const auto inner = boxAt(*part, drawing, blocks);
+        if (inner && !inner->empty) {
+            box.add(inner->min);
+            box.add(inner->max);
+        }
+    }
+    blocks.open.erase(&block);
+    return blocks.known[&block] = box;
+}
+
+void addInsertBox(drawing::Extents& box, const drawing::Insert& insert, const drawing::Drawing& drawing,
+                  BlockBoxes& blocks)
+{
     const drawing::Block* block = drawing.findBlock(insert.block);
     if (!block)
         return;
+    const drawing::Extents& inner = blockBox(*block, drawing, blocks);
+    if (inner.empty)
+        return;
     const Placement placement = Placement::ofInsert(insert, block->base);
-    for (const auto& part : block->entities.entities()) {
-        const auto inner = boxAt(*part, drawing, depth + 1);
-        if (!inner || inner->empty)
-            continue;
-        for (const Vec3& corner : {inner->min, Vec3{inner->max.x, inner->min.y, inner->min.z}, inner->max,
-                                   Vec3{inner->min.x, inner->max.y, inner->max.z}})
-            box.add(placement.apply(corner));
-    }
+    for (const Vec3& corner : {inner.min, Vec3{inner.max.x, inner.min.y, inner.min.z}, inner.max,
+                               Vec3{inner.min.x, inner.max.y, inner.max.z}})
+        box.add(placement.apply(corner));
 }
 
-std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing, int depth)
+std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing,
+                                      BlockBoxes& blocks)
 {
     drawing::Extents box;
     const bool known = std::visit(
@@ -207,8 +232,8 @@ std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawi
                 const double turn = std::atan2(shape.majorAxis.y, shape.majorAxis.x);
                 constexpr int kSteps = 64;
                 for (int step = 0; step <= kSteps; ++step) {
-                    const double t = shape.startParameter +
-                                     (shape.endParameter - shape.startParameter) * step / kSteps;
+                    const double t =
+                        shape.startParameter + (shape.endParameter - shape.startParameter) * step / kSteps;
                     const double x = major * std::cos(t), y = major * shape.ratio * std::sin(t);
                     box.add({shape.center.x + x * std::cos(turn) - y * std::sin(turn),
                              shape.center.y + x * std::sin(turn) + y * std::cos(turn), shape.center.z});
@@ -248,8 +273,9 @@ std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawi
                     }
                 }
             } else if constexpr (std::is_same_v<Shape, drawing::Insert>) {
-                addInsertBox(box, shape, drawing, depth);
-            } else if constexpr (std::is_same_v<Shape, drawing::Face> || std::is_same_v<Shape, drawing::Solid>) {
+                addInsertBox(box, shape, drawing, blocks);
+            } else if constexpr (std::is_same_v<Shape, drawing::Face> ||
+                                 std::is_same_v<Shape, drawing::Solid>) {
                 for (const Vec3& corner : shape.corners)
                     box.add(corner);
             } else {
@@ -391,7 +417,8 @@ bool placeEntity(drawing::Entity& entity, const Placement& p)
                 shape.scale.z *= p.sz;
                 for (auto& attribute : shape.attributes)
                     placeEntity(*attribute, p);
-            } else if constexpr (std::is_same_v<Shape, drawing::Face> || std::is_same_v<Shape, drawing::Solid>) {
+            } else if constexpr (std::is_same_v<Shape, drawing::Face> ||
+                                 std::is_same_v<Shape, drawing::Solid>) {
                 for (Vec3& corner : shape.corners)
                     corner = p.apply(corner);
             } else {
@@ -404,7 +431,8 @@ bool placeEntity(drawing::Entity& entity, const Placement& p)
 
 std::optional<drawing::Extents> entityBox(const drawing::Entity& entity, const drawing::Drawing& drawing)
 {
-    return boxAt(entity, drawing, 0);
+    BlockBoxes blocks;
+    return boxAt(entity, drawing, blocks);
 }
 
 std::wstring styleTypeface(const drawing::Drawing& drawing, const std::wstring& style)
@@ -413,7 +441,8 @@ std::wstring styleTypeface(const drawing::Drawing& drawing, const std::wstring& 
     if (const drawing::TextStyle* found = styles.findTextStyle(style)) {
         // The family is the first string after the application name "ACAD" in the extended data.
         for (std::size_t i = 0; i + 1 < found->extra.size(); ++i)
-            if (found->extra[i].code == 1001 && found->extra[i].value == "ACAD" && found->extra[i + 1].code == 1000)
+            if (found->extra[i].code == 1001 && found->extra[i].value == "ACAD" &&
+                found->extra[i + 1].code == 1000)
                 return QString::fromStdString(found->extra[i + 1].value).toStdWString();
         return found->font;
     }

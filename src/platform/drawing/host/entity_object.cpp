@@ -64,7 +64,8 @@ Vec3 argumentPoint(const CallArguments& arguments, std::size_t index)
 template <class Shape>
 Member<Self> pointField(const wchar_t* name, Vec3 Shape::*field)
 {
-    return {name, [field](Self& self, const CallArguments&) { return pointValue(self.shape<Shape>().*field); },
+    return {name,
+            [field](Self& self, const CallArguments&) { return pointValue(self.shape<Shape>().*field); },
             [field](Self& self, const CallArguments& arguments) {
                 arguments.expectCount(1);
                 self.shape<Shape>().*field = argumentPoint(arguments, 0);
@@ -91,7 +92,10 @@ Member<Self> numberField(const wchar_t* name, double Shape::*field, double facto
 template <class Shape>
 Member<Self> textField(const wchar_t* name, std::wstring Shape::*field)
 {
-    return {name, [field](Self& self, const CallArguments&) { return ComVariant::fromString(self.shape<Shape>().*field); },
+    return {name,
+            [field](Self& self, const CallArguments&) {
+                return ComVariant::fromString(self.shape<Shape>().*field);
+            },
             [field](Self& self, const CallArguments& arguments) {
                 arguments.expectCount(1);
                 self.shape<Shape>().*field = arguments.text(0);
@@ -115,9 +119,9 @@ Member<Self> method(const wchar_t* name, Handler handler)
 std::wstring objectNameOf(const Entity& entity)
 {
     static const std::array<const wchar_t*, 15> names{
-        L"AcDbLine",   L"AcDbPoint", L"AcDbCircle", L"AcDbArc",   L"AcDbEllipse",
-        L"AcDbPolyline", L"AcDb2dPolyline", L"AcDbSpline", L"AcDbText", L"AcDbMText",
-        L"AcDbHatch",  L"AcDbBlockReference", L"AcDbFace", L"AcDbSolid", nullptr};
+        L"AcDbLine",     L"AcDbPoint",          L"AcDbCircle", L"AcDbArc",   L"AcDbEllipse",
+        L"AcDbPolyline", L"AcDb2dPolyline",     L"AcDbSpline", L"AcDbText",  L"AcDbMText",
+        L"AcDbHatch",    L"AcDbBlockReference", L"AcDbFace",   L"AcDbSolid", nullptr};
     const auto kind = entity.kind();
     if (kind == EntityKind::Polyline && entity.as<drawing::Polyline>()->is3d())
         return L"AcDb3dPolyline";
@@ -133,7 +137,8 @@ std::wstring objectNameOf(const Entity& entity)
 ComVariant moveEntity(Self& self, const CallArguments& arguments)
 {
     arguments.expectCount(2);
-    if (!placeEntity(self.entity(), Placement::moving(argumentPoint(arguments, 0), argumentPoint(arguments, 1))))
+    if (!placeEntity(self.entity(),
+                     Placement::moving(argumentPoint(arguments, 0), argumentPoint(arguments, 1))))
         fail(status::kNotImplemented);
     return noResult();
 }
@@ -204,14 +209,19 @@ ComVariant nothing(Self& self, const CallArguments&)
 const MemberTable<Self>& commonMembers()
 {
     static const MemberTable<Self> table{
-        {L"ObjectName", [](Self& self, const CallArguments&) { return ComVariant::fromString(objectNameOf(self.entity())); },
-         {}, {}},
+        {L"ObjectName",
+         [](Self& self, const CallArguments&) { return ComVariant::fromString(objectNameOf(self.entity())); },
+         {},
+         {}},
         {L"Handle",
          [](Self& self, const CallArguments&) {
-             return ComVariant::fromString(QString::number(qulonglong(self.entity().common.handle), 16).toUpper().toStdWString());
+             return ComVariant::fromString(
+                 QString::number(qulonglong(self.entity().common.handle), 16).toUpper().toStdWString());
          },
-         {}, {}},
-        {L"Layer", [](Self& self, const CallArguments&) { return ComVariant::fromString(self.entity().common.layer); },
+         {},
+         {}},
+        {L"Layer",
+         [](Self& self, const CallArguments&) { return ComVariant::fromString(self.entity().common.layer); },
          [](Self& self, const CallArguments& arguments) {
              arguments.expectCount(1);
              const std::wstring name = arguments.text(0);
@@ -237,7 +247,9 @@ const MemberTable<Self>& commonMembers()
          },
          {}},
         {L"LinetypeScale",
-         [](Self& self, const CallArguments&) { return ComVariant::fromDouble(self.entity().common.lineTypeScale); },
+         [](Self& self, const CallArguments&) {
+             return ComVariant::fromDouble(self.entity().common.lineTypeScale);
+         },
          [](Self& self, const CallArguments& arguments) {
              arguments.expectCount(1);
              self.entity().common.lineTypeScale = arguments.number(0);
@@ -245,7 +257,9 @@ const MemberTable<Self>& commonMembers()
          },
          {}},
         {L"Lineweight",
-         [](Self& self, const CallArguments&) { return ComVariant::fromLong(self.entity().common.lineWeight); },
+         [](Self& self, const CallArguments&) {
+             return ComVariant::fromLong(self.entity().common.lineWeight);
+         },
          [](Self& self, const CallArguments& arguments) {
              arguments.expectCount(1);
              self.entity().common.lineWeight = arguments.integer(0);
@@ -253,7 +267,9 @@ const MemberTable<Self>& commonMembers()
          },
          {}},
         {L"Thickness",
-         [](Self& self, const CallArguments&) { return ComVariant::fromDouble(self.entity().common.thickness); },
+         [](Self& self, const CallArguments&) {
+             return ComVariant::fromDouble(self.entity().common.thickness);
+         },
          [](Self& self, const CallArguments& arguments) {
              arguments.expectCount(1);
              self.entity().common.thickness = arguments.number(0);
@@ -263,7 +279,8 @@ const MemberTable<Self>& commonMembers()
         {L"TrueColor",
          [](Self& self, const CallArguments&) {
              const Entity& entity = self.entity();
-             return objectResult(makeColorObject(entity.common.color, self.state().drawing, entity.common.layer));
+             return objectResult(
+                 makeColorObject(entity.common.color, self.state().drawing, entity.common.layer));
          },
          [](Self& self, const CallArguments& arguments) {
              arguments.expectCount(1);
@@ -320,7 +337,8 @@ MemberTable<Self> polylineMembers(std::vector<double> (*coordinates)(const Shape
                                   void (*setCoordinates)(Shape&, const std::vector<double>&))
 {
     return {
-        {L"Coordinates", [coordinates](Self& self, const CallArguments&) {
+        {L"Coordinates",
+         [coordinates](Self& self, const CallArguments&) {
              return ComVariant::fromDoubleArray(coordinates(self.shape<Shape>()));
          },
          [setCoordinates](Self& self, const CallArguments& arguments) {
@@ -397,13 +415,17 @@ Member<Self> cornersField()
                     numbers.insert(numbers.end(), {corner.x, corner.y, corner.z});
                 return ComVariant::fromDoubleArray(std::move(numbers));
             },
-            {}, {}};
+            {},
+            {}};
 }
 
 /// Multi-line texts keep their content escaped, so that a literal text reads back unchanged.
 Member<Self> mtextString()
 {
-    return {L"TextString", [](Self& self, const CallArguments&) { return ComVariant::fromString(self.shape<drawing::MText>().text); },
+    return {L"TextString",
+            [](Self& self, const CallArguments&) {
+                return ComVariant::fromString(self.shape<drawing::MText>().text);
+            },
             [](Self& self, const CallArguments& arguments) {
                 arguments.expectCount(1);
                 self.shape<drawing::MText>().text = drawing::escapeMText(arguments.text(0));
@@ -415,27 +437,31 @@ Member<Self> mtextString()
 template <class Shape>
 Member<Self> styleName()
 {
-    return {L"StyleName", [](Self& self, const CallArguments&) { return ComVariant::fromString(self.shape<Shape>().style); },
-            [](Self& self, const CallArguments& arguments) {
-                arguments.expectCount(1);
-                const drawing::TextStyle* style = self.state().drawing.findTextStyle(arguments.text(0));
-                if (!style)
-                    fail(status::kException, L"The text style is not in the drawing");
-                self.shape<Shape>().style = style->name;
-                return noResult();
-            },
-            {}};
+    return {
+        L"StyleName",
+        [](Self& self, const CallArguments&) { return ComVariant::fromString(self.shape<Shape>().style); },
+        [](Self& self, const CallArguments& arguments) {
+            arguments.expectCount(1);
+            const drawing::TextStyle* style = self.state().drawing.findTextStyle(arguments.text(0));
+            if (!style)
+                fail(status::kException, L"The text style is not in the drawing");
+            self.shape<Shape>().style = style->name;
+            return noResult();
+        },
+        {}};
 }
 
 /// A one-line text keeps its insertion point; an aligned one moves its alignment point along.
 Member<Self> textInsertionPoint()
 {
-    return {L"InsertionPoint", [](Self& self, const CallArguments&) { return pointValue(self.shape<drawing::Text>().position); },
+    return {L"InsertionPoint",
+            [](Self& self, const CallArguments&) { return pointValue(self.shape<drawing::Text>().position); },
             [](Self& self, const CallArguments& arguments) {
                 arguments.expectCount(1);
                 auto& text = self.shape<drawing::Text>();
                 const Vec3 to = argumentPoint(arguments, 0);
-                text.alignPoint = {text.alignPoint.x + to.x - text.position.x, text.alignPoint.y + to.y - text.position.y,
+                text.alignPoint = {text.alignPoint.x + to.x - text.position.x,
+                                   text.alignPoint.y + to.y - text.position.y,
                                    text.alignPoint.z + to.z - text.position.z};
                 text.position = to;
                 return noResult();
@@ -461,7 +487,10 @@ Member<Self> hatchLoop(const wchar_t* name, bool outer)
 
 Member<Self> hatchNumber(const wchar_t* name, double drawing::Hatch::*field)
 {
-    return {name, [field](Self& self, const CallArguments&) { return ComVariant::fromDouble(self.shape<drawing::Hatch>().*field); },
+    return {name,
+            [field](Self& self, const CallArguments&) {
+                return ComVariant::fromDouble(self.shape<drawing::Hatch>().*field);
+            },
             [field](Self& self, const CallArguments& arguments) {
                 arguments.expectCount(1);
                 auto& hatch = self.shape<drawing::Hatch>();
@@ -479,65 +508,87 @@ const std::vector<MemberTable<Self>>& kindTables()
     static const std::vector<MemberTable<Self>> tables = [] {
         std::vector<MemberTable<Self>> all(std::size_t(EntityKind::Unknown) + 1, commonMembers());
         auto kind = [&all](EntityKind k) -> MemberTable<Self>& { return all[std::size_t(k)]; };
-        kind(EntityKind::Line).add({pointField(L"StartPoint", &Line::start), pointField(L"EndPoint", &Line::end)});
+        kind(EntityKind::Line)
+            .add({pointField(L"StartPoint", &Line::start), pointField(L"EndPoint", &Line::end)});
         kind(EntityKind::Point).add({pointField(L"Coordinates", &Point::position)});
-        kind(EntityKind::Circle).add({pointField(L"Center", &Circle::center), numberField(L"Radius", &Circle::radius),
-                                      numberField(L"Diameter", &Circle::radius, 2.0)});
-        kind(EntityKind::Arc).add({pointField(L"Center", &Arc::center), numberField(L"Radius", &Arc::radius),
-                                   numberField(L"StartAngle", &Arc::startAngle), numberField(L"EndAngle", &Arc::endAngle)});
-        kind(EntityKind::Ellipse).add({
-            pointField(L"Center", &Ellipse::center),
-            readOnly<ComVariant>(L"MajorRadius", [](const Self& self) {
-                const auto& axis = self.shape<Ellipse>().majorAxis;
-                return ComVariant::fromDouble(std::hypot(axis.x, axis.y, axis.z));
-            }),
-            readOnly<ComVariant>(L"MinorRadius", [](const Self& self) {
-                const auto& ellipse = self.shape<Ellipse>();
-                return ComVariant::fromDouble(std::hypot(ellipse.majorAxis.x, ellipse.majorAxis.y, ellipse.majorAxis.z) *
-                                              ellipse.ratio);
-            }),
-        });
-        kind(EntityKind::LwPolyline).add(polylineMembers<LwPolyline>(lwCoordinates, setLwCoordinates));
-        kind(EntityKind::Polyline).add(polylineMembers<Polyline>(polylineCoordinates, setPolylineCoordinates));
-        kind(EntityKind::Spline).add({
-            readOnly<ComVariant>(L"ControlPoints", [](const Self& self) {
-                std::vector<double> numbers;
-                for (const Vec3& point : self.shape<Spline>().controlPoints)
-                    numbers.insert(numbers.end(), {point.x, point.y, point.z});
-                return ComVariant::fromDoubleArray(std::move(numbers));
-            }),
-            readOnly<ComVariant>(L"Knots", [](const Self& self) { return ComVariant::fromDoubleArray(self.shape<Spline>().knots); }),
-        });
-        kind(EntityKind::Text).add({textField(L"TextString", &Text::text), textInsertionPoint(),
-                                    numberField(L"Height", &Text::height), numberField(L"Rotation", &Text::rotation),
-                                    styleName<Text>()});
-        kind(EntityKind::MText).add({mtextString(), pointField(L"InsertionPoint", &MText::position),
-                                     numberField(L"Height", &MText::height), numberField(L"Rotation", &MText::rotation),
-                                     numberField(L"Width", &MText::width), styleName<MText>(),
-                                     {L"AttachmentPoint",
-                                      [](Self& self, const CallArguments&) { return ComVariant::fromLong(self.shape<MText>().attachment); },
-                                      [](Self& self, const CallArguments& arguments) {
-                                          arguments.expectCount(1);
-                                          const std::int32_t attachment = arguments.integer(0);
-                                          if (attachment < 1 || attachment > 9)
-                                              fail(status::kInvalidArgument);
-                                          self.shape<MText>().attachment = attachment;
-                                          return noResult();
-                                      },
-                                      {}}});
-        kind(EntityKind::Hatch).add({hatchLoop(L"AppendOuterLoop", true), hatchLoop(L"AppendInnerLoop", false),
-                                     hatchNumber(L"PatternScale", &Hatch::patternScale),
-                                     hatchNumber(L"PatternAngle", &Hatch::patternAngle),
-                                     readOnly<ComVariant>(L"PatternName", [](const Self& self) {
-                                         return ComVariant::fromString(self.shape<Hatch>().pattern);
+        kind(EntityKind::Circle)
+            .add({pointField(L"Center", &Circle::center), numberField(L"Radius", &Circle::radius),
+                  numberField(L"Diameter", &Circle::radius, 2.0)});
+        kind(EntityKind::Arc)
+            .add({pointField(L"Center", &Arc::center), numberField(L"Radius", &Arc::radius),
+                  numberField(L"StartAngle", &Arc::startAngle), numberField(L"EndAngle", &Arc::endAngle)});
+        kind(EntityKind::Ellipse)
+            .add({
+                pointField(L"Center", &Ellipse::center),
+                readOnly<ComVariant>(L"MajorRadius",
+                                     [](const Self& self) {
+                                         const auto& axis = self.shape<Ellipse>().majorAxis;
+                                         return ComVariant::fromDouble(std::hypot(axis.x, axis.y, axis.z));
                                      }),
-                                     method(L"Evaluate", [](Self& self, const CallArguments& arguments) {
-                                         arguments.expectCount(0);
-                                         applyPattern(self.shape<Hatch>(), self.state().patterns());
-                                         return noResult();
-                                     })});
-        kind(EntityKind::Insert).add({textField(L"Name", &Insert::block), pointField(L"InsertionPoint", &Insert::position),
-                                      numberField(L"Rotation", &Insert::rotation), method(L"Explode", explode)});
+                readOnly<ComVariant>(L"MinorRadius",
+                                     [](const Self& self) {
+                                         const auto& ellipse = self.shape<Ellipse>();
+                                         return ComVariant::fromDouble(std::hypot(ellipse.majorAxis.x,
+                                                                                  ellipse.majorAxis.y,
+                                                                                  ellipse.majorAxis.z) *
+                                                                       ellipse.ratio);
+                                     }),
+            });
+        kind(EntityKind::LwPolyline).add(polylineMembers<LwPolyline>(lwCoordinates, setLwCoordinates));
+        kind(EntityKind::Polyline)
+            .add(polylineMembers<Polyline>(polylineCoordinates, setPolylineCoordinates));
+        kind(EntityKind::Spline)
+            .add({
+                readOnly<ComVariant>(L"ControlPoints",
+                                     [](const Self& self) {
+                                         std::vector<double> numbers;
+                                         for (const Vec3& point : self.shape<Spline>().controlPoints)
+                                             numbers.insert(numbers.end(), {point.x, point.y, point.z});
+                                         return ComVariant::fromDoubleArray(std::move(numbers));
+                                     }),
+                readOnly<ComVariant>(
+                    L"Knots",
+                    [](const Self& self) { return ComVariant::fromDoubleArray(self.shape<Spline>().knots); }),
+            });
+        kind(EntityKind::Text)
+            .add({textField(L"TextString", &Text::text), textInsertionPoint(),
+                  numberField(L"Height", &Text::height), numberField(L"Rotation", &Text::rotation),
+                  styleName<Text>()});
+        kind(EntityKind::MText)
+            .add({mtextString(),
+                  pointField(L"InsertionPoint", &MText::position),
+                  numberField(L"Height", &MText::height),
+                  numberField(L"Rotation", &MText::rotation),
+                  numberField(L"Width", &MText::width),
+                  styleName<MText>(),
+                  {L"AttachmentPoint",
+                   [](Self& self, const CallArguments&) {
+                       return ComVariant::fromLong(self.shape<MText>().attachment);
+                   },
+                   [](Self& self, const CallArguments& arguments) {
+                       arguments.expectCount(1);
+                       const std::int32_t attachment = arguments.integer(0);
+                       if (attachment < 1 || attachment > 9)
+                           fail(status::kInvalidArgument);
+                       self.shape<MText>().attachment = attachment;
+                       return noResult();
+                   },
+                   {}}});
+        kind(EntityKind::Hatch)
+            .add({hatchLoop(L"AppendOuterLoop", true), hatchLoop(L"AppendInnerLoop", false),
+                  hatchNumber(L"PatternScale", &Hatch::patternScale),
+                  hatchNumber(L"PatternAngle", &Hatch::patternAngle),
+                  readOnly<ComVariant>(
+                      L"PatternName",
+                      [](const Self& self) { return ComVariant::fromString(self.shape<Hatch>().pattern); }),
+                  method(L"Evaluate", [](Self& self, const CallArguments& arguments) {
+                      arguments.expectCount(0);
+                      applyPattern(self.shape<Hatch>(), self.state().patterns());
+                      return noResult();
+                  })});
+        kind(EntityKind::Insert)
+            .add({textField(L"Name", &Insert::block), pointField(L"InsertionPoint", &Insert::position),
+                  numberField(L"Rotation", &Insert::rotation), method(L"Explode", explode)});
         kind(EntityKind::Face).add({cornersField<Face>()});
         kind(EntityKind::Solid).add({cornersField<Solid>()});
         return all;

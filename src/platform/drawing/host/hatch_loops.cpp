@@ -116,21 +116,24 @@ void appendLoops(drawing::Hatch& hatch, const std::vector<const drawing::Entity*
             if (polyline->closed)
                 hatch.loops.push_back(polylineLoop(*polyline, flags));
             else
-                addSegments(pieces, polyline->vertices, false,
-                            [&](const drawing::FlatVertex& v) { return Vec3{v.x, v.y, polyline->elevation}; });
+                addSegments(pieces, polyline->vertices, false, [&](const drawing::FlatVertex& v) {
+                    return Vec3{v.x, v.y, polyline->elevation};
+                });
         } else if (const auto* polyline2 = entity->as<drawing::Polyline>()) {
             addSegments(pieces, polyline2->vertices, polyline2->closed(),
                         [](const drawing::Vertex& v) { return v.position; });
         } else if (const auto* arc = entity->as<drawing::Arc>()) {
             drawing::HatchLoop loop;
             loop.flags = flags;
-            loop.edges.push_back(drawing::HatchEdgeArc{arc->center, arc->radius, arc->startAngle, arc->endAngle, true});
+            loop.edges.push_back(
+                drawing::HatchEdgeArc{arc->center, arc->radius, arc->startAngle, arc->endAngle, true});
             hatch.loops.push_back(std::move(loop));
         } else if (const auto* ellipse = entity->as<drawing::Ellipse>()) {
             drawing::HatchLoop loop;
             loop.flags = flags;
-            loop.edges.push_back(drawing::HatchEdgeEllipse{ellipse->center, ellipse->majorAxis, ellipse->ratio,
-                                                           ellipse->startParameter, ellipse->endParameter, true});
+            loop.edges.push_back(drawing::HatchEdgeEllipse{ellipse->center, ellipse->majorAxis,
+                                                           ellipse->ratio, ellipse->startParameter,
+                                                           ellipse->endParameter, true});
             hatch.loops.push_back(std::move(loop));
         } else {
             fail(status::kInvalidArgument);
@@ -150,7 +153,8 @@ void applyPattern(drawing::Hatch& hatch, const PatternLibrary& patterns)
         fail(status::kInvalidArgument);
     if (!(hatch.patternScale > 0))
         fail(status::kInvalidArgument);
-    for (const PatternLine& line : placePatternLines(pattern->lines, hatch.patternScale, hatch.patternAngle)) {
+    for (const PatternLine& line :
+         placePatternLines(pattern->lines, hatch.patternScale, hatch.patternAngle)) {
         const auto [dx, dy] = lineOffset(line);
         drawing::PatternLine placed;
         placed.angle = line.angle * std::numbers::pi / 180;

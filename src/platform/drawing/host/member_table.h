@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/automation/object.h"
-#include "platform/drawing/drawing.h"
 #include "platform/automation/variant.h"
+#include "platform/drawing/drawing.h"
 
 #include <functional>
 #include <map>
@@ -146,8 +146,8 @@ AutomationStatus dispatchCall(Object& object, const MemberTable<Object>& table, 
                                                           : member->method;
     // Gets and method calls stand in for each other, as automation clients expect; puts do not.
     const auto& chosen = handler || kind == CallKind::PropertyPut ? handler
-                         : kind == CallKind::Method              ? member->get
-                                                                 : member->method;
+                         : kind == CallKind::Method               ? member->get
+                                                                  : member->method;
     if (!chosen)
         return status::kUnknownName;
     CallArguments reader(arguments);
@@ -159,9 +159,8 @@ template <class Derived>
 class TableObject : public AutomationObject
 {
 public:
-    AutomationStatus invoke(CallKind kind, const std::wstring& name,
-                            std::vector<ComVariant>& arguments, ComVariant& result,
-                            std::wstring* errorText) override
+    AutomationStatus invoke(CallKind kind, const std::wstring& name, std::vector<ComVariant>& arguments,
+                            ComVariant& result, std::wstring* errorText) override
     {
         auto& self = static_cast<Derived&>(*this);
         return dispatchCall(self, self.members(), kind, name, arguments, result, errorText);

@@ -15,7 +15,11 @@ namespace {
 class SelectionSetsObject;
 
 /// The ways "Select" chooses; the numbers are the CAD programs'.
-enum class SelectMode : std::int32_t { Window = 0, Crossing = 1, All = 5 };
+enum class SelectMode : std::int32_t {
+    Window = 0,
+    Crossing = 1,
+    All = 5
+};
 
 /// One condition of a selection filter: a group code and the pattern its value must match.
 struct FilterTerm
@@ -93,10 +97,16 @@ public:
     const MemberTable<SelectionSetsObject>& members() const
     {
         static const MemberTable<SelectionSetsObject> table{
-            {L"Count", [](SelectionSetsObject& self, const CallArguments&) {
+            {L"Count",
+             [](SelectionSetsObject& self, const CallArguments&) {
                  return ComVariant::fromLong(std::int32_t(self.sets_.size()));
-             }, {}, {}},
-            {L"Item", {}, {}, [](SelectionSetsObject& self, const CallArguments& arguments) {
+             },
+             {},
+             {}},
+            {L"Item",
+             {},
+             {},
+             [](SelectionSetsObject& self, const CallArguments& arguments) {
                  arguments.expectCount(1);
                  if (arguments.at(0).type() == VariantType::String) {
                      if (auto* found = self.find(arguments.text(0)))
@@ -109,7 +119,10 @@ public:
                  return objectResult(self.sets_[std::size_t(index)]);
              }},
             // A name that is taken gives a failure, as in CAD programs: the set must be deleted first.
-            {L"Add", {}, {}, [](SelectionSetsObject& self, const CallArguments& arguments) {
+            {L"Add",
+             {},
+             {},
+             [](SelectionSetsObject& self, const CallArguments& arguments) {
                  arguments.expectCount(1);
                  const std::wstring name = arguments.text(0);
                  if (name.empty())
@@ -226,6 +239,8 @@ ComVariant SelectionSetObject::remove(const CallArguments& arguments)
 {
     arguments.expectCount(0);
     chosen_.clear();
+    // The collection may hold the last reference; the set lives until this call returns.
+    const Ref<SelectionSetObject> keep = Ref<SelectionSetObject>::share(this);
     if (owner_)
         std::exchange(owner_, nullptr)->remove(this);
     return noResult();
@@ -235,18 +250,31 @@ const MemberTable<SelectionSetObject>& SelectionSetObject::members() const
 {
     using Self = SelectionSetObject;
     static const MemberTable<Self> table{
-        {L"Name", [](Self& self, const CallArguments&) { return ComVariant::fromString(self.name_); }, {}, {}},
-        {L"Count", [](Self& self, const CallArguments&) { return ComVariant::fromLong(std::int32_t(self.chosen().size())); },
-         {}, {}},
+        {L"Name",
+         [](Self& self, const CallArguments&) { return ComVariant::fromString(self.name_); },
+         {},
+         {}},
+        {L"Count",
+         [](Self& self, const CallArguments&) {
+             return ComVariant::fromLong(std::int32_t(self.chosen().size()));
+         },
+         {},
+         {}},
         {L"Item", {}, {}, &Self::item},
         {L"Select", {}, {}, &Self::select},
         {L"Move", {}, {}, &Self::move},
         {L"Delete", {}, {}, &Self::remove},
-        {L"Clear", {}, {}, [](Self& self, const CallArguments&) {
+        {L"Clear",
+         {},
+         {},
+         [](Self& self, const CallArguments&) {
              self.chosen_.clear();
              return noResult();
          }},
-        {L"Erase", {}, {}, [](Self& self, const CallArguments&) {
+        {L"Erase",
+         {},
+         {},
+         [](Self& self, const CallArguments&) {
              for (const auto& entity : self.chosen())
                  entity->space()->remove(*entity);
              self.chosen_.clear();

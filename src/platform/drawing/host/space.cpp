@@ -40,7 +40,8 @@ public:
     {
         drawing::EntityCommon common;
         common.layer = state_->currentLayer();
-        drawing::Entity& added = state_->drawing.addEntity(block(), drawing::makeEntity(std::move(shape), common));
+        drawing::Entity& added =
+            state_->drawing.addEntity(block(), drawing::makeEntity(std::move(shape), common));
         return objectResult(makeEntityObject(state_, drawing::EntityRef::share(&added)));
     }
 
@@ -75,7 +76,8 @@ ComVariant addCircle(Self& self, const CallArguments& arguments)
 ComVariant addArc(Self& self, const CallArguments& arguments)
 {
     arguments.expectCount(4);
-    return self.add(drawing::Arc{pointAt(arguments, 0), arguments.number(1), arguments.number(2), arguments.number(3)});
+    return self.add(
+        drawing::Arc{pointAt(arguments, 0), arguments.number(1), arguments.number(2), arguments.number(3)});
 }
 
 ComVariant addPoint(Self& self, const CallArguments& arguments)
@@ -266,7 +268,8 @@ ComVariant insertBlock(Self& self, const CallArguments& arguments)
         fail(status::kInvalidArgument);
     Drawing& drawing = self.state().drawing;
     const QString path = QString::fromStdWString(name);
-    drawing::Block* block = QFileInfo(path).isFile() ? &blockFromFile(drawing, path) : drawing.findBlock(name);
+    drawing::Block* block =
+        QFileInfo(path).isFile() ? &blockFromFile(drawing, path) : drawing.findBlock(name);
     if (!block)
         fail(status::kException, L"The block is neither defined nor a drawing file");
     drawing::Insert insert;
@@ -289,24 +292,33 @@ const MemberTable<SpaceObject>& SpaceObject::members() const
 {
     static const MemberTable<Self> table{
         {L"Count", count, {}, {}},
-        {L"Item", {}, {},
+        {L"Item",
+         {},
+         {},
          [](Self& self, const CallArguments& arguments) {
              arguments.expectCount(1);
              const auto& entities = self.block().entities;
              const std::int32_t index = arguments.integer(0);
              if (index < 0 || std::size_t(index) >= entities.size())
                  fail(status::kBadIndex);
-             return objectResult(makeEntityObject(self.state_, drawing::EntityRef::share(&entities.at(std::size_t(index)))));
+             return objectResult(
+                 makeEntityObject(self.state_, drawing::EntityRef::share(&entities.at(std::size_t(index)))));
          }},
-        {L"Name", [](Self& self, const CallArguments&) { return ComVariant::fromString(self.block().name); }, {}, {}},
+        {L"Name",
+         [](Self& self, const CallArguments&) { return ComVariant::fromString(self.block().name); },
+         {},
+         {}},
         {L"Origin",
          [](Self& self, const CallArguments&) {
              const Vec3& base = self.block().base;
              return ComVariant::fromPointCoords(base.x, base.y, base.z);
          },
-         {}, {}},
+         {},
+         {}},
         // A block definition is deleted with its entities; its name can then be used again.
-        {L"Delete", {}, {},
+        {L"Delete",
+         {},
+         {},
          [](Self& self, const CallArguments& arguments) {
              arguments.expectCount(0);
              if (self.modelSpace_)

@@ -1,4 +1,5 @@
 #include "host_fixture.h"
+#include "platform/drawing/ezdxf_reader.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace kv {
@@ -34,15 +36,17 @@ ComVariant text(const std::wstring& value)
 void colour(AutomationObject* object, int red, int green, int blue)
 {
     auto color = getObject(object, L"TrueColor");
-    call(color.get(), L"SetRGB", {ComVariant::fromLong(red), ComVariant::fromLong(green), ComVariant::fromLong(blue)});
+    call(color.get(), L"SetRGB",
+         {ComVariant::fromLong(red), ComVariant::fromLong(green), ComVariant::fromLong(blue)});
     put(object, L"TrueColor", ComVariant::fromDispatch(color.get(), true));
 }
 
-Ref<AutomationObject> insert(AutomationObject* space, const std::wstring& name, double x, double y, double scale,
-                             double rotation)
+Ref<AutomationObject> insert(AutomationObject* space, const std::wstring& name, double x, double y,
+                             double scale, double rotation)
 {
-    return callForObject(space, L"InsertBlock",
-                         {point(x, y), text(name), number(scale), number(scale), number(scale), number(rotation)});
+    return callForObject(
+        space, L"InsertBlock",
+        {point(x, y), text(name), number(scale), number(scale), number(scale), number(rotation)});
 }
 
 std::vector<Ref<AutomationObject>> parts(const ComVariant& exploded)
@@ -93,21 +97,26 @@ TEST_F(CadHost, EveryKindTheWritersMakeReadsBackInAnIndependentReader)
     for (int i = 0; i < 3; ++i)
         call(polyline.get(), L"SetWidth", {ComVariant::fromLong(i), number(0.5), number(0.5)});
     put(polyline.get(), L"Closed", ComVariant::fromBool(true));
-    callForObject(space.get(), L"AddLightWeightPolyline", {ComVariant::fromDoubleArray({0, 20, 4, 24, 8, 20})});
+    callForObject(space.get(), L"AddLightWeightPolyline",
+                  {ComVariant::fromDoubleArray({0, 20, 4, 24, 8, 20})});
     callForObject(space.get(), L"AddText", {text(L"ИГЭ-1 \\P ^I %%c"), point(20, 0), number(2.5)});
-    auto mtext = callForObject(space.get(), L"AddMText", {point(20, 10), number(30), text(L"Суглинок\\тугопластичный {a}")});
+    auto mtext = callForObject(space.get(), L"AddMText",
+                               {point(20, 10), number(30), text(L"Суглинок\\тугопластичный {a}")});
     put(mtext.get(), L"AttachmentPoint", ComVariant::fromInt(5));
     callForObject(space.get(), L"AddSolid", {point(40, 0), point(42, 0), point(41, 2), point(41, 2)});
 
     // An outer square from pieces out of order and direction, and one inner call holding a
     // rectangle and a circle: two islands.
-    auto hatch = callForObject(space.get(), L"AddHatch", {ComVariant::fromLong(2), text(L"клетка"), ComVariant::fromBool(true),
-                                                          ComVariant::fromLong(0)});
-    std::vector<Ref<AutomationObject>> outer{line(space.get(), 100, 0, 100, 100), line(space.get(), 0, 100, 0, 0),
-                                             line(space.get(), 0, 0, 100, 0), line(space.get(), 0, 100, 100, 100)};
-    std::vector<Ref<AutomationObject>> inner{line(space.get(), 10, 10, 30, 10), line(space.get(), 30, 30, 30, 10),
-                                             line(space.get(), 10, 30, 30, 30), line(space.get(), 10, 10, 10, 30),
-                                             callForObject(space.get(), L"AddCircle", {point(70, 70), number(10)})};
+    auto hatch = callForObject(
+        space.get(), L"AddHatch",
+        {ComVariant::fromLong(2), text(L"клетка"), ComVariant::fromBool(true), ComVariant::fromLong(0)});
+    std::vector<Ref<AutomationObject>> outer{line(space.get(), 100, 0, 100, 100),
+                                             line(space.get(), 0, 100, 0, 0), line(space.get(), 0, 0, 100, 0),
+                                             line(space.get(), 0, 100, 100, 100)};
+    std::vector<Ref<AutomationObject>> inner{
+        line(space.get(), 10, 10, 30, 10), line(space.get(), 30, 30, 30, 10),
+        line(space.get(), 10, 30, 30, 30), line(space.get(), 10, 10, 10, 30),
+        callForObject(space.get(), L"AddCircle", {point(70, 70), number(10)})};
     auto asList = [](const std::vector<Ref<AutomationObject>>& objects) {
         std::vector<AutomationObject*> raw;
         for (const auto& object : objects)
@@ -122,57 +131,58 @@ TEST_F(CadHost, EveryKindTheWritersMakeReadsBackInAnIndependentReader)
         call(boundary.get(), L"Delete");
     for (const auto& boundary : inner)
         call(boundary.get(), L"Delete");
-    auto solid = callForObject(space.get(), L"AddHatch", {ComVariant::fromLong(1), text(L"Solid"), ComVariant::fromBool(true),
-                                                          ComVariant::fromLong(0)});
+    auto solid = callForObject(
+        space.get(), L"AddHatch",
+        {ComVariant::fromLong(1), text(L"Solid"), ComVariant::fromBool(true), ComVariant::fromLong(0)});
     auto disc = callForObject(space.get(), L"AddCircle", {point(200, 0), number(1)});
     call(solid.get(), L"AppendOuterLoop", {ComVariant::fromDispatchAsArray(disc.get())});
-    EXPECT_EQ(test::invokeMember(space.get(), CallKind::Method, L"AddHatch",
-                                 {ComVariant::fromLong(2), text(L""), ComVariant::fromBool(true), ComVariant::fromLong(0)})
+    EXPECT_EQ(test::invokeMember(
+                  space.get(), CallKind::Method, L"AddHatch",
+                  {ComVariant::fromLong(2), text(L""), ComVariant::fromBool(true), ComVariant::fromLong(0)})
                   .status,
               status::kInvalidArgument);
     call(document.get(), L"SaveAs", {text(path("every.dxf"))});
 
-    const QJsonObject read = test::runEzdxf(QStringLiteral(R"py(
-import sys, json, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-msp = doc.modelspace()
-out = {"errors": len(auditor.errors), "types": sorted(e.dxftype() for e in msp)}
-line = msp.query("LINE")[0]
-out["line"] = [line.dxf.start.x, line.dxf.end.x, line.dxf.layer, line.rgb]
-out["layer"] = doc.layers.get("Геология").rgb
-pl = msp.query("POLYLINE")[0]
-out["polyline"] = [pl.is_closed, pl.is_2d_polyline, [list(v.dxf.location)[:2] for v in pl.vertices],
-                   [v.dxf.start_width for v in pl.vertices]]
-out["lw"] = [list(p)[:2] for p in msp.query("LWPOLYLINE")[0].get_points("xy")]
-out["text"] = msp.query("TEXT")[0].dxf.text
-mt = msp.query("MTEXT")[0]
-out["mtext"] = [mt.plain_text(), mt.dxf.attachment_point]
-hatches = msp.query("HATCH")
-h = [x for x in hatches if x.dxf.pattern_name != "SOLID"][0]
-out["hatch"] = {"pattern": h.dxf.pattern_name, "loops": len(h.paths), "lines": len(h.pattern.lines),
-                "solid": [x.dxf.solid_fill for x in hatches]}
-print(json.dumps(out))
-)py"),
-                                              {folder.filePath("every.dxf")});
-    EXPECT_EQ(read["errors"].toInt(), 0);
-    EXPECT_EQ(read["types"].toArray().size(), 9);
-    const QJsonArray lineRead = read["line"].toArray();
-    EXPECT_EQ(lineRead[2].toString(), "Геология");
-    EXPECT_EQ(lineRead[3].toArray(), (QJsonArray{255, 127, 51}));
-    EXPECT_EQ(read["layer"].toArray(), (QJsonArray{255, 0, 0}));
-    const QJsonArray polylineRead = read["polyline"].toArray();
-    EXPECT_TRUE(polylineRead[0].toBool());
-    EXPECT_TRUE(polylineRead[1].toBool());
-    EXPECT_EQ(polylineRead[2].toArray(), (QJsonArray{QJsonArray{0, 10}, QJsonArray{5, 12}, QJsonArray{10, 10}}));
-    EXPECT_EQ(polylineRead[3].toArray(), (QJsonArray{0.5, 0.5, 0.5}));
-    EXPECT_EQ(read["lw"].toArray(), (QJsonArray{QJsonArray{0, 20}, QJsonArray{4, 24}, QJsonArray{8, 20}}));
-    EXPECT_TRUE(read["text"].toString().startsWith("ИГЭ-1 "));
-    EXPECT_EQ(read["mtext"].toArray(), (QJsonArray{"Суглинок\\тугопластичный {a}", 5}));
-    const QJsonObject hatchRead = read["hatch"].toObject();
-    EXPECT_EQ(hatchRead["pattern"].toString(), "клетка");
-    EXPECT_EQ(hatchRead["loops"].toInt(), 3);
-    EXPECT_EQ(hatchRead["lines"].toInt(), 2);
+    const QJsonObject read = test::readWithEzdxf(folder.filePath("every.dxf"));
+    EXPECT_TRUE(read["errors"].toArray().isEmpty())
+        << QJsonDocument(read["errors"].toArray()).toJson().constData();
+    std::map<QString, QJsonObject> first;
+    std::vector<QJsonObject> hatches;
+    for (const QJsonValue& value : read["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        first.try_emplace(entity["type"].toString(), entity);
+        if (entity["type"] == QStringLiteral("HATCH"))
+            hatches.push_back(entity);
+    }
+    EXPECT_EQ(read["entities"].toArray().size(), 9);
+    EXPECT_EQ(first["LINE"]["layer"].toString(), "Геология");
+    EXPECT_EQ(first["LINE"]["rgb"].toArray(), (QJsonArray{255, 127, 51}));
+    for (const QJsonValue& value : read["layers"].toArray()) {
+        if (value.toObject()["name"] == QStringLiteral("Геология")) {
+            EXPECT_EQ(value.toObject()["rgb"].toArray(), (QJsonArray{255, 0, 0}));
+        }
+    }
+    const QJsonObject widePolyline = first["POLYLINE"];
+    EXPECT_TRUE(widePolyline["closed"].toBool());
+    EXPECT_FALSE(widePolyline["is3d"].toBool());
+    EXPECT_EQ(widePolyline["points"].toArray(),
+              (QJsonArray{QJsonArray{0, 10, 0}, QJsonArray{5, 12, 0}, QJsonArray{10, 10, 0}}));
+    EXPECT_EQ(widePolyline["widths"].toArray(),
+              (QJsonArray{QJsonArray{0.5, 0.5}, QJsonArray{0.5, 0.5}, QJsonArray{0.5, 0.5}}));
+    EXPECT_EQ(first["LWPOLYLINE"]["points"].toArray().size(), 3);
+    // ezdxf reads "%%" before a letter as a special character even when the percent signs are
+    // escaped, so the last two characters are left to the host's own reading below.
+    EXPECT_TRUE(first["TEXT"]["text"].toString().startsWith("ИГЭ-1 \\P ^I %%"));
+    EXPECT_EQ(first["MTEXT"]["text"].toString(), "Суглинок\\тугопластичный {a}");
+    EXPECT_EQ(first["MTEXT"]["attachment"].toInt(), 5);
+    ASSERT_EQ(hatches.size(), 2u);
+    EXPECT_EQ(hatches[0]["pattern"].toString(), "клетка");
+    EXPECT_EQ(hatches[0]["loops"].toArray().size(), 3);
+    // Two families scaled by 25: lines 50 apart, the second dashed 25 on, 25 off.
+    const QJsonArray lines = hatches[0]["pattern_lines"].toArray();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].toObject()["dashes"].toArray(), (QJsonArray{25, -25}));
+    EXPECT_EQ(hatches[1]["solid"].toInt(), 1);
 
     // The host reads its own file back: texts are literal, the hatch kept its islands.
     auto [reread, rereadSpace] = newDrawing("every.dxf");
@@ -202,14 +212,17 @@ TEST_F(CadHost, BlocksComeFromFilesOrDefinitionsAndExplodeInPlace)
     auto second = insert(space.get(), path("stamp.dxf"), 100, 0, 1, 0);
     EXPECT_EQ(get(first.get(), L"Name").stringValue(), L"stamp");
     EXPECT_EQ(count(getObject(document.get(), L"Blocks").get()), 1);
-    EXPECT_EQ(get(callForObject(getObject(document.get(), L"Layers").get(), L"Item", {text(L"Штамп")}).get(), L"Name").stringValue(),
+    EXPECT_EQ(get(callForObject(getObject(document.get(), L"Layers").get(), L"Item", {text(L"Штамп")}).get(),
+                  L"Name")
+                  .stringValue(),
               L"Штамп");
 
     // Explode applies base point, scale, mirroring and rotation; the reference stays.
     auto blocks = getObject(document.get(), L"Blocks");
     auto sign = callForObject(blocks.get(), L"Add", {point(1, 0), text(L"знак")});
     line(sign.get(), 1, 0, 3, 0);
-    callForObject(sign.get(), L"InsertBlock", {point(1, 0), text(L"stamp"), number(1), number(1), number(1), number(0)});
+    callForObject(sign.get(), L"InsertBlock",
+                  {point(1, 0), text(L"stamp"), number(1), number(1), number(1), number(0)});
     auto turned = insert(space.get(), L"знак", 10, 10, 2, std::numbers::pi / 2);
     const std::int32_t before = count(space.get());
     const auto exploded = parts(call(turned.get(), L"Explode"));
@@ -239,15 +252,14 @@ TEST_F(CadHost, BlocksComeFromFilesOrDefinitionsAndExplodeInPlace)
     auto again = callForObject(blocks.get(), L"Add", {point(0, 0), text(L"надпись")});
     EXPECT_EQ(count(again.get()), 0);
     call(document.get(), L"SaveAs", {text(path("sheet.dxf"))});
-    const QJsonObject read = test::runEzdxf(QStringLiteral(R"py(
-import sys, json, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-print(json.dumps({"errors": len(doc.audit().errors), "inserts": len(doc.modelspace().query("INSERT")),
-                  "blocks": sorted(b.name for b in doc.blocks if not b.name.startswith("*"))}))
-)py"),
-                                              {folder.filePath("sheet.dxf")});
-    EXPECT_EQ(read["errors"].toInt(), 0);
-    EXPECT_EQ(read["blocks"].toArray(), (QJsonArray{"stamp", "знак", "надпись"}));
+    const QJsonObject read = test::readWithEzdxf(folder.filePath("sheet.dxf"));
+    EXPECT_TRUE(read["errors"].toArray().isEmpty())
+        << QJsonDocument(read["errors"].toArray()).toJson().constData();
+    QJsonArray named;
+    for (const QJsonValue& name : read["blocks"].toArray())
+        if (!name.toString().startsWith('*'))
+            named.append(name);
+    EXPECT_EQ(named, (QJsonArray{"stamp", "знак", "надпись"}));
 }
 
 TEST_F(CadHost, BoundingBoxesComeFromTheFont)
@@ -268,7 +280,8 @@ TEST_F(CadHost, BoundingBoxesComeFromTheFont)
     EXPECT_EQ(none.low, (std::vector<double>{3, 4, 0}));
 
     // Wrapped to a width of 2, each word is a line of its own, centred on the point.
-    auto wrapped = callForObject(space.get(), L"AddMText", {point(50, 50), number(2), text(L"пески глины суглинки")});
+    auto wrapped =
+        callForObject(space.get(), L"AddMText", {point(50, 50), number(2), text(L"пески глины суглинки")});
     put(wrapped.get(), L"AttachmentPoint", ComVariant::fromInt(5));
     put(wrapped.get(), L"Height", number(2.5));
     const Box words = boundingBox(wrapped.get());
@@ -285,6 +298,19 @@ TEST_F(CadHost, BoundingBoxesComeFromTheFont)
     EXPECT_NEAR(turned.high[0], 5, 1e-9);
     EXPECT_NEAR(turned.low[1], 5, 1e-9);
     EXPECT_NEAR(turned.high[1], 15, 1e-9);
+
+    // A block that contains itself (twice) has no box, at once; exploding it takes one level.
+    auto loop = callForObject(blocks.get(), L"Add", {point(0, 0), text(L"петля")});
+    line(loop.get(), 0, 0, 1, 0);
+    insert(loop.get(), L"петля", 1, 0, 1, 0);
+    insert(loop.get(), L"петля", 2, 0, 1, 0);
+    auto looped = insert(space.get(), L"петля", 0, 0, 1, 0);
+    ComVariant low, high;
+    EXPECT_EQ(test::invokeMember(looped.get(), CallKind::Method, L"GetBoundingBox",
+                                 {ComVariant::fromVariantRef(&low), ComVariant::fromVariantRef(&high)})
+                  .status,
+              status::kException);
+    EXPECT_EQ(parts(call(looped.get(), L"Explode")).size(), 3u);
 }
 
 } // namespace

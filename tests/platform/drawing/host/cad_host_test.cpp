@@ -19,6 +19,7 @@ namespace kv {
 namespace {
 
 using test::Answer;
+using test::CadHost;
 using test::call;
 using test::callForObject;
 using test::get;
@@ -26,7 +27,6 @@ using test::getObject;
 using test::invokeMember;
 using test::point;
 using test::put;
-using test::CadHost;
 
 TEST_F(CadHost, StartsAsTheProgramOfKindTwoAndEndsWhenItQuits)
 {
@@ -45,7 +45,8 @@ TEST_F(CadHost, StartsAsTheProgramOfKindTwoAndEndsWhenItQuits)
 TEST_F(CadHost, MembersAnswerByNameInAnyCaseAndAWrongCallFailsWithItsStatus)
 {
     auto [document, space] = newDrawing("names.dxf");
-    auto text = callForObject(space.get(), L"AddText", {ComVariant::fromString(L"a"), point(0, 0), ComVariant::fromDouble(2)});
+    auto text = callForObject(space.get(), L"AddText",
+                              {ComVariant::fromString(L"a"), point(0, 0), ComVariant::fromDouble(2)});
     struct Case
     {
         AutomationObject* object;
@@ -58,13 +59,25 @@ TEST_F(CadHost, MembersAnswerByNameInAnyCaseAndAWrongCallFailsWithItsStatus)
         {space.get(), CallKind::PropertyGet, L"count", {}, status::kOk},
         {space.get(), CallKind::Method, L"ADDLINE", {point(0, 0), point(1, 1)}, status::kOk},
         {space.get(), CallKind::Method, L"AddLine", {point(0, 0)}, status::kBadArgumentCount},
-        {space.get(), CallKind::Method, L"AddLine", {point(0, 0), ComVariant::fromString(L"1,1")}, status::kTypeMismatch},
+        {space.get(),
+         CallKind::Method,
+         L"AddLine",
+         {point(0, 0), ComVariant::fromString(L"1,1")},
+         status::kTypeMismatch},
         {space.get(), CallKind::Method, L"AddArrow", {}, status::kUnknownName},
         {space.get(), CallKind::Method, L"Item", {ComVariant::fromInt(2)}, status::kBadIndex},
         {text.get(), CallKind::PropertyPut, L"height", {ComVariant::fromDouble(5)}, status::kOk},
-        {text.get(), CallKind::PropertyPut, L"ObjectName", {ComVariant::fromString(L"AcDbLine")}, status::kUnknownName},
+        {text.get(),
+         CallKind::PropertyPut,
+         L"ObjectName",
+         {ComVariant::fromString(L"AcDbLine")},
+         status::kUnknownName},
         {text.get(), CallKind::Method, L"Explode", {}, status::kUnknownName},
-        {text.get(), CallKind::PropertyPut, L"Layer", {ComVariant::fromString(L"нет такого")}, status::kException},
+        {text.get(),
+         CallKind::PropertyPut,
+         L"Layer",
+         {ComVariant::fromString(L"нет такого")},
+         status::kException},
         {text.get(), CallKind::Method, L"Radius", {}, status::kUnknownName},
         {document.get(), CallKind::Method, L"Plot", {}, status::kUnknownName},
         {documents.get(), CallKind::Method, L"Item", {ComVariant::fromInt(0)}, status::kBadIndex},
@@ -105,8 +118,8 @@ TEST_F(CadHost, ADrawingStartsFromTheFileAtItsPathAndOnlySavingWritesIt)
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("closed.dxf")));
 
     // A file that cannot be written is a failure, not a success.
-    const Answer failed = invokeMember(first.get(), CallKind::Method, L"SaveAs",
-                                       {ComVariant::fromString(path("patterns"))});
+    const Answer failed =
+        invokeMember(first.get(), CallKind::Method, L"SaveAs", {ComVariant::fromString(path("patterns"))});
     EXPECT_EQ(failed.status, status::kException);
 }
 
@@ -120,8 +133,8 @@ TEST_F(CadHost, SelectionByModeAndFilter)
     auto block = callForObject(blocks.get(), L"Add", {point(0, 0), ComVariant::fromString(L"знак")});
     line(block.get(), 0, 0, 1, 0);
     callForObject(space.get(), L"InsertBlock",
-                  {point(5, 5), ComVariant::fromString(L"знак"), ComVariant::fromDouble(1), ComVariant::fromDouble(1),
-                   ComVariant::fromDouble(1), ComVariant::fromDouble(0)});
+                  {point(5, 5), ComVariant::fromString(L"знак"), ComVariant::fromDouble(1),
+                   ComVariant::fromDouble(1), ComVariant::fromDouble(1), ComVariant::fromDouble(0)});
 
     auto sets = getObject(document.get(), L"SelectionSets");
     auto utility = getObject(document.get(), L"Utility");
@@ -161,10 +174,11 @@ TEST_F(CadHost, SelectionByModeAndFilter)
 TEST_F(CadHost, MoveAndDeleteWorkOnEveryKindAndADeletedObjectFailsHarmlessly)
 {
     auto [document, space] = newDrawing("move.dxf");
-    auto text = callForObject(space.get(), L"AddText", {ComVariant::fromString(L"ИГЭ-1"), point(1, 2), ComVariant::fromDouble(2.5)});
+    auto text = callForObject(space.get(), L"AddText",
+                              {ComVariant::fromString(L"ИГЭ-1"), point(1, 2), ComVariant::fromDouble(2.5)});
     auto hatch = callForObject(space.get(), L"AddHatch",
-                               {ComVariant::fromLong(1), ComVariant::fromString(L"ANSI31"), ComVariant::fromBool(true),
-                                ComVariant::fromLong(0)});
+                               {ComVariant::fromLong(1), ComVariant::fromString(L"ANSI31"),
+                                ComVariant::fromBool(true), ComVariant::fromLong(0)});
     auto circle = callForObject(space.get(), L"AddCircle", {point(5, 5), ComVariant::fromDouble(2)});
     call(hatch.get(), L"AppendOuterLoop", {ComVariant::fromDispatchList({circle.get()})});
     call(circle.get(), L"Delete");
@@ -174,7 +188,8 @@ TEST_F(CadHost, MoveAndDeleteWorkOnEveryKindAndADeletedObjectFailsHarmlessly)
     }
     EXPECT_EQ(get(text.get(), L"InsertionPoint").doubles(), (std::vector<double>{11, 22, 0}));
     ComVariant low, high;
-    call(hatch.get(), L"GetBoundingBox", {ComVariant::fromVariantRef(&low), ComVariant::fromVariantRef(&high)});
+    call(hatch.get(), L"GetBoundingBox",
+         {ComVariant::fromVariantRef(&low), ComVariant::fromVariantRef(&high)});
     EXPECT_EQ(low.doubles(), (std::vector<double>{13, 23, 0}));
     EXPECT_EQ(high.doubles(), (std::vector<double>{17, 27, 0}));
 
@@ -193,8 +208,10 @@ TEST_F(CadHost, UtilityVariablesLineTypesAndStyles)
 {
     auto [document, space] = newDrawing("tables.dxf");
     line(space.get(), -3, 4, 8, 9);
-    EXPECT_EQ(call(document.get(), L"GetVariable", {ComVariant::fromString(L"EXTMIN")}).doubles(), (std::vector<double>{-3, 4, 0}));
-    EXPECT_EQ(call(document.get(), L"GetVariable", {ComVariant::fromString(L"EXTMAX")}).doubles(), (std::vector<double>{8, 9, 0}));
+    EXPECT_EQ(call(document.get(), L"GetVariable", {ComVariant::fromString(L"EXTMIN")}).doubles(),
+              (std::vector<double>{-3, 4, 0}));
+    EXPECT_EQ(call(document.get(), L"GetVariable", {ComVariant::fromString(L"EXTMAX")}).doubles(),
+              (std::vector<double>{8, 9, 0}));
 
     auto types = getObject(document.get(), L"Linetypes");
     const std::int32_t before = count(types.get());
@@ -212,10 +229,13 @@ TEST_F(CadHost, UtilityVariablesLineTypesAndStyles)
 
     auto styles = getObject(document.get(), L"TextStyles");
     auto style = callForObject(styles.get(), L"Add", {ComVariant::fromString(L"StyleKVIndex")});
-    call(style.get(), L"SetFont", {ComVariant::fromString(L"KVIndex"), ComVariant::fromBool(true), ComVariant::fromBool(false),
-                                   ComVariant::fromLong(1), ComVariant::fromLong(0)});
-    EXPECT_EQ(get(callForObject(styles.get(), L"Item", {ComVariant::fromString(L"STYLEKVINDEX")}).get(), L"Name").stringValue(),
-              L"StyleKVIndex");
+    call(style.get(), L"SetFont",
+         {ComVariant::fromString(L"KVIndex"), ComVariant::fromBool(true), ComVariant::fromBool(false),
+          ComVariant::fromLong(1), ComVariant::fromLong(0)});
+    EXPECT_EQ(
+        get(callForObject(styles.get(), L"Item", {ComVariant::fromString(L"STYLEKVINDEX")}).get(), L"Name")
+            .stringValue(),
+        L"StyleKVIndex");
 }
 
 TEST(CadHostWildcards, MatchLikeSelectionFiltersIgnoringCase)
@@ -236,7 +256,8 @@ TEST(CadHostWildcards, MatchLikeSelectionFiltersIgnoringCase)
                                            {L"*a*b*c", L"xaxbxbxc", true},
                                            {L"слой*", L"СЛОЙ 1", true}})
         EXPECT_EQ(cadhost::matchesWildcard(c.pattern, c.text), c.matches)
-            << QString::fromWCharArray(c.pattern).toStdString() << " " << QString::fromWCharArray(c.text).toStdString();
+            << QString::fromWCharArray(c.pattern).toStdString() << " "
+            << QString::fromWCharArray(c.text).toStdString();
 }
 
 } // namespace

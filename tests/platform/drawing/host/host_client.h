@@ -3,11 +3,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/variant.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QString>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +30,8 @@ inline Answer invokeMember(AutomationObject* object, CallKind kind, const std::w
 }
 
 /// A call that must succeed; its answer.
-inline ComVariant call(AutomationObject* object, const std::wstring& name, std::vector<ComVariant> arguments = {})
+inline ComVariant call(AutomationObject* object, const std::wstring& name,
+                       std::vector<ComVariant> arguments = {})
 {
     Answer answer = invokeMember(object, CallKind::Method, name, std::move(arguments));
     EXPECT_EQ(answer.status, status::kOk) << QString::fromStdWString(name).toStdString() << ": "
@@ -75,22 +72,6 @@ inline Ref<AutomationObject> callForObject(AutomationObject* object, const std::
 inline ComVariant point(double x, double y, double z = 0)
 {
     return ComVariant::fromPointCoords(x, y, z);
-}
-
-/// Runs a script of the system's own Python with ezdxf, the independent reader of drawings, and
-/// gives what it prints as JSON. `arguments` reach the script as sys.argv[1:].
-inline QJsonObject runEzdxf(const QString& script, const QStringList& arguments)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
-    const bool finished = python.waitForFinished(60000);
-    const QByteArray output = python.readAllStandardOutput();
-    EXPECT_TRUE(finished && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0)
-        << python.readAllStandardError().toStdString();
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(output, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << output.toStdString();
-    return document.object();
 }
 
 } // namespace kv::test
