@@ -10,6 +10,7 @@
 #include "constants/settings_keys.h"
 #include "model/host/isettings.h"
 #include "model/host/kelvora_controller.h"
+#include "platform/drawing/host/cad_host.h"
 #include "platform/text.h"
 #include "ui/index_font.h"
 #include "ui/qt_russian_texts.h"
@@ -125,6 +126,8 @@ void Workbench::prepare()
 {
     installQtRussianTexts();
     registerIndexFont();
+    // The drawings are made by the program's own CAD host, which answers as the CAD program.
+    registerCadHost();
     splash_ = std::make_unique<SplashScreen>(QPixmap(QStringLiteral(":/images/logo.png")),
                                              controller_->getBuildText());
     splash_->show();

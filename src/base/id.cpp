@@ -5,6 +5,8 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cstdint>
+#include <random>
 
 namespace kv {
 
@@ -30,10 +32,23 @@ QUuid toQUuid(const Id& id)
 
 Id& createUuid(Id& id)
 {
-    const QUuid uuid = QUuid::createUuid();
-    if (uuid.isNull())
+    // A random (version 4) id from a generator seeded once a thread by the system: a reader makes
+    // one id an entity, and asking the system for each of them costs more than the reading.
+    thread_local std::mt19937_64 generator = [] {
+        std::random_device seed;
+        std::seed_seq sequence{seed(), seed(), seed(), seed(), seed(), seed(), seed(), seed()};
+        return std::mt19937_64(sequence);
+    }();
+    const std::uint64_t high = generator();
+    const std::uint64_t low = generator();
+    id.data1 = static_cast<std::uint32_t>(high >> 32);
+    id.data2 = static_cast<std::uint16_t>(high >> 16);
+    id.data3 = static_cast<std::uint16_t>((high & 0x0FFFu) | 0x4000u);
+    for (int i = 0; i < 8; ++i)
+        id.data4[std::size_t(i)] = static_cast<std::uint8_t>(low >> (56 - 8 * i));
+    id.data4[0] = static_cast<std::uint8_t>((id.data4[0] & 0x3Fu) | 0x80u);
+    if (id.isNull())
         throw MException(L"Can't create UUID", 0);
-    id = fromQUuid(uuid);
     return id;
 }
 

@@ -105,6 +105,11 @@ ComVariant ComVariant::fromStringList(const std::vector<std::wstring>& texts)
     return {VariantType::ValueArray, std::move(elements)};
 }
 
+ComVariant ComVariant::fromValueList(std::vector<ComVariant> values)
+{
+    return {VariantType::ValueArray, std::move(values)};
+}
+
 const std::vector<double>* ComVariant::doubleArray() const
 {
     if (type_ != VariantType::DoubleArray)

@@ -64,6 +64,8 @@ public:
     [[nodiscard]] static ComVariant fromDoubleArray(std::vector<double> values);
     /// An array of values, each a string.
     [[nodiscard]] static ComVariant fromStringList(const std::vector<std::wstring>& texts);
+    /// An array of values, as a callee answers a list of mixed or boxed values.
+    [[nodiscard]] static ComVariant fromValueList(std::vector<ComVariant> values);
 
     VariantType type() const { return type_; }
 

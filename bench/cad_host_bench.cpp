@@ -1,0 +1,123 @@
+// Times the CAD host as the writers and readers drive it: by member names.
+
+#include "harness.h"
+
+#include "platform/automation/progids.h"
+#include "platform/automation/servers.h"
+#include "platform/automation/variant.h"
+#include "platform/drawing/host/cad_host.h"
+
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+
+namespace kv::bench {
+namespace {
+
+ComVariant invokeOrThrow(AutomationObject* object, CallKind kind, const std::wstring& name,
+                         std::vector<ComVariant> arguments = {})
+{
+    ComVariant result;
+    std::wstring error;
+    if (object->invoke(kind, name, arguments, result, &error) != status::kOk)
+        throw std::runtime_error("the host refused " +
+                                 QString::fromStdWString(name + L": " + error).toStdString());
+    return result;
+}
+
+Ref<AutomationObject> objectOf(const ComVariant& value)
+{
+    return Ref<AutomationObject>::share(value.object());
+}
+
+/// The application and a drawing opened through "Documents"."Add" at `path`.
+std::pair<Ref<AutomationObject>, Ref<AutomationObject>> openDrawing(const std::wstring& path)
+{
+    registerCadHost();
+    Ref<AutomationObject> application;
+    if (createServerInstance(findClsidByProgId(kCadHostProgId), application) != status::kOk)
+        throw std::runtime_error("the host does not start");
+    auto documents = objectOf(invokeOrThrow(application.get(), CallKind::PropertyGet, L"Documents"));
+    auto document =
+        objectOf(invokeOrThrow(documents.get(), CallKind::Method, L"Add", {ComVariant::fromString(path)}));
+    return {application, document};
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Writes N entities (lines, texts, closed polylines, hatches of their outline in turn), selects
+/// them all, moves the selection, deletes every entity and saves the drawing.
+void writeEntities(const Arguments& arguments)
+{
+    const int count = intArgument(arguments, 0, 100000);
+    QTemporaryDir folder;
+    auto [application, document] = openDrawing(folder.filePath("bench.dxf").toStdWString());
+    auto space = objectOf(invokeOrThrow(document.get(), CallKind::PropertyGet, L"ModelSpace"));
+    auto start = std::chrono::steady_clock::now();
+    std::vector<Ref<AutomationObject>> written;
+    written.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const double x = i % 1000, y = i / 1000;
+        switch (i % 4) {
+        case 0:
+            written.push_back(objectOf(invokeOrThrow(
+                space.get(), CallKind::Method, L"AddLine",
+                {ComVariant::fromPointCoords(x, y, 0), ComVariant::fromPointCoords(x + 1, y, 0)})));
+            break;
+        case 1:
+            written.push_back(
+                objectOf(invokeOrThrow(space.get(), CallKind::Method, L"AddText",
+                                       {ComVariant::fromString(L"ИГЭ-1"),
+                                        ComVariant::fromPointCoords(x, y, 0), ComVariant::fromDouble(2.5)})));
+            break;
+        case 2:
+            written.push_back(objectOf(
+                invokeOrThrow(space.get(), CallKind::Method, L"AddPolyline",
+                              {ComVariant::fromDoubleArray({x, y, 0, x + 1, y, 0, x + 1, y + 1, 0})})));
+            invokeOrThrow(written.back().get(), CallKind::PropertyPut, L"Closed",
+                          {ComVariant::fromBool(true)});
+            break;
+        default: {
+            auto hatch = objectOf(invokeOrThrow(space.get(), CallKind::Method, L"AddHatch",
+                                                {ComVariant::fromLong(1), ComVariant::fromString(L"ANSI31"),
+                                                 ComVariant::fromBool(true), ComVariant::fromLong(0)}));
+            invokeOrThrow(hatch.get(), CallKind::Method, L"AppendOuterLoop",
+                          {ComVariant::fromDispatchList({written.back().get()})});
+            written.push_back(hatch);
+        }
+        }
+    }
+    std::printf("write %d entities: %.3f s\n", count, secondsSince(start));
+
+    start = std::chrono::steady_clock::now();
+    auto sets = objectOf(invokeOrThrow(document.get(), CallKind::PropertyGet, L"SelectionSets"));
+    auto set =
+        objectOf(invokeOrThrow(sets.get(), CallKind::Method, L"Add", {ComVariant::fromString(L"ALL")}));
+    invokeOrThrow(set.get(), CallKind::Method, L"Select",
+                  {ComVariant::fromLong(0), ComVariant::fromPointCoords(-1, -1, 0),
+                   ComVariant::fromPointCoords(2000, 2000, 0)});
+    invokeOrThrow(set.get(), CallKind::Method, L"Move",
+                  {ComVariant::fromPointCoords(0, 0, 0), ComVariant::fromPointCoords(5, 5, 0)});
+    std::printf("select and move %d: %.3f s\n",
+                invokeOrThrow(set.get(), CallKind::PropertyGet, L"Count").intValue(), secondsSince(start));
+
+    start = std::chrono::steady_clock::now();
+    invokeOrThrow(document.get(), CallKind::Method, L"Save");
+    std::printf("save: %.3f s\n", secondsSince(start));
+
+    start = std::chrono::steady_clock::now();
+    for (const auto& entity : written)
+        invokeOrThrow(entity.get(), CallKind::Method, L"Delete");
+    std::printf("delete: %.3f s\n", secondsSince(start));
+    unregisterCadHost();
+}
+
+const Registration writing{{"host-write", "[entities]", writeEntities}};
+
+} // namespace
+} // namespace kv::bench

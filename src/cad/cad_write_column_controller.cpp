@@ -1,0 +1,173 @@
+#include "cad/cad_write_column_controller.h"
+
+#include "model/entities/gl_arc.h"
+#include "model/entities/gl_line.h"
+
+namespace kv {
+
+namespace {
+
+/// The pattern types of "AddHatch": the program's own patterns and the system's installed ones.
+constexpr int kPredefinedPattern = 1;
+constexpr int kCustomPattern = 2;
+
+ComVariant loopOf(const std::vector<Ref<AutomationObject>>& objects)
+{
+    std::vector<AutomationObject*> plain;
+    plain.reserve(objects.size());
+    for (const Ref<AutomationObject>& object : objects) {
+        if (object)
+            plain.push_back(object.get());
+    }
+    return ComVariant::fromDispatchList(plain);
+}
+
+SpacePoint flat(const SpacePoint& point)
+{
+    return {point.x, point.y, 0};
+}
+
+} // namespace
+
+CADWriteColumnController::CADWriteColumnController(ISettings* settings, bool remember,
+                                                   std::ostream* logStream, QString installation)
+    : CADWriteController(settings, remember, logStream, std::move(installation)), rememberHatches_(remember)
+{}
+
+CADWriteColumnController::~CADWriteColumnController()
+{
+    releaseAllRemembered();
+}
+
+void CADWriteColumnController::keepHatch(Ref<AutomationObject> hatch)
+{
+    if (rememberHatches_ && hatch)
+        rememberedHatches_.push_back(std::move(hatch));
+}
+
+void CADWriteColumnController::fillAndFinish(Ref<AutomationObject> hatch,
+                                             const std::vector<Ref<AutomationObject>>& outline,
+                                             const std::vector<Ref<AutomationObject>>* islands, double scale,
+                                             const HatchKindEntry* angled, const std::wstring& layer)
+{
+    try {
+        callMethod(hatch.get(), kCadAppendOuterLoop, {loopOf(outline)});
+        if (islands)
+            callMethod(hatch.get(), kCadAppendInnerLoop, {loopOf(*islands)});
+        putProperty(hatch.get(), kCadPatternScale, {ComVariant::fromDouble(angled ? angled->scale : scale)});
+        if (angled)
+            putProperty(hatch.get(), kCadPatternAngle, {ComVariant::fromDouble(angled->angle)});
+        putLayerIfAny(hatch.get(), layer);
+        callMethod(hatch.get(), kCadEvaluate);
+        callMethod(hatch.get(), kCadUpdate);
+        keepHatch(std::move(hatch));
+    } catch (...) {
+        deleteObjects(outline);
+        if (islands)
+            deleteObjects(*islands);
+        throw;
+    }
+    deleteObjects(outline);
+    if (islands)
+        deleteObjects(*islands);
+}
+
+void CADWriteColumnController::addHatchFromPoints(const std::vector<SpacePoint>& points, const int& code,
+                                                  double scale, const SpacePoint& colour,
+                                                  const std::wstring& layer)
+{
+    const auto pattern = kCadHatchPatterns.find(code);
+    if (pattern == kCadHatchPatterns.end() || pattern->second.empty())
+        return;
+    passOnlyMExceptions([&] {
+        Ref<AutomationObject> hatch = createHatch(kCustomPattern, pattern->second, true, 0, colour);
+        if (!hatch)
+            return;
+        fillAndFinish(std::move(hatch), addClosedOutline(points), nullptr, scale, nullptr, layer);
+    });
+}
+
+void CADWriteColumnController::addHatchWithAngle(const std::vector<SpacePoint>& points, const int& kind,
+                                                 const std::wstring& layer)
+{
+    const auto entry = kCadHatchKinds.find(kind);
+    if (entry == kCadHatchKinds.end() || entry->second.pattern.empty())
+        return;
+    passOnlyMExceptions([&] {
+        Ref<AutomationObject> hatch =
+            createHatch(kPredefinedPattern, entry->second.pattern, true, 0, {0, 0, 0});
+        if (!hatch)
+            return;
+        fillAndFinish(std::move(hatch), addClosedOutline(points), nullptr, entry->second.scale,
+                      &entry->second, layer);
+    });
+}
+
+void CADWriteColumnController::addHatch(const std::vector<GLObjectDB*>& outer,
+                                        const std::vector<GLObjectDB*>& inner, const int& code, double scale,
+                                        const SpacePoint& colour, const std::wstring& layer)
+{
+    const auto pattern = kCadHatchPatterns.find(code);
+    const std::wstring name = pattern == kCadHatchPatterns.end() ? std::wstring() : pattern->second;
+    passOnlyMExceptions([&] {
+        Ref<AutomationObject> hatch = createHatch(kCustomPattern, name, true, 0, colour);
+        if (!hatch)
+            return;
+        std::vector<Ref<AutomationObject>> outline;
+        std::vector<Ref<AutomationObject>> islands;
+        try {
+            for (GLObjectDB* record : outer) {
+                if (const auto* line = dynamic_cast<const GLLineDB*>(record))
+                    outline.push_back(addLineObject(flat(line->getStart()), flat(line->getEnd())));
+            }
+            for (GLObjectDB* record : inner) {
+                if (const auto* line = dynamic_cast<const GLLineDB*>(record))
+                    islands.push_back(addLineObject(flat(line->getStart()), flat(line->getEnd())));
+                else if (const auto* circle = dynamic_cast<const GLCircleDB*>(record))
+                    islands.push_back(
+                        createCircle(flat(circle->getCentre()), circle->getDiameter() * 0.5f, colour));
+            }
+        } catch (...) {
+            deleteObjects(outline);
+            deleteObjects(islands);
+            throw;
+        }
+        fillAndFinish(std::move(hatch), outline, &islands, scale, nullptr, layer);
+    });
+}
+
+void CADWriteColumnController::addFilledCircle(const SpacePoint& centre, float radius,
+                                               const SpacePoint& colour, const std::wstring& layer)
+{
+    passOnlyMExceptions([&] {
+        Ref<AutomationObject> circle = createCircle(centre, radius, colour);
+        if (!circle)
+            return;
+        if (Ref<AutomationObject> hatch =
+                createHatch(kPredefinedPattern, kCadSolidPattern, true, 0, colour)) {
+            callMethod(hatch.get(), kCadAppendOuterLoop, {ComVariant::fromDispatchAsArray(circle.get())});
+            callMethod(hatch.get(), kCadEvaluate);
+            putLayerIfAny(hatch.get(), layer);
+            callMethod(hatch.get(), kCadUpdate);
+            keepHatch(std::move(hatch));
+        }
+        // The circle stays in the drawing, on the current layer.
+        keepHatch(std::move(circle));
+    });
+}
+
+void CADWriteColumnController::moveObjects(const SpacePoint& from, const SpacePoint& to)
+{
+    moveRemembered(from, to);
+    for (const Ref<AutomationObject>& hatch : rememberedHatches_)
+        moveObject(hatch.get(), from, to);
+    releaseAllRemembered();
+}
+
+void CADWriteColumnController::releaseAllRemembered()
+{
+    releaseRemembered();
+    rememberedHatches_.clear();
+}
+
+} // namespace kv

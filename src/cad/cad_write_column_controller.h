@@ -1,0 +1,53 @@
+#pragma once
+
+#include "cad/cad_write_controller.h"
+
+#include <vector>
+
+namespace kv {
+
+class GLObjectDB;
+
+/// The writer of sections and columns: the writer's drawing operations and the hatches, which it
+/// builds on temporary boundary lines that it deletes again, and the move that ends a drawing.
+class CADWriteColumnController : public CADWriteController
+{
+public:
+    /// With `remember`, hatches are kept in `rememberedHatches` as objects are in `rememberedObjects`.
+    CADWriteColumnController(ISettings* settings, bool remember, std::ostream* logStream,
+                             QString installation = {});
+    ~CADWriteColumnController() override;
+
+    /// A hatch of the ground `code`'s pattern inside the closed outline of `points`. A code
+    /// without a pattern draws nothing.
+    void addHatchFromPoints(const std::vector<SpacePoint>& points, const int& code, double scale,
+                            const SpacePoint& colour, const std::wstring& layer);
+    /// A hatch of the legend hatch `kind` (its pattern, angle and scale) in the default colour.
+    void addHatchWithAngle(const std::vector<SpacePoint>& points, const int& kind, const std::wstring& layer);
+    /// A hatch bounded by the lines of `outer`, with the lines and circles of `inner` as its
+    /// islands; the boundary lies at z 0.
+    void addHatch(const std::vector<GLObjectDB*>& outer, const std::vector<GLObjectDB*>& inner,
+                  const int& code, double scale, const SpacePoint& colour, const std::wstring& layer);
+    /// A circle filled with a solid hatch; only the hatch goes on the layer.
+    void addFilledCircle(const SpacePoint& centre, float radius, const SpacePoint& colour,
+                         const std::wstring& layer);
+    /// Moves everything remembered by from → to and forgets it (it stays in the drawing).
+    void moveObjects(const SpacePoint& from, const SpacePoint& to);
+    /// Forgets the remembered objects and hatches.
+    void releaseAllRemembered();
+
+    const std::vector<Ref<AutomationObject>>& rememberedHatches() const { return rememberedHatches_; }
+
+private:
+    /// Hatches `hatch` inside the lines of `outline` (and `islands`, when given), then deletes the
+    /// boundary, also when a step fails.
+    void fillAndFinish(Ref<AutomationObject> hatch, const std::vector<Ref<AutomationObject>>& outline,
+                       const std::vector<Ref<AutomationObject>>* islands, double scale,
+                       const HatchKindEntry* angled, const std::wstring& layer);
+    void keepHatch(Ref<AutomationObject> hatch);
+
+    std::vector<Ref<AutomationObject>> rememberedHatches_;
+    bool rememberHatches_;
+};
+
+} // namespace kv

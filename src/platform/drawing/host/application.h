@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/drawing/host/member_table.h"
+
+#include <memory>
+#include <vector>
+
+namespace kv::cadhost {
+
+class DocumentObject;
+
+/// What every object of one running host shares: the open drawings and the installed folders.
+class HostSession : public MObject
+{
+public:
+    explicit HostSession(std::wstring supportPath);
+
+    const std::wstring& supportPath() const { return supportPath_; }
+    ~HostSession() override;
+
+    std::vector<Ref<DocumentObject>>& documents() { return documents_; }
+    /// Forgets a drawing that was closed.
+    void forget(DocumentObject* document);
+    /// Forgets every drawing, as quitting does; nothing is saved.
+    void closeAll();
+
+private:
+    std::wstring supportPath_;
+    std::vector<Ref<DocumentObject>> documents_;
+};
+
+/// The application object that a client starts or attaches to.
+class ApplicationObject : public TableObject<ApplicationObject>
+{
+public:
+    ApplicationObject(Ref<HostSession> session, std::function<void()> quit);
+    ~ApplicationObject() override;
+
+    const MemberTable<ApplicationObject>& members() const;
+
+private:
+    Ref<HostSession> session_;
+    Ref<AutomationObject> documents_;
+    Ref<AutomationObject> preferences_;
+    std::function<void()> quit_;
+};
+
+} // namespace kv::cadhost

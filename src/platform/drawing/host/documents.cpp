@@ -1,0 +1,78 @@
+#include "platform/drawing/host/documents.h"
+
+#include "platform/drawing/host/document.h"
+
+#include <QFileInfo>
+
+namespace kv::cadhost {
+
+namespace {
+
+class DocumentsObject : public TableObject<DocumentsObject>
+{
+public:
+    explicit DocumentsObject(Ref<HostSession> session) : session_(std::move(session)) {}
+
+    const MemberTable<DocumentsObject>& members() const
+    {
+        static const MemberTable<DocumentsObject> table{
+            {L"Count",
+             [](DocumentsObject& self, const CallArguments& arguments) {
+                 arguments.expectCount(0);
+                 return ComVariant::fromLong(std::int32_t(self.session_->documents().size()));
+             },
+             {},
+             {}},
+            {L"Item", {}, {}, &DocumentsObject::item},
+            // A new drawing starts from the whole content of the file at the path when there is
+            // one, and empty otherwise; either way it is saved under that path.
+            {L"Add",
+             {},
+             {},
+             [](DocumentsObject& self, const CallArguments& arguments) {
+                 arguments.expectCount(0, 1);
+                 const std::wstring path = arguments.has(0) ? arguments.text(0) : std::wstring();
+                 const bool fromFile = !path.empty() && QFileInfo(QString::fromStdWString(path)).isFile();
+                 return self.open(path, fromFile);
+             }},
+            {L"Open",
+             {},
+             {},
+             [](DocumentsObject& self, const CallArguments& arguments) {
+                 arguments.expectCount(1, 2);
+                 return self.open(arguments.text(0), true);
+             }},
+        };
+        return table;
+    }
+
+private:
+    ComVariant open(const std::wstring& path, bool fromFile)
+    {
+        auto document = makeRef<DocumentObject>(session_, path, fromFile);
+        session_->documents().push_back(document);
+        return objectResult(document);
+    }
+
+    /// As the CAD program of kind 2 counts them: the first drawing is 1.
+    ComVariant item(const CallArguments& arguments)
+    {
+        arguments.expectCount(1);
+        const auto& open = session_->documents();
+        const std::int32_t index = arguments.integer(0);
+        if (index < 1 || index > std::int32_t(open.size()))
+            fail(status::kBadIndex);
+        return objectResult(open[std::size_t(index - 1)]);
+    }
+
+    Ref<HostSession> session_;
+};
+
+} // namespace
+
+Ref<AutomationObject> makeDocumentsObject(const Ref<HostSession>& session)
+{
+    return makeRef<DocumentsObject>(session);
+}
+
+} // namespace kv::cadhost

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/drawing/host/application.h"
+
+namespace kv::cadhost {
+
+/// The "Documents" collection of a running host; "Item" counts from 1.
+Ref<AutomationObject> makeDocumentsObject(const Ref<HostSession>& session);
+
+} // namespace kv::cadhost
