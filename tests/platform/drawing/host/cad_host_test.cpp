@@ -117,6 +117,14 @@ TEST_F(CadHost, ADrawingStartsFromTheFileAtItsPathAndOnlySavingWritesIt)
     call(third.get(), L"Close", {ComVariant::fromBool(true), ComVariant::fromString(path("closed.dxf"))});
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("closed.dxf")));
 
+    // A file that is no text DXF gives no drawing, and says why.
+    writeFile(folder.filePath("damaged.dxf"), "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n");
+    const Answer damaged = invokeMember(documents.get(), CallKind::Method, L"Add",
+                                        {ComVariant::fromString(path("damaged.dxf"))});
+    EXPECT_EQ(damaged.status, status::kException);
+    EXPECT_FALSE(damaged.error.empty());
+    EXPECT_EQ(count(documents.get()), 1);
+
     // A file that cannot be written is a failure, not a success.
     const Answer failed =
         invokeMember(first.get(), CallKind::Method, L"SaveAs", {ComVariant::fromString(path("patterns"))});
