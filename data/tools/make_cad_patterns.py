@@ -52,6 +52,9 @@ SHAPES = {
     "tilde": [[(0, 0.7), (0.2, 0.2), (0.4, 0.2), (0.6, 0.8), (0.8, 0.8), (1, 0.3)]],
     "doubletilde": [[(0, 0.4), (0.2, 0), (0.4, 0), (0.6, 0.4), (0.8, 0.4), (1, 0)],
                     [(0, 1), (0.2, 0.6), (0.4, 0.6), (0.6, 1), (0.8, 1), (1, 0.6)]],
+    # one period of a wave: rounded, and flat-topped for the stacked lines of slate
+    "sine": [[(0, 0.5), (0.1, 0.15), (0.25, 0), (0.4, 0.15), (0.5, 0.5), (0.6, 0.85), (0.75, 1), (0.9, 0.85),
+              (1, 0.5)]],
     "wave": [[(0, 0.5), (0.125, 0), (0.375, 0), (0.5, 0.5), (0.625, 1), (0.875, 1), (1, 0.5)]],
     "plus": [[(0, 0.5), (1, 0.5)], [(0.5, 0), (0.5, 1)]],
     "cross": [[(0, 0), (1, 1)], [(1, 0), (0, 1)]],
@@ -157,7 +160,7 @@ def shape_segments(shape, x, y, w, h):
 def motif_segments(motif, args, tile):
     """The segments of one motif; the arguments are pixels of the picture."""
     w, h, _ = tile
-    numbers = [F(a) for a in args if a[0].isdigit() or a[0] in "-."]
+    numbers = [F(a) for a in args]
     if motif == "hline":  # hline Y [DASH GAP]
         y = numbers[0]
         if len(numbers) == 3:
@@ -223,7 +226,7 @@ class Lattice:
         """The shortest lattice vector (m, n) along d, the way d points."""
         if d[1] == 0:
             return (1 if d[0] > 0 else -1, 0)
-        # m a + n b parallel to d: n = t d.y, m = t (d.y * -b.x... ) solved for the smallest t > 0
+        # d = m_part a + n_part b; the smallest whole multiple of both parts is the vector wanted
         n_part = d[1] / self.b[1]
         m_part = (d[0] - n_part * self.b[0]) / self.a[0]
         denominator = math.lcm(n_part.denominator, m_part.denominator)
@@ -311,11 +314,22 @@ def family_line(m, n, pieces, lattice):
     if covered is None:
         return angle, origin, delta_x, delta_y, []
     first = covered[0][0]
-    dashes = []
+    dashes = []  # in periods
     for (s, e), following in zip(covered, covered[1:] + [(covered[0][0] + 1, None)]):
-        dashes += [float(e - s) * period, -float(following[0] - e) * period]
+        dashes += [e - s, -(following[0] - e)]
+    # dashes that repeat within the period are written once, for the shorter period
+    repeats = repetitions(dashes)
+    dashes = dashes[: len(dashes) // repeats]
     start = (origin[0] + first * v[0], origin[1] + first * v[1])
-    return angle, start, delta_x, delta_y, dashes
+    return angle, start, delta_x % (period / repeats), delta_y, [float(d) * period for d in dashes]
+
+
+def repetitions(dashes):
+    """How many times the list is one shorter list over and over."""
+    for size in range(2, len(dashes), 2):
+        if len(dashes) % size == 0 and dashes == dashes[:size] * (len(dashes) // size):
+            return len(dashes) // size
+    return 1
 
 
 def merge(intervals):
@@ -354,12 +368,89 @@ def pattern_text(name, description, layers):
             segments += motif_segments(motif, args, tile)
         # y grows upwards in a pattern: the picture is turned over
         segments = aimed([((s[0], -s[1]), (e[0], -e[1])) for s, e in segments], lattice)
+        written = []
         for (m, n, _), pieces in families(segments, lattice).items():
             angle, origin, dx, dy, dashes = family_line(m, n, pieces, lattice)
             values = [angle, float(origin[0]) * PIXEL, float(origin[1]) * PIXEL, dx * PIXEL, dy * PIXEL]
             values += [d * PIXEL for d in dashes]
-            lines.append(", ".join(number(v) for v in values))
+            written.append(", ".join(number(v) for v in values))
+        check_drawing(name, segments, lattice, written)
+        lines += written
     return "\n".join(lines) + "\n"
+
+
+# ---- The check: the lines as written draw the motif in every tile, and nothing else.
+
+TOLERANCE = 0.02  # pixels
+
+
+def drawn(line, point):
+    """Whether a pattern line as written, read as a CAD program reads it, draws the point (pixels)."""
+    angle, ox, oy, dx, dy, *dashes = (float(v) / (1 if i == 0 else PIXEL) for i, v in enumerate(line.split(",")))
+    u = (math.cos(math.radians(angle)), math.sin(math.radians(angle)))
+    w = (point[0] - ox, point[1] - oy)
+    across = (-w[0] * u[1] + w[1] * u[0]) / dy
+    k = round(across)
+    if abs(across - k) * abs(dy) > TOLERANCE:
+        return False
+    if not dashes:
+        return True
+    period = sum(abs(d) for d in dashes)
+    t = (w[0] * u[0] + w[1] * u[1] - k * dx) % period
+    position = 0
+    for dash in dashes:
+        if dash >= 0 and any(position - TOLERANCE <= t + shift <= position + dash + TOLERANCE for shift in (0, period)):
+            return True
+        position += abs(dash)
+    return False
+
+
+def on_motif(segments, lattice, point):
+    """Whether the point lies on a copy of one of the segments in some tile."""
+    for start, end in segments:
+        d = (end[0] - start[0], end[1] - start[1])
+        w = (point[0] - float(start[0]), point[1] - float(start[1]))
+        if d == (0, 0):  # a dot: the point less a whole number of tiles
+            i, j = solve(lattice.a, lattice.b, w)
+            if abs(i - round(i)) * float(lattice.a[0]) < TOLERANCE and abs(j - round(j)) * float(lattice.b[1]) < TOLERANCE:
+                return True
+            continue
+        m, n = lattice.direction(d)
+        v, c = lattice.vector(m, n), lattice.neighbour(m, n)
+        alpha, beta = solve(v, c, w)
+        length = float(dot(d, v) / dot(v, v))
+        if abs(beta - round(beta)) * float(lattice.area) / math.hypot(*v) < TOLERANCE:
+            t = alpha % 1 * math.hypot(*v)
+            if t <= length * math.hypot(*v) + TOLERANCE or t >= math.hypot(*v) - TOLERANCE:
+                return True
+    return False
+
+
+def solve(p, q, w):
+    """(x, y) with x p + y q = w."""
+    det = float(p[0] * q[1] - p[1] * q[0])
+    return (w[0] * float(q[1]) - w[1] * float(q[0])) / det, (float(p[0]) * w[1] - float(p[1]) * w[0]) / det
+
+
+def check_drawing(name, segments, lattice, written):
+    for start, end in segments:
+        for f in (0.2, 0.5, 0.8):
+            point = (float(start[0] + (end[0] - start[0]) * F(f)), float(start[1] + (end[1] - start[1]) * F(f)))
+            if not any(drawn(line, point) for line in written):
+                sys.exit(f"{name}: the stroke {point} is not drawn")
+    for line in written:
+        angle, ox, oy, dx, dy, *dashes = (float(v) / (1 if i == 0 else PIXEL) for i, v in enumerate(line.split(",")))
+        u = (math.cos(math.radians(angle)), math.sin(math.radians(angle)))
+        for k in range(3):
+            base = (ox + k * (dx * u[0] - dy * u[1]), oy + k * (dx * u[1] + dy * u[0]))
+            position = 0
+            for dash in dashes or [10]:
+                if dash >= 0:
+                    t = position + dash / 2
+                    point = (base[0] + t * u[0], base[1] + t * u[1])
+                    if not on_motif(segments, lattice, point):
+                        sys.exit(f"{name}: the line {line} draws {point}, which is no stroke")
+                position += abs(dash)
 
 
 def write(path, text):
@@ -376,6 +467,10 @@ def main():
     source, folder, linetype_file = sys.argv[1:]
     os.makedirs(folder, exist_ok=True)
     patterns, linetypes = parse_source(source)
+    for index in (0, 1):  # codes and names
+        keys = [pattern[index] for pattern in patterns]
+        if len(set(keys)) != len(keys):
+            sys.exit(f"{source}: a code or a name is given twice")
     made = set()
     for code, name, description, layers in patterns:
         if not layers or not all(motifs for _, motifs in layers):

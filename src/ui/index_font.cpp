@@ -8,7 +8,10 @@ namespace kv {
 
 bool registerIndexFont(const QString& path)
 {
-    static const bool registered = QFontDatabase::addApplicationFont(path.isEmpty() ? indexFontPath() : path) >= 0;
+    // Qt would list a second copy under the same family; a failed try may be made good later.
+    static bool registered = false;
+    if (!registered)
+        registered = QFontDatabase::addApplicationFont(path.isEmpty() ? indexFontPath() : path) >= 0;
     return registered;
 }
 

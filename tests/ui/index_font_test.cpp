@@ -60,6 +60,15 @@ TEST(IndexFont, RegistersAsItsOwnFamily)
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("KVIndex"));
 }
 
+TEST(IndexFont, AMissingFileRegistersNothingAndALaterCallMayStillSucceed)
+{
+    // Once registered, the family stays; the test programs run one case a process, so mostly not.
+    const bool already = QFontDatabase().families().contains(QStringLiteral("KVIndex"));
+    EXPECT_EQ(registerIndexFont(builtFontFolder() + QStringLiteral("/missing.ttf")), already);
+    EXPECT_TRUE(registerIndexFont(builtFontFolder() + QStringLiteral("/KVIndex.ttf")));
+    EXPECT_EQ(QFontDatabase().families().count(QStringLiteral("KVIndex")), 1);
+}
+
 TEST(IndexFont, EveryMappedCodeDrawsAsTheCharacterItStandsFor)
 {
     const QFont font = indexFont();

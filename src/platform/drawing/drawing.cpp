@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace kv::drawing {
 
@@ -14,10 +16,9 @@ namespace {
 
 bool sameName(std::wstring_view a, std::wstring_view b)
 {
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
-                  return x == y || QChar(x).toCaseFolded() == QChar(y).toCaseFolded();
-              });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
+               return x == y || QChar(x).toCaseFolded() == QChar(y).toCaseFolded();
+           });
 }
 
 template <class Item>
@@ -36,8 +37,8 @@ constexpr std::wstring_view kPaperSpace = L"*Paper_Space";
 
 std::array<std::uint8_t, 3> paletteRgb(int index)
 {
-    // The first nine are named colours; 250..255 are greys; the rest run through the hues in
-    // rows of ten: five shades of a full and a pale tone.
+    // The first nine are named colours and 250..255 greys; the rest run through the hues in rows
+    // of ten.
     static constexpr std::array<std::array<std::uint8_t, 3>, 10> kNamed{{{0, 0, 0},
                                                                          {255, 0, 0},
                                                                          {255, 255, 0},
@@ -57,35 +58,31 @@ std::array<std::uint8_t, 3> paletteRgb(int index)
         const auto grey = kGreys[index - 250];
         return {grey, grey, grey};
     }
-    const int hueStep = (index - 10) / 10;
-    const int shade = (index % 10) / 2;
-    const bool pale = index % 2 == 1;
-    static constexpr std::array<double, 5> kValue{1.0, 0.8, 0.6, 0.5, 0.3};
-    const double hue = hueStep * 15.0;
-    const double value = kValue[shade];
-    const double saturation = pale ? 0.5 : 1.0;
-    const double c = value * saturation;
-    const double h = hue / 60.0;
-    const double x = c * (1 - std::fabs(std::fmod(h, 2) - 1));
-    double r = 0, g = 0, b = 0;
-    switch (static_cast<int>(h)) {
-    case 0: r = c, g = x; break;
-    case 1: r = x, g = c; break;
-    case 2: g = c, b = x; break;
-    case 3: g = x, b = c; break;
-    case 4: r = x, b = c; break;
-    default: r = c, b = x; break;
-    }
-    const double m = value - c;
-    auto byte = [m](double part) { return static_cast<std::uint8_t>(std::lround((part + m) * 255)); };
-    return {byte(r), byte(g), byte(b)};
+    // Hues every 15 degrees; in each row the brightness falls through five steps, and every
+    // second colour is the pale tone, whose weakest component is half the strongest.
+    static constexpr std::array<double, 5> kBrightness{1.0, 0.65, 0.5, 0.3, 0.15};
+    const double strongest = 255 * kBrightness[static_cast<std::size_t>((index % 10) / 2)];
+    const double weakest = index % 2 == 1 ? strongest / 2 : 0;
+    const double sector = (index - 10) / 10 * 15.0 / 60.0;
+    const int whole = static_cast<int>(sector);
+    const double rising = weakest + (strongest - weakest) * (sector - whole);
+    const double falling = weakest + (strongest - weakest) * (1 - (sector - whole));
+    const std::array<std::array<double, 3>, 6> kSectors{{{strongest, rising, weakest},
+                                                         {falling, strongest, weakest},
+                                                         {weakest, strongest, rising},
+                                                         {weakest, falling, strongest},
+                                                         {rising, weakest, strongest},
+                                                         {strongest, weakest, falling}}};
+    const auto& rgb = kSectors[static_cast<std::size_t>(whole)];
+    auto byte = [](double part) { return static_cast<std::uint8_t>(std::floor(part)); };
+    return {byte(rgb[0]), byte(rgb[1]), byte(rgb[2])};
 }
 
 std::wstring Entity::dxfType() const
 {
     static const std::array<const wchar_t*, 14> kNames{
-        L"LINE", L"POINT", L"CIRCLE", L"ARC", L"ELLIPSE", L"LWPOLYLINE", L"POLYLINE",
-        L"SPLINE", L"TEXT", L"MTEXT", L"HATCH", L"INSERT", L"3DFACE", L"SOLID"};
+        L"LINE",   L"POINT", L"CIRCLE", L"ARC",   L"ELLIPSE", L"LWPOLYLINE", L"POLYLINE",
+        L"SPLINE", L"TEXT",  L"MTEXT",  L"HATCH", L"INSERT",  L"3DFACE",     L"SOLID"};
     if (const auto* unknown = as<UnknownEntity>())
         return unknown->type;
     return kNames[shape.index()];
@@ -168,7 +165,8 @@ bool Block::isModelSpace() const
 
 bool Block::isPaperSpace() const
 {
-    return name.size() >= kPaperSpace.size() && sameName(std::wstring_view(name).substr(0, kPaperSpace.size()), kPaperSpace);
+    return name.size() >= kPaperSpace.size() &&
+           sameName(std::wstring_view(name).substr(0, kPaperSpace.size()), kPaperSpace);
 }
 
 void Extents::add(const Vec3& point)
@@ -358,15 +356,21 @@ std::optional<Vec3> Drawing::headerPoint(std::string_view name) const
     Vec3 point;
     bool any = false;
     for (const auto& tag : variable->tags) {
-        double* axis = tag.code == 10 ? &point.x : tag.code == 20 ? &point.y : tag.code == 30 ? &point.z : nullptr;
+        double* axis = tag.code == 10   ? &point.x
+                       : tag.code == 20 ? &point.y
+                       : tag.code == 30 ? &point.z
+                                        : nullptr;
         if (!axis)
             continue;
-        try {
-            *axis = std::stod(tag.value);
-            any = true;
-        } catch (const std::exception&) {
+        std::string_view text = tag.value;
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\r'))
+            text.remove_suffix(1);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *axis);
+        if (error != std::errc() || end != text.data() + text.size())
             return std::nullopt;
-        }
+        any = true;
     }
     return any ? std::optional(point) : std::nullopt;
 }
@@ -375,8 +379,8 @@ void Drawing::setHeaderPoint(const std::string& name, const Vec3& point)
 {
     auto text = [](double value) {
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.17g", value);
-        return std::string(buffer);
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string(buffer, end);
     };
     Tags tags{{10, text(point.x)}, {20, text(point.y)}, {30, text(point.z)}};
     if (auto* variable = findHeader(name))
@@ -387,99 +391,103 @@ void Drawing::setHeaderPoint(const std::string& name, const Vec3& point)
 
 namespace {
 
-// A plane transform of block references: scale, turn, then move.
-struct Placement
+// The extents of a block are worked out once, in its own coordinates, and each reference turns the
+// corners of that box into place, so nested and repeated references cost no more than their count.
+class ExtentsWalker
 {
-    Vec3 scale{1, 1, 1};
-    double cosine = 1;
-    double sine = 0;
-    Vec3 offset;
+public:
+    explicit ExtentsWalker(const Drawing& drawing) : drawing_(drawing) {}
 
-    Vec3 apply(const Vec3& p) const
+    void addEntity(const Entity& entity, Extents& extents)
     {
-        const double x = p.x * scale.x, y = p.y * scale.y;
-        return {offset.x + x * cosine - y * sine, offset.y + x * sine + y * cosine, offset.z + p.z * scale.z};
-    }
-    Placement then(const Placement& outer) const
-    {
-        // outer(apply(p)) as one placement holds only for uniform scales; good enough for extents.
-        Placement combined;
-        combined.scale = {scale.x * outer.scale.x, scale.y * outer.scale.y, scale.z * outer.scale.z};
-        combined.cosine = cosine * outer.cosine - sine * outer.sine;
-        combined.sine = sine * outer.cosine + cosine * outer.sine;
-        combined.offset = outer.apply(offset);
-        return combined;
-    }
-};
-
-constexpr int kMaxNesting = 32;
-
-void addShapeExtents(const Drawing& drawing, const Entity& entity, const Placement& placement, int depth,
-                     Extents& extents)
-{
-    auto add = [&](const Vec3& p) { extents.add(placement.apply(p)); };
-    auto addBox = [&](const Vec3& c, double r) {
-        add({c.x - r, c.y - r, c.z});
-        add({c.x + r, c.y + r, c.z});
-    };
-    std::visit(
-        [&](const auto& shape) {
-            using T = std::decay_t<decltype(shape)>;
-            if constexpr (std::is_same_v<T, Line>) {
-                add(shape.start);
-                add(shape.end);
-            } else if constexpr (std::is_same_v<T, Point>) {
-                add(shape.position);
-            } else if constexpr (std::is_same_v<T, Circle> || std::is_same_v<T, Arc>) {
-                addBox(shape.center, shape.radius);
-            } else if constexpr (std::is_same_v<T, Ellipse>) {
-                addBox(shape.center, std::hypot(shape.majorAxis.x, shape.majorAxis.y));
-            } else if constexpr (std::is_same_v<T, LwPolyline>) {
-                for (const auto& v : shape.vertices)
-                    add({v.x, v.y, shape.elevation});
-            } else if constexpr (std::is_same_v<T, Polyline>) {
-                for (const auto& v : shape.vertices)
-                    add(v.position);
-            } else if constexpr (std::is_same_v<T, Spline>) {
-                for (const auto& p : shape.controlPoints)
-                    add(p);
-                for (const auto& p : shape.fitPoints)
-                    add(p);
-            } else if constexpr (std::is_same_v<T, Text> || std::is_same_v<T, MText>) {
-                add(shape.position);
-            } else if constexpr (std::is_same_v<T, Hatch>) {
-                for (const auto& loop : shape.loops) {
-                    for (const auto& v : loop.polyline)
+        auto add = [&](const Vec3& p) { extents.add(p); };
+        auto addBox = [&](const Vec3& c, double r) {
+            add({c.x - r, c.y - r, c.z});
+            add({c.x + r, c.y + r, c.z});
+        };
+        std::visit(
+            [&](const auto& shape) {
+                using T = std::decay_t<decltype(shape)>;
+                if constexpr (std::is_same_v<T, Line>) {
+                    add(shape.start);
+                    add(shape.end);
+                } else if constexpr (std::is_same_v<T, Point>) {
+                    add(shape.position);
+                } else if constexpr (std::is_same_v<T, Circle> || std::is_same_v<T, Arc>) {
+                    addBox(shape.center, shape.radius);
+                } else if constexpr (std::is_same_v<T, Ellipse>) {
+                    addBox(shape.center, std::hypot(shape.majorAxis.x, shape.majorAxis.y));
+                } else if constexpr (std::is_same_v<T, LwPolyline>) {
+                    for (const auto& v : shape.vertices)
                         add({v.x, v.y, shape.elevation});
-                    for (const auto& edge : loop.edges)
-                        if (const auto* line = std::get_if<HatchEdgeLine>(&edge)) {
-                            add(line->start);
-                            add(line->end);
-                        } else if (const auto* arc = std::get_if<HatchEdgeArc>(&edge)) {
-                            addBox(arc->center, arc->radius);
-                        }
+                } else if constexpr (std::is_same_v<T, Polyline>) {
+                    for (const auto& v : shape.vertices)
+                        add(v.position);
+                } else if constexpr (std::is_same_v<T, Spline>) {
+                    for (const auto& p : shape.controlPoints)
+                        add(p);
+                    for (const auto& p : shape.fitPoints)
+                        add(p);
+                } else if constexpr (std::is_same_v<T, Text> || std::is_same_v<T, MText>) {
+                    add(shape.position);
+                } else if constexpr (std::is_same_v<T, Hatch>) {
+                    for (const auto& loop : shape.loops) {
+                        for (const auto& v : loop.polyline)
+                            add({v.x, v.y, shape.elevation});
+                        for (const auto& edge : loop.edges)
+                            if (const auto* line = std::get_if<HatchEdgeLine>(&edge)) {
+                                add(line->start);
+                                add(line->end);
+                            } else if (const auto* arc = std::get_if<HatchEdgeArc>(&edge)) {
+                                addBox(arc->center, arc->radius);
+                            }
+                    }
+                } else if constexpr (std::is_same_v<T, Face> || std::is_same_v<T, Solid>) {
+                    for (const auto& p : shape.corners)
+                        add(p);
+                } else if constexpr (std::is_same_v<T, Insert>) {
+                    addInsert(shape, extents);
                 }
-            } else if constexpr (std::is_same_v<T, Face> || std::is_same_v<T, Solid>) {
-                for (const auto& p : shape.corners)
-                    add(p);
-            } else if constexpr (std::is_same_v<T, Insert>) {
-                const Block* block = drawing.findBlock(shape.block);
-                if (!block || depth >= kMaxNesting)
-                    return;
-                Placement inner;
-                inner.scale = shape.scale;
-                inner.cosine = std::cos(shape.rotation);
-                inner.sine = std::sin(shape.rotation);
-                inner.offset = shape.position;
-                Placement local;
-                local.offset = {-block->base.x, -block->base.y, -block->base.z};
-                const Placement combined = local.then(inner).then(placement);
-                for (const auto& part : block->entities.entities())
-                    addShapeExtents(drawing, *part, combined, depth + 1, extents);
-            }
-        },
-        entity.shape);
-}
+            },
+            entity.shape);
+    }
+
+private:
+    void addInsert(const Insert& insert, Extents& extents)
+    {
+        const Block* block = drawing_.findBlock(insert.block);
+        if (!block)
+            return;
+        const Extents own = blockExtents(*block);
+        if (own.empty)
+            return;
+        const double cosine = std::cos(insert.rotation), sine = std::sin(insert.rotation);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 p{(corner & 1 ? own.max.x : own.min.x) - block->base.x,
+                         (corner & 2 ? own.max.y : own.min.y) - block->base.y,
+                         (corner & 4 ? own.max.z : own.min.z) - block->base.z};
+            const double x = p.x * insert.scale.x, y = p.y * insert.scale.y;
+            extents.add({insert.position.x + x * cosine - y * sine, insert.position.y + x * sine + y * cosine,
+                         insert.position.z + p.z * insert.scale.z});
+        }
+    }
+
+    Extents blockExtents(const Block& block)
+    {
+        if (auto found = done_.find(&block); found != done_.end())
+            return found->second;
+        // A block that contains itself adds nothing the second time round.
+        done_[&block] = Extents{};
+        Extents extents;
+        for (const auto& part : block.entities.entities())
+            addEntity(*part, extents);
+        done_[&block] = extents;
+        return extents;
+    }
+
+    const Drawing& drawing_;
+    std::map<const Block*, Extents> done_;
+};
 
 bool isRealExtent(const std::optional<Vec3>& point)
 {
@@ -491,8 +499,9 @@ bool isRealExtent(const std::optional<Vec3>& point)
 Extents Drawing::entityExtents() const
 {
     Extents extents;
+    ExtentsWalker walker(*this);
     for (const auto& entity : modelSpace().entities.entities())
-        addShapeExtents(*this, *entity, {}, 0, extents);
+        walker.addEntity(*entity, extents);
     return extents;
 }
 
@@ -539,10 +548,25 @@ std::wstring plainMText(std::wstring_view content)
         }
         const wchar_t code = content[++i];
         switch (code) {
-        case L'\\': case L'{': case L'}': text += code; break;
-        case L'P': case L'X': text += L'\n'; break;
-        case L'~': text += L'\u00a0'; break;
-        case L'L': case L'l': case L'O': case L'o': case L'K': case L'k': break;
+        case L'\\':
+        case L'{':
+        case L'}':
+            text += code;
+            break;
+        case L'P':
+        case L'X':
+            text += L'\n';
+            break;
+        case L'~':
+            text += L'\u00a0';
+            break;
+        case L'L':
+        case L'l':
+        case L'O':
+        case L'o':
+        case L'K':
+        case L'k':
+            break;
         case L'S': {
             // A stacked fraction "\Sa^b;" shows as "a/b".
             for (++i; i < content.size() && content[i] != L';'; ++i)

@@ -144,10 +144,16 @@ struct Vertex
     Tags extra{};
 };
 
-/// POLYLINE with its VERTEX entities and SEQEND: a 2-D polyline with widths, or a 3-D one.
+/// POLYLINE with its VERTEX entities and SEQEND: a 2-D polyline with widths, a 3-D one, or a
+/// mesh (whose counts and face indices stay among the unmodelled codes).
 struct Polyline
 {
-    enum Flag : int { Closed = 1, Is3d = 8 };
+    enum Flag : int {
+        Closed = 1,
+        Is3d = 8,
+        PolygonMesh = 16,
+        PolyfaceMesh = 64
+    };
 
     std::vector<Vertex> vertices{};
     int flags = 0;
@@ -159,6 +165,8 @@ struct Polyline
 
     bool closed() const { return flags & Closed; }
     bool is3d() const { return flags & Is3d; }
+    /// A 3-D polyline or a mesh, whose vertices have their own z.
+    bool spatial() const { return flags & (Is3d | PolygonMesh | PolyfaceMesh); }
 };
 
 struct Spline
@@ -247,7 +255,13 @@ using HatchEdge = std::variant<HatchEdgeLine, HatchEdgeArc, HatchEdgeEllipse, Ha
 /// A boundary path of a hatch: a polyline path (flag 2) or a list of edges.
 struct HatchLoop
 {
-    enum Flag : int { External = 1, PolylinePath = 2, Derived = 4, Textbox = 8, Outermost = 16 };
+    enum Flag : int {
+        External = 1,
+        PolylinePath = 2,
+        Derived = 4,
+        Textbox = 8,
+        Outermost = 16
+    };
 
     int flags = External;
     std::vector<FlatVertex> polyline{};
@@ -325,8 +339,8 @@ struct UnknownEntity
     Tags tags{};
 };
 
-using Shape = std::variant<Line, Point, Circle, Arc, Ellipse, LwPolyline, Polyline, Spline, Text,
-                           MText, Hatch, Insert, Face, Solid, UnknownEntity>;
+using Shape = std::variant<Line, Point, Circle, Arc, Ellipse, LwPolyline, Polyline, Spline, Text, MText,
+                           Hatch, Insert, Face, Solid, UnknownEntity>;
 
 enum class EntityKind {
     Line,
@@ -426,7 +440,10 @@ private:
 /// A layer of the LAYER table.
 struct Layer
 {
-    enum Flag : int { Frozen = 1, Locked = 4 };
+    enum Flag : int {
+        Frozen = 1,
+        Locked = 4
+    };
 
     std::wstring name{};
     /// The palette index, 1..255.
@@ -550,7 +567,17 @@ struct Extents
 };
 
 /// The versions the reader knows, by their header names.
-enum class DxfVersion { R12, R13, R14, R2000, R2004, R2007, R2010, R2013, R2018 };
+enum class DxfVersion {
+    R12,
+    R13,
+    R14,
+    R2000,
+    R2004,
+    R2007,
+    R2010,
+    R2013,
+    R2018
+};
 /// "AC1009" ... "AC1032".
 std::string versionName(DxfVersion version);
 

@@ -7,7 +7,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <utility>
+#include <variant>
 
 namespace kv::drawing {
 
@@ -202,6 +205,16 @@ void setAxis(Vec3& point, int code, int base, double value)
     (code == base ? point.x : code == base + 10 ? point.y : point.z) = value;
 }
 
+/// A field of a record: the group code and the member it sets. A point member takes the code and
+/// the two after it in tens (10, 20, 30); an angle in degrees is marked and turned into radians.
+template <class T>
+struct Field
+{
+    int code = 0;
+    std::variant<double T::*, int T::*, bool T::*, std::wstring T::*, Vec3 T::*, Handle T::*> member;
+    bool degrees = false;
+};
+
 class Reader
 {
 public:
@@ -333,10 +346,16 @@ private:
     {
         Tags tags;
         tags.reserve(record.tags.size());
+        // Kept tags are not interpreted, but their handles must stay unique: a handle under 5 (105
+        // in a dimension style, whose 5 is a block name in old files) raises the seed above it.
+        const int handleCode = record.type == L"DIMSTYLE" ? 105 : 5;
         for (const auto& tag : record.tags) {
             tags.push_back(toTag(tag));
-            if (tag.code == 5 || tag.code == 105)
-                noteHandle(tag);
+            Handle handle = 0;
+            const std::string_view text = trim(tag.value);
+            if (tag.code == handleCode &&
+                std::from_chars(text.data(), text.data() + text.size(), handle, 16).ec == std::errc())
+                drawing_.noteHandle(handle);
         }
         return tags;
     }
@@ -427,119 +446,141 @@ private:
         }
     }
 
-    /// Handles, owners and subclass markers, common to every table record; true when taken.
-    template <class Item>
-    bool takeRecordCommon(const RawTag& tag, Item& item)
+    /// Sets the member of `target` that `fields` name for the tag's code; false when none does.
+    template <class T>
+    bool readField(const std::vector<Field<T>>& fields, T& target, const RawTag& tag)
     {
-        if (tag.code == 5 || tag.code == 105) {
-            noteHandle(tag);
-            item.handle = toHandle(tag);
+        for (const auto& field : fields) {
+            if (const auto* point = std::get_if<Vec3 T::*>(&field.member)) {
+                if (!isPointCode(tag.code, field.code))
+                    continue;
+                setAxis(target.**point, tag.code, field.code, toDouble(tag));
+                return true;
+            }
+            if (field.code != tag.code)
+                continue;
+            std::visit(
+                [&](auto member) {
+                    using Value = std::remove_reference_t<decltype(target.*member)>;
+                    if constexpr (std::is_same_v<Value, double>)
+                        target.*member = toDouble(tag) * (field.degrees ? kDegree : 1.0);
+                    else if constexpr (std::is_same_v<Value, int>)
+                        target.*member = toInt(tag);
+                    else if constexpr (std::is_same_v<Value, bool>)
+                        target.*member = toInt(tag) != 0;
+                    else if constexpr (std::is_same_v<Value, std::wstring>)
+                        target.*member = decode(tag.value);
+                    else if constexpr (std::is_same_v<Value, Handle>)
+                        noteHandle(tag), target.*member = toHandle(tag);
+                },
+                field.member);
             return true;
         }
-        return tag.code == 100 || tag.code == 330;
+        return false;
     }
+
+    /// Reads a record into `target` by its fields; `special` takes what the fields do not, codes
+    /// that follow from the structure (subclass markers, owners...) are dropped, the rest kept.
+    template <class T, class Special>
+    void readFields(const Record& record, T& target, const std::vector<Field<T>>& fields,
+                    std::initializer_list<int> dropped, Tags& extra, Special special)
+    {
+        for (const auto& tag : record.tags) {
+            if (special(tag) || readField(fields, target, tag))
+                continue;
+            if (std::find(dropped.begin(), dropped.end(), tag.code) == dropped.end())
+                extra.push_back(toTag(tag));
+        }
+    }
+    template <class T>
+    void readFields(const Record& record, T& target, const std::vector<Field<T>>& fields,
+                    std::initializer_list<int> dropped, Tags& extra)
+    {
+        readFields(record, target, fields, dropped, extra, [](const RawTag&) { return false; });
+    }
+
+    /// What every table record has, besides its own fields: a handle, an owner, subclass markers.
+    static constexpr std::initializer_list<int> kRecordStructure{100, 330};
 
     void readLayer(const Record& record)
     {
+        static const std::vector<Field<Layer>> kFields{{5, &Layer::handle}, {2, &Layer::name},
+                                                       {70, &Layer::flags}, {6, &Layer::lineType},
+                                                       {290, &Layer::plot}, {370, &Layer::lineWeight}};
         Layer layer;
         layer.lineType.clear();
-        for (const auto& tag : record.tags) {
-            if (takeRecordCommon(tag, layer))
-                continue;
-            switch (tag.code) {
-            case 2: layer.name = decode(tag.value); break;
-            case 70: layer.flags = toInt(tag); break;
-            case 62: {
+        readFields(record, layer, kFields, kRecordStructure, layer.extra, [&](const RawTag& tag) {
+            if (tag.code == 62) {
+                // A layer that is off has a negative colour.
                 const int color = toInt(tag);
                 layer.on = color >= 0;
                 layer.color = std::abs(color);
-                break;
+            } else if (tag.code == 420) {
+                layer.rgb = toRgb(tag);
             }
-            case 420: layer.rgb = static_cast<std::uint32_t>(toInteger(tag)) & 0xFFFFFF; break;
-            case 6: layer.lineType = decode(tag.value); break;
-            case 290: layer.plot = toInt(tag) != 0; break;
-            case 370: layer.lineWeight = toInt(tag); break;
-            default: layer.extra.push_back(toTag(tag)); break;
-            }
-        }
+            return tag.code == 62 || tag.code == 420;
+        });
         drawing_.layers.push_back(std::move(layer));
     }
 
     void readLineType(const Record& record)
     {
+        static const std::vector<Field<LineType>> kFields{{5, &LineType::handle},
+                                                          {2, &LineType::name},
+                                                          {3, &LineType::description},
+                                                          {70, &LineType::flags}};
+        // The codes of a shape or text in a dash belong to the dash before them.
+        static constexpr std::initializer_list<int> kDashCodes{74, 75, 340, 46, 50, 44, 45, 9};
         LineType lineType;
-        bool inDashes = false;
-        for (const auto& tag : record.tags) {
-            if (takeRecordCommon(tag, lineType))
-                continue;
+        // The alignment (72), count (73) and length (40) follow from the dashes.
+        readFields(record, lineType, kFields, {100, 330, 72, 73, 40}, lineType.extra, [&](const RawTag& tag) {
             if (tag.code == 49) {
                 lineType.dashes.push_back({toDouble(tag), {}});
-                inDashes = true;
-                continue;
+                return true;
             }
-            if (inDashes && (tag.code == 74 || tag.code == 75 || tag.code == 340 || tag.code == 46
-                             || tag.code == 50 || tag.code == 44 || tag.code == 45 || tag.code == 9)) {
-                lineType.dashes.back().extra.push_back(toTag(tag));
-                continue;
-            }
-            switch (tag.code) {
-            case 2: lineType.name = decode(tag.value); break;
-            case 3: lineType.description = decode(tag.value); break;
-            case 70: lineType.flags = toInt(tag); break;
-            case 72: case 73: case 40: break; // alignment, count and length follow from the dashes
-            default: lineType.extra.push_back(toTag(tag)); break;
-            }
-        }
+            if (lineType.dashes.empty() ||
+                std::find(kDashCodes.begin(), kDashCodes.end(), tag.code) == kDashCodes.end())
+                return false;
+            lineType.dashes.back().extra.push_back(toTag(tag));
+            return true;
+        });
         drawing_.lineTypes.push_back(std::move(lineType));
     }
 
     void readTextStyle(const Record& record)
     {
+        static const std::vector<Field<TextStyle>> kFields{
+            {5, &TextStyle::handle},       {2, &TextStyle::name},         {70, &TextStyle::flags},
+            {40, &TextStyle::fixedHeight}, {41, &TextStyle::widthFactor}, {50, &TextStyle::oblique, true},
+            {71, &TextStyle::generation},  {42, &TextStyle::lastHeight},  {3, &TextStyle::font},
+            {4, &TextStyle::bigFont}};
         TextStyle style;
-        for (const auto& tag : record.tags) {
-            if (takeRecordCommon(tag, style))
-                continue;
-            switch (tag.code) {
-            case 2: style.name = decode(tag.value); break;
-            case 70: style.flags = toInt(tag); break;
-            case 40: style.fixedHeight = toDouble(tag); break;
-            case 41: style.widthFactor = toDouble(tag); break;
-            case 50: style.oblique = toDouble(tag) * kDegree; break;
-            case 71: style.generation = toInt(tag); break;
-            case 42: style.lastHeight = toDouble(tag); break;
-            case 3: style.font = decode(tag.value); break;
-            case 4: style.bigFont = decode(tag.value); break;
-            default: style.extra.push_back(toTag(tag)); break;
-            }
-        }
+        readFields(record, style, kFields, kRecordStructure, style.extra);
         drawing_.textStyles.push_back(std::move(style));
     }
 
     struct BlockRecord
     {
         Handle handle = 0;
+        std::wstring name;
         Tags extra;
     };
 
     void readBlockRecord(const Record& record)
     {
+        static const std::vector<Field<BlockRecord>> kFields{{5, &BlockRecord::handle},
+                                                             {2, &BlockRecord::name}};
         BlockRecord blockRecord;
-        std::wstring name;
-        for (const auto& tag : record.tags) {
-            if (takeRecordCommon(tag, blockRecord))
-                continue;
-            if (tag.code == 2)
-                name = decode(tag.value);
-            else
-                blockRecord.extra.push_back(toTag(tag));
-        }
-        blockRecordOrder_.push_back(name);
-        blockRecords_[foldName(name)] = std::move(blockRecord);
+        readFields(record, blockRecord, kFields, kRecordStructure, blockRecord.extra);
+        blockRecordOrder_.push_back(blockRecord.name);
+        blockRecords_[foldName(blockRecord.name)] = std::move(blockRecord);
     }
 
     static std::wstring foldName(std::wstring_view name)
     {
-        return QString::fromWCharArray(name.data(), static_cast<int>(name.size())).toCaseFolded().toStdWString();
+        return QString::fromWCharArray(name.data(), static_cast<int>(name.size()))
+            .toCaseFolded()
+            .toStdWString();
     }
 
     // --- blocks ---
@@ -556,41 +597,37 @@ private:
                 fail(L"ожидалось начало блока", begin.line);
             auto block = std::make_unique<Block>();
             readBlockBegin(begin, *block);
-            if (drawing_.findBlock(block->name))
+            Block* existing = drawing_.findBlock(block->name);
+            if (existing && !existing->isModelSpace() && !existing->isPaperSpace())
                 fail(L"блок " + block->name + L" определён дважды", begin.line);
-            Block& target = *block;
-            drawing_.blocks.push_back(std::move(block));
-            while (!atZero("ENDBLK"))
-                readEntityInto(target);
-            Record end = readRecord();
-            for (const auto& tag : end.tags) {
-                if (tag.code == 5)
-                    noteHandle(tag), target.endHandle = toHandle(tag);
-                else if (tag.code != 100 && tag.code != 330 && tag.code != 8)
-                    target.endExtra.push_back(toTag(tag));
+            if (existing) {
+                // The spaces may have been made for an ENTITIES section that came first.
+                readBlockBegin(begin, *existing);
+            } else {
+                drawing_.blocks.push_back(std::move(block));
             }
+            Block& target = existing ? *existing : *drawing_.blocks.back();
+            while (!atZero("ENDBLK")) {
+                if (atZero("ENDSEC") || atZero("EOF"))
+                    fail(L"блок " + target.name + L" не закончен", tokens_.line());
+                readEntityInto(target);
+            }
+            static const std::vector<Field<Block>> kEndFields{{5, &Block::endHandle}};
+            readFields(readRecord(), target, kEndFields, kEntityStructure, target.endExtra);
         }
         tokens_.take();
     }
 
+    /// What a block's entities have, besides their own fields: subclass markers, an owner, a layer.
+    static constexpr std::initializer_list<int> kEntityStructure{100, 330, 8};
+
     void readBlockBegin(const Record& record, Block& block)
     {
-        for (const auto& tag : record.tags) {
-            if (isPointCode(tag.code, 10)) {
-                setAxis(block.base, tag.code, 10, toDouble(tag));
-                continue;
-            }
-            switch (tag.code) {
-            case 5: noteHandle(tag), block.beginHandle = toHandle(tag); break;
-            case 2: block.name = decode(tag.value); break;
-            case 3: break; // the name again
-            case 70: block.flags = toInt(tag); break;
-            case 1: block.xrefPath = decode(tag.value); break;
-            case 4: block.description = decode(tag.value); break;
-            case 100: case 330: case 8: break;
-            default: block.beginExtra.push_back(toTag(tag)); break;
-            }
-        }
+        // Code 3 is the name again.
+        static const std::vector<Field<Block>> kFields{{5, &Block::beginHandle}, {2, &Block::name},
+                                                       {70, &Block::flags},      {10, &Block::base},
+                                                       {1, &Block::xrefPath},    {4, &Block::description}};
+        readFields(record, block, kFields, {100, 330, 8, 3}, block.beginExtra);
     }
 
     // --- entities ---
@@ -626,23 +663,12 @@ private:
     {
         while (atZero("VERTEX")) {
             Record record = readRecord();
+            static const std::vector<Field<Vertex>> kFields{
+                {5, &Vertex::handle},    {10, &Vertex::position}, {40, &Vertex::startWidth},
+                {41, &Vertex::endWidth}, {42, &Vertex::bulge},    {70, &Vertex::flags}};
             Vertex vertex;
-            for (const auto& tag : record.tags) {
-                if (isPointCode(tag.code, 10)) {
-                    setAxis(vertex.position, tag.code, 10, toDouble(tag));
-                    continue;
-                }
-                switch (tag.code) {
-                case 5: noteHandle(tag), vertex.handle = toHandle(tag); break;
-                case 40: vertex.startWidth = toDouble(tag); break;
-                case 41: vertex.endWidth = toDouble(tag); break;
-                case 42: vertex.bulge = toDouble(tag); break;
-                case 70: vertex.flags = toInt(tag); break;
-                case 100: case 330: case 8: break;
-                default: vertex.extra.push_back(toTag(tag)); break;
-                }
-            }
-            if (!polyline.is3d())
+            readFields(record, vertex, kFields, kEntityStructure, vertex.extra);
+            if (!polyline.spatial())
                 vertex.position.z = polyline.elevation;
             polyline.vertices.push_back(std::move(vertex));
         }
@@ -678,24 +704,54 @@ private:
     /// Takes a code shared by every entity; false when it is not one.
     bool readCommon(const RawTag& tag, EntityCommon& common, bool& paper)
     {
+        static const std::vector<Field<EntityCommon>> kFields{
+            {5, &EntityCommon::handle},         {330, &EntityCommon::owner},
+            {8, &EntityCommon::layer},          {6, &EntityCommon::lineType},
+            {48, &EntityCommon::lineTypeScale}, {370, &EntityCommon::lineWeight},
+            {60, &EntityCommon::invisible},     {39, &EntityCommon::thickness},
+            {210, &EntityCommon::extrusion}};
         switch (tag.code) {
-        case 5: noteHandle(tag), common.handle = toHandle(tag); return true;
-        case 330: common.owner = toHandle(tag); return true;
-        case 100: return true;
-        case 8: common.layer = decode(tag.value); return true;
-        case 6: common.lineType = decode(tag.value); return true;
-        case 48: common.lineTypeScale = toDouble(tag); return true;
-        case 62: common.color.index = toInt(tag); return true;
-        case 420: common.color.rgb = static_cast<std::uint32_t>(toInteger(tag)) & 0xFFFFFF; return true;
-        case 370: common.lineWeight = toInt(tag); return true;
-        case 60: common.invisible = toInt(tag) != 0; return true;
-        case 67: paper = toInt(tag) != 0; return true;
-        case 39: common.thickness = toDouble(tag); return true;
-        case 210: common.extrusion.x = toDouble(tag); return true;
-        case 220: common.extrusion.y = toDouble(tag); return true;
-        case 230: common.extrusion.z = toDouble(tag); return true;
-        default: return false;
+        case 100:
+            return true;
+        case 62:
+            common.color.index = toInt(tag);
+            return true;
+        case 420:
+            common.color.rgb = toRgb(tag);
+            return true;
+        case 67:
+            paper = toInt(tag) != 0;
+            return true;
+        default:
+            return readField(kFields, common, tag);
         }
+    }
+
+    static std::uint32_t toRgb(const RawTag& tag)
+    {
+        return static_cast<std::uint32_t>(toInteger(tag)) & 0xFFFFFF;
+    }
+
+    /// Reads the record into a shape of kind T by its fields; `special` takes what they do not.
+    template <class T, class Special>
+    T readShape(const Record& record, EntityCommon& common, bool& paper, const std::vector<Field<T>>& fields,
+                Special special)
+    {
+        T shape;
+        // From an embedded object (code 101) on, the codes mean something else and are kept.
+        bool embedded = false;
+        for (const auto& tag : record.tags) {
+            embedded = embedded || tag.code == 101;
+            if (embedded ||
+                !(special(shape, tag) || readField(fields, shape, tag) || readCommon(tag, common, paper)))
+                common.extra.push_back(toTag(tag));
+        }
+        return shape;
+    }
+    template <class T>
+    T readShape(const Record& record, EntityCommon& common, bool& paper, const std::vector<Field<T>>& fields)
+    {
+        return readShape(record, common, paper, fields, [](T&, const RawTag&) { return false; });
     }
 
     void readEntity(const Record& record, Entity& entity, bool& paper)
@@ -703,215 +759,200 @@ private:
         followedByAttributes_ = false;
         const std::wstring& type = record.type;
         EntityCommon& common = entity.common;
-        auto generic = [&](auto&& take) {
-            for (const auto& tag : record.tags)
-                if (!take(tag) && !readCommon(tag, common, paper))
-                    common.extra.push_back(toTag(tag));
-        };
         if (type == L"LINE") {
-            Line line;
-            generic([&](const RawTag& t) {
-                if (isPointCode(t.code, 10))
-                    return setAxis(line.start, t.code, 10, toDouble(t)), true;
-                if (isPointCode(t.code, 11))
-                    return setAxis(line.end, t.code, 11, toDouble(t)), true;
-                return false;
-            });
-            entity.shape = line;
+            static const std::vector<Field<Line>> kFields{{10, &Line::start}, {11, &Line::end}};
+            entity.shape = readShape(record, common, paper, kFields);
         } else if (type == L"POINT") {
-            Point point;
-            generic([&](const RawTag& t) {
-                return isPointCode(t.code, 10) && (setAxis(point.position, t.code, 10, toDouble(t)), true);
-            });
-            entity.shape = point;
-        } else if (type == L"CIRCLE" || type == L"ARC") {
-            Arc arc;
-            generic([&](const RawTag& t) {
-                if (isPointCode(t.code, 10))
-                    return setAxis(arc.center, t.code, 10, toDouble(t)), true;
-                if (t.code == 40)
-                    return arc.radius = toDouble(t), true;
-                if (t.code == 50)
-                    return arc.startAngle = toDouble(t) * kDegree, true;
-                if (t.code == 51)
-                    return arc.endAngle = toDouble(t) * kDegree, true;
-                return false;
-            });
-            if (type == L"CIRCLE")
-                entity.shape = Circle{arc.center, arc.radius};
-            else
-                entity.shape = arc;
+            static const std::vector<Field<Point>> kFields{{10, &Point::position}};
+            entity.shape = readShape(record, common, paper, kFields);
+        } else if (type == L"CIRCLE") {
+            static const std::vector<Field<Circle>> kFields{{10, &Circle::center}, {40, &Circle::radius}};
+            entity.shape = readShape(record, common, paper, kFields);
+        } else if (type == L"ARC") {
+            static const std::vector<Field<Arc>> kFields{{10, &Arc::center},
+                                                         {40, &Arc::radius},
+                                                         {50, &Arc::startAngle, true},
+                                                         {51, &Arc::endAngle, true}};
+            entity.shape = readShape(record, common, paper, kFields);
         } else if (type == L"ELLIPSE") {
-            Ellipse ellipse;
-            generic([&](const RawTag& t) {
-                if (isPointCode(t.code, 10))
-                    return setAxis(ellipse.center, t.code, 10, toDouble(t)), true;
-                if (isPointCode(t.code, 11))
-                    return setAxis(ellipse.majorAxis, t.code, 11, toDouble(t)), true;
-                if (t.code == 40)
-                    return ellipse.ratio = toDouble(t), true;
-                if (t.code == 41)
-                    return ellipse.startParameter = toDouble(t), true;
-                if (t.code == 42)
-                    return ellipse.endParameter = toDouble(t), true;
-                return false;
-            });
-            entity.shape = ellipse;
+            static const std::vector<Field<Ellipse>> kFields{{10, &Ellipse::center},
+                                                             {11, &Ellipse::majorAxis},
+                                                             {40, &Ellipse::ratio},
+                                                             {41, &Ellipse::startParameter},
+                                                             {42, &Ellipse::endParameter}};
+            entity.shape = readShape(record, common, paper, kFields);
         } else if (type == L"LWPOLYLINE") {
-            LwPolyline polyline;
-            generic([&](const RawTag& t) {
-                switch (t.code) {
-                case 90: return true; // the count follows from the vertices
-                case 70: polyline.closed = toInt(t) & 1; return true;
-                case 43: polyline.constantWidth = toDouble(t); return true;
-                case 38: polyline.elevation = toDouble(t); return true;
-                case 10: polyline.vertices.push_back({}); polyline.vertices.back().x = toDouble(t); return true;
-                default: break;
-                }
-                if (polyline.vertices.empty() || (t.code != 20 && t.code != 40 && t.code != 41 && t.code != 42))
-                    return false;
-                FlatVertex& vertex = polyline.vertices.back();
-                (t.code == 20 ? vertex.y : t.code == 40 ? vertex.startWidth : t.code == 41 ? vertex.endWidth : vertex.bulge) =
-                    toDouble(t);
-                return true;
-            });
-            entity.shape = std::move(polyline);
+            entity.shape = readLwPolyline(record, common, paper);
         } else if (type == L"POLYLINE") {
-            Polyline polyline;
-            generic([&](const RawTag& t) {
-                switch (t.code) {
-                case 70: polyline.flags = toInt(t); return true;
-                case 40: polyline.defaultStartWidth = toDouble(t); return true;
-                case 41: polyline.defaultEndWidth = toDouble(t); return true;
-                case 30: polyline.elevation = toDouble(t); return true;
-                case 10: case 20: case 66: return true;
-                default: return false;
-                }
+            // The vertices follow as entities of their own; 66 says so, 10 and 20 are always 0.
+            static const std::vector<Field<Polyline>> kFields{{70, &Polyline::flags},
+                                                              {40, &Polyline::defaultStartWidth},
+                                                              {41, &Polyline::defaultEndWidth},
+                                                              {30, &Polyline::elevation}};
+            entity.shape = readShape(record, common, paper, kFields, [](Polyline&, const RawTag& tag) {
+                return tag.code == 10 || tag.code == 20 || tag.code == 66;
             });
-            entity.shape = std::move(polyline);
         } else if (type == L"SPLINE") {
-            Spline spline;
-            generic([&](const RawTag& t) {
-                switch (t.code) {
-                case 70: spline.flags = toInt(t); return true;
-                case 71: spline.degree = toInt(t); return true;
-                case 72: case 73: case 74: return true;
-                case 40: spline.knots.push_back(toDouble(t)); return true;
-                case 41: spline.weights.push_back(toDouble(t)); return true;
-                case 10: spline.controlPoints.push_back({toDouble(t), 0, 0}); return true;
-                case 11: spline.fitPoints.push_back({toDouble(t), 0, 0}); return true;
-                default: break;
-                }
-                const bool control = t.code == 20 || t.code == 30;
-                const bool fit = t.code == 21 || t.code == 31;
-                auto& list = control ? spline.controlPoints : spline.fitPoints;
-                if (!(control || fit) || list.empty())
-                    return false;
-                (t.code / 10 == 2 ? list.back().y : list.back().z) = toDouble(t);
-                return true;
-            });
-            entity.shape = std::move(spline);
+            entity.shape = readSpline(record, common, paper);
         } else if (type == L"TEXT") {
-            Text text;
-            text.style.clear();
-            generic([&](const RawTag& t) {
-                if (isPointCode(t.code, 10))
-                    return setAxis(text.position, t.code, 10, toDouble(t)), true;
-                if (isPointCode(t.code, 11))
-                    return setAxis(text.alignPoint, t.code, 11, toDouble(t)), true;
-                switch (t.code) {
-                case 1: text.text = dxf::decodeTextCodes(decode(t.value)); return true;
-                case 40: text.height = toDouble(t); return true;
-                case 50: text.rotation = toDouble(t) * kDegree; return true;
-                case 41: text.widthFactor = toDouble(t); return true;
-                case 51: text.oblique = toDouble(t) * kDegree; return true;
-                case 7: text.style = decode(t.value); return true;
-                case 72: text.horizontalAlignment = toInt(t); return true;
-                case 73: text.verticalAlignment = toInt(t); return true;
-                default: return false;
-                }
+            static const std::vector<Field<Text>> kFields{{10, &Text::position},
+                                                          {11, &Text::alignPoint},
+                                                          {40, &Text::height},
+                                                          {50, &Text::rotation, true},
+                                                          {41, &Text::widthFactor},
+                                                          {51, &Text::oblique, true},
+                                                          {7, &Text::style},
+                                                          {72, &Text::horizontalAlignment},
+                                                          {73, &Text::verticalAlignment}};
+            Text text = readShape(record, common, paper, kFields, [this](Text& shape, const RawTag& tag) {
+                if (tag.code == 1)
+                    shape.text = dxf::decodeTextCodes(decode(tag.value));
+                return tag.code == 1;
             });
-            if (text.style.empty())
-                text.style = L"Standard";
             entity.shape = std::move(text);
         } else if (type == L"MTEXT") {
-            MText text;
-            std::wstring head;
-            bool directionRead = false;
-            Vec3 direction{1, 0, 0};
-            generic([&](const RawTag& t) {
-                if (isPointCode(t.code, 10))
-                    return setAxis(text.position, t.code, 10, toDouble(t)), true;
-                if (isPointCode(t.code, 11))
-                    return directionRead = true, setAxis(direction, t.code, 11, toDouble(t)), true;
-                switch (t.code) {
-                case 3: head += decode(t.value); return true;
-                case 1: text.text = head + decode(t.value); head.clear(); return true;
-                case 40: text.height = toDouble(t); return true;
-                case 41: text.width = toDouble(t); return true;
-                case 71: text.attachment = toInt(t); return true;
-                case 72: text.drawingDirection = toInt(t); return true;
-                case 50: text.rotation = toDouble(t) * kDegree; return true;
-                case 7: text.style = decode(t.value); return true;
-                case 44: text.lineSpacingFactor = toDouble(t); return true;
-                default: return false;
-                }
-            });
-            if (!head.empty())
-                text.text = head + text.text;
-            if (directionRead)
-                text.rotation = std::atan2(direction.y, direction.x);
-            entity.shape = std::move(text);
+            entity.shape = readMText(record, common, paper);
         } else if (type == L"HATCH") {
             entity.shape = readHatch(record, common, paper);
         } else if (type == L"INSERT") {
-            Insert insert;
-            generic([&](const RawTag& t) {
-                if (isPointCode(t.code, 10))
-                    return setAxis(insert.position, t.code, 10, toDouble(t)), true;
-                switch (t.code) {
-                case 2: insert.block = decode(t.value); return true;
-                case 41: insert.scale.x = toDouble(t); return true;
-                case 42: insert.scale.y = toDouble(t); return true;
-                case 43: insert.scale.z = toDouble(t); return true;
-                case 50: insert.rotation = toDouble(t) * kDegree; return true;
-                case 70: insert.columns = toInt(t); return true;
-                case 71: insert.rows = toInt(t); return true;
-                case 44: insert.columnSpacing = toDouble(t); return true;
-                case 45: insert.rowSpacing = toDouble(t); return true;
-                case 66: followedByAttributes_ = toInt(t) != 0; return true;
-                default: return false;
-                }
+            static const std::vector<Field<Insert>> kFields{
+                {2, &Insert::block},      {10, &Insert::position}, {50, &Insert::rotation, true},
+                {70, &Insert::columns},   {71, &Insert::rows},     {44, &Insert::columnSpacing},
+                {45, &Insert::rowSpacing}};
+            entity.shape =
+                readShape(record, common, paper, kFields, [this](Insert& insert, const RawTag& tag) {
+                    // The scales are 41, 42 and 43; attributes follow when 66 is set.
+                    if (tag.code >= 41 && tag.code <= 43)
+                        (tag.code == 41   ? insert.scale.x
+                         : tag.code == 42 ? insert.scale.y
+                                          : insert.scale.z) = toDouble(tag);
+                    else if (tag.code == 66)
+                        followedByAttributes_ = toInt(tag) != 0;
+                    return (tag.code >= 41 && tag.code <= 43) || tag.code == 66;
+                });
+        } else if (type == L"3DFACE") {
+            static const std::vector<Field<Face>> kFields{{70, &Face::invisibleEdges}};
+            entity.shape = readShape(record, common, paper, kFields, [](Face& face, const RawTag& tag) {
+                return readCorner(face.corners, tag);
             });
-            entity.shape = std::move(insert);
-        } else if (type == L"3DFACE" || type == L"SOLID") {
-            std::array<Vec3, 4> corners{};
-            int flags = 0;
-            generic([&](const RawTag& t) {
-                if (t.code >= 10 && t.code <= 33 && t.code % 10 <= 3) {
-                    setAxis(corners[t.code % 10], t.code, t.code % 10 + 10, toDouble(t));
+        } else if (type == L"SOLID") {
+            static const std::vector<Field<Solid>> kFields{};
+            entity.shape = readShape(record, common, paper, kFields, [](Solid& solid, const RawTag& tag) {
+                return readCorner(solid.corners, tag);
+            });
+        } else {
+            entity.shape = readUnknown(record, common, paper);
+        }
+    }
+
+    /// The corners of a face or solid are 10 to 13, 20 to 23 and 30 to 33.
+    static bool readCorner(std::array<Vec3, 4>& corners, const RawTag& tag)
+    {
+        if (tag.code < 10 || tag.code > 33 || tag.code % 10 > 3)
+            return false;
+        const int corner = tag.code % 10;
+        setAxis(corners[static_cast<std::size_t>(corner)], tag.code, corner + 10, toDouble(tag));
+        return true;
+    }
+
+    LwPolyline readLwPolyline(const Record& record, EntityCommon& common, bool& paper)
+    {
+        // The count (90) follows from the vertices; each vertex begins with its x (10).
+        static const std::vector<Field<LwPolyline>> kFields{{43, &LwPolyline::constantWidth},
+                                                            {38, &LwPolyline::elevation}};
+        static const std::vector<Field<FlatVertex>> kVertexFields{{20, &FlatVertex::y},
+                                                                  {40, &FlatVertex::startWidth},
+                                                                  {41, &FlatVertex::endWidth},
+                                                                  {42, &FlatVertex::bulge}};
+        LwPolyline polyline =
+            readShape(record, common, paper, kFields, [&](LwPolyline& shape, const RawTag& tag) {
+                if (tag.code == 70) {
+                    shape.closed = toInt(tag) & 1;
                     return true;
                 }
-                if (t.code == 70 && type == L"3DFACE")
-                    return flags = toInt(t), true;
-                return false;
+                if (tag.code == 10) {
+                    shape.vertices.push_back({});
+                    shape.vertices.back().x = toDouble(tag);
+                    return true;
+                }
+                return tag.code == 90 ||
+                       (!shape.vertices.empty() && readField(kVertexFields, shape.vertices.back(), tag));
             });
-            if (type == L"3DFACE")
-                entity.shape = Face{corners, flags};
-            else
-                entity.shape = Solid{corners};
-        } else {
-            UnknownEntity unknown{type, toTags(record)};
-            for (const auto& tag : record.tags) {
-                if (tag.code == 5)
-                    common.handle = toHandle(tag);
-                else if (tag.code == 8)
-                    common.layer = decode(tag.value);
-                else if (tag.code == 67)
-                    paper = toInt(tag) != 0;
+        return polyline;
+    }
+
+    Spline readSpline(const Record& record, EntityCommon& common, bool& paper)
+    {
+        // The counts (72, 73, 74) follow from the lists; each point begins with its x.
+        static const std::vector<Field<Spline>> kFields{{70, &Spline::flags}, {71, &Spline::degree}};
+        return readShape(record, common, paper, kFields, [](Spline& spline, const RawTag& tag) {
+            switch (tag.code) {
+            case 72:
+            case 73:
+            case 74:
+                return true;
+            case 40:
+                spline.knots.push_back(toDouble(tag));
+                return true;
+            case 41:
+                spline.weights.push_back(toDouble(tag));
+                return true;
+            case 10:
+                spline.controlPoints.push_back({toDouble(tag), 0, 0});
+                return true;
+            case 11:
+                spline.fitPoints.push_back({toDouble(tag), 0, 0});
+                return true;
+            default:
+                break;
             }
-            entity.shape = std::move(unknown);
+            const bool control = tag.code == 20 || tag.code == 30;
+            const bool fit = tag.code == 21 || tag.code == 31;
+            auto& list = control ? spline.controlPoints : spline.fitPoints;
+            if (!(control || fit) || list.empty())
+                return false;
+            (tag.code / 10 == 2 ? list.back().y : list.back().z) = toDouble(tag);
+            return true;
+        });
+    }
+
+    MText readMText(const Record& record, EntityCommon& common, bool& paper)
+    {
+        static const std::vector<Field<MText>> kFields{
+            {10, &MText::position},   {40, &MText::height},           {41, &MText::width},
+            {71, &MText::attachment}, {72, &MText::drawingDirection}, {50, &MText::rotation, true},
+            {7, &MText::style},       {44, &MText::lineSpacingFactor}};
+        // The content comes in pieces of code 3 and a last one of code 1; a direction vector (11)
+        // stands for the rotation.
+        std::wstring head;
+        std::optional<Vec3> direction;
+        MText text = readShape(record, common, paper, kFields, [&](MText& shape, const RawTag& tag) {
+            if (tag.code == 3)
+                head += decode(tag.value);
+            else if (tag.code == 1)
+                shape.text = std::exchange(head, {}) + decode(tag.value);
+            else if (isPointCode(tag.code, 11))
+                setAxis(direction.emplace(direction.value_or(Vec3{})), tag.code, 11, toDouble(tag));
+            return tag.code == 3 || tag.code == 1 || isPointCode(tag.code, 11);
+        });
+        text.text = head + text.text;
+        if (direction)
+            text.rotation = std::atan2(direction->y, direction->x);
+        return text;
+    }
+
+    UnknownEntity readUnknown(const Record& record, EntityCommon& common, bool& paper)
+    {
+        UnknownEntity unknown{record.type, toTags(record)};
+        for (const auto& tag : record.tags) {
+            if (tag.code == 5)
+                common.handle = toHandle(tag);
+            else if (tag.code == 8)
+                common.layer = decode(tag.value);
+            else if (tag.code == 67)
+                paper = toInt(tag) != 0;
         }
+        return unknown;
     }
 
     Hatch readHatch(const Record& record, EntityCommon& common, bool& paper)
@@ -925,15 +966,33 @@ private:
                 return;
             }
             switch (tag.code) {
-            case 10: case 20: break; // the elevation point's x and y are 0
-            case 2: hatch.pattern = decode(tag.value); break;
-            case 70: hatch.solid = toInt(tag) != 0; break;
-            case 71: hatch.associative = toInt(tag) != 0; break;
-            case 75: hatch.style = toInt(tag); break;
-            case 76: hatch.patternType = toInt(tag); break;
-            case 52: hatch.patternAngle = toDouble(tag) * kDegree; break;
-            case 41: hatch.patternScale = toDouble(tag); break;
-            case 77: hatch.patternDouble = toInt(tag) != 0; break;
+            case 10:
+            case 20:
+                break; // the elevation point's x and y are 0
+            case 2:
+                hatch.pattern = decode(tag.value);
+                break;
+            case 70:
+                hatch.solid = toInt(tag) != 0;
+                break;
+            case 71:
+                hatch.associative = toInt(tag) != 0;
+                break;
+            case 75:
+                hatch.style = toInt(tag);
+                break;
+            case 76:
+                hatch.patternType = toInt(tag);
+                break;
+            case 52:
+                hatch.patternAngle = toDouble(tag) * kDegree;
+                break;
+            case 41:
+                hatch.patternScale = toDouble(tag);
+                break;
+            case 77:
+                hatch.patternDouble = toInt(tag) != 0;
+                break;
             default:
                 if (!readCommon(tag, common, paper))
                     common.extra.push_back(toTag(tag));
@@ -1054,7 +1113,8 @@ private:
             }
             return spline;
         }
-        default: fail(L"неизвестный вид границы штриховки", typeTag.line);
+        default:
+            fail(L"неизвестный вид границы штриховки", typeTag.line);
         }
     }
 
@@ -1180,9 +1240,10 @@ void checkTextContent(std::string_view bytes)
         L" Сохраните чертёж в текстовом формате DXF и откройте его снова.";
     if (startsWith(bytes, "AutoCAD Binary DXF"))
         throw MException(L"Файл записан в двоичном формате DXF." + kAskForText);
-    if (bytes.size() >= 6 && startsWith(bytes, "AC") && std::isdigit(static_cast<unsigned char>(bytes[2]))
-        && std::isdigit(static_cast<unsigned char>(bytes[3])) && std::isdigit(static_cast<unsigned char>(bytes[4]))
-        && std::isdigit(static_cast<unsigned char>(bytes[5])))
+    if (bytes.size() >= 6 && startsWith(bytes, "AC") && std::isdigit(static_cast<unsigned char>(bytes[2])) &&
+        std::isdigit(static_cast<unsigned char>(bytes[3])) &&
+        std::isdigit(static_cast<unsigned char>(bytes[4])) &&
+        std::isdigit(static_cast<unsigned char>(bytes[5])))
         throw MException(L"Файл является чертежом DWG." + kAskForText);
     const std::string_view head = bytes.substr(0, 4096);
     if (head.find('\0') != std::string_view::npos)

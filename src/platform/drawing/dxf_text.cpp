@@ -37,8 +37,8 @@ std::wstring decodeUnicodeEscapes(std::wstring text)
     std::wstring result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'\\' && i + 6 < text.size() + 0 && (text[i + 1] == L'U' || text[i + 1] == L'u')
-            && text[i + 2] == L'+') {
+        if (text[i] == L'\\' && i + 6 < text.size() + 0 && (text[i + 1] == L'U' || text[i + 1] == L'u') &&
+            text[i + 2] == L'+') {
             int value = 0;
             bool valid = true;
             for (std::size_t k = i + 3; k < i + 7; ++k) {
@@ -186,8 +186,10 @@ std::wstring decodeTextCodes(std::wstring_view value)
         if (code == L'%' || lower == L'd' || lower == L'p' || lower == L'c') {
             text += code == L'%' ? L'%' : lower == L'd' ? L'\u00B0' : lower == L'p' ? L'\u00B1' : L'\u2300';
             i += 2;
-        } else if (i + 4 < value.size() && iswdigit(code) && iswdigit(value[i + 3]) && iswdigit(value[i + 4])) {
-            text += static_cast<wchar_t>((code - L'0') * 100 + (value[i + 3] - L'0') * 10 + (value[i + 4] - L'0'));
+        } else if (i + 4 < value.size() && iswdigit(code) && iswdigit(value[i + 3]) &&
+                   iswdigit(value[i + 4])) {
+            text += static_cast<wchar_t>((code - L'0') * 100 + (value[i + 3] - L'0') * 10 +
+                                         (value[i + 4] - L'0'));
             i += 4;
         } else {
             text += c;
@@ -202,9 +204,8 @@ std::wstring encodeTextCodes(std::wstring_view literal, bool escapeBackslash)
     value.reserve(literal.size());
     for (std::size_t i = 0; i < literal.size(); ++i) {
         const wchar_t c = literal[i];
-        const bool inPercentRun = c == L'%'
-                                  && ((i + 1 < literal.size() && literal[i + 1] == L'%')
-                                      || (i > 0 && literal[i - 1] == L'%'));
+        const bool inPercentRun = c == L'%' && ((i + 1 < literal.size() && literal[i + 1] == L'%') ||
+                                                (i > 0 && literal[i - 1] == L'%'));
         if (inPercentRun)
             value += L"%%%";
         else if (c == L'^')

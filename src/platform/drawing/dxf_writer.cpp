@@ -13,6 +13,7 @@ namespace kv::drawing {
 namespace {
 
 constexpr double kToDegrees = 180.0 / 3.14159265358979323846;
+constexpr double kFromDegrees = 3.14159265358979323846 / 180.0;
 
 bool needsNewerThanR12(const Entity& entity)
 {
@@ -21,8 +22,10 @@ bool needsNewerThanR12(const Entity& entity)
     case EntityKind::LwPolyline:
     case EntityKind::Spline:
     case EntityKind::MText:
-    case EntityKind::Hatch: return true;
-    default: return false;
+    case EntityKind::Hatch:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -61,8 +64,18 @@ bool isAscii(std::string_view bytes)
 bool isEntityLevelCode(int code)
 {
     switch (code) {
-    case 92: case 160: case 284: case 310: case 347: case 348: case 390: case 430: case 440: return true;
-    default: return false;
+    case 92:
+    case 160:
+    case 284:
+    case 310:
+    case 347:
+    case 348:
+    case 390:
+    case 430:
+    case 440:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -122,6 +135,27 @@ private:
             out_ += ".0";
         out_ += '\n';
     }
+    /// An angle given in radians, in degrees, so that 30 degrees read in come out as 30.
+    void degrees(int groupCode, double radians)
+    {
+        // The fewest digits from which the reader gets the same radians back.
+        char buffer[32];
+        std::string_view digits;
+        for (int precision = 15; precision <= 17; ++precision) {
+            auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, radians * kToDegrees,
+                                              std::chars_format::general, precision);
+            digits = std::string_view(buffer, static_cast<std::size_t>(end - buffer));
+            double back = 0;
+            std::from_chars(digits.data(), digits.data() + digits.size(), back);
+            if (back * kFromDegrees == radians)
+                break;
+        }
+        code(groupCode);
+        out_ += digits;
+        if (digits.find_first_of(".eEn") == std::string_view::npos)
+            out_ += ".0";
+        out_ += '\n';
+    }
     void integer(int groupCode, long long value)
     {
         char buffer[24];
@@ -153,8 +187,8 @@ private:
     }
     void kept(const Tag& kept)
     {
-        if (!modern_ && (kept.code == 100 || kept.code == 102 || kept.code == 330 || kept.code == 360
-                         || (kept.code >= 420 && kept.code <= 440) || kept.code == 370 || kept.code == 390))
+        if (!modern_ && (kept.code == 100 || kept.code == 102 || kept.code == 330 || kept.code == 360 ||
+                         (kept.code >= 420 && kept.code <= 440) || kept.code == 370 || kept.code == 390))
             return;
         if (isAscii(kept.value))
             tag(kept.code, kept.value);
@@ -179,8 +213,8 @@ private:
         tag(9, "$DWGCODEPAGE");
         tag(3, drawing_.codePage);
         for (const auto& variable : drawing_.header) {
-            if (variable.name == "$ACADVER" || variable.name == "$DWGCODEPAGE" || variable.name == "$HANDSEED"
-                || variable.name == "$EXTMIN" || variable.name == "$EXTMAX")
+            if (variable.name == "$ACADVER" || variable.name == "$DWGCODEPAGE" ||
+                variable.name == "$HANDSEED" || variable.name == "$EXTMIN" || variable.name == "$EXTMAX")
                 continue;
             tag(9, variable.name);
             keptAll(variable.tags);
@@ -261,7 +295,8 @@ private:
         if (modern_)
             writeBlockRecords();
         for (const auto& table : drawing_.otherTables) {
-            static const std::array<std::wstring_view, 5> kStandard{L"VPORT", L"VIEW", L"UCS", L"APPID", L"DIMSTYLE"};
+            static const std::array<std::wstring_view, 5> kStandard{L"VPORT", L"VIEW", L"UCS", L"APPID",
+                                                                    L"DIMSTYLE"};
             if (std::find(kStandard.begin(), kStandard.end(), table.name) == kStandard.end() && !upgrading_)
                 writeRaw(table);
         }
@@ -310,7 +345,9 @@ private:
             point(10, {0, 0, 0}, false);
             point(11, {1, 1, 0}, false);
             const Extents extents = drawing_.extents();
-            const Vec3 center = extents.empty ? Vec3{} : Vec3{(extents.min.x + extents.max.x) / 2, (extents.min.y + extents.max.y) / 2, 0};
+            const Vec3 center = extents.empty ? Vec3{}
+                                              : Vec3{(extents.min.x + extents.max.x) / 2,
+                                                     (extents.min.y + extents.max.y) / 2, 0};
             point(12, center, false);
             real(40, extents.empty ? 100.0 : std::max(1.0, (extents.max.y - extents.min.y) * 1.1));
             real(41, 1.5);
@@ -330,73 +367,74 @@ private:
         tag(0, "ENDTAB");
     }
 
-    void writeLineTypes()
+    /// A modelled table: each record with its handle, owner and name, then its own codes from
+    /// `body`, then what it kept.
+    template <class Item, class Body>
+    void writeTable(std::string_view name, const TableHead& head, const std::vector<Item>& items,
+                    std::string_view subclass, Body body)
     {
-        tableHead("LTYPE", drawing_.lineTypeTable.handle, drawing_.lineTypes.size());
-        keptAll(drawing_.lineTypeTable.extra);
-        for (const auto& lineType : drawing_.lineTypes) {
-            recordHead("LTYPE", lineType.handle, drawing_.lineTypeTable.handle, "AcDbLinetypeTableRecord");
-            text(2, lineType.name);
-            integer(70, lineType.flags);
-            text(3, lineType.description);
-            integer(72, 65);
-            integer(73, static_cast<long long>(lineType.dashes.size()));
-            real(40, lineType.patternLength());
-            for (const auto& dash : lineType.dashes) {
-                real(49, dash.length);
-                if (dash.extra.empty()) {
-                    if (modern_)
-                        integer(74, 0);
-                } else {
-                    keptAll(dash.extra);
-                }
-            }
-            keptAll(lineType.extra);
+        tableHead(name, head.handle, items.size());
+        keptAll(head.extra);
+        for (const auto& item : items) {
+            recordHead(name, item.handle, head.handle, subclass);
+            text(2, item.name);
+            body(item);
+            keptAll(item.extra);
         }
         tag(0, "ENDTAB");
+    }
+
+    void writeLineTypes()
+    {
+        writeTable("LTYPE", drawing_.lineTypeTable, drawing_.lineTypes, "AcDbLinetypeTableRecord",
+                   [this](const LineType& lineType) {
+                       integer(70, lineType.flags);
+                       text(3, lineType.description);
+                       integer(72, 65);
+                       integer(73, static_cast<long long>(lineType.dashes.size()));
+                       real(40, lineType.patternLength());
+                       for (const auto& dash : lineType.dashes) {
+                           real(49, dash.length);
+                           if (!dash.extra.empty())
+                               keptAll(dash.extra);
+                           else if (modern_)
+                               integer(74, 0);
+                       }
+                   });
     }
 
     void writeLayers()
     {
-        tableHead("LAYER", drawing_.layerTable.handle, drawing_.layers.size());
-        keptAll(drawing_.layerTable.extra);
-        for (const auto& layer : drawing_.layers) {
-            recordHead("LAYER", layer.handle, drawing_.layerTable.handle, "AcDbLayerTableRecord");
-            text(2, layer.name);
-            integer(70, layer.flags);
-            const int color = std::clamp(layer.color, 1, 255);
-            integer(62, layer.on ? color : -color);
-            if (modern_ && layer.rgb)
-                integer(420, *layer.rgb);
-            text(6, layer.lineType.empty() ? std::wstring(L"Continuous") : layer.lineType);
-            if (modern_) {
-                if (!layer.plot)
-                    integer(290, 0);
-                integer(370, layer.lineWeight);
-            }
-            keptAll(layer.extra);
-        }
-        tag(0, "ENDTAB");
+        writeTable("LAYER", drawing_.layerTable, drawing_.layers, "AcDbLayerTableRecord",
+                   [this](const Layer& layer) {
+                       integer(70, layer.flags);
+                       // A layer that is off has a negative colour.
+                       const int color = std::clamp(layer.color, 1, 255);
+                       integer(62, layer.on ? color : -color);
+                       if (modern_ && layer.rgb)
+                           integer(420, *layer.rgb);
+                       text(6, layer.lineType.empty() ? std::wstring(L"Continuous") : layer.lineType);
+                       if (modern_) {
+                           if (!layer.plot)
+                               integer(290, 0);
+                           integer(370, layer.lineWeight);
+                       }
+                   });
     }
 
     void writeStyles()
     {
-        tableHead("STYLE", drawing_.styleTable.handle, drawing_.textStyles.size());
-        keptAll(drawing_.styleTable.extra);
-        for (const auto& style : drawing_.textStyles) {
-            recordHead("STYLE", style.handle, drawing_.styleTable.handle, "AcDbTextStyleTableRecord");
-            text(2, style.name);
-            integer(70, style.flags);
-            real(40, style.fixedHeight);
-            real(41, style.widthFactor);
-            real(50, style.oblique * kToDegrees);
-            integer(71, style.generation);
-            real(42, style.lastHeight);
-            text(3, style.font);
-            text(4, style.bigFont);
-            keptAll(style.extra);
-        }
-        tag(0, "ENDTAB");
+        writeTable("STYLE", drawing_.styleTable, drawing_.textStyles, "AcDbTextStyleTableRecord",
+                   [this](const TextStyle& style) {
+                       integer(70, style.flags);
+                       real(40, style.fixedHeight);
+                       real(41, style.widthFactor);
+                       degrees(50, style.oblique);
+                       integer(71, style.generation);
+                       real(42, style.lastHeight);
+                       text(3, style.font);
+                       text(4, style.bigFont);
+                   });
     }
 
     void writeBlockRecords()
@@ -404,7 +442,8 @@ private:
         tableHead("BLOCK_RECORD", drawing_.blockRecordTable.handle, drawing_.blocks.size());
         keptAll(drawing_.blockRecordTable.extra);
         for (const auto& block : drawing_.blocks) {
-            recordHead("BLOCK_RECORD", block->recordHandle, drawing_.blockRecordTable.handle, "AcDbBlockTableRecord");
+            recordHead("BLOCK_RECORD", block->recordHandle, drawing_.blockRecordTable.handle,
+                       "AcDbBlockTableRecord");
             text(2, block->name);
             bool hasLayout = false;
             for (const auto& item : block->recordExtra)
@@ -567,26 +606,29 @@ private:
         entityTail(common);
     }
 
+    /// The part an arc shares with a circle.
+    void circlePart(std::string_view type, const Vec3& center, double radius, const EntityCommon& common,
+                    Handle owner, bool paper)
+    {
+        entityHead(type, common, owner, paper);
+        marker("AcDbCircle");
+        point(10, center);
+        real(40, radius);
+        thicknessAndExtrusion(common);
+    }
+
     void writeShape(const Circle& circle, const EntityCommon& common, Handle owner, bool paper)
     {
-        entityHead("CIRCLE", common, owner, paper);
-        marker("AcDbCircle");
-        point(10, circle.center);
-        real(40, circle.radius);
-        thicknessAndExtrusion(common);
+        circlePart("CIRCLE", circle.center, circle.radius, common, owner, paper);
         entityTail(common);
     }
 
     void writeShape(const Arc& arc, const EntityCommon& common, Handle owner, bool paper)
     {
-        entityHead("ARC", common, owner, paper);
-        marker("AcDbCircle");
-        point(10, arc.center);
-        real(40, arc.radius);
-        thicknessAndExtrusion(common);
+        circlePart("ARC", arc.center, arc.radius, common, owner, paper);
         marker("AcDbArc");
-        real(50, arc.startAngle * kToDegrees);
-        real(51, arc.endAngle * kToDegrees);
+        degrees(50, arc.startAngle);
+        degrees(51, arc.endAngle);
         entityTail(common);
     }
 
@@ -629,12 +671,32 @@ private:
         entityTail(common);
     }
 
+    static std::string_view polylineSubclass(const Polyline& polyline)
+    {
+        if (polyline.flags & Polyline::PolyfaceMesh)
+            return "AcDbPolyFaceMesh";
+        if (polyline.flags & Polyline::PolygonMesh)
+            return "AcDbPolygonMesh";
+        return polyline.is3d() ? "AcDb3dPolyline" : "AcDb2dPolyline";
+    }
+
+    static std::string_view vertexSubclass(const Polyline& polyline, const Vertex& vertex)
+    {
+        constexpr int kFaceRecord = 128, kMeshVertex = 64;
+        if (polyline.flags & Polyline::PolyfaceMesh)
+            return (vertex.flags & kFaceRecord) && !(vertex.flags & kMeshVertex) ? ""
+                                                                                 : "AcDbPolyFaceMeshVertex";
+        if (polyline.flags & Polyline::PolygonMesh)
+            return "AcDbPolygonMeshVertex";
+        return polyline.is3d() ? "AcDb3dPolylineVertex" : "AcDb2dVertex";
+    }
+
     void writeShape(const Polyline& polyline, const EntityCommon& common, Handle owner, bool paper)
     {
         entityHead("POLYLINE", common, owner, paper);
-        marker(polyline.is3d() ? "AcDb3dPolyline" : "AcDb2dPolyline");
+        marker(polylineSubclass(polyline));
         integer(66, 1);
-        point(10, {0, 0, polyline.is3d() ? 0 : polyline.elevation});
+        point(10, {0, 0, polyline.spatial() ? 0 : polyline.elevation});
         integer(70, polyline.flags);
         if (polyline.defaultStartWidth != 0)
             real(40, polyline.defaultStartWidth);
@@ -650,10 +712,15 @@ private:
             if (paper)
                 integer(67, 1);
             text(8, common.layer.empty() ? std::wstring(L"0") : common.layer);
-            marker("AcDbVertex");
-            marker(polyline.is3d() ? "AcDb3dPolylineVertex" : "AcDb2dVertex");
+            const std::string_view subclass = vertexSubclass(polyline, vertex);
+            if (subclass.empty()) {
+                marker("AcDbFaceRecord");
+            } else {
+                marker("AcDbVertex");
+                marker(subclass);
+            }
             point(10, vertex.position);
-            if (!polyline.is3d()) {
+            if (!polyline.spatial()) {
                 if (vertex.startWidth != 0)
                     real(40, vertex.startWidth);
                 if (vertex.endWidth != 0)
@@ -710,11 +777,11 @@ private:
         real(40, shape.height);
         text(1, dxf::encodeTextCodes(shape.text, !codec_.utf8()));
         if (shape.rotation != 0)
-            real(50, shape.rotation * kToDegrees);
+            degrees(50, shape.rotation);
         if (shape.widthFactor != 1)
             real(41, shape.widthFactor);
         if (shape.oblique != 0)
-            real(51, shape.oblique * kToDegrees);
+            degrees(51, shape.oblique);
         text(7, shape.style);
         if (shape.horizontalAlignment != 0)
             integer(72, shape.horizontalAlignment);
@@ -733,7 +800,8 @@ private:
         marker("AcDbMText");
         point(10, shape.position);
         real(40, shape.height);
-        real(41, shape.width);
+        if (shape.width != 0)
+            real(41, shape.width);
         integer(71, shape.attachment);
         integer(72, shape.drawingDirection);
         // Long contents go in pieces of 250 characters, the last one under code 1.
@@ -747,7 +815,7 @@ private:
         text(7, shape.style);
         thicknessAndExtrusion(common, false);
         if (shape.rotation != 0)
-            real(50, shape.rotation * kToDegrees);
+            degrees(50, shape.rotation);
         integer(73, 1);
         real(44, shape.lineSpacingFactor);
         entityTail(common);
@@ -768,12 +836,12 @@ private:
         integer(75, hatch.style);
         integer(76, hatch.patternType);
         if (!hatch.solid) {
-            real(52, hatch.patternAngle * kToDegrees);
+            degrees(52, hatch.patternAngle);
             real(41, hatch.patternScale);
             integer(77, hatch.patternDouble ? 1 : 0);
             integer(78, static_cast<long long>(hatch.patternLines.size()));
             for (const auto& line : hatch.patternLines) {
-                real(53, line.angle * kToDegrees);
+                degrees(53, line.angle);
                 real(43, line.base.x);
                 real(44, line.base.y);
                 real(45, line.offset.x);
@@ -826,8 +894,8 @@ private:
         integer(72, 2);
         point(10, arc.center, false);
         real(40, arc.radius);
-        real(50, arc.startAngle * kToDegrees);
-        real(51, arc.endAngle * kToDegrees);
+        degrees(50, arc.startAngle);
+        degrees(51, arc.endAngle);
         integer(73, arc.counterClockwise ? 1 : 0);
     }
     void writeEdge(const HatchEdgeEllipse& ellipse)
@@ -836,8 +904,8 @@ private:
         point(10, ellipse.center, false);
         point(11, ellipse.majorAxis, false);
         real(40, ellipse.ratio);
-        real(50, ellipse.startAngle * kToDegrees);
-        real(51, ellipse.endAngle * kToDegrees);
+        degrees(50, ellipse.startAngle);
+        degrees(51, ellipse.endAngle);
         integer(73, ellipse.counterClockwise ? 1 : 0);
     }
     void writeEdge(const HatchEdgeSpline& spline)
@@ -873,7 +941,7 @@ private:
         if (insert.scale.z != 1)
             real(43, insert.scale.z);
         if (insert.rotation != 0)
-            real(50, insert.rotation * kToDegrees);
+            degrees(50, insert.rotation);
         if (insert.columns != 1 || insert.rows != 1) {
             integer(70, insert.columns);
             integer(71, insert.rows);
@@ -1000,9 +1068,11 @@ private:
         tag(0, "SECTION");
         tag(2, "OBJECTS");
         if (generatedObjects_) {
-            dictionary(rootDictionary_, 0, {{"ACAD_GROUP", groupDictionary_}, {"ACAD_LAYOUT", layoutDictionary_}});
+            dictionary(rootDictionary_, 0,
+                       {{"ACAD_GROUP", groupDictionary_}, {"ACAD_LAYOUT", layoutDictionary_}});
             dictionary(groupDictionary_, rootDictionary_, {});
-            dictionary(layoutDictionary_, rootDictionary_, {{"Layout1", paperLayout_}, {"Model", modelLayout_}});
+            dictionary(layoutDictionary_, rootDictionary_,
+                       {{"Layout1", paperLayout_}, {"Model", modelLayout_}});
             layout(modelLayout_, "Model", 0, drawing_.modelSpace().recordHandle);
             layout(paperLayout_, "Layout1", 1, drawing_.paperSpace().recordHandle);
         } else {
@@ -1037,8 +1107,9 @@ DxfVersion savedVersion(const Drawing& drawing)
 {
     const DxfVersion version = drawing.version;
     if (version == DxfVersion::R12) {
-        const bool needsNewer = anyLayerTrueColor(drawing)
-                                || anyEntity(drawing, [](const Entity& e) { return needsNewerThanR12(e) || hasTrueColor(e); });
+        const bool needsNewer = anyLayerTrueColor(drawing) || anyEntity(drawing, [](const Entity& e) {
+                                    return needsNewerThanR12(e) || hasTrueColor(e);
+                                });
         return needsNewer ? DxfVersion::R2010 : DxfVersion::R12;
     }
     if (version < DxfVersion::R2000)

@@ -34,7 +34,8 @@ QString decoded(std::string_view bytes)
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
     QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.data(), int(bytes.size()), &state);
+    const QString text =
+        QTextCodec::codecForName("UTF-8")->toUnicode(bytes.data(), int(bytes.size()), &state);
     if (state.invalidChars == 0)
         return text;
     return QString::fromStdWString(fromNarrowString(bytes));
@@ -66,8 +67,8 @@ double numberField(const SourceLine& line, const QString& field)
         text.remove(0, 1);
     double value = 0;
     const auto [end, error] = std::from_chars(text.constData(), text.constData() + text.size(), value);
-    if (text.isEmpty() || error != std::errc() || end != text.constData() + text.size() || !std::isfinite(value)
-        || std::abs(value) > kMaxMagnitude)
+    if (text.isEmpty() || error != std::errc() || end != text.constData() + text.size() ||
+        !std::isfinite(value) || std::abs(value) > kMaxMagnitude)
         fail(line.number, L"не число «" + field.trimmed().toStdWString() + L"»");
     return value;
 }
@@ -92,7 +93,7 @@ void checkDashes(const SourceLine& line, const std::vector<double>& dashes)
 }
 
 // "*NAME, description": the name up to the first comma, the rest as it stands.
-template<typename Definition>
+template <typename Definition>
 Definition header(const SourceLine& line)
 {
     const QString body = line.text.mid(1);
@@ -111,8 +112,8 @@ PatternLine patternLine(const SourceLine& line)
     if (fields.size() < 5)
         fail(line.number, L"нужны угол, начало и шаг линий");
     const std::vector<double> numbers = numberFields(line, fields, 0);
-    PatternLine result{numbers[0], numbers[1], numbers[2], numbers[3], numbers[4],
-                       std::vector<double>(numbers.begin() + 5, numbers.end())};
+    PatternLine result{numbers[0], numbers[1], numbers[2],
+                       numbers[3], numbers[4], std::vector<double>(numbers.begin() + 5, numbers.end())};
     if (std::abs(result.deltaY) < kMinLineStep)
         fail(line.number, L"линии совпадают");
     checkDashes(line, result.dashes);
@@ -235,7 +236,8 @@ std::vector<PatternLine> placePatternLines(const std::vector<PatternLine>& lines
 std::pair<double, double> lineOffset(const PatternLine& line)
 {
     const double a = line.angle * std::numbers::pi / 180;
-    return {line.deltaX * std::cos(a) - line.deltaY * std::sin(a), line.deltaX * std::sin(a) + line.deltaY * std::cos(a)};
+    return {line.deltaX * std::cos(a) - line.deltaY * std::sin(a),
+            line.deltaX * std::sin(a) + line.deltaY * std::cos(a)};
 }
 
 } // namespace kv

@@ -36,8 +36,10 @@ LoadedFonts& loadedFonts()
 
 bool namesIndexFont(std::wstring_view fontName)
 {
-    const QString name = QString::fromWCharArray(fontName.data(), static_cast<int>(fontName.size())).trimmed();
-    const QString family = QString::fromWCharArray(kIndexFontFamily.data(), static_cast<int>(kIndexFontFamily.size()));
+    const QString name =
+        QString::fromWCharArray(fontName.data(), static_cast<int>(fontName.size())).trimmed();
+    const QString family =
+        QString::fromWCharArray(kIndexFontFamily.data(), static_cast<int>(kIndexFontFamily.size()));
     return name.compare(family, Qt::CaseInsensitive) == 0 ||
            name.compare(family + QStringLiteral(".ttf"), Qt::CaseInsensitive) == 0;
 }
@@ -58,7 +60,8 @@ QString indexFontPath()
 {
     LoadedFonts& fonts = loadedFonts();
     const std::lock_guard lock(fonts.mutex);
-    return fonts.indexPath.isEmpty() ? installedDataFolder() + QStringLiteral("/fonts/KVIndex.ttf") : fonts.indexPath;
+    return fonts.indexPath.isEmpty() ? installedDataFolder() + QStringLiteral("/fonts/KVIndex.ttf")
+                                     : fonts.indexPath;
 }
 
 void setIndexFontPath(const QString& path)
@@ -84,7 +87,8 @@ const TrueTypeFont& drawingFont(std::wstring_view fontName)
     const QString path = index ? indexFontPath() : timesNewRomanPath();
     LoadedFonts& fonts = loadedFonts();
     const std::lock_guard lock(fonts.mutex);
-    return index ? loadOnce(fonts.index, path, L"KVIndex") : loadOnce(fonts.timesNewRoman, path, L"Times New Roman");
+    return index ? loadOnce(fonts.index, path, L"KVIndex")
+                 : loadOnce(fonts.timesNewRoman, path, L"Times New Roman");
 }
 
 } // namespace kv

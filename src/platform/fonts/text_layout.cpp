@@ -28,7 +28,9 @@ std::vector<std::wstring_view> paragraphs(std::wstring_view text)
     std::vector<std::wstring_view> parts;
     std::size_t start = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t breakLength = text[i] == L'\n' ? 1 : text.substr(i).starts_with(kParagraphBreak) ? 2 : 0;
+        const std::size_t breakLength = text[i] == L'\n'                              ? 1
+                                        : text.substr(i).starts_with(kParagraphBreak) ? 2
+                                                                                      : 0;
         if (breakLength == 0) {
             ++i;
             continue;
@@ -50,8 +52,10 @@ void wrapParagraph(const TrueTypeFont& font, std::wstring_view paragraph, double
     double lineWidth = 0;
     std::size_t i = 0;
     while (i < paragraph.size()) {
-        const std::size_t wordStart = std::find_if_not(paragraph.begin() + i, paragraph.end(), isBlank) - paragraph.begin();
-        const std::size_t wordEnd = std::find_if(paragraph.begin() + wordStart, paragraph.end(), isBlank) - paragraph.begin();
+        const std::size_t wordStart =
+            std::find_if_not(paragraph.begin() + i, paragraph.end(), isBlank) - paragraph.begin();
+        const std::size_t wordEnd =
+            std::find_if(paragraph.begin() + wordStart, paragraph.end(), isBlank) - paragraph.begin();
         const std::wstring_view blanks = paragraph.substr(i, wordStart - i);
         const std::wstring_view word = paragraph.substr(wordStart, wordEnd - wordStart);
         i = wordEnd;
@@ -74,20 +78,6 @@ void wrapParagraph(const TrueTypeFont& font, std::wstring_view paragraph, double
 }
 
 } // namespace
-
-void TextBox::include(const TextBox& other)
-{
-    if (other.empty)
-        return;
-    if (empty) {
-        *this = other;
-        return;
-    }
-    minX = std::min(minX, other.minX);
-    minY = std::min(minY, other.minY);
-    maxX = std::max(maxX, other.maxX);
-    maxY = std::max(maxY, other.maxY);
-}
 
 TextBox turnedBox(const TextBox& box, double angle)
 {
@@ -118,15 +108,17 @@ TextBox textInkBox(const TrueTypeFont& font, std::wstring_view text, double heig
     double pen = 0;
     for (const wchar_t c : text) {
         const std::uint16_t glyph = font.glyphIndex(static_cast<char32_t>(c));
-        const GlyphBox ink = font.glyphBox(glyph);
+        const TextBox ink = font.glyphBox(glyph);
         if (!ink.empty)
-            box.include({(pen + ink.xMin) * scale, ink.yMin * scale, (pen + ink.xMax) * scale, ink.yMax * scale, false});
+            box.include({(pen + ink.minX) * scale, ink.minY * scale, (pen + ink.maxX) * scale,
+                         ink.maxY * scale, false});
         pen += font.advanceWidth(glyph);
     }
     return box;
 }
 
-std::vector<std::wstring> wrapTextLines(const TrueTypeFont& font, std::wstring_view text, double height, double width)
+std::vector<std::wstring> wrapTextLines(const TrueTypeFont& font, std::wstring_view text, double height,
+                                        double width)
 {
     std::vector<std::wstring> lines;
     for (const std::wstring_view paragraph : paragraphs(text)) {
@@ -147,9 +139,8 @@ TextBox multiLineTextBox(const TrueTypeFont& font, std::wstring_view text, doubl
                          TextAttachment attachment)
 {
     const std::vector<std::wstring> lines = wrapTextLines(font, text, height, width);
-    if (std::all_of(lines.begin(), lines.end(), [](const std::wstring& line) {
-            return std::all_of(line.begin(), line.end(), isBlank);
-        }))
+    if (std::all_of(lines.begin(), lines.end(),
+                    [](const std::wstring& line) { return std::all_of(line.begin(), line.end(), isBlank); }))
         return {};
     double widest = 0;
     for (const std::wstring& line : lines)

@@ -117,10 +117,12 @@ OutlineContour flattenContour(const std::vector<CurvePoint>& points, int curveSt
     if (points.empty())
         return polyline;
     const std::size_t n = points.size();
-    const auto start = std::find_if(points.begin(), points.end(), [](const CurvePoint& p) { return p.onCurve; });
+    const auto start =
+        std::find_if(points.begin(), points.end(), [](const CurvePoint& p) { return p.onCurve; });
     // A contour of off-curve points alone starts halfway between its first two.
     const std::size_t first = start == points.end() ? 0 : static_cast<std::size_t>(start - points.begin());
-    OutlinePoint current = start == points.end() ? midpoint(points[0], points[1 % n]) : OutlinePoint{start->x, start->y};
+    OutlinePoint current =
+        start == points.end() ? midpoint(points[0], points[1 % n]) : OutlinePoint{start->x, start->y};
     polyline.push_back(current);
     std::size_t i = start == points.end() ? 1 : first + 1;
     for (std::size_t visited = 0; visited < n; ++visited, ++i) {
@@ -170,6 +172,20 @@ std::size_t readCoordinates(const FontSpan& glyph, std::size_t at, const std::ve
 
 } // namespace
 
+void TextBox::include(const TextBox& other)
+{
+    if (other.empty)
+        return;
+    if (empty) {
+        *this = other;
+        return;
+    }
+    minX = std::min(minX, other.minX);
+    minY = std::min(minY, other.minY);
+    maxX = std::max(maxX, other.maxX);
+    maxY = std::max(maxY, other.maxY);
+}
+
 TrueTypeFont::TrueTypeFont(std::string bytes) : bytes_(std::move(bytes))
 {
     const FontSpan file(bytes_, 0, bytes_.size());
@@ -180,7 +196,8 @@ TrueTypeFont::TrueTypeFont(std::string bytes) : bytes_(std::move(bytes))
     for (std::size_t i = 0; i < tableCount; ++i) {
         const std::size_t record = 12 + 16 * i;
         const std::uint32_t tag = file.u32(record);
-        const std::string name{char(tag >> 24), char((tag >> 16) & 0xFF), char((tag >> 8) & 0xFF), char(tag & 0xFF)};
+        const std::string name{char(tag >> 24), char((tag >> 16) & 0xFF), char((tag >> 8) & 0xFF),
+                               char(tag & 0xFF)};
         const Table entry{file.u32(record + 8), file.u32(record + 12)};
         file.sub(entry.offset, entry.length); // the table lies inside the file
         tables_.emplace(name, entry);
@@ -189,7 +206,7 @@ TrueTypeFont::TrueTypeFont(std::string bytes) : bytes_(std::move(bytes))
     readMetrics();
     readCharacterMap();
     const std::uint16_t capital = glyphIndex(U'H');
-    capHeight_ = capHeight_ > 0 ? capHeight_ : glyphBox(capital).yMax;
+    capHeight_ = capHeight_ > 0 ? capHeight_ : int(glyphBox(capital).maxY);
     if (capHeight_ <= 0)
         capHeight_ = ascender_ > 0 ? ascender_ : unitsPerEm_;
 }
@@ -235,8 +252,10 @@ void TrueTypeFont::readHeader()
     const std::size_t glyfLength = glyf_.length;
     std::size_t previous = 0;
     for (int glyph = 0; glyph <= glyphCount_; ++glyph) {
-        const std::size_t offset = longOffsets_ ? loca.u32(4 * std::size_t(glyph)) : 2 * std::size_t(loca.u16(2 * std::size_t(glyph)));
-        if (offset < previous || offset > glyfLength || (glyph > 0 && offset != previous && offset - previous < 10))
+        const std::size_t offset = longOffsets_ ? loca.u32(4 * std::size_t(glyph))
+                                                : 2 * std::size_t(loca.u16(2 * std::size_t(glyph)));
+        if (offset < previous || offset > glyfLength ||
+            (glyph > 0 && offset != previous && offset - previous < 10))
             damaged();
         previous = offset;
     }
@@ -282,7 +301,10 @@ void TrueTypeFont::readCharacterMap()
         const std::uint32_t offset = cmap.u32(record + 4);
         const std::uint16_t format = cmap.u16(offset);
         const bool unicode = platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10));
-        const int rank = format == 12 && unicode ? 3 : format == 4 && unicode ? 2 : format == 4 && platform == 3 ? 1 : 0;
+        const int rank = format == 12 && unicode        ? 3
+                         : format == 4 && unicode       ? 2
+                         : format == 4 && platform == 3 ? 1
+                                                        : 0;
         if (rank > bestRank) {
             bestRank = rank;
             best = offset;
@@ -345,7 +367,8 @@ void TrueTypeFont::readGroups(std::size_t offset, std::size_t length)
         const std::size_t at = 16 + 12 * g;
         const CharacterGroup group{subtable.u32(at), subtable.u32(at + 4), subtable.u32(at + 8)};
         // Groups are sorted and apart, so that a character is found by halving.
-        if (group.first > group.last || group.last > kLastCharacter || (!groups_.empty() && group.first <= groups_.back().last))
+        if (group.first > group.last || group.last > kLastCharacter ||
+            (!groups_.empty() && group.first <= groups_.back().last))
             damaged();
         groups_.push_back(group);
     }
@@ -383,14 +406,14 @@ std::size_t TrueTypeFont::glyphOffset(std::uint16_t glyph, std::size_t* length) 
     return glyf_.offset + offset;
 }
 
-GlyphBox TrueTypeFont::glyphBox(std::uint16_t glyph) const
+TextBox TrueTypeFont::glyphBox(std::uint16_t glyph) const
 {
     std::size_t length = 0;
     const std::size_t offset = glyphOffset(glyph, &length);
     if (length == 0)
         return {};
     const FontSpan data(bytes_, offset, length);
-    return {data.i16(2), data.i16(4), data.i16(6), data.i16(8), false};
+    return {double(data.i16(2)), double(data.i16(4)), double(data.i16(6)), double(data.i16(8)), false};
 }
 
 std::vector<OutlineContour> TrueTypeFont::outline(std::uint16_t glyph, int curveSteps) const

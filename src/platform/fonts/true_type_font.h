@@ -20,14 +20,20 @@ struct OutlinePoint
 /// One closed contour of a glyph as a polyline; its last point repeats the first.
 using OutlineContour = std::vector<OutlinePoint>;
 
-/// The box of a glyph's ink in font units; a glyph without contours (the blank) has an empty box.
-struct GlyphBox
+/// An upright box: of a glyph's ink in font units, of a text in drawing units. A glyph without
+/// contours (the blank) and a text without ink have an empty box.
+struct TextBox
 {
-    int xMin = 0;
-    int yMin = 0;
-    int xMax = 0;
-    int yMax = 0;
+    double minX = 0;
+    double minY = 0;
+    double maxX = 0;
+    double maxY = 0;
     bool empty = true;
+
+    double width() const { return maxX - minX; }
+    double height() const { return maxY - minY; }
+    /// Grows to hold `other` as well.
+    void include(const TextBox& other);
 };
 
 /// A TrueType font file read without a display: character map, advances, glyph boxes and
@@ -54,7 +60,7 @@ public:
     bool hasCharacter(char32_t character) const { return glyphIndex(character) != 0; }
     /// The advance of the pen after `glyph`, in font units.
     int advanceWidth(std::uint16_t glyph) const;
-    GlyphBox glyphBox(std::uint16_t glyph) const;
+    TextBox glyphBox(std::uint16_t glyph) const;
     /// The contours of `glyph`, quadratic curves flattened into `curveSteps` pieces each; the parts
     /// of a composite glyph are placed and scaled as the file says.
     std::vector<OutlineContour> outline(std::uint16_t glyph, int curveSteps = 8) const;

@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <algorithm>
 
 namespace kv {
 namespace {
@@ -41,7 +41,8 @@ TEST(HatchPatternReader, ReadsPatternsWithCommentsBlanksAndBothLineEnds)
     ASSERT_EQ(patterns.size(), 2u);
     EXPECT_EQ(patterns[0].name, L"GRID");
     EXPECT_EQ(patterns[0].description, L"Squares of 0.5");
-    EXPECT_EQ(patterns[0].lines, (std::vector<PatternLine>{{0, 0, 0, 0, 0.5, {}}, {90, 0, 0, 0, 0.5, {0.25, -0.25}}}));
+    EXPECT_EQ(patterns[0].lines,
+              (std::vector<PatternLine>{{0, 0, 0, 0, 0.5, {}}, {90, 0, 0, 0, 0.5, {0.25, -0.25}}}));
     EXPECT_EQ(patterns[1].name, L"DOTS");
     EXPECT_EQ(patterns[1].description, L"");
     EXPECT_EQ(patterns[1].lines, (std::vector<PatternLine>{{45, -0.15, 2, 0.1, 0.2, {0, -0.1}}}));
@@ -90,7 +91,8 @@ TEST(HatchPatternReader, DamagedDefinitionsNameTheirLine)
     };
     for (const auto& c : cases) {
         const std::wstring message = failureOf([&] { parseHatchPatterns(c.text); });
-        EXPECT_NE(message.find(c.message), std::wstring::npos) << c.what << ": " << QString::fromStdWString(message).toStdString();
+        EXPECT_NE(message.find(c.message), std::wstring::npos)
+            << c.what << ": " << QString::fromStdWString(message).toStdString();
     }
 }
 
@@ -104,8 +106,9 @@ TEST(HatchPatternReader, AFileIsReadWithinItsBound)
     const QString large = home.filePath(QStringLiteral("large.pat"));
     saveFile(large, "*A, a\n0,0,0,0,1\n" + std::string(std::size_t(kMaxPatternFileBytes), ';'));
     EXPECT_NE(failureOf([&] { readHatchPatternFile(large); }).find(L"слишком велик"), std::wstring::npos);
-    EXPECT_NE(failureOf([&] { readHatchPatternFile(home.filePath(QStringLiteral("missing.pat"))); })
-                  .find(L"Не удалось прочитать"),
+    EXPECT_NE(failureOf([&] {
+                  readHatchPatternFile(home.filePath(QStringLiteral("missing.pat")));
+              }).find(L"Не удалось прочитать"),
               std::wstring::npos);
 }
 
@@ -116,7 +119,8 @@ TEST(HatchPatternReader, BuiltInPatternsNeedNoFile)
         const wchar_t* asked;
         const wchar_t* name;
         double angle;
-    } lines[] = {{L"LINE", L"LINE", 0}, {L"line", L"LINE", 0}, {L"ANSI31", L"ANSI31", 45}, {L"Ansi31", L"ANSI31", 45}};
+    } lines[] = {
+        {L"LINE", L"LINE", 0}, {L"line", L"LINE", 0}, {L"ANSI31", L"ANSI31", 45}, {L"Ansi31", L"ANSI31", 45}};
     for (const auto& l : lines) {
         const auto pattern = builtInHatchPattern(l.asked);
         ASSERT_TRUE(pattern.has_value());
@@ -154,7 +158,8 @@ TEST(HatchPatternReader, PlacedLinesAreTurnedAndScaledAsAHatchDrawsThem)
 
 TEST(LinetypeReader, ReadsLinetypesAndRefusesDamagedOnes)
 {
-    const auto linetypes = parseLinetypes("*DASHED2, Dashed __ __\nA, .5, -.25\n;; next\n*DOTS,. .\na,0,-0.1\n");
+    const auto linetypes =
+        parseLinetypes("*DASHED2, Dashed __ __\nA, .5, -.25\n;; next\n*DOTS,. .\na,0,-0.1\n");
     ASSERT_EQ(linetypes.size(), 2u);
     EXPECT_EQ(linetypes[0].name, L"DASHED2");
     EXPECT_EQ(linetypes[0].description, L"Dashed __ __");
@@ -176,7 +181,8 @@ TEST(LinetypeReader, ReadsLinetypesAndRefusesDamagedOnes)
     };
     for (const auto& d : damaged) {
         const std::wstring message = failureOf([&] { parseLinetypes(d.text); });
-        EXPECT_NE(message.find(d.message), std::wstring::npos) << d.text << QString::fromStdWString(message).toStdString();
+        EXPECT_NE(message.find(d.message), std::wstring::npos)
+            << d.text << QString::fromStdWString(message).toStdString();
     }
 }
 
@@ -200,11 +206,15 @@ TEST(InstalledHatchPatterns, EachFileHoldsOnePatternOfItsOwnNameSizedForTheDrawi
     std::vector<std::vector<PatternLine>> seen;
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
-        const auto patterns = readHatchPatternFile(installedHatchFolder() + QStringLiteral("/CAD/") + file);
+        const QString path = installedHatchFolder() + QStringLiteral("/CAD/") + file;
+        const auto patterns = readHatchPatternFile(path);
         ASSERT_EQ(patterns.size(), 1u);
+        for (const QString& line : QString::fromStdString(readFile(path)).split(QLatin1Char('\n')))
+            EXPECT_LE(line.size(), 80) << "older CAD programs read no longer lines";
         EXPECT_EQ(QString::fromStdWString(patterns[0].name) + QStringLiteral(".pat"), file);
         EXPECT_FALSE(patterns[0].description.empty());
-        EXPECT_EQ(std::find(seen.begin(), seen.end(), patterns[0].lines), seen.end()) << "the lines of another pattern";
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), patterns[0].lines), seen.end())
+            << "the lines of another pattern";
         seen.push_back(patterns[0].lines);
         // At the scales of 10 to 50 the lines lie a few tenths to a few units apart: neither so close
         // that a CAD program refuses the hatch nor so far apart that a layer shows no motif.
@@ -233,18 +243,21 @@ TEST(InstalledHatchPatterns, TheLinetypeFileDefinesTheDashedAndDottedLines)
     EXPECT_LT(linetypes[1].dashes.at(1), 0);
 }
 
-// The independent reader of DXF compiles each pattern file into the lines a hatch entity stores, the
-// step to the next line in drawing coordinates; they must be ours.
+// The independent reader of DXF compiles each pattern file into the lines a hatch entity stores, with
+// the step to the next line in drawing coordinates, as it stands and placed in a hatch of scale 25
+// turned by 30 degrees; both must be ours.
 TEST(InstalledHatchPatterns, AnIndependentReaderFindsTheSameLines)
 {
     const QString script = QStringLiteral(R"py(
 import json, sys
 from ezdxf.tools import pattern
+def lines_of(lines):
+    return [[l[0], l[1][0], l[1][1], l[2][0], l[2][1], list(l[3])] for l in lines]
 out = {}
 for path in sys.argv[1:]:
     with open(path, encoding="utf-8") as f:
         for name, lines in pattern.parse(f.read()).items():
-            out[name] = [[l[0], l[1][0], l[1][1], l[2][0], l[2][1], list(l[3])] for l in lines]
+            out[name] = [lines_of(lines), lines_of(pattern.scale_pattern(lines, 25, 30))]
 print(json.dumps(out))
 )py");
     QStringList paths;
@@ -257,23 +270,29 @@ print(json.dumps(out))
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     const QJsonObject compiled = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
     EXPECT_EQ(compiled.size(), 72);
-    for (const QString& path : paths) {
-        const HatchPatternDefinition ours = readHatchPatternFile(path).at(0);
-        const QJsonArray theirs = compiled.value(QString::fromStdWString(ours.name)).toArray();
-        SCOPED_TRACE(path.toStdString());
-        ASSERT_EQ(std::size_t(theirs.size()), ours.lines.size());
-        for (std::size_t i = 0; i < ours.lines.size(); ++i) {
+    const auto expectSameLines = [](const QJsonArray& theirs, const std::vector<PatternLine>& ours) {
+        ASSERT_EQ(std::size_t(theirs.size()), ours.size());
+        for (std::size_t i = 0; i < ours.size(); ++i) {
             const QJsonArray line = theirs[int(i)].toArray();
-            const PatternLine& mine = ours.lines[i];
+            const PatternLine& mine = ours[i];
             const auto [offsetX, offsetY] = lineOffset(mine);
-            const double values[] = {mine.angle, mine.originX, mine.originY, offsetX, offsetY};
-            for (int k = 0; k < 5; ++k)
-                EXPECT_NEAR(line[k].toDouble(), values[k], 1e-8);
+            EXPECT_NEAR(std::remainder(line[0].toDouble() - mine.angle, 360), 0, 1e-8);
+            const double values[] = {mine.originX, mine.originY, offsetX, offsetY};
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(line[k + 1].toDouble(), values[k], 1e-7);
             const QJsonArray dashes = line[5].toArray();
             ASSERT_EQ(std::size_t(dashes.size()), mine.dashes.size());
             for (std::size_t k = 0; k < mine.dashes.size(); ++k)
-                EXPECT_NEAR(dashes[int(k)].toDouble(), mine.dashes[k], 1e-9);
+                EXPECT_NEAR(dashes[int(k)].toDouble(), mine.dashes[k], 1e-7);
         }
+    };
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const HatchPatternDefinition ours = readHatchPatternFile(path).at(0);
+        const QJsonArray theirs = compiled.value(QString::fromStdWString(ours.name)).toArray();
+        ASSERT_EQ(theirs.size(), 2);
+        expectSameLines(theirs[0].toArray(), ours.lines);
+        expectSameLines(theirs[1].toArray(), placePatternLines(ours.lines, 25, std::numbers::pi / 6));
     }
 }
 

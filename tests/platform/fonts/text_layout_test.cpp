@@ -41,8 +41,7 @@ struct Wrapping
 };
 
 class WrapLines : public ::testing::TestWithParam<Wrapping>
-{
-};
+{};
 
 TEST_P(WrapLines, BreaksAtBlanksAndExplicitBreaksOnly)
 {
@@ -57,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
         Wrapping{"fits on one line", L"Песок мелкий", 1.0001, L"Песок мелкий", {L"Песок мелкий"}},
         Wrapping{"a hair too narrow", L"Песок мелкий", 0.999, L"Песок мелкий", {L"Песок", L"мелкий"}},
         Wrapping{"words fill each line", L"aa bb cc dd", 1.0001, L"aa bb", {L"aa bb", L"cc dd"}},
-        Wrapping{"a long word is never cut", L"Суглинок тугопластичный с гравием", 2, L"",
+        Wrapping{"a long word is never cut",
+                 L"Суглинок тугопластичный с гравием",
+                 2,
+                 L"",
                  {L"Суглинок", L"тугопластичный", L"с", L"гравием"}},
         Wrapping{"a long word after a short one", L"с тугопластичный", 1, L"с т", {L"с", L"тугопластичный"}},
         Wrapping{"explicit breaks", L"J3\\Pk\\P\\PQ", 100, L"", {L"J3", L"k", L"", L"Q"}},

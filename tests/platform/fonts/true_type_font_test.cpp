@@ -28,8 +28,7 @@ struct QtMeasure
 };
 
 class AgainstQt : public ::testing::TestWithParam<QtMeasure>
-{
-};
+{};
 
 constexpr double kPixelSize = 400;
 
@@ -73,7 +72,8 @@ TEST_P(AgainstQt, AdvanceAndInkMatchQtsFontMetrics)
     EXPECT_NEAR(box.minY, -ink.bottom(), 1.5);
 }
 
-const QString kLiberationSerif = QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf");
+const QString kLiberationSerif =
+    QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf");
 // Its character map of all planes (format 12) is the one read.
 const QString kDejaVuSans = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
 
@@ -81,8 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, AgainstQt,
     ::testing::Values(QtMeasure{kLiberationSerif, L"Times New Roman"},
                       QtMeasure{kLiberationSerif, L"Суглинок тугопластичный, ЙОЁ"},
-                      QtMeasure{kLiberationSerif, L"gQ(1.5)"},
-                      QtMeasure{kDejaVuSans, L"Ж€ Ab ✓"},
+                      QtMeasure{kLiberationSerif, L"gQ(1.5)"}, QtMeasure{kDejaVuSans, L"Ж€ Ab ✓"},
                       QtMeasure{test::builtIndexFontPath(), L"aQIV3-4"},
                       QtMeasure{test::builtIndexFontPath(), std::wstring{L'J', 0x2026, 0x045E, 0x2122}}),
     [](const ::testing::TestParamInfo<QtMeasure>& info) { return "text" + std::to_string(info.index); });
@@ -115,11 +114,11 @@ TEST(TrueTypeFont, CyrillicOHasTwoClosedContoursOneInsideTheOther)
     const Bounds& i = bounds[1 - outer];
     EXPECT_TRUE(o.minX < i.minX && i.maxX < o.maxX && o.minY < i.minY && i.maxY < o.maxY);
     // The flattened curves reach the glyph's own box.
-    const GlyphBox box = font.glyphBox(glyph);
-    EXPECT_NEAR(o.minX, box.xMin, 3);
-    EXPECT_NEAR(o.maxX, box.xMax, 3);
-    EXPECT_NEAR(o.minY, box.yMin, 3);
-    EXPECT_NEAR(o.maxY, box.yMax, 3);
+    const TextBox box = font.glyphBox(glyph);
+    EXPECT_NEAR(o.minX, box.minX, 3);
+    EXPECT_NEAR(o.maxX, box.maxX, 3);
+    EXPECT_NEAR(o.minY, box.minY, 3);
+    EXPECT_NEAR(o.maxY, box.maxY, 3);
 }
 
 TEST(TrueTypeFont, IndexFontShowsEachMappedCodeWithTheGlyphOfItsCharacter)
@@ -183,7 +182,8 @@ std::size_t tableOffset(const std::string& font, const std::string& tag)
 std::size_t groupedCharacterMap(const std::string& font)
 {
     const std::size_t cmap = tableOffset(font, "cmap");
-    for (std::size_t record = cmap + 4; record < cmap + 4 + 8 * readBigEndian(font, cmap + 2, 2); record += 8) {
+    for (std::size_t record = cmap + 4; record < cmap + 4 + 8 * readBigEndian(font, cmap + 2, 2);
+         record += 8) {
         const std::size_t subtable = cmap + readBigEndian(font, record + 4, 4);
         if (readBigEndian(font, subtable, 2) == 12)
             return subtable;
@@ -206,8 +206,7 @@ struct Damage
 };
 
 class DamagedFont : public ::testing::TestWithParam<Damage>
-{
-};
+{};
 
 TEST_P(DamagedFont, ThrowsMException)
 {
