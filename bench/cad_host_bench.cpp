@@ -117,7 +117,38 @@ void writeEntities(const Arguments& arguments)
     unregisterCadHost();
 }
 
+/// Opens IN in the host and reads every entity of its model space as the model reader does:
+/// "Item", "ObjectName", "Layer" and the entity's points.
+void readEntities(const Arguments& arguments)
+{
+    if (arguments.size() != 1)
+        throw std::runtime_error("host-read IN");
+    auto start = std::chrono::steady_clock::now();
+    auto [application, document] = openDrawing(QString::fromStdString(arguments[0]).toStdWString());
+    auto space = objectOf(invokeOrThrow(document.get(), CallKind::PropertyGet, L"ModelSpace"));
+    std::printf("open: %.3f s\n", secondsSince(start));
+    start = std::chrono::steady_clock::now();
+    const std::int32_t count = invokeOrThrow(space.get(), CallKind::PropertyGet, L"Count").intValue();
+    std::size_t numbers = 0;
+    for (std::int32_t i = 0; i < count; ++i) {
+        auto entity =
+            objectOf(invokeOrThrow(space.get(), CallKind::Method, L"Item", {ComVariant::fromInt(i)}));
+        invokeOrThrow(entity.get(), CallKind::PropertyGet, L"Layer");
+        const std::wstring name =
+            invokeOrThrow(entity.get(), CallKind::PropertyGet, L"ObjectName").stringValue();
+        if (name == L"AcDbFace" || name == L"AcDbLine") {
+            ComVariant low, high;
+            invokeOrThrow(entity.get(), CallKind::Method, L"GetBoundingBox",
+                          {ComVariant::fromVariantRef(&low), ComVariant::fromVariantRef(&high)});
+            numbers += low.doubles().size();
+        }
+    }
+    std::printf("read %d entities (%zu numbers): %.3f s\n", count, numbers, secondsSince(start));
+    unregisterCadHost();
+}
+
 const Registration writing{{"host-write", "[entities]", writeEntities}};
+const Registration reading{{"host-read", "IN", readEntities}};
 
 } // namespace
 } // namespace kv::bench

@@ -128,30 +128,30 @@ ComVariant stateObject(ApplicationObject&, const CallArguments& arguments)
 
 } // namespace
 
-HostSession::HostSession(std::wstring supportPath) : supportPath_(std::move(supportPath)) {}
+RunningHost::RunningHost(std::wstring supportPath) : supportPath_(std::move(supportPath)) {}
 
-HostSession::~HostSession()
+RunningHost::~RunningHost()
 {
     for (const auto& document : documents_)
         document->detach();
 }
 
-void HostSession::forget(DocumentObject* document)
+void RunningHost::forget(DocumentObject* document)
 {
     document->detach();
     std::erase_if(documents_, [document](const Ref<DocumentObject>& open) { return open.get() == document; });
 }
 
-void HostSession::closeAll()
+void RunningHost::closeAll()
 {
     for (const auto& document : documents_)
         document->detach();
     documents_.clear();
 }
 
-ApplicationObject::ApplicationObject(Ref<HostSession> session, std::function<void()> quit)
-    : session_(std::move(session)), documents_(makeDocumentsObject(session_)),
-      preferences_(makeRef<PreferencesObject>(session_->supportPath())), quit_(std::move(quit))
+ApplicationObject::ApplicationObject(Ref<RunningHost> host, std::function<void()> quit)
+    : host_(std::move(host)), documents_(makeDocumentsObject(host_)),
+      preferences_(makeRef<PreferencesObject>(host_->supportPath())), quit_(std::move(quit))
 {}
 
 ApplicationObject::~ApplicationObject() = default;
@@ -182,7 +182,7 @@ const MemberTable<ApplicationObject>& ApplicationObject::members() const
          {},
          [](ApplicationObject& self, const CallArguments& arguments) {
              arguments.expectCount(0);
-             self.session_->closeAll();
+             self.host_->closeAll();
              if (self.quit_)
                  self.quit_();
              return noResult();

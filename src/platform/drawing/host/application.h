@@ -10,13 +10,13 @@ namespace kv::cadhost {
 class DocumentObject;
 
 /// What every object of one running host shares: the open drawings and the installed folders.
-class HostSession : public MObject
+class RunningHost : public MObject
 {
 public:
-    explicit HostSession(std::wstring supportPath);
+    explicit RunningHost(std::wstring supportPath);
 
     const std::wstring& supportPath() const { return supportPath_; }
-    ~HostSession() override;
+    ~RunningHost() override;
 
     std::vector<Ref<DocumentObject>>& documents() { return documents_; }
     /// Forgets a drawing that was closed.
@@ -33,13 +33,13 @@ private:
 class ApplicationObject : public TableObject<ApplicationObject>
 {
 public:
-    ApplicationObject(Ref<HostSession> session, std::function<void()> quit);
+    ApplicationObject(Ref<RunningHost> host, std::function<void()> quit);
     ~ApplicationObject() override;
 
     const MemberTable<ApplicationObject>& members() const;
 
 private:
-    Ref<HostSession> session_;
+    Ref<RunningHost> host_;
     Ref<AutomationObject> documents_;
     Ref<AutomationObject> preferences_;
     std::function<void()> quit_;

@@ -16,8 +16,8 @@ void registerCadHost(std::wstring supportFolder)
         supportFolder = (installedDataFolder() + "/hatch/CAD").toStdWString();
     registerProgId(kCadHostProgId, kCadHostClassId);
     registerServer(kCadHostClassId, [supportFolder]() -> Ref<AutomationObject> {
-        auto session = makeRef<cadhost::HostSession>(supportFolder);
-        return makeRef<cadhost::ApplicationObject>(session, [] { revokeActiveInstance(kCadHostClassId); });
+        auto host = makeRef<cadhost::RunningHost>(supportFolder);
+        return makeRef<cadhost::ApplicationObject>(host, [] { revokeActiveInstance(kCadHostClassId); });
     });
 }
 

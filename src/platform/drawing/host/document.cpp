@@ -34,9 +34,9 @@ std::wstring DocumentState::currentLayer() const
     return L"0";
 }
 
-DocumentObject::DocumentObject(const Ref<HostSession>& session, const std::wstring& path, bool fromFile)
-    : session_(session.get()),
-      state_(makeRef<DocumentState>(startingDrawing(path, fromFile), path, session->supportPath())),
+DocumentObject::DocumentObject(const Ref<RunningHost>& host, const std::wstring& path, bool fromFile)
+    : host_(host.get()),
+      state_(makeRef<DocumentState>(startingDrawing(path, fromFile), path, host->supportPath())),
       modelSpace_(makeSpaceObject(state_, state_->drawing.modelSpace())), layers_(makeLayersObject(state_)),
       lineTypes_(makeLineTypesObject(state_)), textStyles_(makeTextStylesObject(state_)),
       blocks_(makeBlocksObject(state_)), selectionSets_(makeSelectionSetsObject(state_)),
@@ -59,10 +59,10 @@ ComVariant DocumentObject::close(const CallArguments& arguments)
     arguments.expectCount(0, 2);
     if (arguments.has(0) && arguments.boolean(0))
         save(arguments.has(1) && !arguments.text(1).empty() ? arguments.text(1) : state_->fullName);
-    // The session may hold the last reference; the drawing lives until this call returns.
+    // The host may hold the last reference; the drawing lives until this call returns.
     const Ref<DocumentObject> keep = Ref<DocumentObject>::share(this);
-    if (session_)
-        session_->forget(this);
+    if (host_)
+        host_->forget(this);
     return noResult();
 }
 

@@ -30,18 +30,18 @@ class DocumentObject : public TableObject<DocumentObject>
 public:
     /// Starts from the file at `path` when `fromFile`, else from an empty drawing; throws
     /// MException when the file cannot be read.
-    DocumentObject(const Ref<HostSession>& session, const std::wstring& path, bool fromFile);
+    DocumentObject(const Ref<RunningHost>& host, const std::wstring& path, bool fromFile);
     ~DocumentObject() override;
 
     const MemberTable<DocumentObject>& members() const;
-    /// Ends the link to the session that listed it (the session is going away).
-    void detach() { session_ = nullptr; }
+    /// Ends the link to the host that listed it (the host is going away).
+    void detach() { host_ = nullptr; }
 
 private:
     ComVariant save(const std::wstring& path);
     ComVariant close(const CallArguments& arguments);
 
-    HostSession* session_;
+    RunningHost* host_;
     Ref<DocumentState> state_;
     Ref<AutomationObject> modelSpace_;
     Ref<AutomationObject> layers_;

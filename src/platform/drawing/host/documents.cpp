@@ -11,7 +11,7 @@ namespace {
 class DocumentsObject : public TableObject<DocumentsObject>
 {
 public:
-    explicit DocumentsObject(Ref<HostSession> session) : session_(std::move(session)) {}
+    explicit DocumentsObject(Ref<RunningHost> host) : host_(std::move(host)) {}
 
     const MemberTable<DocumentsObject>& members() const
     {
@@ -19,7 +19,7 @@ public:
             {L"Count",
              [](DocumentsObject& self, const CallArguments& arguments) {
                  arguments.expectCount(0);
-                 return ComVariant::fromLong(std::int32_t(self.session_->documents().size()));
+                 return ComVariant::fromLong(std::int32_t(self.host_->documents().size()));
              },
              {},
              {}},
@@ -49,8 +49,8 @@ public:
 private:
     ComVariant open(const std::wstring& path, bool fromFile)
     {
-        auto document = makeRef<DocumentObject>(session_, path, fromFile);
-        session_->documents().push_back(document);
+        auto document = makeRef<DocumentObject>(host_, path, fromFile);
+        host_->documents().push_back(document);
         return objectResult(document);
     }
 
@@ -58,21 +58,21 @@ private:
     ComVariant item(const CallArguments& arguments)
     {
         arguments.expectCount(1);
-        const auto& open = session_->documents();
+        const auto& open = host_->documents();
         const std::int32_t index = arguments.integer(0);
         if (index < 1 || index > std::int32_t(open.size()))
             fail(status::kBadIndex);
         return objectResult(open[std::size_t(index - 1)]);
     }
 
-    Ref<HostSession> session_;
+    Ref<RunningHost> host_;
 };
 
 } // namespace
 
-Ref<AutomationObject> makeDocumentsObject(const Ref<HostSession>& session)
+Ref<AutomationObject> makeDocumentsObject(const Ref<RunningHost>& host)
 {
-    return makeRef<DocumentsObject>(session);
+    return makeRef<DocumentsObject>(host);
 }
 
 } // namespace kv::cadhost

@@ -5,6 +5,6 @@
 namespace kv::cadhost {
 
 /// The "Documents" collection of a running host; "Item" counts from 1.
-Ref<AutomationObject> makeDocumentsObject(const Ref<HostSession>& session);
+Ref<AutomationObject> makeDocumentsObject(const Ref<RunningHost>& host);
 
 } // namespace kv::cadhost

@@ -8,8 +8,8 @@
 
 #include <cmath>
 #include <map>
-#include <set>
 #include <numbers>
+#include <set>
 
 namespace kv::cadhost {
 
@@ -178,7 +178,8 @@ std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawi
                                       BlockBoxes& blocks);
 
 /// The box of a block in its own coordinates. A block that contains itself has none.
-const drawing::Extents& blockBox(const drawing::Block& block, const drawing::Drawing& drawing, BlockBoxes& blocks)
+const drawing::Extents& blockBox(const drawing::Block& block, const drawing::Drawing& drawing,
+                                 BlockBoxes& blocks)
 {
     if (const auto found = blocks.known.find(&block); found != blocks.known.end())
         return found->second;

@@ -136,6 +136,7 @@ TEST_F(CadHost, EveryKindTheWritersMakeReadsBackInAnIndependentReader)
         {ComVariant::fromLong(1), text(L"Solid"), ComVariant::fromBool(true), ComVariant::fromLong(0)});
     auto disc = callForObject(space.get(), L"AddCircle", {point(200, 0), number(1)});
     call(solid.get(), L"AppendOuterLoop", {ComVariant::fromDispatchAsArray(disc.get())});
+    call(solid.get(), L"AppendInnerLoop", {ComVariant::fromDispatchList({})});
     EXPECT_EQ(test::invokeMember(
                   space.get(), CallKind::Method, L"AddHatch",
                   {ComVariant::fromLong(2), text(L""), ComVariant::fromBool(true), ComVariant::fromLong(0)})
@@ -183,6 +184,7 @@ TEST_F(CadHost, EveryKindTheWritersMakeReadsBackInAnIndependentReader)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[1].toObject()["dashes"].toArray(), (QJsonArray{25, -25}));
     EXPECT_EQ(hatches[1]["solid"].toInt(), 1);
+    EXPECT_EQ(hatches[1]["loops"].toArray().size(), 1) << "an empty inner loop adds none";
 
     // The host reads its own file back: texts are literal, the hatch kept its islands.
     auto [reread, rereadSpace] = newDrawing("every.dxf");

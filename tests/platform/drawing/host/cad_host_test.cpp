@@ -95,6 +95,8 @@ TEST_F(CadHost, ADrawingStartsFromTheFileAtItsPathAndOnlySavingWritesIt)
 {
     auto [first, firstSpace] = newDrawing("first.dxf");
     EXPECT_EQ(count(firstSpace.get()), 0);
+    for (const wchar_t* name : {L"пустой", L"Геология"})
+        call(getObject(first.get(), L"Layers").get(), L"Add", {ComVariant::fromString(name)});
     EXPECT_EQ(get(first.get(), L"FullName").stringValue(), path("first.dxf"));
     line(firstSpace.get(), 0, 0, 10, 5);
     call(first.get(), L"SaveAs", {ComVariant::fromString(path("saved.dxf"))});
@@ -105,6 +107,13 @@ TEST_F(CadHost, ADrawingStartsFromTheFileAtItsPathAndOnlySavingWritesIt)
     call(first.get(), L"Save");
     auto [second, secondSpace] = newDrawing("saved.dxf");
     EXPECT_EQ(count(secondSpace.get()), 2);
+    // Layers come in the file's order, also those without entities.
+    auto layers = getObject(second.get(), L"Layers");
+    std::vector<std::wstring> names;
+    for (std::int32_t i = 0; i < count(layers.get()); ++i)
+        names.push_back(
+            get(callForObject(layers.get(), L"Item", {ComVariant::fromInt(i)}).get(), L"Name").stringValue());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"0", L"пустой", L"Геология"}));
     EXPECT_EQ(count(documents.get()), 2);
     EXPECT_EQ(test::held(call(documents.get(), L"Item", {ComVariant::fromInt(2)})).get(), second.get());
 
@@ -116,6 +125,14 @@ TEST_F(CadHost, ADrawingStartsFromTheFileAtItsPathAndOnlySavingWritesIt)
     EXPECT_EQ(count(thirdSpace.get()), 2);
     call(third.get(), L"Close", {ComVariant::fromBool(true), ComVariant::fromString(path("closed.dxf"))});
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("closed.dxf")));
+
+    // A file that is no text DXF gives no drawing, and says why.
+    writeFile(folder.filePath("damaged.dxf"), "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n");
+    const Answer damaged = invokeMember(documents.get(), CallKind::Method, L"Add",
+                                        {ComVariant::fromString(path("damaged.dxf"))});
+    EXPECT_EQ(damaged.status, status::kException);
+    EXPECT_FALSE(damaged.error.empty());
+    EXPECT_EQ(count(documents.get()), 1);
 
     // A file that cannot be written is a failure, not a success.
     const Answer failed =
