@@ -275,6 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DamagedFont, RandomBytesNeverCrash)
 {
     const std::string original = fileBytes(test::builtIndexFontPath());
+    ASSERT_FALSE(original.empty()) << "the index font is built before the tests";
     std::mt19937 random(20261228);
     std::uniform_int_distribution<std::size_t> position(0, original.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);
