@@ -79,6 +79,15 @@ enum class SampleKind : std::uint8_t {
     Bulk = 2
 };
 
+/// The kind of a ground-water observation, stored as one byte with every water level. A file may
+/// hold any byte; the tables treat the others as unknown.
+enum class WaterLevelKind : std::uint8_t {
+    Appeared = 0,
+    Steady = 1,
+    Confined = 2,
+    Spring = 3
+};
+
 /// The borehole category of a coordinates-list row.
 enum class BoreholeCategory : std::uint8_t {
     Geological = 0,

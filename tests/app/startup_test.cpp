@@ -35,7 +35,8 @@ TEST(ModuleLoading, ModulesAreLoadedByTheirPathInTheProgramFolder)
               QStringLiteral("/opt/kelvora/casefolder19.so"));
     // Our modules built so far are required; the outside ones never are.
     for (const QString& file : {kProjectsLibraryFile, kSetupLibraryFile, kCoordinatesLibraryFile,
-                                kLithologyLibraryFile, kConsistencyLibraryFile})
+                                kLithologyLibraryFile, kTestsLibraryFile, kConsistencyLibraryFile,
+                                kWatersLibraryFile})
         EXPECT_TRUE(requiredModuleLibraries().count(file)) << file.toStdString();
     for (const QString& file :
          {kLaboratoryLibraryFile, kIgeLibraryFile, kStaticProbingLibraryFile, kSectionEditorFile,

@@ -33,14 +33,6 @@ struct PointEntry
     friend bool operator==(const PointEntry&, const PointEntry&) = default;
 };
 
-/// The kind of a ground-water observation.
-enum class WaterLevelKind : std::uint8_t {
-    Appeared = 0,
-    Steady = 1,
-    Confined = 2,
-    Spring = 3
-};
-
 /// A ground-water observation. The year is kept as given: older projects hold 15 for 2015.
 struct WaterLevelValue
 {

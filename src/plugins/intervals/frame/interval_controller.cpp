@@ -404,7 +404,7 @@ void IntervalController::addRecord()
 
 void IntervalController::deleteSelectedRecord()
 {
-    QMessageBox question(QMessageBox::Warning, description_.titleWord,
+    QMessageBox question(QMessageBox::Warning, description_.messageTitle.value_or(description_.titleWord),
                          QString::fromStdWString(kDeleteRecordQuestion), QMessageBox::Yes | QMessageBox::No,
                          getTableView(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     question.setDefaultButton(QMessageBox::No);

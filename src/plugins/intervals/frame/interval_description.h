@@ -60,7 +60,8 @@ enum class RowMarking {
 struct IntervalDescription
 {
     KV_Modes mode = KV_Modes::None;
-    /// The title of the research panel's group and of the delete question.
+    /// The title of the research panel's group, and of the delete question unless the module's own
+    /// messages have a title of their own.
     QString titleWord;
     std::vector<IntervalColumn> columns;
     /// The type under which rows are dragged; empty: rows cannot be moved.
