@@ -16,8 +16,8 @@ const std::set<QString>& requiredModuleLibraries()
     // The list grows with our modules: crossview, logview, layerchart and unitchart join it when
     // they are built.
     static const std::set<QString> required{
-        kProjectsLibraryFile,  kSetupLibraryFile, kCoordinatesLibraryFile, kLithologyLibraryFile,
-        kTestsLibraryFile,     kConsistencyLibraryFile, kWatersLibraryFile,
+        kProjectsLibraryFile, kSetupLibraryFile,       kCoordinatesLibraryFile, kLithologyLibraryFile,
+        kTestsLibraryFile,    kConsistencyLibraryFile, kWatersLibraryFile,
     };
     return required;
 }
