@@ -2,6 +2,7 @@
 
 #include "constants/captions.h"
 #include "ui/kv_table.h"
+#include "ui/rows/layout_change.h"
 
 #include <QAbstractItemModel>
 
@@ -23,10 +24,20 @@ void ChangeCommand::redo()
     ran_ = true;
     if (detached_)
         return;
-    if (replaceRow(oldRow_, newRow_, first))
+    if (replaceRow(oldRow_, newRow_, first)) {
         announceChange();
-    else if (!first)
+    } else if (!first && rows_ && rows_->empty()) {
+        // The edit was made on the new row that a table shows once it is loaded without rows; its
+        // deletions redone, the table has none, and the edit brings its row back.
+        editedRow_ = 0;
+        {
+            const LayoutChange change(model_);
+            rows_->push_back(newRow_);
+        }
+        announceChange();
+    } else if (!first) {
         detached_ = true;
+    }
 }
 
 void ChangeCommand::undo()

@@ -19,7 +19,9 @@ class KVTable;
 /// touched. Only when that row no longer holds the expected texts does it look for them by content:
 /// rows above it may have come and gone since (an undone deletion, a reload in depth order). A
 /// command whose row is gone (an incomplete row that a save dropped) stays without effect: its redo
-/// must not change the blank row that took the row's place, which later edits were made on.
+/// must not change the blank row that took the row's place, which later edits were made on. A redo
+/// that finds the table without rows (its deletions redone, where a reload had shown the new row the
+/// edit was made on) brings its row back.
 /// A cell holding `kCharacterD6` (a study mark) counts as empty when rows are compared.
 class ChangeCommand : public MUndoRedoCommand
 {

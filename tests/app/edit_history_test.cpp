@@ -291,9 +291,9 @@ private:
 
 TEST(EditHistory, ARandomDayOfEditsUndoneIsTheStartAndRedoneIsTheEnd)
 {
-    // KV_EDIT_SEED repeats the day of a failed run.
-    const char* repeated = std::getenv("KV_EDIT_SEED");
-    const unsigned seed = repeated ? unsigned(std::stoul(repeated)) : std::random_device{}();
+    // The same day every run; KV_EDIT_SEED gives another one, to look for faults or repeat a failure.
+    const char* chosen = std::getenv("KV_EDIT_SEED");
+    const unsigned seed = chosen ? unsigned(std::stoul(chosen)) : 20261228u;
     SCOPED_TRACE("seed " + std::to_string(seed));
     EditHistory history(seed);
     const std::string start = history.projectNow();

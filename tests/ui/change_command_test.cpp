@@ -104,6 +104,24 @@ TEST_F(ChangeCommandTest, ACommandWhoseRowIsGoneLeavesTheRowInItsPlaceAlone)
     EXPECT_EQ(rows, Rows{typed});
 }
 
+// Every row deleted, the table is empty until a reload shows a new row, and a depth is typed into that.
+// Undone and redone without a reload between them, the redone deletion leaves no rows: the redone
+// typing brings its row back.
+TEST_F(ChangeCommandTest, ARedoIntoATableWithoutRowsBringsTheRowBack)
+{
+    const TextRow blank{L"", L"3"};
+    const TextRow typed{L"6.3", L"3"};
+    rows = {blank};
+    const auto typing = change(blank, typed, 0);
+    typing->redo();
+    typing->undo();
+    rows.clear(); // the deletion of every row, redone
+    typing->redo();
+    EXPECT_EQ(rows, Rows{typed});
+    typing->undo();
+    EXPECT_EQ(rows, Rows{blank});
+}
+
 TEST_F(ChangeCommandTest, AStudyMarkCountsAsAnEmptyCell)
 {
     rows = {{L"3.0", kCharacterD6}};
