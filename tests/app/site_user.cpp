@@ -32,44 +32,29 @@ SiteUser::SiteUser(const ShellFixture& shell) : shell_(shell)
     shell.activate();
 }
 
-void SiteUser::answering(const std::function<void()>& action, int button)
+void SiteUser::answering(const std::function<void()>& action, QMessageBox::StandardButton button)
 {
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        messages_ << box->text();
-        QAbstractButton* chosen = box->button(QMessageBox::StandardButton(button));
-        if (!chosen)
-            chosen = box->defaultButton();
-        if (!chosen)
-            chosen = box->buttons().value(0);
-        if (chosen)
-            chosen->click();
-        else
-            box->reject();
-    });
-    timer.start();
-    action();
-    QApplication::processEvents();
+    const QString text = answerMessages(action, button);
+    if (!text.isEmpty())
+        messages_ << text;
 }
 
-void SiteUser::choose(MenuEntry entry)
+void SiteUser::choose(MenuEntry entry, QMessageBox::StandardButton button)
 {
     QAction* action = shell_.main().action(entry);
     ASSERT_NE(action, nullptr);
     ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
-    answering([&] {
-        for (QToolBar* bar : shell_.window()->findChildren<QToolBar*>()) {
-            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
+    answering(
+        [&] {
+            for (QToolBar* bar : shell_.window()->findChildren<QToolBar*>()) {
+                if (auto* toolButton = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
+                    QTest::mouseClick(toolButton, Qt::LeftButton);
+                    return;
+                }
             }
-        }
-        action->trigger();
-    });
+            action->trigger();
+        },
+        button);
     if (QWidget* target = focusTarget())
         target->setFocus();
     QApplication::processEvents();
@@ -84,7 +69,7 @@ void SiteUser::save()
 
 void SiteUser::closeProject()
 {
-    answering([&] { choose(MenuEntry::CloseProject); }, QMessageBox::No);
+    choose(MenuEntry::CloseProject, QMessageBox::No);
 }
 
 void SiteUser::openFromList(const QString& fileName)

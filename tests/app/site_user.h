@@ -5,6 +5,7 @@
 #include "geology/row_texts.h"
 
 #include <QDate>
+#include <QMessageBox>
 #include <QStringList>
 
 #include <functional>
@@ -17,15 +18,15 @@ class ListCoordTable;
 namespace kv::test {
 
 /// The user's hand on the main window while typing a site: keys and clicks on the coordinates list,
-/// the interval tables and their side panels. Message boxes that show are closed with their default
-/// button and their texts kept.
+/// the interval tables and their side panels. Message boxes that show are closed and their texts kept.
 class SiteUser
 {
 public:
     explicit SiteUser(const ShellFixture& shell);
 
-    /// Clicks the entry's tool-bar button, or triggers it from its menu when it has no button.
-    void choose(MenuEntry entry);
+    /// Clicks the entry's tool-bar button, or triggers it from its menu when it has no button; the
+    /// message boxes it shows get `button`.
+    void choose(MenuEntry entry, QMessageBox::StandardButton button = QMessageBox::Ok);
     /// "Сохранить" by Ctrl+S.
     void save();
     /// "Закрыть текущий проект", answering "No" if asked whether to save.
@@ -52,11 +53,11 @@ public:
     IntervalTable* intervalTable() const;
     ListCoordTable* coordinatesTable() const;
     std::vector<TextRow> intervalRows() const;
-    /// The texts of the message boxes closed so far.
+    /// The texts of the message boxes closed so far (of each action, the last one).
     const QStringList& messages() const { return messages_; }
-    /// Runs `action`, closing every message box it shows with `button` (the default one when the
-    /// box has none such).
-    void answering(const std::function<void()>& action, int button = 0);
+    /// Runs `action`, answering every message box it shows with `button` (closing it when it has no
+    /// such button).
+    void answering(const std::function<void()>& action, QMessageBox::StandardButton button = QMessageBox::Ok);
 
 private:
     QWidget* focusTarget() const;
