@@ -2,6 +2,7 @@
 
 #include "constants/captions.h"
 #include "ui/kv_table.h"
+#include "ui/rows/layout_change.h"
 
 #include <QAbstractItemModel>
 
@@ -19,23 +20,44 @@ ChangeCommand::ChangeCommand(CommonController* controller, std::vector<TextRow>*
 
 void ChangeCommand::redo()
 {
-    if (replaceRow(oldRow_, newRow_))
+    const bool first = !ran_;
+    ran_ = true;
+    if (detached_)
+        return;
+    if (replaceRow(oldRow_, newRow_, first)) {
         announceChange();
+    } else if (!first && rows_ && rows_->empty()) {
+        // The edit was made on the new row that a table shows once it is loaded without rows; its
+        // deletions redone, the table has none, and the edit brings its row back.
+        editedRow_ = 0;
+        {
+            const LayoutChange change(model_);
+            rows_->push_back(newRow_);
+        }
+        announceChange();
+    } else if (!first) {
+        detached_ = true;
+    }
 }
 
 void ChangeCommand::undo()
 {
-    if (replaceRow(newRow_, oldRow_))
+    if (detached_)
+        return;
+    if (replaceRow(newRow_, oldRow_, false))
         announceChange();
+    else
+        detached_ = true;
 }
 
-bool ChangeCommand::replaceRow(const TextRow& from, const TextRow& to)
+bool ChangeCommand::replaceRow(const TextRow& from, const TextRow& to, bool mayBeDone)
 {
     if (!rows_)
         return false;
     if (!rowMatches(editedRow_, from)) {
-        // The edited row already shows the result (the caller wrote it there): nothing to do.
-        if (rowMatches(editedRow_, to))
+        // Only the first run may find its result written by the caller. Later, a row equal to the
+        // result in the edited place (a blank row come in above) says nothing of the row itself.
+        if (mayBeDone && rowMatches(editedRow_, to))
             return false;
         const int found = findRow(from);
         if (found < 0)

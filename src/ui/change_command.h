@@ -16,7 +16,12 @@ class KVTable;
 /// undo puts the old row back.
 ///
 /// It acts on the row that was edited, so an equal row elsewhere (two blank rows, say) is never
-/// touched. Only when that row no longer holds the expected texts does it look for them by content.
+/// touched. Only when that row no longer holds the expected texts does it look for them by content:
+/// rows above it may have come and gone since (an undone deletion, a reload in depth order). A
+/// command whose row is gone (an incomplete row that a save dropped) stays without effect: its redo
+/// must not change the blank row that took the row's place, which later edits were made on. A redo
+/// that finds the table without rows (its deletions redone, where a reload had shown the new row the
+/// edit was made on) brings its row back.
 /// A cell holding `kCharacterD6` (a study mark) counts as empty when rows are compared.
 class ChangeCommand : public MUndoRedoCommand
 {
@@ -39,8 +44,9 @@ public:
     int getEditedRow() const { return editedRow_; }
 
 private:
-    /// Puts `to` in the place of `from`; true when a row changed.
-    bool replaceRow(const TextRow& from, const TextRow& to);
+    /// Puts `to` in the place of `from`; true when a row changed. `mayBeDone`: an edited row that
+    /// already shows `to` was written by the caller, so nothing is left to do.
+    bool replaceRow(const TextRow& from, const TextRow& to, bool mayBeDone);
     int findRow(const TextRow& texts) const;
     bool rowMatches(int row, const TextRow& texts) const;
     void announceChange();
@@ -53,6 +59,9 @@ private:
     TextRow oldRow_;
     TextRow newRow_;
     int editedRow_ = kCurrentRow;
+    bool ran_ = false;
+    /// Whether the edited row was found gone, by an undo or a later redo.
+    bool detached_ = false;
 };
 
 } // namespace kv

@@ -66,6 +66,62 @@ TEST_F(ChangeCommandTest, SearchesByContentWhenTheEditedRowMoved)
     EXPECT_EQ(rows, (Rows{{L"0.5", L"1"}, {L"1.0", L"2"}, {L"1.0", L"2"}}));
 }
 
+// A row typed into a blank row, deleted and brought back by undo below the blank row that the table
+// shows when it has none: the undo of the typing finds the row although a blank row took its place.
+TEST_F(ChangeCommandTest, UndoFindsTheEditedRowWhenABlankRowTookItsPlace)
+{
+    rows = {{L"", L""}};
+    const auto command = change({L"", L""}, {L"2.4", L"1"}, 0);
+    command->redo();
+    rows = {{L"", L""}, {L"2.4", L"1"}};
+    command->undo();
+    EXPECT_EQ(rows, (Rows{{L"", L""}, {L"", L""}}));
+    command->redo();
+    EXPECT_EQ(rows, (Rows{{L"", L""}, {L"2.4", L"1"}})) << "keeps the row it found";
+}
+
+// A date given to a row without a depth, which the next save drops: the table shows a new blank row
+// in its place, and a depth is typed into that. Undone and redone, the lost row's command changes
+// nothing, so the depth's command finds its row again.
+TEST_F(ChangeCommandTest, ACommandWhoseRowIsGoneLeavesTheRowInItsPlaceAlone)
+{
+    const TextRow blank{L"", L"01.01.2026"};
+    const TextRow dated{L"", L"14.05.2024"};
+    const TextRow typed{L"12.9", L"01.01.2026"};
+    rows = {blank};
+    const auto dating = change(blank, dated, 0);
+    dating->redo();
+    rows = {blank}; // the save dropped the dated row; the reload shows a new one
+    const auto typing = change(blank, typed, 0);
+    typing->redo();
+    EXPECT_EQ(rows, Rows{typed});
+    typing->undo();
+    dating->undo();
+    EXPECT_EQ(rows, Rows{blank});
+    dating->redo();
+    EXPECT_EQ(rows, Rows{blank}) << "the dated row is gone for good";
+    typing->redo();
+    EXPECT_EQ(rows, Rows{typed});
+}
+
+// Every row deleted, the table is empty until a reload shows a new row, and a depth is typed into that.
+// Undone and redone without a reload between them, the redone deletion leaves no rows: the redone
+// typing brings its row back.
+TEST_F(ChangeCommandTest, ARedoIntoATableWithoutRowsBringsTheRowBack)
+{
+    const TextRow blank{L"", L"3"};
+    const TextRow typed{L"6.3", L"3"};
+    rows = {blank};
+    const auto typing = change(blank, typed, 0);
+    typing->redo();
+    typing->undo();
+    rows.clear(); // the deletion of every row, redone
+    typing->redo();
+    EXPECT_EQ(rows, Rows{typed});
+    typing->undo();
+    EXPECT_EQ(rows, Rows{blank});
+}
+
 TEST_F(ChangeCommandTest, AStudyMarkCountsAsAnEmptyCell)
 {
     rows = {{L"3.0", kCharacterD6}};

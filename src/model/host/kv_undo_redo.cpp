@@ -83,6 +83,12 @@ void KVUndoRedo::clear()
     histories_.clear();
 }
 
+std::size_t KVUndoRedo::doneCount(const ViewState& state) const
+{
+    const MUndoRedoManager* history = find(state);
+    return history ? history->doneCount() : 0;
+}
+
 MUndoRedoManager* KVUndoRedo::find(const ViewState& state)
 {
     return const_cast<MUndoRedoManager*>(std::as_const(*this).find(state));

@@ -43,6 +43,8 @@ public:
     bool redo(const ViewState& state) override;
     bool canUndo(const ViewState& state) const override;
     bool canRedo(const ViewState& state) const override;
+    /// How many edits the history of the state can undo.
+    std::size_t doneCount(const ViewState& state) const;
 
     /// Drops every history and with it every command.
     void clear();

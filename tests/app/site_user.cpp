@@ -1,0 +1,222 @@
+#include "app/site_user.h"
+
+#include "app/main_window.h"
+#include "constants/choices.h"
+#include "plugins/intervals/frame/interval_panels.h"
+#include "plugins/intervals/support/interval_shell.h"
+#include "support/modal.h"
+#include "support/typing.h"
+#include "ui/kv_widget.h"
+#include "ui/listcoord/list_coord_model.h"
+#include "ui/listcoord/list_coord_table.h"
+#include "ui/main_control.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace kv::test {
+
+SiteUser::SiteUser(const ShellFixture& shell) : shell_(shell)
+{
+    shell.activate();
+}
+
+void SiteUser::answering(const std::function<void()>& action, QMessageBox::StandardButton button)
+{
+    const QString text = answerMessages(action, button);
+    if (!text.isEmpty())
+        messages_ << text;
+}
+
+void SiteUser::choose(MenuEntry entry, QMessageBox::StandardButton button)
+{
+    QAction* action = shell_.main().action(entry);
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
+    answering(
+        [&] {
+            for (QToolBar* bar : shell_.window()->findChildren<QToolBar*>()) {
+                if (auto* toolButton = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
+                    QTest::mouseClick(toolButton, Qt::LeftButton);
+                    return;
+                }
+            }
+            action->trigger();
+        },
+        button);
+    if (QWidget* target = focusTarget())
+        target->setFocus();
+    QApplication::processEvents();
+}
+
+void SiteUser::save()
+{
+    shell_.activate();
+    QWidget* focus = QApplication::focusWidget();
+    answering([&] { QTest::keyClick(focus ? focus : shell_.window(), Qt::Key_S, Qt::ControlModifier); });
+}
+
+void SiteUser::closeProject()
+{
+    choose(MenuEntry::CloseProject, QMessageBox::No);
+}
+
+void SiteUser::openFromList(const QString& fileName)
+{
+    KVWidget* module = shell_.main().moduleWidget(KV_Modes::Projects);
+    ASSERT_NE(module, nullptr);
+    auto* list = module->findChild<QTableWidget*>();
+    ASSERT_NE(list, nullptr);
+    const QList<QTableWidgetItem*> found = list->findItems(fileName, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << fileName.toStdString();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+    for (QPushButton* button : list->window()->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Открыть") && button->isVisible())
+            return answering([&] { QTest::mouseClick(button, Qt::LeftButton); });
+    ADD_FAILURE() << "no button to open the project";
+}
+
+ListCoordTable* SiteUser::coordinatesTable() const
+{
+    KVWidget* module = shell_.main().moduleWidget(KV_Modes::Coordinates);
+    return module ? module->findChild<ListCoordTable*>() : nullptr;
+}
+
+IntervalTable* SiteUser::intervalTable() const
+{
+    auto* module = qobject_cast<IntervalWidget*>(shell_.main().activeModuleWidget());
+    return module ? module->page()->table() : nullptr;
+}
+
+std::vector<TextRow> SiteUser::intervalRows() const
+{
+    return tableRows(intervalTable());
+}
+
+void SiteUser::startCoordinates()
+{
+    answering([&] { shell_.main().showModule(KV_Modes::Coordinates); });
+    ListCoordTable* table = coordinatesTable();
+    ASSERT_NE(table, nullptr);
+    const QPoint centre = table->visualRect(table->model()->index(0, 1)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    QApplication::processEvents();
+}
+
+void SiteUser::typePoint(const QStringList& texts)
+{
+    ListCoordTable* table = coordinatesTable();
+    ASSERT_NE(table, nullptr);
+    QStringList cells = texts;
+    while (cells.size() < table->model()->columnCount() - 1)
+        cells << QString();
+    for (const QString& text : cells) {
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
+            if (!edit->isHidden())
+                editor = edit;
+        ASSERT_NE(editor, nullptr) << "no editor open for " << text.toStdString();
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        typeInto(editor, text);
+        answering([&] { QTest::keyClick(editor, Qt::Key_Return); });
+    }
+}
+
+QWidget* SiteUser::focusTarget() const
+{
+    IntervalTable* table = intervalTable();
+    if (!table)
+        return nullptr;
+    QWidget* editor = openEditor(table);
+    return editor ? editor : table;
+}
+
+void SiteUser::press(QWidget* target, Qt::Key key)
+{
+    answering([&] { QTest::keyClick(target, key); });
+}
+
+void SiteUser::choosePoint(const QString& name)
+{
+    auto* module = qobject_cast<IntervalWidget*>(shell_.main().activeModuleWidget());
+    ASSERT_NE(module, nullptr);
+    QComboBox* chooser = module->page()->roll()->findChild<MainControl*>()->getComplexPointBox();
+    const int target = chooser->findText(name);
+    ASSERT_GE(target, 0) << name.toStdString();
+    if (chooser->currentIndex() == target)
+        return; // already shown: the user goes on typing
+    chooser->setFocus();
+    while (chooser->currentIndex() != target)
+        press(chooser, chooser->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(shell_.controller().getCurrentPoint(), name.toStdWString());
+    focusTarget()->setFocus();
+    QApplication::processEvents();
+}
+
+void SiteUser::typeText(const QString& text)
+{
+    auto* editor = qobject_cast<QLineEdit*>(openEditor(intervalTable()));
+    ASSERT_NE(editor, nullptr) << "no line editor open for " << text.toStdString();
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    typeInto(editor, text);
+    press(editor, Qt::Key_Return);
+}
+
+void SiteUser::pickChoice(const QString& text)
+{
+    auto* box = qobject_cast<QComboBox*>(openEditor(intervalTable()));
+    ASSERT_NE(box, nullptr) << "no choice open for " << text.toStdString();
+    const int target = box->findText(text);
+    ASSERT_GE(target, 0) << text.toStdString();
+    while (box->currentIndex() != target)
+        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    press(box, Qt::Key_Return);
+}
+
+void SiteUser::typeDate(const QDate& date)
+{
+    auto* editor = qobject_cast<QDateTimeEdit*>(openEditor(intervalTable()));
+    ASSERT_NE(editor, nullptr) << "no date editor open";
+    editor->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(editor, date.toString(QStringLiteral("ddMMyyyy")));
+    ASSERT_EQ(editor->date(), date);
+    press(editor, Qt::Key_Return);
+}
+
+void SiteUser::chooseSampleKind(SampleKind kind)
+{
+    const QString text = QString::fromStdWString(kSampleKindNames.at(kind));
+    QRadioButton* chosen = nullptr;
+    for (QRadioButton* button : shell_.main().activeModuleWidget()->findChildren<QRadioButton*>())
+        if (button->text() == text)
+            chosen = button;
+    ASSERT_NE(chosen, nullptr) << "no sample kind " << text.toStdString();
+    if (chosen->isChecked())
+        return;
+    QTest::mouseClick(chosen, Qt::LeftButton);
+    // The new row keeps the kind it was made with: a double click on its code gives it the chosen
+    // kind, and one on its depth opens it for typing.
+    IntervalTable* table = intervalTable();
+    const int row = table->currentIndex().row();
+    for (int column : {1, 0}) {
+        const QPoint centre = table->visualRect(table->model()->index(row, column)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
+        answering([&] { QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre); });
+    }
+}
+
+} // namespace kv::test
