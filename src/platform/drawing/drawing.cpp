@@ -514,6 +514,20 @@ Extents Drawing::extents() const
     return entityExtents();
 }
 
+std::vector<PatternLine> hatchPatternLines(const std::vector<kv::PatternLine>& lines, double scale,
+                                           double angle)
+{
+    std::vector<PatternLine> hatchLines;
+    for (const auto& placed : placePatternLines(lines, scale, angle)) {
+        const auto [offsetX, offsetY] = lineOffset(placed);
+        hatchLines.push_back({placed.angle * 3.14159265358979323846 / 180,
+                              {placed.originX, placed.originY, 0},
+                              {offsetX, offsetY, 0},
+                              placed.dashes});
+    }
+    return hatchLines;
+}
+
 std::wstring escapeMText(std::wstring_view literal)
 {
     std::wstring content;

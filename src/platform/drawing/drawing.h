@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/mobject.h"
+#include "platform/drawing/patterns.h"
 
 #include <array>
 #include <cstdint>
@@ -656,6 +657,11 @@ public:
 private:
     Handle nextHandle_ = 1;
 };
+
+/// The pattern lines a hatch carries for the lines of a pattern file drawn at `scale` and turned by
+/// `angle` (radians): angles in radians, base points and offsets in drawing coordinates.
+std::vector<PatternLine> hatchPatternLines(const std::vector<kv::PatternLine>& lines, double scale,
+                                           double angle);
 
 /// MTEXT content that shows `literal` unchanged: "\", "{", "}" and "^" are escaped.
 std::wstring escapeMText(std::wstring_view literal);
