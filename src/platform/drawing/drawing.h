@@ -629,6 +629,7 @@ public:
     LineType& addLineType(LineType lineType);
     TextStyle* findTextStyle(std::wstring_view name);
     TextStyle& addTextStyle(const std::wstring& name);
+    /// Linear in the blocks; code that looks up many names keeps its own index of `foldName`s.
     Block* findBlock(std::wstring_view name) const;
     /// A new empty block of that name; throws MException when one exists.
     Block& addBlock(const std::wstring& name);
@@ -657,6 +658,9 @@ public:
 private:
     Handle nextHandle_ = 1;
 };
+
+/// A name in the form that look-ups compare: DXF names ignore case.
+std::wstring foldName(std::wstring_view name);
 
 /// The pattern lines a hatch carries for the lines of a pattern file drawn at `scale` and turned by
 /// `angle` (radians): angles in radians, base points and offsets in drawing coordinates.
