@@ -1140,6 +1140,10 @@ private:
         drawing_.lineTypes.clear();
         drawing_.textStyles.clear();
         drawing_.blocks.clear();
+        // The file's handles replace those of the empty drawing, which could clash with them.
+        for (auto* table : {&drawing_.layerTable, &drawing_.lineTypeTable, &drawing_.styleTable,
+                            &drawing_.blockRecordTable})
+            *table = {};
         drawing_.version = DxfVersion::R12;
         drawing_.codePage = "ANSI_1252";
         codec_ = TextCodec(drawing_.codePage, false);
