@@ -101,6 +101,8 @@ public:
         writeEntities();
         if (modern_)
             writeObjects();
+        if (!upgrading_)
+            writeOtherSections();
         tag(0, "EOF");
         return std::move(out_);
     }
@@ -1084,6 +1086,16 @@ private:
         }
         tag(0, "ENDSEC");
         patchHandleSeed();
+    }
+
+    void writeOtherSections()
+    {
+        for (const auto& section : drawing_.otherSections) {
+            tag(0, "SECTION");
+            text(2, section.name);
+            keptAll(section.tags);
+            tag(0, "ENDSEC");
+        }
     }
 
     const Drawing& drawing_;

@@ -285,6 +285,16 @@ TEST_F(DxfReaderTest, UnknownEntitiesTablesAndObjectsSurviveASave)
     EXPECT_TRUE(xdataKept);
 }
 
+TEST_F(DxfReaderTest, UnknownSectionsSurviveASave)
+{
+    std::string bytes = formatDxf(Drawing());
+    const std::string section = "  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n3\n310\nABCDEF\n  0\nENDSEC\n";
+    bytes.insert(bytes.rfind("  0\nEOF"), section);
+    const std::string again = formatDxf(parseDxf(bytes));
+    EXPECT_NE(again.find(section), std::string::npos);
+    EXPECT_EQ(parseDxf(again).otherSections.size(), 1u);
+}
+
 TEST_F(DxfReaderTest, BinaryDrawingsAreRefusedWithARequestForTextDxf)
 {
     const std::vector<std::string> binaries{
