@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 namespace kv::drawing {
 
@@ -34,6 +35,11 @@ constexpr std::wstring_view kModelSpace = L"*Model_Space";
 constexpr std::wstring_view kPaperSpace = L"*Paper_Space";
 
 } // namespace
+
+std::wstring foldName(std::wstring_view name)
+{
+    return QString::fromWCharArray(name.data(), static_cast<int>(name.size())).toCaseFolded().toStdWString();
+}
 
 std::array<std::uint8_t, 3> paletteRgb(int index)
 {
@@ -455,9 +461,13 @@ public:
 private:
     void addInsert(const Insert& insert, Extents& extents)
     {
-        const Block* block = drawing_.findBlock(insert.block);
-        if (!block)
+        if (byName_.empty())
+            for (const auto& block : drawing_.blocks)
+                byName_.emplace(foldName(block->name), block.get());
+        const auto found = byName_.find(foldName(insert.block));
+        if (found == byName_.end())
             return;
+        const Block* block = found->second;
         const Extents own = blockExtents(*block);
         if (own.empty)
             return;
@@ -487,6 +497,7 @@ private:
 
     const Drawing& drawing_;
     std::map<const Block*, Extents> done_;
+    std::unordered_map<std::wstring, const Block*> byName_;
 };
 
 bool isRealExtent(const std::optional<Vec3>& point)
@@ -512,6 +523,20 @@ Extents Drawing::extents() const
     if (isRealExtent(min) && isRealExtent(max) && min->x <= max->x && min->y <= max->y)
         return {*min, *max, false};
     return entityExtents();
+}
+
+std::vector<PatternLine> hatchPatternLines(const std::vector<kv::PatternLine>& lines, double scale,
+                                           double angle)
+{
+    std::vector<PatternLine> hatchLines;
+    for (const auto& placed : placePatternLines(lines, scale, angle)) {
+        const auto [offsetX, offsetY] = lineOffset(placed);
+        hatchLines.push_back({placed.angle * 3.14159265358979323846 / 180,
+                              {placed.originX, placed.originY, 0},
+                              {offsetX, offsetY, 0},
+                              placed.dashes});
+    }
+    return hatchLines;
 }
 
 std::wstring escapeMText(std::wstring_view literal)

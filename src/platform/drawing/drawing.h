@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/mobject.h"
+#include "platform/drawing/patterns.h"
 
 #include <array>
 #include <cstdint>
@@ -628,6 +629,7 @@ public:
     LineType& addLineType(LineType lineType);
     TextStyle* findTextStyle(std::wstring_view name);
     TextStyle& addTextStyle(const std::wstring& name);
+    /// Linear in the blocks; code that looks up many names keeps its own index of `foldName`s.
     Block* findBlock(std::wstring_view name) const;
     /// A new empty block of that name; throws MException when one exists.
     Block& addBlock(const std::wstring& name);
@@ -656,6 +658,14 @@ public:
 private:
     Handle nextHandle_ = 1;
 };
+
+/// A name in the form that look-ups compare: DXF names ignore case.
+std::wstring foldName(std::wstring_view name);
+
+/// The pattern lines a hatch carries for the lines of a pattern file drawn at `scale` and turned by
+/// `angle` (radians): angles in radians, base points and offsets in drawing coordinates.
+std::vector<PatternLine> hatchPatternLines(const std::vector<kv::PatternLine>& lines, double scale,
+                                           double angle);
 
 /// MTEXT content that shows `literal` unchanged: "\", "{", "}" and "^" are escaped.
 std::wstring escapeMText(std::wstring_view literal);

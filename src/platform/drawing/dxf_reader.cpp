@@ -576,13 +576,6 @@ private:
         blockRecords_[foldName(blockRecord.name)] = std::move(blockRecord);
     }
 
-    static std::wstring foldName(std::wstring_view name)
-    {
-        return QString::fromWCharArray(name.data(), static_cast<int>(name.size()))
-            .toCaseFolded()
-            .toStdWString();
-    }
-
     // --- blocks ---
 
     void readBlocks()
@@ -597,13 +590,15 @@ private:
                 fail(L"ожидалось начало блока", begin.line);
             auto block = std::make_unique<Block>();
             readBlockBegin(begin, *block);
-            Block* existing = drawing_.findBlock(block->name);
+            const auto known = blocksByName_.find(foldName(block->name));
+            Block* existing = known == blocksByName_.end() ? nullptr : known->second;
             if (existing && !existing->isModelSpace() && !existing->isPaperSpace())
                 fail(L"блок " + block->name + L" определён дважды", begin.line);
             if (existing) {
                 // The spaces may have been made for an ENTITIES section that came first.
                 readBlockBegin(begin, *existing);
             } else {
+                blocksByName_.emplace(foldName(block->name), block.get());
                 drawing_.blocks.push_back(std::move(block));
             }
             Block& target = existing ? *existing : *drawing_.blocks.back();
@@ -635,17 +630,21 @@ private:
     void readEntitiesSection()
     {
         ensureSpaces();
+        Block& model = drawing_.modelSpace();
+        Block& paper = drawing_.paperSpace();
         while (!atZero("ENDSEC")) {
             if (tokens_.current().code == 999) {
                 tokens_.take();
                 continue;
             }
-            readEntityInto(drawing_.modelSpace(), true);
+            readEntityInto(model, &paper);
         }
         tokens_.take();
     }
 
-    void readEntityInto(Block& block, bool topLevel = false)
+    /// Reads the next entity into the block; in the ENTITIES section one marked for the paper
+    /// space goes there.
+    void readEntityInto(Block& block, Block* paperSpace = nullptr)
     {
         Record record = readRecord();
         EntityRef entity = makeEntity(Line{});
@@ -655,7 +654,7 @@ private:
             readVertices(*polyline);
         else if (auto* insert = entity->as<Insert>(); insert && followedByAttributes_)
             readAttributes(*insert);
-        Block& space = topLevel && paper ? drawing_.paperSpace() : block;
+        Block& space = paper && paperSpace ? *paperSpace : block;
         space.entities.add(std::move(entity));
     }
 
@@ -1141,6 +1140,10 @@ private:
         drawing_.lineTypes.clear();
         drawing_.textStyles.clear();
         drawing_.blocks.clear();
+        // The file's handles replace those of the empty drawing, which could clash with them.
+        for (auto* table : {&drawing_.layerTable, &drawing_.lineTypeTable, &drawing_.styleTable,
+                            &drawing_.blockRecordTable})
+            *table = {};
         drawing_.version = DxfVersion::R12;
         drawing_.codePage = "ANSI_1252";
         codec_ = TextCodec(drawing_.codePage, false);
@@ -1149,8 +1152,10 @@ private:
     void ensureSpaces()
     {
         for (const wchar_t* name : {L"*Model_Space", L"*Paper_Space"})
-            if (!drawing_.findBlock(name))
+            if (!drawing_.findBlock(name)) {
                 drawing_.blocks.push_back(std::make_unique<Block>(name));
+                blocksByName_.emplace(foldName(name), drawing_.blocks.back().get());
+            }
     }
 
     void finish()
@@ -1226,6 +1231,7 @@ private:
     bool followedByAttributes_ = false;
     std::unordered_map<std::wstring, BlockRecord> blockRecords_;
     std::vector<std::wstring> blockRecordOrder_;
+    std::unordered_map<std::wstring, Block*> blocksByName_;
 };
 
 bool startsWith(std::string_view bytes, std::string_view prefix)

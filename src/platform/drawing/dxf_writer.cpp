@@ -85,7 +85,8 @@ public:
     explicit Writer(const Drawing& drawing)
         : drawing_(drawing), version_(savedVersion(drawing)), modern_(version_ >= DxfVersion::R2000),
           upgrading_(modern_ && drawing.version < DxfVersion::R2000),
-          codec_(drawing.codePage, version_ >= DxfVersion::R2007), next_(drawing.handleSeed())
+          codec_(drawing.codePage, version_ >= DxfVersion::R2007), next_(drawing.handleSeed()),
+          paper_(&drawing.paperSpace())
     {}
 
     std::string write()
@@ -100,6 +101,8 @@ public:
         writeEntities();
         if (modern_)
             writeObjects();
+        if (!upgrading_)
+            writeOtherSections();
         tag(0, "EOF");
         return std::move(out_);
     }
@@ -451,7 +454,7 @@ private:
             if (!hasLayout && generatedObjects_) {
                 if (block->isModelSpace())
                     handle(340, modelLayout_);
-                else if (block.get() == &drawing_.paperSpace())
+                else if (block.get() == paper_)
                     handle(340, paperLayout_);
             }
             keptAll(block->recordExtra);
@@ -466,7 +469,7 @@ private:
         tag(0, "SECTION");
         tag(2, "BLOCKS");
         for (const auto& block : drawing_.blocks) {
-            const bool space = block->isModelSpace() || block.get() == &drawing_.paperSpace();
+            const bool space = block->isModelSpace() || block.get() == paper_;
             if (space && !modern_)
                 continue;
             tag(0, "BLOCK");
@@ -508,7 +511,7 @@ private:
         const Block& model = drawing_.modelSpace();
         for (const auto& entity : model.entities.entities())
             writeEntity(*entity, model.recordHandle, false);
-        const Block& paper = drawing_.paperSpace();
+        const Block& paper = *paper_;
         for (const auto& entity : paper.entities.entities())
             writeEntity(*entity, paper.recordHandle, true);
         tag(0, "ENDSEC");
@@ -1074,7 +1077,7 @@ private:
             dictionary(layoutDictionary_, rootDictionary_,
                        {{"Layout1", paperLayout_}, {"Model", modelLayout_}});
             layout(modelLayout_, "Model", 0, drawing_.modelSpace().recordHandle);
-            layout(paperLayout_, "Layout1", 1, drawing_.paperSpace().recordHandle);
+            layout(paperLayout_, "Layout1", 1, paper_->recordHandle);
         } else {
             for (const auto& object : drawing_.objects) {
                 text(0, object.type);
@@ -1085,12 +1088,23 @@ private:
         patchHandleSeed();
     }
 
+    void writeOtherSections()
+    {
+        for (const auto& section : drawing_.otherSections) {
+            tag(0, "SECTION");
+            text(2, section.name);
+            keptAll(section.tags);
+            tag(0, "ENDSEC");
+        }
+    }
+
     const Drawing& drawing_;
     DxfVersion version_;
     bool modern_;
     bool upgrading_;
     dxf::TextCodec codec_;
     Handle next_;
+    const Block* paper_;
     std::string out_;
     std::size_t handleSeedPosition_ = 0;
     bool generatedObjects_ = false;

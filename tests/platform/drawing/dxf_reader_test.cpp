@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace kv::drawing {
 namespace {
 
@@ -72,6 +74,8 @@ SECTION
 ENTITIES
   0
 TEXT
+  5
+1
   8
 Рельеф
  10
@@ -178,8 +182,16 @@ TEST_F(DxfReaderTest, AnOldFileIsReadInItsCodePageAndSavedInItsOwnVersion)
     EXPECT_TRUE(polyline->closed());
     EXPECT_EQ(polyline->vertices[0].startWidth, 0.5);
     EXPECT_EQ(entities[2]->dxfType(), L"TRACE");
+    // Handles of the file stay; the others get new ones that clash with none.
+    EXPECT_EQ(entities[0]->common.handle, 1u);
+    std::set<Handle> handles{drawing.layerTable.handle, drawing.lineTypeTable.handle,
+                             drawing.styleTable.handle, drawing.blockRecordTable.handle};
     for (const auto& entity : entities)
-        EXPECT_NE(entity->common.handle, 0u);
+        handles.insert(entity->common.handle);
+    for (const auto& layer : drawing.layers)
+        handles.insert(layer.handle);
+    EXPECT_EQ(handles.size(), 4 + entities.size() + drawing.layers.size());
+    EXPECT_FALSE(handles.contains(0));
 
     writeDxf(drawing, path(QStringLiteral("r12.dxf")));
     const QJsonObject read = kv::test::readWithEzdxf(path(QStringLiteral("r12.dxf")));
@@ -271,6 +283,16 @@ TEST_F(DxfReaderTest, UnknownEntitiesTablesAndObjectsSurviveASave)
         for (const auto& tag : entity->common.extra)
             xdataKept = xdataKept || (tag.code == 1000 && tag.value == "отметка");
     EXPECT_TRUE(xdataKept);
+}
+
+TEST_F(DxfReaderTest, UnknownSectionsSurviveASave)
+{
+    std::string bytes = formatDxf(Drawing());
+    const std::string section = "  0\nSECTION\n  2\nTHUMBNAILIMAGE\n 90\n3\n310\nABCDEF\n  0\nENDSEC\n";
+    bytes.insert(bytes.rfind("  0\nEOF"), section);
+    const std::string again = formatDxf(parseDxf(bytes));
+    EXPECT_NE(again.find(section), std::string::npos);
+    EXPECT_EQ(parseDxf(again).otherSections.size(), 1u);
 }
 
 TEST_F(DxfReaderTest, BinaryDrawingsAreRefusedWithARequestForTextDxf)

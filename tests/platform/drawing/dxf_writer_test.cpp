@@ -114,6 +114,39 @@ TEST_F(DxfWriterTest, EveryKindPassesTheIndependentAuditWithItsGeometry)
     EXPECT_EQ(read[QStringLiteral("block_entities")].toObject()[QStringLiteral("Знак")].toArray().size(), 1);
 }
 
+TEST_F(DxfWriterTest, AHatchCarriesItsPatternLinesScaledAndTurned)
+{
+    // ANSI31 at scale 2 turned by 30 degrees: lines at 75 degrees, 6.35 apart; a dashed family
+    // keeps its dashes, scaled.
+    std::vector<kv::PatternLine> lines = builtInHatchPattern(L"ANSI31")->lines;
+    lines.push_back({0, 1, 0, 0, 5, {2, -1}});
+    Drawing drawing;
+    Hatch hatch;
+    hatch.solid = false;
+    hatch.pattern = L"ANSI31";
+    hatch.patternScale = 2;
+    hatch.patternAngle = kPi / 6;
+    hatch.patternLines = hatchPatternLines(lines, 2, kPi / 6);
+    hatch.loops.push_back(samples::polylineLoop({{0, 0}, {10, 0}, {10, 10}}, HatchLoop::External));
+    drawing.addEntity(drawing.modelSpace(), makeEntity(hatch));
+
+    const QJsonObject read = kv::test::readWithEzdxf(save(drawing));
+    const QJsonArray placed = entityOf(read[QStringLiteral("entities")].toArray(),
+                                       QStringLiteral("HATCH"))[QStringLiteral("pattern_lines")]
+                                  .toArray();
+    ASSERT_EQ(placed.size(), 2);
+    const QJsonObject slanted = placed[0].toObject();
+    EXPECT_NEAR(slanted[QStringLiteral("angle")].toDouble(), 75, 1e-9);
+    const std::vector<double> offset = numbers(slanted[QStringLiteral("offset")]);
+    EXPECT_NEAR(std::hypot(offset[0], offset[1]), 2 * 3.175, 1e-9);
+    const QJsonObject dashed = placed[1].toObject();
+    EXPECT_NEAR(dashed[QStringLiteral("angle")].toDouble(), 30, 1e-9);
+    EXPECT_EQ(numbers(dashed[QStringLiteral("dashes")]), (std::vector<double>{4, -2}));
+    const std::vector<double> base = numbers(dashed[QStringLiteral("base")]);
+    EXPECT_NEAR(base[0], 2 * std::cos(kPi / 6), 1e-9);
+    EXPECT_NEAR(base[1], 2 * std::sin(kPi / 6), 1e-9);
+}
+
 TEST_F(DxfWriterTest, ExtentsComeFromTheEntitiesWhenTheHeaderHasNone)
 {
     Drawing drawing;
