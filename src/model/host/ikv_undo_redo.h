@@ -24,6 +24,10 @@ public:
     virtual bool redo(const ViewState& state) = 0;
     virtual bool canUndo(const ViewState& state) const = 0;
     virtual bool canRedo(const ViewState& state) const = 0;
+    /// The histories of the point `from` become those of `to`, so that its edits follow a rename.
+    /// Histories that `to` held belong to a point that no longer exists and are dropped, since
+    /// their commands would act on the rows of another point.
+    virtual void renamePoint(const std::wstring& from, const std::wstring& to) = 0;
 };
 
 } // namespace kv

@@ -11,6 +11,19 @@ void MUndoRedoManager::execute(Ref<IMCommand> command)
     push(std::move(command));
 }
 
+void MUndoRedoManager::takeOver(MUndoRedoManager& other)
+{
+    done_ = std::move(other.done_);
+    undone_ = std::move(other.undone_);
+    other.clear();
+}
+
+void MUndoRedoManager::clear()
+{
+    done_.clear();
+    undone_.clear();
+}
+
 void MUndoRedoManager::add(Ref<IMCommand> command)
 {
     push(std::move(command));
@@ -76,6 +89,26 @@ bool KVUndoRedo::canRedo(const ViewState& state) const
 {
     const MUndoRedoManager* history = find(state);
     return history && history->canRedo();
+}
+
+void KVUndoRedo::renamePoint(const std::wstring& from, const std::wstring& to)
+{
+    if (from == to)
+        return;
+    // Entries are emptied and moved into, never erased: a command may be running in one of them.
+    for (auto& [state, history] : histories_)
+        if (state.pointName == to)
+            history.clear();
+    for (auto& [state, history] : histories_) {
+        if (state.pointName != from)
+            continue;
+        ViewState renamed = state;
+        renamed.pointName = to;
+        if (MUndoRedoManager* target = find(renamed))
+            target->takeOver(history);
+        else
+            state = renamed;
+    }
 }
 
 void KVUndoRedo::clear()

@@ -14,6 +14,11 @@ class MUndoRedoManager
 public:
     explicit MUndoRedoManager(std::size_t depthLimit) : depthLimit_(depthLimit) {}
 
+    /// Takes over the commands of `other`, which is left without any; its own are dropped.
+    void takeOver(MUndoRedoManager& other);
+    /// Drops every command.
+    void clear();
+
     void execute(Ref<IMCommand> command);
     void add(Ref<IMCommand> command);
     bool undo();
@@ -43,6 +48,7 @@ public:
     bool redo(const ViewState& state) override;
     bool canUndo(const ViewState& state) const override;
     bool canRedo(const ViewState& state) const override;
+    void renamePoint(const std::wstring& from, const std::wstring& to) override;
     /// How many edits the history of the state can undo.
     std::size_t doneCount(const ViewState& state) const;
 

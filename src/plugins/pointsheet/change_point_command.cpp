@@ -1,6 +1,7 @@
 #include "plugins/pointsheet/change_point_command.h"
 
 #include "model/host/ikelvora_controller.h"
+#include "model/host/ikv_undo_redo.h"
 #include "ui/listcoord/list_coord_common_controller.h"
 
 namespace kv {
@@ -53,6 +54,9 @@ void ChangePointCommand::followName(const std::wstring& from, const std::wstring
     IKelvoraController* central = controller_->getCentralController();
     if (!central)
         return;
+    // The point's edit histories go with its name; left behind, they would act on a later point
+    // of the old name.
+    central->getUndoRedo()->renamePoint(from, to);
     if (central->getCurrentPoint() == from)
         central->setCurrentPoint(to);
     central->notify();

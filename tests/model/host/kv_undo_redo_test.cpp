@@ -120,6 +120,29 @@ TEST_F(UndoService, EachViewStateHasItsOwnHistory)
     EXPECT_TRUE(service.canUndo(pointState(L"СК-1")));
 }
 
+TEST_F(UndoService, APointsHistoriesFollowItsNameAndThoseOfAGoneNameAreDropped)
+{
+    ViewState consistency = pointState(L"2");
+    consistency.mode = KV_Modes::Consistency;
+    service.execute(pointState(L"1"), command("layer of 1"));
+    // Left by a point "2" that was renamed away or deleted; its edits belong to no point now.
+    service.execute(consistency, command("stale of 2"));
+    service.execute(pointState(L"2"), command("stale layer of 2"));
+
+    service.renamePoint(L"1", L"2");
+    EXPECT_FALSE(service.canUndo(pointState(L"1")));
+    EXPECT_FALSE(service.canUndo(consistency)) << "a gone point's edits must not reach the renamed one";
+    ASSERT_TRUE(service.canUndo(pointState(L"2")));
+    service.undo(pointState(L"2"));
+    EXPECT_EQ(log.back(), "undo layer of 1");
+    EXPECT_NE(std::find(log.begin(), log.end(), "gone stale of 2"), log.end());
+
+    // Undoing the rename brings the history back under the first name.
+    service.renamePoint(L"2", L"1");
+    EXPECT_TRUE(service.canRedo(pointState(L"1")));
+    EXPECT_FALSE(service.canRedo(pointState(L"2")));
+}
+
 TEST_F(UndoService, ARefusedCommandLeavesTheHistoryAsItWas)
 {
     service.execute(shared, command("a"));
