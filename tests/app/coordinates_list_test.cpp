@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 #include <sstream>
@@ -319,6 +322,39 @@ void lookAtEachScreenSize(ShellFixture& shell, QWidget* widget, const QString& n
                 expectColumnsFit(widget);
         },
         sizes);
+}
+
+TEST_F(CoordinatesList, TheReportActionWritesTheSheetOfTheShownRowsAndNamesItInTheStatusBar)
+{
+    open(areaProject({L"007", L"2"}));
+    startAt(0, 2);
+    typeAndWalk({QStringLiteral("15.5")});
+    whenModalShows([](QWidget* modal) {
+        ADD_FAILURE() << "a message came up: "
+                      << (qobject_cast<QMessageBox*>(modal)
+                              ? qobject_cast<QMessageBox*>(modal)->text().toStdString()
+                              : std::string("a dialog"));
+        modal->close();
+    });
+    shell.main().action(MenuEntry::FileReport)->trigger();
+    QApplication::processEvents();
+
+    const QString sheet = shell.projectsFolder() + QLatin1Char('/') +
+                          QString::fromStdWString(project().getFolder()) +
+                          QStringLiteral("/Ведомость координат.xlsx");
+    ASSERT_TRUE(QFileInfo::exists(sheet)) << shell.window()->statusBar()->currentMessage().toStdString();
+    EXPECT_TRUE(shell.window()->statusBar()->currentMessage().contains(sheet))
+        << shell.window()->statusBar()->currentMessage().toStdString();
+    // The sheet holds the rows as the list shows them (the points' order puts 2 before 007), the
+    // edit not yet saved included, as texts.
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import openpyxl,sys; s=openpyxl.load_workbook(sys.argv[1]).active; "
+                                 "print(s['C4'].value, s['D4'].value, s['C5'].value, s['C5'].data_type)"),
+                  sheet});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(reader.readAllStandardOutput()).trimmed(), QStringLiteral("2 15.5 007 s"));
 }
 
 TEST_F(CoordinatesList, ScreenshotsOfAnAreaObject)
