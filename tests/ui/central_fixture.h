@@ -54,6 +54,7 @@ public:
     bool canUndo(const ViewState&) const override { return false; }
     bool canRedo(const ViewState&) const override { return false; }
     void renamePoint(const std::wstring&, const std::wstring&) override {}
+    void forgetPoint(const std::wstring&) override {}
 };
 
 /// The central controller as far as the side panels use it; it counts the current-point changes.

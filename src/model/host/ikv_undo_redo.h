@@ -28,6 +28,9 @@ public:
     /// Histories that `to` held belong to a point that no longer exists and are dropped, since
     /// their commands would act on the rows of another point.
     virtual void renamePoint(const std::wstring& from, const std::wstring& to) = 0;
+    /// Drops the histories of the point `name`: a new point takes a name that no point held, and
+    /// the edits left under it belong to a point that is gone.
+    virtual void forgetPoint(const std::wstring& name) = 0;
 };
 
 } // namespace kv

@@ -91,14 +91,19 @@ bool KVUndoRedo::canRedo(const ViewState& state) const
     return history && history->canRedo();
 }
 
+void KVUndoRedo::forgetPoint(const std::wstring& name)
+{
+    // Entries are emptied, never erased: a command may be running in one of them.
+    for (auto& [state, history] : histories_)
+        if (!name.empty() && state.pointName == name)
+            history.clear();
+}
+
 void KVUndoRedo::renamePoint(const std::wstring& from, const std::wstring& to)
 {
     if (from == to)
         return;
-    // Entries are emptied and moved into, never erased: a command may be running in one of them.
-    for (auto& [state, history] : histories_)
-        if (state.pointName == to)
-            history.clear();
+    forgetPoint(to);
     for (auto& [state, history] : histories_) {
         if (state.pointName != from)
             continue;

@@ -26,6 +26,8 @@ ChangePointCommand::ChangePointCommand(ListCoordCommonController* controller, ID
     // A new point's first name and an unchanged name rename nothing.
     if (!oldName.empty() && oldName != newName)
         rename_ = makeRef<RenamePointCommand>(project, oldName, newName);
+    else if (oldName.empty())
+        firstName_ = newName;
 }
 
 void ChangePointCommand::redo()
@@ -46,7 +48,18 @@ void ChangePointCommand::apply(bool forward)
     if (rename_)
         followName(forward ? rename_->getOldName() : rename_->getNewName(),
                    forward ? rename_->getNewName() : rename_->getOldName());
+    else if (forward && !firstName_.empty()) {
+        // Only the first run: a redo keeps the edits made under the new point since.
+        forgetEditsOf(firstName_);
+        firstName_.clear();
+    }
     controller_->setRecordActionsEnabled(controller_->getMode(), false);
+}
+
+void ChangePointCommand::forgetEditsOf(const std::wstring& name)
+{
+    if (IKelvoraController* central = controller_->getCentralController())
+        central->getUndoRedo()->forgetPoint(name);
 }
 
 void ChangePointCommand::followName(const std::wstring& from, const std::wstring& to)

@@ -30,9 +30,13 @@ private:
     void apply(bool forward);
     /// The current point goes from `from` to `to` when it was `from`; the attached modules reload.
     void followName(const std::wstring& from, const std::wstring& to);
+    /// Drops the edit histories left under the name by a point that is gone.
+    void forgetEditsOf(const std::wstring& name);
 
     ListCoordCommonController* controller_;
     Ref<RenamePointCommand> rename_;
+    /// The name a new point gets, when the edit names one.
+    std::wstring firstName_;
 };
 
 } // namespace kv

@@ -143,6 +143,18 @@ TEST_F(UndoService, APointsHistoriesFollowItsNameAndThoseOfAGoneNameAreDropped)
     EXPECT_FALSE(service.canRedo(pointState(L"2")));
 }
 
+TEST_F(UndoService, ForgettingAPointDropsOnlyItsHistories)
+{
+    service.execute(pointState(L"1"), command("layer of 1"));
+    service.execute(pointState(L"2"), command("layer of 2"));
+    service.execute(shared, command("shared"));
+    service.forgetPoint(L"1");
+    service.forgetPoint(L"");
+    EXPECT_FALSE(service.canUndo(pointState(L"1")));
+    EXPECT_TRUE(service.canUndo(pointState(L"2")));
+    EXPECT_TRUE(service.canUndo(shared)) << "states without a point are never a point's";
+}
+
 TEST_F(UndoService, ARefusedCommandLeavesTheHistoryAsItWas)
 {
     service.execute(shared, command("a"));
