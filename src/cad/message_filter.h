@@ -16,7 +16,7 @@ class KVMessageFilter
 public:
     /// Hands out no other interface; `object` is left untouched.
     AutomationStatus queryInterface(const Id& interfaceId, void** object) const;
-    /// No counting: both answer "not implemented" and never delete.
+    /// No counting: both answer the status `status::kNotImplemented` as a number and never delete.
     std::uint32_t addRef() const;
     std::uint32_t release() const;
     /// 0: the call is handled.
