@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/layer_records.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -12,10 +14,6 @@ namespace kv {
 
 // The hatch of a stratigraphic unit, painted from its ground type, ground feature and background
 // codes. The codes have names in `kRockNames` and colours in `kSoilColors`.
-
-constexpr int kNoGroundCode = 999;
-constexpr int kNoFeatureCode = 999;
-constexpr int kNoBackgroundCode = 777;
 
 /// The size of every stored hatch picture and of the frame the patterns are laid out in.
 constexpr QSize kHatchSize{170, 40};
