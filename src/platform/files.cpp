@@ -25,6 +25,15 @@ const std::wstring kReadError = L"Не удалось прочитать фай�
     throw MException(text);
 }
 
+bool holdsBytes(const QString& path, const std::string& bytes)
+{
+    try {
+        return readFile(path) == bytes;
+    } catch (const MException&) {
+        return false;
+    }
+}
+
 } // namespace
 
 void saveFile(const QString& path, std::string_view bytes)
@@ -65,6 +74,30 @@ std::string readFile(const QString& path)
     if (file.error() != QFileDevice::NoError)
         fail(kReadError, path, file.errorString());
     return bytes.toStdString();
+}
+
+QString makeOldCopy(const QString& path)
+{
+    const QFileInfo info(path);
+    std::string bytes;
+    try {
+        bytes = readFile(path);
+    } catch (const MException&) {
+        return {};
+    }
+    const QString base = info.dir().filePath(info.baseName() + QStringLiteral(".old"));
+    for (int number = 0;; ++number) {
+        const QString candidate = number == 0 ? base : base + QString::number(number);
+        if (QFileInfo::exists(candidate)) {
+            if (holdsBytes(candidate, bytes))
+                return candidate;
+            continue;
+        }
+        // A copy that fails or differs is not trusted; the name is left to the next attempt.
+        if (QFile::copy(path, candidate) && holdsBytes(candidate, bytes))
+            return candidate;
+        return {};
+    }
 }
 
 } // namespace kv
