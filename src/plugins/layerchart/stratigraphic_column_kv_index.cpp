@@ -73,6 +73,14 @@ QPen tablePen(const QColor& color, int width)
     return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
+void fillWhite(QWidget* widget)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(palette);
+}
+
 QFont indexFont(QFont font, int pixelSize)
 {
     font.setFamily(kFontFamily);
@@ -139,9 +147,10 @@ void StratigraphicColumnKVIndexState::setSymbolTable(StratigraphicColumnKVIndexS
              ++column) {
             KVIndexSymbolCell cell;
             cell.number = int(symbolCells_.size());
-            cell.rect = QRect(QPoint(symbolArea_.left() + column * cellWidth_, symbolArea_.top() + row * cellHeight_),
-                              QPoint(symbolArea_.left() + (column + 1) * cellWidth_,
-                                     symbolArea_.top() + (row + 1) * cellHeight_));
+            cell.rect =
+                QRect(QPoint(symbolArea_.left() + column * cellWidth_, symbolArea_.top() + row * cellHeight_),
+                      QPoint(symbolArea_.left() + (column + 1) * cellWidth_,
+                             symbolArea_.top() + (row + 1) * cellHeight_));
             cell.symbol = QChar(0x21 + cell.number);
             symbolCells_.push_back(cell);
         }
@@ -283,7 +292,11 @@ StratigraphicColumnKVIndex::StratigraphicColumnKVIndex(StratigraphicCommonContro
             &StratigraphicColumnKVIndexPaint::signalSetCurrentKVIndex);
 }
 
-StratigraphicColumnKVIndex::~StratigraphicColumnKVIndex() = default;
+// The widgets draw from the state, so they go first.
+StratigraphicColumnKVIndex::~StratigraphicColumnKVIndex()
+{
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 // --- the symbol table ---
 
@@ -295,10 +308,7 @@ StratigraphicColumnKVIndexSymbol::StratigraphicColumnKVIndexSymbol(Stratigraphic
     // The grid is laid out once, from this size.
     setFixedSize(kKVIndexSymbolTableSize);
     setMouseTracking(true);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    fillWhite(this);
 }
 
 void StratigraphicColumnKVIndexSymbol::mousePressEvent(QMouseEvent* event)
@@ -347,9 +357,10 @@ StratigraphicColumnKVIndexPaint::StratigraphicColumnKVIndexPaint(StratigraphicCo
     for (int column = 0; column < kGridColumns; ++column) {
         auto* columnLayout = new QVBoxLayout;
         for (int gridRow = 0; gridRow < kGridRows; ++gridRow) {
-            const auto place = std::find_if(kKVIndexGrid.begin(), kKVIndexGrid.end(), [&](const KVIndexGridPlace& p) {
-                return p.column == column && p.row == gridRow;
-            });
+            const auto place =
+                std::find_if(kKVIndexGrid.begin(), kKVIndexGrid.end(), [&](const KVIndexGridPlace& p) {
+                    return p.column == column && p.row == gridRow;
+                });
             if (place == kKVIndexGrid.end())
                 columnLayout->addStretch();
             else
@@ -390,9 +401,10 @@ StratigraphicColumnKVIndexPaint::StratigraphicColumnKVIndexPaint(StratigraphicCo
     QTimer::singleShot(0, currentEdit_, [edit = currentEdit_] { edit->setFocus(); });
     for (std::size_t i = 0; i < edits_.size(); ++i) {
         edits_[i]->installEventFilter(this);
-        connect(edits_[i], &QLineEdit::textChanged, this, [this, part = kKVIndexGrid[i].part](const QString& text) {
-            state_.setPart(part, text.toStdWString());
-        });
+        connect(edits_[i], &QLineEdit::textChanged, this,
+                [this, part = kKVIndexGrid[i].part](const QString& text) {
+                    state_.setPart(part, text.toStdWString());
+                });
     }
     connect(okButton_, &QPushButton::clicked, this, &StratigraphicColumnKVIndexPaint::applyIndex);
     connect(clearButton_, &QPushButton::clicked, this, &StratigraphicColumnKVIndexPaint::clearIndex);
@@ -467,10 +479,7 @@ StratigraphicColumnKVIndexPaintPreview::StratigraphicColumnKVIndexPaintPreview(
     : QWidget(parent), state_(state)
 {
     setFixedSize(kKVIndexPictureSize);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
+    fillWhite(this);
 }
 
 void StratigraphicColumnKVIndexPaintPreview::paintEvent(QPaintEvent*)

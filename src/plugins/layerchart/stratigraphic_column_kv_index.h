@@ -139,7 +139,7 @@ public:
     StratigraphicColumnKVIndex(StratigraphicCommonController* controller, QWidget* parent = nullptr);
     ~StratigraphicColumnKVIndex() override;
 
-    StratigraphicColumnKVIndexState& state() const { return *state_; }
+    StratigraphicColumnKVIndexState& state() { return *state_; }
     StratigraphicColumnKVIndexPaint* editor() const { return editor_; }
     StratigraphicColumnKVIndexSymbol* symbolTable() const { return symbolTable_; }
 

@@ -98,7 +98,7 @@ protected:
         ASSERT_TRUE(edit(part)->hasFocus());
     }
 
-    QPoint cellCentre(int number) const { return window.state().symbolCells().at(number).rect.center(); }
+    QPoint cellCentre(int number) { return window.state().symbolCells().at(number).rect.center(); }
 
     /// The mouse comes to a point in two steps, as a hand moves it: the step that brings it into a
     /// widget is taken as entering it.
@@ -114,7 +114,7 @@ protected:
         QTest::mouseClick(window.symbolTable(), Qt::LeftButton, {}, cellCentre(number));
     }
 
-    std::vector<int> hoveredCells() const
+    std::vector<int> hoveredCells()
     {
         std::vector<int> hovered;
         for (const KVIndexSymbolCell& cell : window.state().symbolCells()) {
@@ -124,7 +124,7 @@ protected:
         return hovered;
     }
 
-    QImage rendered() const
+    QImage rendered()
     {
         QImage image(kKVIndexPictureSize, QImage::Format_RGB32);
         QPainter painter(&image);
@@ -144,10 +144,18 @@ TEST_F(KVIndexEditorTest, AnEditTakesUpToFourLettersOrDigitsAndTwoAfterACommaOrA
         QString kept;
     };
     const Case cases[] = {
-        {"12,34", "12,34"},  {"ab.c", "ab.c"},   {"Q_g9", "Q_g9"},  {"abcde", "abcd"},
-        {"12,345", "12,34"}, {"a,b.c", "a,bc"},  {"ab c", "abc"},   {"!", ""},
+        {"12,34", "12,34"},
+        {"ab.c", "ab.c"},
+        {"Q_g9", "Q_g9"},
+        {"abcde", "abcd"},
+        {"12,345", "12,34"},
+        {"a,b.c", "a,bc"},
+        {"ab c", "abc"},
+        {"!", ""},
         // Files and drawings keep no Cyrillic letter of an index, so the edits take none.
-        {"Гж", ""},          {"aЖ1", "a1"},      {"Jä", "J"},
+        {"Гж", ""},
+        {"aЖ1", "a1"},
+        {"Jä", "J"},
     };
     QLineEdit* target = edit(&ColumnLayerRecord::innerRightTop);
     for (const Case& c : cases) {
@@ -168,7 +176,7 @@ TEST(KVIndexSymbolGrid, CellsFollowTheScreenResolutionAndBelow120DpiTakeThe96Dpi
         bool large;
     };
     const Case cases[] = {
-        {96, 16, 25, 28, 9, false}, {72, 16, 25, 28, 9, false},  {110, 16, 25, 28, 9, false},
+        {96, 16, 25, 28, 9, false}, {72, 16, 25, 28, 9, false}, {110, 16, 25, 28, 9, false},
         {120, 25, 30, 18, 8, true}, {144, 25, 30, 18, 8, true},
     };
     for (const Case& c : cases) {
@@ -408,7 +416,8 @@ TEST(KVIndexPicture, TheTailsOfQAndGStayInsideTheirCells)
 TEST_F(KVIndexEditorTest, Screenshot)
 {
     controller.currentRow = sampleIndex();
-    controller.currentRow.outerLeftTop = L"\x9C" L"Q";
+    controller.currentRow.outerLeftTop = L"\x9C"
+                                         L"Q";
     emit window.signalSetCurrentKVIndex();
     edit(&ColumnLayerRecord::outerRightBottom)->clear();
     test::typeInto(edit(&ColumnLayerRecord::outerRightBottom), "Гg"); // the Cyrillic letter is refused
