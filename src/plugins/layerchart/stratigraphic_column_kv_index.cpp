@@ -3,6 +3,7 @@
 #include "base/mexception.h"
 #include "constants/cad_codes.h"
 #include "constants/codes.h"
+#include "constants/kv_index.h"
 #include "constants/strata.h"
 #include "platform/fonts/drawing_fonts.h"
 #include "plugins/strata/common/stratigraphic_common_controller.h"
@@ -92,8 +93,7 @@ QFont indexFont(QFont font, int pixelSize)
 
 bool isKVIndexSymbol(QChar symbol)
 {
-    const ushort code = symbol.unicode();
-    return (code >= 0x21 && code <= 0x7A) || (code >= 0x84 && code <= 0x9F);
+    return kKVIndexByteMap.count(wchar_t(symbol.unicode())) != 0;
 }
 
 QString shownKVIndexText(const std::wstring& text)
