@@ -64,11 +64,6 @@ ColumnLayerRecord sampleIndex()
     return index;
 }
 
-bool sameTexts(const ColumnLayerRecord& a, const ColumnLayerRecord& b)
-{
-    return a.equals(b);
-}
-
 int inkOf(const QImage& image)
 {
     int ink = 0;
@@ -293,8 +288,8 @@ TEST_F(KVIndexEditorTest, AReloadShowsTheCurrentRowInTheEditsThePreviewAndThePen
     emit window.signalSetCurrentKVIndex();
     for (const KVIndexGridPlace& place : kKVIndexGrid)
         EXPECT_EQ(edit(place.part)->text().toStdWString(), controller.currentRow.*place.part);
-    EXPECT_TRUE(sameTexts(window.state().parts(), controller.currentRow));
-    EXPECT_TRUE(sameTexts(controller.pending, controller.currentRow));
+    EXPECT_TRUE(window.state().parts().equals(controller.currentRow));
+    EXPECT_TRUE(controller.pending.equals(controller.currentRow));
     EXPECT_EQ(controller.clears, 1);
 
     // Moving to a row without an index, or to no row at all, empties everything.
@@ -302,7 +297,7 @@ TEST_F(KVIndexEditorTest, AReloadShowsTheCurrentRowInTheEditsThePreviewAndThePen
     emit window.signalSetCurrentKVIndex();
     for (const KVIndexGridPlace& place : kKVIndexGrid)
         EXPECT_TRUE(edit(place.part)->text().isEmpty());
-    EXPECT_TRUE(sameTexts(controller.pending, {}));
+    EXPECT_TRUE(controller.pending.equals({}));
     EXPECT_EQ(inkOf(rendered()), 0);
 }
 
@@ -314,8 +309,8 @@ TEST_F(KVIndexEditorTest, ClearEmptiesTheEditsThePartsAndTheControllersParts)
     QTest::mouseClick(window.editor()->clearButton(), Qt::LeftButton);
     for (const KVIndexGridPlace& place : kKVIndexGrid)
         EXPECT_TRUE(edit(place.part)->text().isEmpty());
-    EXPECT_TRUE(sameTexts(window.state().parts(), {}));
-    EXPECT_TRUE(sameTexts(controller.pending, {}));
+    EXPECT_TRUE(window.state().parts().equals({}));
+    EXPECT_TRUE(controller.pending.equals({}));
     EXPECT_EQ(controller.clears, 1);
     EXPECT_EQ(inkOf(rendered()), 0);
 }
@@ -327,7 +322,7 @@ TEST_F(KVIndexEditorTest, OkHandsTheTextsAndAnSvgPictureThatShowsWhatThePreviewS
     controller.pending = {}; // OK hands every part again, whatever the controller held
     QTest::mouseClick(window.editor()->okButton(), Qt::LeftButton);
 
-    EXPECT_TRUE(sameTexts(controller.pending, sampleIndex()));
+    EXPECT_TRUE(controller.pending.equals(sampleIndex()));
     ASSERT_EQ(controller.applied.size(), 1u);
     const QByteArray svg(reinterpret_cast<const char*>(controller.applied[0].data()),
                          int(controller.applied[0].size()));
