@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QToolTip>
 
 #include <array>
@@ -29,8 +30,10 @@ StratigraphicTable::StratigraphicTable(StratigraphicTableModel* model, Stratigra
 {
     model_->setParent(this);
     setModel(model_);
-    const std::array<int, kStratigraphicColumnCount> widths{kMarkerWidth, kIndexPictureSize.width(),
-                                                            kGroundWidth, kHatchSize.width()};
+    // The picture columns hold their pictures whole, with the margins the style keeps around them.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const std::array<int, kStratigraphicColumnCount> widths{kMarkerWidth, kIndexPictureSize.width() + margins,
+                                                            kGroundWidth, kHatchSize.width() + margins};
     for (int column = 0; column < kStratigraphicColumnCount; ++column)
         setColumnWidth(column, widths[std::size_t(column)]);
     verticalHeader()->setDefaultSectionSize(kRowHeight);

@@ -4,6 +4,7 @@
 #include "app/main_controller.h"
 #include "app/main_window.h"
 #include "app/shell_fixture.h"
+#include "app/small_widgets.h"
 #include "constants/modules.h"
 #include "model/host/kelvora_controller.h"
 #include "model/strata/column_file.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -29,6 +31,7 @@
 #include <QListView>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -92,6 +95,16 @@ protected:
         shell.activate();
     }
     void TearDown() override { QDir(columnFolder()).removeRecursively(); }
+
+    /// The main window as large as the screen, as a user works in it, in the build folder's
+    /// screenshots.
+    void saveScreenshot(const QString& name) const
+    {
+        shell.window()->setGeometry(shell.window()->screen()->availableGeometry());
+        QCoreApplication::processEvents();
+        QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+        shell.window()->grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+    }
 
     /// "Стратиграфическая колонка" by its menu entry, as a user without a project opens it.
     KVWidget* openEditor()
@@ -325,10 +338,10 @@ TEST_F(ColumnEditor, ACreatedColumnKeepsItsUnitsThroughSavingAndReopening)
     EXPECT_EQ(table()->currentIndex(), model()->index(1, 1)) << "the next row's index is next";
     EXPECT_TRUE(indexEditor()->isVisible());
 
-    table()->setCurrentIndex(model()->index(0, 2));
-    QCoreApplication::processEvents();
-    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
-    shell.window()->grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/layerchart_editor.png"));
+    saveScreenshot(QStringLiteral("layerchart_index"));
+    table()->grab(QRect(0, 0, 1100, 160)).save(QStringLiteral(KV_SCREENSHOT_DIR "/layerchart_table.png"));
+    doubleClickCell(0, int(StratigraphicTableColumn::Ground));
+    saveScreenshot(QStringLiteral("layerchart_ground"));
 
     save();
     Ref<DBStratigraphicColumn> saved = readColumn(file);
@@ -458,8 +471,10 @@ TEST_F(ColumnEditor, KeysAndClicksOpenTheEditorOfTheCell)
     QHelpEvent hover(QEvent::ToolTip, cellCenter(0, 1), table()->viewport()->mapToGlobal(cellCenter(0, 1)));
     QApplication::sendEvent(table()->viewport(), &hover);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("4.1. Глина"));
-    QTest::mouseMove(table()->viewport(), cellCenter(0, 2));
-    EXPECT_FALSE(QToolTip::isVisible());
+    ASSERT_TRUE(QToolTip::isVisible());
+    QMouseEvent move(QEvent::MouseMove, cellCenter(0, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table()->viewport(), &move);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 TEST_F(ColumnEditor, OpeningAColumnOrClosingTheWindowDropsTheEditHistory)
