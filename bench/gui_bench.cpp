@@ -281,11 +281,14 @@ void openColumn(const Arguments& arguments)
             open = button;
     if (!table || !open)
         throw std::runtime_error("the column editor shows no table or no \"Открыть\"");
+    // A click on the item makes it current and enables "Открыть", as the user's first click does.
     list->setCurrentIndex(list->model()->index(0, 0));
+    emit list->clicked(list->currentIndex());
     for (int run = 1; run <= 3; ++run) {
         const double elapsed = millisecondsOf([&] { open->click(); });
         if (table->model()->rowCount() != units)
-            throw std::runtime_error("the table does not show the column's units");
+            throw std::runtime_error("the table shows " + std::to_string(table->model()->rowCount()) +
+                                     " rows, not the column's units");
         std::printf("open %d: %d units in %.0f ms\n", run, units, elapsed);
     }
 }

@@ -64,8 +64,9 @@ void StratigraphicRoll::fitWidestPanel()
 {
     // The panel adjusts to what it shows first, the list; the editors shown later are wider.
     int widest = 0;
-    for (const QWidget* panel : {static_cast<QWidget*>(columnList_), static_cast<QWidget*>(indexEditor_),
-                                 static_cast<QWidget*>(groundChooser_), static_cast<QWidget*>(getInfoControl())})
+    for (const QWidget* panel :
+         {static_cast<QWidget*>(columnList_), static_cast<QWidget*>(indexEditor_),
+          static_cast<QWidget*>(groundChooser_), static_cast<QWidget*>(getInfoControl())})
         widest = std::max(widest, std::min(panel->sizeHint().width(), panel->maximumWidth()));
     setMinimumWidth(widest + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
 }

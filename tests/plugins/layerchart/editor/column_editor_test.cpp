@@ -70,7 +70,8 @@ void writeColumn(const QString& name, const std::vector<Unit>& units)
         record.featureCode = unit.featureCode;
         record.backgroundCode = unit.backgroundCode;
         record.hatchIsSvg = 1;
-        const QByteArray svg = groundHatchSvg({unit.groundCode, unit.featureCode, hatchColorOf(unit.backgroundCode)});
+        const QByteArray svg =
+            groundHatchSvg({unit.groundCode, unit.featureCode, hatchColorOf(unit.backgroundCode)});
         record.hatchPicture.assign(svg.begin(), svg.end());
         column.addRecord(record);
     }
@@ -290,7 +291,8 @@ TEST_F(ColumnEditor, OpensWithOneEmptyRowAndTheListOfColumns)
     EXPECT_EQ(cellText(0, 0), QStringLiteral("\u2610"));
     EXPECT_TRUE(cellText(0, 2).isEmpty());
     EXPECT_TRUE(cellPicture(0, 1).isNull());
-    EXPECT_EQ(editor()->findChild<QListView*>()->model()->index(0, 0).data().toString(), QStringLiteral("Разрез.str"));
+    EXPECT_EQ(editor()->findChild<QListView*>()->model()->index(0, 0).data().toString(),
+              QStringLiteral("Разрез.str"));
     EXPECT_FALSE(indexEditor()->isVisibleTo(editor()));
     EXPECT_FALSE(groundChooser()->isVisibleTo(editor()));
     EXPECT_TRUE(shell.controller().isColumnModified());
@@ -300,6 +302,12 @@ TEST_F(ColumnEditor, OpensWithOneEmptyRowAndTheListOfColumns)
     EXPECT_FALSE(emit editor()->signalUpdateDB());
     emit editor()->signalUpdateSetup();
     EXPECT_EQ(model()->rowCount(), 1);
+
+    // With no column open, saving writes nothing and says so.
+    QString refusal;
+    whileModal([&] { save(); }, {answerMessage(&refusal)});
+    EXPECT_EQ(refusal, QStringLiteral("Invalid database"));
+    EXPECT_EQ(QDir(columnFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Разрез.str")});
 
     closeEditor();
     EXPECT_FALSE(shell.controller().isColumnModified());
@@ -354,8 +362,9 @@ TEST_F(ColumnEditor, ACreatedColumnKeepsItsUnitsThroughSavingAndReopening)
     EXPECT_EQ(unit.featureCode, 510);
     EXPECT_EQ(unit.backgroundCode, 11);
     EXPECT_EQ(unit.hatchIsSvg, 1);
-    EXPECT_TRUE(QByteArray(reinterpret_cast<const char*>(unit.hatchPicture.data()), int(unit.hatchPicture.size()))
-                    .contains("<svg"));
+    EXPECT_TRUE(
+        QByteArray(reinterpret_cast<const char*>(unit.hatchPicture.data()), int(unit.hatchPicture.size()))
+            .contains("<svg"));
     const std::string bytes = readFile(columnFilePath(file));
     EXPECT_EQ(bytes.substr(0, 15), "StratigraphicDB");
 

@@ -49,7 +49,8 @@ TEST(StratigraphicRowCommands, DeleteTakesOutTheRowAtItsPlaceAndUndoReturnsItThe
         {"the last row of several", 3, {L"A1", L"B", L"A2"}},
     };
     for (const Case& c : cases) {
-        std::vector<StratigraphicRow> rows{unit(L"A", L"A1"), unit(L"B", L"B"), unit(L"A", L"A2"), unit(L"", L"E")};
+        std::vector<StratigraphicRow> rows{unit(L"A", L"A1"), unit(L"B", L"B"), unit(L"A", L"A2"),
+                                           unit(L"", L"E")};
         DeleteStratigraphicCommand command(&rows, nullptr, rows[std::size_t(c.place)], c.place);
         command.redo();
         EXPECT_EQ(labels(rows), c.afterRedo) << c.what;
