@@ -35,20 +35,22 @@ std::vector<std::wstring> labels(const std::vector<StratigraphicRow>& rows)
 
 using Labels = std::vector<std::wstring>;
 
+/// A command made for a place, and the rows' labels after its redo.
+struct PlaceCase
+{
+    const char* what;
+    int place;
+    Labels afterRedo;
+};
+
 TEST(StratigraphicRowCommands, DeleteTakesOutTheRowAtItsPlaceAndUndoReturnsItThere)
 {
-    struct Case
-    {
-        const char* what;
-        int place;
-        Labels afterRedo;
-    };
-    const Case cases[] = {
+    const PlaceCase cases[] = {
         {"the second of two equal units", 2, {L"A1", L"B", L"E"}},
         {"the first of them", 0, {L"B", L"A2", L"E"}},
         {"the last row of several", 3, {L"A1", L"B", L"A2"}},
     };
-    for (const Case& c : cases) {
+    for (const PlaceCase& c : cases) {
         std::vector<StratigraphicRow> rows{unit(L"A", L"A1"), unit(L"B", L"B"), unit(L"A", L"A2"),
                                            unit(L"", L"E")};
         DeleteStratigraphicCommand command(&rows, nullptr, rows[std::size_t(c.place)], c.place);
@@ -73,18 +75,12 @@ TEST(StratigraphicRowCommands, UndoingTheDeletionOfTheOnlyRowBringsItBack)
 
 TEST(StratigraphicRowCommands, AddInsertsAtItsPlaceOrAppendsAndUndoTakesOutThatRow)
 {
-    struct Case
-    {
-        const char* what;
-        int place;
-        Labels afterRedo;
-    };
-    const Case cases[] = {
+    const PlaceCase cases[] = {
         {"before the current row", 1, {L"E1", L"new", L"A"}},
         {"with no current row", -1, {L"E1", L"A", L"new"}},
         {"past the last row", 7, {L"E1", L"A", L"new"}},
     };
-    for (const Case& c : cases) {
+    for (const PlaceCase& c : cases) {
         // An empty row lies above: the added empty row is the one taken out again.
         std::vector<StratigraphicRow> rows{unit(L"", L"E1"), unit(L"A", L"A")};
         AddStratigraphicCommand command(&rows, nullptr, unit(L"", L"new"), c.place);
