@@ -76,6 +76,9 @@ StratigraphicColumnList::StratigraphicColumnList(IKelvoraController* controller,
     createButton_->setEnabled(controller->getProject() == nullptr);
 
     connect(view_, &QListView::clicked, this, [this, list](const QModelIndex& index) {
+        // A click on a check box leaves the current item where it was; the buttons act on the
+        // current item, so it must be the one the user just clicked.
+        view_->setCurrentIndex(index);
         for (QPushButton* button : {openButton_, deleteButton_, renameButton_})
             button->setEnabled(true);
         list->onColumnClicked(index);
