@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <random>
 #include <string>
 
 namespace kv {
@@ -215,6 +216,21 @@ TEST_F(ColumnFileTest, ACutOrDamagedFileIsRefusedWhole)
     };
     for (const Case& c : damaged)
         EXPECT_THROW(readStratigraphicColumn(path, c.bytes), MException) << c.what;
+}
+
+TEST_F(ColumnFileTest, RandomDamageGivesAColumnOrAMessage)
+{
+    const std::string whole = columnBytes(kNewName, {filledUnitBytes(), emptyRecord(), filledUnitBytes()});
+    std::mt19937 random(6);
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        std::string damaged = whole;
+        for (int flips = 1 + attempt % 4; flips > 0; --flips)
+            damaged[random() % damaged.size()] = static_cast<char>(random());
+        try {
+            readStratigraphicColumn(pathOf(QStringLiteral("a.str")), damaged);
+        } catch (const MException&) {
+        }
+    }
 }
 
 TEST_F(ColumnFileTest, IndexTextsGivenAsCodesKeepOnlyTheIndexCodes)
