@@ -86,11 +86,6 @@ void StratigraphicColumnListCommonController::setConverterPath(const QString& pa
     converterPath_ = path;
 }
 
-QWidget* StratigraphicColumnListCommonController::getListView() const
-{
-    return view_;
-}
-
 QStandardItemModel* StratigraphicColumnListCommonController::getListModel()
 {
     refreshColumnList();
@@ -133,12 +128,13 @@ void StratigraphicColumnListCommonController::onColumnClicked(const QModelIndex&
     if (!item)
         return;
     if (item->checkState() == Qt::Checked) {
-        keepModuleCurrent();
+        controller_->setMode(mode_);
         uncheckOthers(item);
         openColumnFile(item->text());
     } else {
         resetColumnView();
     }
+    updateMenus();
 }
 
 void StratigraphicColumnListCommonController::openSelectedColumn()
@@ -215,7 +211,9 @@ void StratigraphicColumnListCommonController::resetColumnView()
     if (openColumn_)
         openColumn_->clearRecords();
     controller_->resetViewState();
-    keepModuleCurrent();
+    // The reset leaves no module current; the host saves and updates only the current one, and
+    // the rows' commands are kept under its number.
+    controller_->setMode(mode_);
     if (stratigraphicController_) {
         stratigraphicController_->refreshRows(true);
         stratigraphicController_->disableChoosers();
@@ -223,6 +221,7 @@ void StratigraphicColumnListCommonController::resetColumnView()
     // The table now shows the emptied column; closing it keeps a later save or autosave from
     // writing that emptiness over the file.
     releaseOpenColumn();
+    updateMenus();
 }
 
 void StratigraphicColumnListCommonController::storeRowsInColumn()
@@ -247,9 +246,8 @@ void StratigraphicColumnListCommonController::releaseOpenColumn()
     openColumn_.reset();
 }
 
-void StratigraphicColumnListCommonController::keepModuleCurrent()
+void StratigraphicColumnListCommonController::updateMenus()
 {
-    controller_->setMode(mode_);
     if (moduleWidget_)
         emit moduleWidget_->signalUpdateMenus();
 }
