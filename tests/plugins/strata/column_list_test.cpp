@@ -169,12 +169,21 @@ protected:
     /// Makes `name` the current item as a click on its name would, without opening it.
     void makeCurrent(const QString& name) { view()->setCurrentIndex(indexOf(name)); }
 
-    /// Runs `work` and answers the message box it shows; the text of the box, or empty when none.
-    static QString messageOf(const std::function<void()>& work,
-                             QMessageBox::StandardButton button = QMessageBox::Ok)
+    /// Runs `work` and answers the message box it shows, which bears the module's name; the text of
+    /// the box, or empty when none.
+    static QString messageOf(const std::function<void()>& work)
     {
         QString text;
-        test::whileModal(work, {test::answerMessage(&text, button)});
+        QString title;
+        test::whileModal(work, {[&](QWidget* widget) {
+                             if (!test::answerMessage(&text)(widget))
+                                 return false;
+                             title = widget->windowTitle();
+                             return true;
+                         }});
+        if (!text.isEmpty()) {
+            EXPECT_EQ(title, QStringLiteral("Стратиграфические колонки"));
+        }
         return text;
     }
 
@@ -335,6 +344,10 @@ TEST_F(ColumnListTest, AnOlderFileIsCopiedAsideThenConverted)
         ASSERT_NE(list_->getOpenColumn(), nullptr);
         EXPECT_EQ(list_->getOpenColumn()->getName(), L"Колонка.STR");
         EXPECT_EQ(centersOf(rows_->rows), std::vector<std::wstring>{L"J3"});
+
+        clickItem(QStringLiteral("Колонка.STR"), false); // once converted, it is read directly
+        EXPECT_EQ(converterCalls().count(QLatin1Char('\n')), 0);
+        EXPECT_EQ(bytesOf(c.copy), kOlderBytes);
     }
 }
 
