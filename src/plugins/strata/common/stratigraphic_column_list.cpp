@@ -36,7 +36,8 @@ StratigraphicColumnListView::StratigraphicColumnListView(StratigraphicColumnList
 }
 
 StratigraphicColumnList::StratigraphicColumnList(IKelvoraController* controller,
-                                                 StratigraphicColumnListCommonController* list, QWidget* parent)
+                                                 StratigraphicColumnListCommonController* list,
+                                                 QWidget* parent)
     : QWidget(parent)
 {
     auto* box = new QGroupBox(kListTitle, this);
@@ -76,6 +77,9 @@ StratigraphicColumnList::StratigraphicColumnList(IKelvoraController* controller,
     createButton_->setEnabled(controller->getProject() == nullptr);
 
     connect(view_, &QListView::clicked, this, [this, list](const QModelIndex& index) {
+        // A click on a check box leaves the current item where it was; the buttons act on the
+        // current item, so it must be the one the user just clicked.
+        view_->setCurrentIndex(index);
         for (QPushButton* button : {openButton_, deleteButton_, renameButton_})
             button->setEnabled(true);
         list->onColumnClicked(index);
