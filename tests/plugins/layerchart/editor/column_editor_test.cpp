@@ -33,6 +33,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -210,8 +212,13 @@ protected:
         return refusal;
     }
 
-    /// Clicks the column's item in the list and presses "Открыть".
-    void openColumn(const QString& name)
+    /// How the user opens a column from the list.
+    enum class Opening {
+        ItemThenOpen, ///< a click on the item's text (which closes the open column), then "Открыть"
+        CheckBox      ///< a click that checks the item's box
+    };
+
+    void openColumn(const QString& name, Opening opening = Opening::ItemThenOpen)
     {
         auto* list = editor()->findChild<QListView*>();
         ASSERT_NE(list, nullptr);
@@ -220,7 +227,16 @@ protected:
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         list->scrollTo(found[0]);
         const QRect item = list->visualRect(found[0]);
-        // On the text, right of the check box: the item becomes current without being checked.
+        if (opening == Opening::CheckBox) {
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.rect = item;
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QRect box =
+                list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+            return;
+        }
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(item.right() - 10, item.center().y()));
         click(button(QStringLiteral("Открыть")));
     }
@@ -269,11 +285,14 @@ protected:
     }
 
     void undo() const { shell.main().action(MenuEntry::Undo)->trigger(); }
-    void save() const
+    /// A key with Ctrl, as the user presses it in the main window.
+    void pressControl(Qt::Key key) const
     {
         shell.activate();
-        QTest::keyClick(shell.window(), Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(shell.window(), key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
     }
+    void save() const { pressControl(Qt::Key_S); }
     void closeEditor() const
     {
         shell.main().findModuleWindow(kEditor)->close();
@@ -345,6 +364,17 @@ TEST_F(ColumnEditor, ACreatedColumnKeepsItsUnitsThroughSavingAndReopening)
     EXPECT_FALSE(cellPicture(0, 3).isNull());
     EXPECT_EQ(table()->currentIndex(), model()->index(1, 1)) << "the next row's index is next";
     EXPECT_TRUE(indexEditor()->isVisible());
+
+    // The ground and the index are edits of the history, undone and redone by the host's keys.
+    pressControl(Qt::Key_Z);
+    EXPECT_TRUE(cellText(0, 2).isEmpty());
+    EXPECT_TRUE(cellPicture(0, 3).isNull());
+    pressControl(Qt::Key_Z);
+    EXPECT_TRUE(cellPicture(0, 1).isNull());
+    pressControl(Qt::Key_Y);
+    pressControl(Qt::Key_Y);
+    EXPECT_FALSE(cellPicture(0, 1).isNull());
+    EXPECT_EQ(cellText(0, 2), QStringLiteral("4.1. Глина ; 5.1. Засоленность"));
 
     saveScreenshot(QStringLiteral("layerchart_index"));
     table()->grab(QRect(0, 0, 1100, 160)).save(QStringLiteral(KV_SCREENSHOT_DIR "/layerchart_table.png"));
@@ -427,20 +457,43 @@ TEST_F(ColumnEditor, AddingARowInsertsBeforeTheCurrentOneAndAppendsWithoutOne)
     EXPECT_EQ(model()->rowCount(), 1);
 }
 
-TEST_F(ColumnEditor, AGroundThatRepeatsTheUnitAboveIsRefused)
+TEST_F(ColumnEditor, AUnitMayRepeatOnceButNeverBelowItself)
 {
-    writeColumn(QStringLiteral("Дубль.str"), {{L"J3", 8, kNoFeatureCode, 11}, {L"J3"}});
-    ASSERT_NE(openEditor(), nullptr);
-    openColumn(QStringLiteral("Дубль.str"));
-    doubleClickCell(1, int(StratigraphicTableColumn::Ground));
-    ASSERT_TRUE(groundChooser()->isVisible());
-    checkGround(0, QStringLiteral("8. Глина"));
-    checkGround(2, QStringLiteral("Элювиальные"));
-    QString refusal;
-    whileModal([&] { click(button(QStringLiteral("OK"), groundChooser())); }, {answerMessage(&refusal)});
-    EXPECT_EQ(refusal, kDuplicate);
-    EXPECT_TRUE(cellText(1, 2).isEmpty()) << "the row keeps its old ground";
-    EXPECT_EQ(model()->rowCount(), 2);
+    // The last row gets the ground of "J3" (clay on eluvium); the units above decide.
+    const Unit clay{L"J3", 8, kNoFeatureCode, 11};
+    struct Case
+    {
+        const char* what;
+        std::vector<Unit> above;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the row above is the same unit", {clay}, true},
+        {"the same unit further up", {clay, {L"K1", 24}}, false},
+        {"the unit twice further up", {clay, {L"K1", 24}, clay, {L"Q", 1}}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<Unit> units = c.above;
+        units.push_back({L"J3"});
+        const int last = int(units.size()) - 1;
+        writeColumn(QStringLiteral("Дубль.str"), units);
+        ASSERT_NE(openEditor(), nullptr);
+        openColumn(QStringLiteral("Дубль.str"));
+        clickCell(last, int(StratigraphicTableColumn::Marker));
+        doubleClickCell(last, int(StratigraphicTableColumn::Ground));
+        ASSERT_TRUE(groundChooser()->isVisible()) << c.what;
+        checkGround(0, QStringLiteral("8. Глина"));
+        checkGround(2, QStringLiteral("Элювиальные"));
+        QString refusal;
+        whileModal([&] { click(button(QStringLiteral("OK"), groundChooser())); }, {answerMessage(&refusal)});
+        EXPECT_EQ(refusal, c.refused ? kDuplicate : QString()) << c.what;
+        EXPECT_EQ(cellText(last, 2).isEmpty(), c.refused) << c.what << ": a refused row keeps its old ground";
+        // A ground given clears the row's marker; a refused one leaves the row as it was.
+        EXPECT_EQ(cellText(last, 0), c.refused ? QStringLiteral("\u2611") : QStringLiteral("\u2610"))
+            << c.what;
+        EXPECT_EQ(model()->rowCount(), int(units.size()) + (c.refused ? 0 : 1)) << c.what;
+        closeEditor();
+    }
 }
 
 TEST_F(ColumnEditor, TheMarkerTurnsTheRecordToolsOnAndOff)
@@ -494,7 +547,8 @@ TEST_F(ColumnEditor, OpeningAColumnOrClosingTheWindowDropsTheEditHistory)
     openColumn(QStringLiteral("А.str"));
     deleteRow(0);
     ASSERT_TRUE(toolEnabled(MenuEntry::Undo));
-    openColumn(QStringLiteral("Б.str"));
+    openColumn(QStringLiteral("Б.str"), Opening::CheckBox);
+    ASSERT_EQ(model()->rowCount(), 1);
     EXPECT_FALSE(shell.controller().getUndoRedo()->canUndo(shell.controller().getViewState()));
     undo();
     EXPECT_EQ(model()->rowCount(), 1) << "an edit of the other column is never undone here";
