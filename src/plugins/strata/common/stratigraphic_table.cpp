@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
 
 namespace kv {
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kMarkerWidth = 30;
 constexpr int kGroundWidth = 700;
+/// The least the ground description keeps on a narrow screen; the tool tip tells it whole.
+constexpr int kNarrowGroundWidth = 200;
 /// Rows hold the pictures whole, with a line of the grid to spare.
 constexpr int kRowHeight = kHatchSize.height() + 2;
 
@@ -81,6 +84,17 @@ void StratigraphicTable::contextMenuEvent(QContextMenuEvent* event)
 {
     if (actions_)
         actions_->showTableMenu(this, event->globalPos());
+}
+
+void StratigraphicTable::resizeEvent(QResizeEvent* event)
+{
+    KVTable::resizeEvent(event);
+    const auto ground = int(StratigraphicTableColumn::Ground);
+    int others = 0;
+    for (int column = 0; column < kStratigraphicColumnCount; ++column)
+        if (column != ground)
+            others += columnWidth(column);
+    setColumnWidth(ground, std::clamp(viewport()->width() - others, kNarrowGroundWidth, kGroundWidth));
 }
 
 bool StratigraphicTable::viewportEvent(QEvent* event)

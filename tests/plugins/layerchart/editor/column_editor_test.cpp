@@ -12,6 +12,7 @@
 #include "plugins/strata/common/stratigraphic_column_files.h"
 #include "plugins/strata/common/stratigraphic_table.h"
 #include "plugins/strata/common/stratigraphic_table_model.h"
+#include "support/layout_checks.h"
 #include "support/modal.h"
 #include "support/typing.h"
 #include "ui/hatches/ground_hatch.h"
@@ -558,6 +559,34 @@ TEST_F(ColumnEditor, OpeningAColumnOrClosingTheWindowDropsTheEditHistory)
     ViewState editorState;
     editorState.mode = kEditor;
     EXPECT_FALSE(shell.controller().getUndoRedo()->canUndo(editorState));
+}
+
+TEST_F(ColumnEditor, LooksFinishedOnEveryScreenWithEachEditor)
+{
+    writeColumn(QStringLiteral("Вид.str"), {{L"J3", 8, 510, 11}, {L"K1", 24, kNoFeatureCode, 51}});
+    ASSERT_NE(openEditor(), nullptr);
+    openColumn(QStringLiteral("Вид.str"));
+    struct Look
+    {
+        const char* name;
+        int column; ///< the cell whose activation shows the editor
+    };
+    for (const Look look : {Look{"index", int(StratigraphicTableColumn::Index)},
+                            Look{"ground", int(StratigraphicTableColumn::Ground)}}) {
+        doubleClickCell(0, look.column);
+        atEachScreenSize(shell.window(), [&](const QString& screen) {
+            SCOPED_TRACE(look.name);
+            const QString name =
+                QStringLiteral("layerchart_%1_%2").arg(QString::fromLatin1(look.name), screen);
+            shell.window()->grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/") + name +
+                                        QStringLiteral(".png"));
+            expectNothingCutOff(shell.window());
+            expectNoOverlap(editor());
+            // The hatch column stays in view.
+            const QRect hatch = table()->visualRect(model()->index(0, int(StratigraphicTableColumn::Hatch)));
+            EXPECT_LE(hatch.right(), table()->viewport()->width());
+        });
+    }
 }
 
 } // namespace
