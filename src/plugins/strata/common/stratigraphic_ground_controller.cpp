@@ -109,6 +109,9 @@ void StratigraphicGroundController::repaintPreview()
 
 void StratigraphicGroundController::paintPreview()
 {
+    if (preview_ == nullptr) {
+        return;
+    }
     QPainter painter(preview_);
     paintGroundHatch(painter, preview_->rect());
 }
