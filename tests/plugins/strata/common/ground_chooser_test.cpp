@@ -115,8 +115,8 @@ TEST_F(GroundChooser, ClicksKeepOneBoxOfAKindAndRepaintThePreview)
     }
 }
 
-// Showing the current row's codes checks their boxes alone, scrolls the ground types to the box's
-// group, and keeps a code without a box chosen while no box is checked. The boxes' own toggles
+// Showing the current row's codes checks their boxes alone, scrolls each tab to the box's group
+// and the box, and keeps a code without a box chosen while no box is checked. The boxes' own toggles
 // during it must not reach the handlers, or the unchecked boxes would choose none.
 TEST_F(GroundChooser, ShowsTheCurrentRowsChoice)
 {
@@ -131,6 +131,10 @@ TEST_F(GroundChooser, ShowsTheCurrentRowsChoice)
     EXPECT_EQ(checkedCodes(Feature), std::vector<int>{510});
     EXPECT_EQ(checkedCodes(Background), std::vector<int>{55});
     EXPECT_TRUE(isInView(GroundType, lava->parentWidget())) << "group 4.4 was not scrolled into view";
+    // Group 6.3 is taller than the panel: its checked box is what must be in view, once the tab shows.
+    chooser_->tabs()->setCurrentIndex(static_cast<int>(Background));
+    QApplication::processEvents();
+    EXPECT_TRUE(isInView(Background, box(Background, 55)));
     const GroundHatch shown = ground_.chosenHatch();
     EXPECT_EQ(std::tuple(shown.groundCode, shown.featureCode, ground_.getChosenBackgroundCode()),
               std::tuple(301, 510, 55));
