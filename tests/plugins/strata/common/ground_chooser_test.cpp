@@ -65,6 +65,34 @@ TEST(GroundChooserModes, RollContentIsNarrowerInTheIgeColumn)
     }
 }
 
+// Every background box chooses its own code, which colours the hatch as the swatch beside the box
+// shows it.
+TEST_F(GroundChooser, EveryBackgroundBoxChoosesTheColourOfItsSwatch)
+{
+    int clicked = 0;
+    for (int code = 0; code < 1000; ++code) {
+        QCheckBox* background = box(Background, code);
+        if (!background)
+            continue;
+        SCOPED_TRACE(code);
+        ++clicked;
+        click(Background, code);
+        EXPECT_EQ(ground_.getChosenBackgroundCode(), code);
+        EXPECT_EQ(checkedCodes(Background), std::vector<int>{code});
+        EXPECT_EQ(ground_.chosenHatch().color, hatchColorOf(code));
+        EXPECT_NE(hatchColorOf(code), QColor(Qt::black)) << "no colour of its own";
+        // The swatch is the last widget of the box's row.
+        QLabel* swatch = nullptr;
+        for (QLayout* layout : background->parentWidget()->findChildren<QLayout*>()) {
+            if (layout->indexOf(background) >= 0)
+                swatch = qobject_cast<QLabel*>(layout->itemAt(layout->count() - 1)->widget());
+        }
+        ASSERT_NE(swatch, nullptr);
+        EXPECT_EQ(swatch->palette().color(QPalette::Window), hatchColorOf(code));
+    }
+    EXPECT_EQ(clicked, 115);
+}
+
 struct ClickCase
 {
     const char* name;
