@@ -32,6 +32,11 @@ TEST_F(GroundChooser, EachTabShowsItsBoxesWhole)
         EXPECT_TRUE(window_.grab().save(screenshotPath(name)));
         expectNothingCutOff(&window_);
     }
+    // The captions of several lines keep their boxes at the first line.
+    chooser_->tabs()->setCurrentIndex(0);
+    showRow(103, kNoFeatureCode, kNoBackgroundCode);
+    EXPECT_TRUE(window_.grab().save(screenshotPath("ground-chooser-technogenic")));
+    expectNothingCutOff(&window_);
 }
 
 } // namespace
