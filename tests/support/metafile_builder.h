@@ -113,6 +113,25 @@ public:
         return recordBytes(0x0521, fields);
     }
 
+    /// Text with options (2: fill `box` with the background colour, 4: clip to it) and, when
+    /// given, the width of each letter.
+    MetafileBuilder& extTextOut(int x, int y, std::string_view text, int options, QRect box,
+                                const std::vector<int>& widths = {})
+    {
+        Bytes fields;
+        for (const int word : {y, x, int(text.size()), options})
+            putWord(fields, word);
+        if (options & 6)
+            for (const int word : {box.x(), box.y(), box.x() + box.width(), box.y() + box.height()})
+                putWord(fields, word);
+        fields.insert(fields.end(), text.begin(), text.end());
+        if (text.size() % 2)
+            fields.push_back(0);
+        for (const int width : widths)
+            putWord(fields, width);
+        return recordBytes(0x0A32, fields);
+    }
+
     /// A bitmap record that stretches `bitmap`, whole, onto `target`.
     MetafileBuilder& stretchBitmap(QRect target, const Bytes& bitmap, int width, int height)
     {

@@ -278,8 +278,9 @@ private:
         return polygon;
     }
 
-    /// No line, pen or letter larger than a few pictures: damaged sizes would only cost time.
+    /// No line or pen wider than a few pictures, no letter taller: damaged sizes would only cost time.
     double largestSize() const { return 4.0 * std::max(image_.width(), image_.height()); }
+    double largestLetter() const { return 4.0 * image_.height(); }
 
     // The drawing tools of the current state, in pixels.
 
@@ -332,7 +333,7 @@ private:
         const LogicalFont& logical = state_.font;
         QFont font(logical.face);
         const double height = std::abs(logical.height) * std::abs(scale().y());
-        const int pixels = logical.height == 0 ? 12 : int(std::lround(std::clamp(height, 1.0, largestSize())));
+        const int pixels = logical.height == 0 ? 12 : int(std::lround(std::clamp(height, 1.0, largestLetter())));
         font.setPixelSize(pixels);
         if (logical.height > 0) {
             // A positive height is that of the whole cell, leading included.
@@ -575,12 +576,12 @@ private:
         const QFontMetricsF metrics(font, &image_);
         const double scaleX = scale().x();
 
-        std::vector<double> offsets; // of each letter from the start
+        // Given widths place each letter; without them the font spaces the text.
+        std::vector<double> offsets;
         double width = 0;
-        for (int i = 0; i < text.size(); ++i) {
+        for (const int advance : advances) {
             offsets.push_back(width);
-            width += std::size_t(i) < advances.size() ? advances[std::size_t(i)] * std::abs(scaleX)
-                                                      : metrics.horizontalAdvance(text.at(i));
+            width += advance * std::abs(scaleX);
         }
         if (advances.empty())
             width = metrics.horizontalAdvance(text);

@@ -298,6 +298,37 @@ TEST_F(MetafilePlayerTest, TextIsAlignedToItsReferencePoint)
     }
 }
 
+TEST_F(MetafilePlayerTest, LettersTakeTheirGivenWidthsAndTheBoxItsBackground)
+{
+    const auto inkSpan = [](const QImage& image) {
+        int first = image.width();
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (isInk(image.pixelColor(x, y))) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return last - first;
+    };
+    const auto text = [](int options, QRect box, std::vector<int> widths) {
+        MetafileBuilder metafile;
+        metafile.font(-20, "Liberation Serif").select(0).backgroundMode(false).backgroundColor(Qt::yellow);
+        metafile.extTextOut(5, 5, "III", options, box, widths);
+        return play(metafile);
+    };
+    const QImage spaced = text(0, {}, {60, 60, 60});
+    const QImage natural = text(0, {}, {});
+    EXPECT_GE(inkSpan(spaced), 120);
+    EXPECT_LT(inkSpan(natural), 40);
+
+    const QImage filled = text(2, QRect(100, 0, 50, 40), {});
+    EXPECT_EQ(at(filled, 120, 20), QColor(Qt::yellow));
+    EXPECT_EQ(countPixels(filled, isInk), countPixels(natural, isInk));
+    const QImage clipped = text(4, QRect(0, 0, 5, 40), {});
+    EXPECT_EQ(countPixels(clipped, isInk), 0);
+}
+
 TEST_F(MetafilePlayerTest, EmbeddedBitmapsAreStretchedOntoTheirTarget)
 {
     QImage quarters(2, 2, QImage::Format_RGB32);
@@ -328,6 +359,7 @@ MetafileBuilder everything()
     metafile.polygon({{0, 0}, {30, 10}, {10, 40}}).polyline({{0, 0}, {100, 50}, {150, 0}});
     metafile.restoreState(-1).textAlign(24).textOut(20, 30, "\xC3\xEB\xE8\xED\xE0");
     metafile.stretchBitmap(QRect(100, 0, 30, 20), MetafileBuilder::bitmap24(quarters), 3, 2);
+    metafile.extTextOut(0, 40, "\xCF\xE5\xF1\xEE\xEA", 6, QRect(0, 30, 40, 20), {8, 8, 8, 8, 8});
     metafile.remove(1).brush(kSolid, Qt::cyan).select(1).arc(kChord, QRect(120, 10, 40, 30), {0, 0}, {200, 0});
     return metafile;
 }
