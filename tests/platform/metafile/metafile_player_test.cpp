@@ -456,17 +456,23 @@ TEST_F(MetafilePlayerTest, MutatedBytesNeverCrashOrHang)
         .stretchBitmap(QRect(0, 0, 5, 5), MetafileBuilder::bitmap24(picture), 4, 3);
     const std::vector<Bytes> seeds = {everything().bytes(), small.bytes()};
 
-    std::mt19937 random(20261229);
+    // A longer run, with another seed, for the sanitizer build: KV_FUZZ_ROUNDS, KV_FUZZ_SEED.
+    const int rounds =
+        qEnvironmentVariableIsSet("KV_FUZZ_ROUNDS") ? qEnvironmentVariableIntValue("KV_FUZZ_ROUNDS") : 3000;
+    std::mt19937 random(
+        qEnvironmentVariableIsSet("KV_FUZZ_SEED") ? qEnvironmentVariableIntValue("KV_FUZZ_SEED") : 20261229);
     const auto pick = [&](std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
     };
     const auto started = std::chrono::steady_clock::now();
     int pictures = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         Bytes bytes = seeds[pick(seeds.size())];
         const std::size_t changes = 1 + pick(4);
         for (std::size_t i = 0; i < changes && !bytes.empty(); ++i) {
-            const std::size_t at = pick(bytes.size());
+            // Mostly the records: a changed header ends the playing at once.
+            const std::size_t at =
+                bytes.size() > 18 && pick(10) ? 18 + pick(bytes.size() - 18) : pick(bytes.size());
             switch (pick(5)) {
             case 0:
                 bytes[at] = std::uint8_t(random());
@@ -491,8 +497,8 @@ TEST_F(MetafilePlayerTest, MutatedBytesNeverCrashOrHang)
         ASSERT_TRUE(image.isNull() || image.size() == kPicture);
         pictures += image.isNull() ? 0 : 1;
     }
-    EXPECT_GT(pictures, 0); // some mutations leave a playable file
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+    EXPECT_GT(pictures, rounds / 20); // some mutations leave a playable file
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(20) * rounds);
 }
 
 } // namespace
