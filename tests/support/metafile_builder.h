@@ -97,7 +97,26 @@ public:
     {
         return bounded(function, r, {end.y(), end.x(), start.y(), start.x()});
     }
+    MetafileBuilder& roundRect(QRect r, int cornerWidth, int cornerHeight)
+    {
+        return bounded(0x061C, r, {cornerHeight, cornerWidth});
+    }
+    /// 1: the alternate rule, 2: winding.
+    MetafileBuilder& fillMode(int mode) { return record(0x0106, {mode}); }
     MetafileBuilder& polygon(std::initializer_list<QPoint> points) { return pointList(0x0324, points); }
+    MetafileBuilder& polyPolygon(std::initializer_list<std::initializer_list<QPoint>> polygons)
+    {
+        Bytes fields;
+        putWord(fields, int(polygons.size()));
+        for (const auto& points : polygons)
+            putWord(fields, int(points.size()));
+        for (const auto& points : polygons)
+            for (const QPoint& p : points) {
+                putWord(fields, p.x());
+                putWord(fields, p.y());
+            }
+        return recordBytes(0x0538, fields);
+    }
     MetafileBuilder& polyline(std::initializer_list<QPoint> points) { return pointList(0x0325, points); }
 
     /// Text as Windows-1251 bytes.

@@ -72,49 +72,87 @@ TEST_F(MetafilePlayerTest, TheWindowIsScaledOntoTheWholePicture)
     struct Case
     {
         const char* what;
-        std::optional<QPoint> origin;
-        std::optional<QSize> extent;
-        std::initializer_list<QPoint> shape;
+        std::function<void(MetafileBuilder&)> window;
+        int from; // the filled band's logical x from and to, over the window's whole height
+        int to;
         QPoint filled;
         QPoint empty;
     };
+    const auto window = [](int x, int y, int width, int height) {
+        return [=](MetafileBuilder& m) { m.windowOrigin(x, y).windowExtent(width, height); };
+    };
+    // The origin moved from 40 to 50; the extent doubled in width.
+    const auto offset = [&](MetafileBuilder& m) { window(40, 0, 100, 100)(m), m.record(0x020F, {0, 10}); };
+    const auto scaled = [&](MetafileBuilder& m) {
+        window(0, 0, 100, 100)(m), m.record(0x0410, {1, 1, 1, 2});
+    };
     const Case cases[] = {
-        {"the left half of the window",
-         QPoint(0, 0),
-         QSize(100, 100),
-         {{0, 0}, {50, 0}, {50, 100}, {0, 100}},
-         {40, 20},
-         {130, 20}},
-        {"a window moved to the right",
-         QPoint(50, 0),
-         QSize(100, 100),
-         {{50, 0}, {100, 0}, {100, 100}, {50, 100}},
-         {40, 20},
-         {130, 20}},
-        {"a window whose y runs upwards",
-         QPoint(0, 100),
-         QSize(100, -100),
-         {{0, 0}, {100, 0}, {100, 50}, {0, 50}},
-         {85, 30},
-         {85, 10}},
-        {"no window: a unit is a pixel",
-         std::nullopt,
-         std::nullopt,
-         {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
-         {5, 5},
-         {15, 5}},
+        {"the left half of the window", window(0, 0, 100, 100), 0, 50, {40, 20}, {130, 20}},
+        {"a window moved to the right", window(50, 0, 100, 100), 50, 100, {40, 20}, {130, 20}},
+        {"a window moved by an offset", offset, 50, 100, {5, 20}, {95, 20}},
+        {"a window scaled to twice its width", scaled, 0, 50, {40, 20}, {60, 20}},
+        {"no window: a unit is a pixel", [](MetafileBuilder&) {}, 0, 10, {5, 5}, {15, 5}},
     };
     for (const Case& c : cases) {
         MetafileBuilder metafile = filling(Qt::red);
-        if (c.origin)
-            metafile.windowOrigin(c.origin->x(), c.origin->y());
-        if (c.extent)
-            metafile.windowExtent(c.extent->width(), c.extent->height());
-        metafile.polygon(c.shape);
+        c.window(metafile);
+        metafile.polygon({{c.from, 0}, {c.to, 0}, {c.to, 100}, {c.from, 100}});
         const QImage image = play(metafile);
         ASSERT_EQ(image.size(), kPicture) << c.what;
         EXPECT_EQ(at(image, c.filled.x(), c.filled.y()), QColor(Qt::red)) << c.what;
         EXPECT_EQ(at(image, c.empty.x(), c.empty.y()), QColor(Qt::white)) << c.what;
+    }
+
+    // A window whose y runs upwards: the lower half of the window is the lower half of the picture.
+    MetafileBuilder upwards = filling(Qt::red);
+    upwards.windowOrigin(0, 100).windowExtent(100, -100).polygon({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+    const QImage image = play(upwards);
+    EXPECT_EQ(at(image, 85, 30), QColor(Qt::red));
+    EXPECT_EQ(at(image, 85, 10), QColor(Qt::white));
+}
+
+TEST_F(MetafilePlayerTest, FiguresFillTheirOutlines)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(MetafileBuilder&)> draw;
+        std::vector<QPoint> filled;
+        std::vector<QPoint> empty;
+    };
+    const std::initializer_list<QPoint> left = {{10, 5}, {60, 5}, {60, 35}, {10, 35}};
+    const std::initializer_list<QPoint> right = {{40, 5}, {90, 5}, {90, 35}, {40, 35}};
+    const Case cases[] = {
+        {"an ellipse",
+         [](MetafileBuilder& m) { m.ellipse(QRect(10, 0, 150, 40)); },
+         {{85, 20}, {15, 20}},
+         {{12, 2}, {158, 38}}},
+        {"a rounded rectangle",
+         [](MetafileBuilder& m) { m.roundRect(QRect(10, 0, 150, 40), 20, 20); },
+         {{85, 20}, {12, 20}, {20, 2}},
+         {{11, 1}, {158, 38}}},
+        {"two polygons overlapping, by the alternate rule",
+         [&](MetafileBuilder& m) {
+             m.polyPolygon({left, right});
+         },
+         {{20, 20}, {80, 20}},
+         {{50, 20}, {120, 20}}},
+        {"two polygons overlapping, by winding",
+         [&](MetafileBuilder& m) {
+             m.fillMode(2).polyPolygon({left, right});
+         },
+         {{20, 20}, {50, 20}, {80, 20}},
+         {{120, 20}}},
+    };
+    for (const Case& c : cases) {
+        MetafileBuilder metafile = filling(Qt::red);
+        c.draw(metafile);
+        const QImage image = play(metafile);
+        ASSERT_FALSE(image.isNull()) << c.what;
+        for (const QPoint& p : c.filled)
+            EXPECT_EQ(at(image, p.x(), p.y()), QColor(Qt::red)) << c.what << " " << p.x() << "," << p.y();
+        for (const QPoint& p : c.empty)
+            EXPECT_EQ(at(image, p.x(), p.y()), QColor(Qt::white)) << c.what << " " << p.x() << "," << p.y();
     }
 }
 
