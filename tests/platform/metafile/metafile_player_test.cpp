@@ -399,15 +399,42 @@ TEST_F(MetafilePlayerTest, EmbeddedBitmapsAreStretchedOntoTheirTarget)
     quarters.setPixelColor(1, 0, Qt::green);
     quarters.setPixelColor(0, 1, Qt::blue);
     quarters.setPixelColor(1, 1, Qt::black);
-    MetafileBuilder metafile;
-    metafile.windowExtent(100, 100).stretchBitmap(QRect(0, 0, 100, 100), MetafileBuilder::bitmap24(quarters),
-                                                  2, 2);
-    const QImage image = play(metafile);
+    struct Case
+    {
+        const char* what;
+        int bits;
+        bool topDown;
+    };
+    const Case cases[] = {
+        {"24 bits, bottom row first", 24, false},
+        {"24 bits, top row first", 24, true},
+        {"8 bits with a colour table", 8, false},
+        {"4 bits with a colour table", 4, false},
+    };
+    for (const Case& c : cases) {
+        MetafileBuilder metafile;
+        metafile.windowExtent(100, 100).stretchBitmap(
+            QRect(0, 0, 100, 100), MetafileBuilder::bitmap(quarters, c.bits, c.topDown), 2, 2);
+        const QImage image = play(metafile);
+        ASSERT_FALSE(image.isNull()) << c.what;
+        EXPECT_EQ(at(image, 40, 10), QColor(Qt::red)) << c.what;
+        EXPECT_EQ(at(image, 130, 10), QColor(Qt::green)) << c.what;
+        EXPECT_EQ(at(image, 40, 30), QColor(Qt::blue)) << c.what;
+        EXPECT_EQ(at(image, 130, 30), QColor(Qt::black)) << c.what;
+    }
+
+    // One bit a pixel, as a brush: a row of ten pixels alternating black and white, eight of them in
+    // the first byte, the leftmost in its highest bit.
+    QImage stripes(10, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 10; ++x)
+        stripes.setPixelColor(x, 0, x % 2 ? Qt::white : Qt::black);
+    MetafileBuilder brushed;
+    brushed.pen(kNullPen, 0, Qt::black).select(0).patternBrush(MetafileBuilder::bitmap(stripes, 1)).select(1);
+    brushed.polygon({{0, 0}, {170, 0}, {170, 40}, {0, 40}});
+    const QImage image = play(brushed);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(at(image, 40, 10), QColor(Qt::red));
-    EXPECT_EQ(at(image, 130, 10), QColor(Qt::green));
-    EXPECT_EQ(at(image, 40, 30), QColor(Qt::blue));
-    EXPECT_EQ(at(image, 130, 30), QColor(Qt::black));
+    for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(at(image, x, 7), QColor(x % 2 ? Qt::white : Qt::black)) << x;
 }
 
 /// A metafile that uses every kind of record the player knows.
@@ -422,8 +449,12 @@ MetafileBuilder everything()
     metafile.ellipse(QRect(0, 0, 50, 30)).arc(kPie, QRect(40, 0, 40, 40), {80, 20}, {60, 0});
     metafile.polygon({{0, 0}, {30, 10}, {10, 40}}).polyline({{0, 0}, {100, 50}, {150, 0}});
     metafile.restoreState(-1).textAlign(24).textOut(20, 30, "\xC3\xEB\xE8\xED\xE0");
-    metafile.stretchBitmap(QRect(100, 0, 30, 20), MetafileBuilder::bitmap24(quarters), 3, 2);
+    metafile.stretchBitmap(QRect(100, 0, 30, 20), MetafileBuilder::bitmap(quarters), 3, 2);
     metafile.extTextOut(0, 40, "\xCF\xE5\xF1\xEE\xEA", 6, QRect(0, 30, 40, 20), {8, 8, 8, 8, 8});
+    metafile.stretchBitmap(QRect(140, 0, 20, 20), MetafileBuilder::bitmap(quarters, 1, true), 3, 2);
+    metafile.patternBrush(MetafileBuilder::bitmap(quarters, 8))
+        .select(3)
+        .polygon({{150, 30}, {190, 30}, {170, 50}});
     metafile.remove(1)
         .brush(kSolid, Qt::cyan)
         .select(1)
@@ -449,7 +480,7 @@ TEST_F(MetafilePlayerTest, DamagedBytesGiveNoPicture)
     longPolygon.record(0x0324, {200, 0, 0, 10, 10});
     QImage tall(2, 100, QImage::Format_RGB32);
     tall.fill(Qt::red);
-    Bytes cutBitmap = MetafileBuilder::bitmap24(tall);
+    Bytes cutBitmap = MetafileBuilder::bitmap(tall);
     cutBitmap.resize(60);
     MetafileBuilder bitmapCut;
     bitmapCut.stretchBitmap(QRect(0, 0, 10, 10), cutBitmap, 2, 100);
@@ -491,7 +522,7 @@ TEST_F(MetafilePlayerTest, MutatedBytesNeverCrashOrHang)
     MetafileBuilder small = filling(Qt::red);
     small.windowExtent(10, 10)
         .textOut(1, 1, "\xC0\xC1")
-        .stretchBitmap(QRect(0, 0, 5, 5), MetafileBuilder::bitmap24(picture), 4, 3);
+        .stretchBitmap(QRect(0, 0, 5, 5), MetafileBuilder::bitmap(picture), 4, 3);
     const std::vector<Bytes> seeds = {everything().bytes(), small.bytes()};
 
     // A longer run, with another seed, for the sanitizer build: KV_FUZZ_ROUNDS, KV_FUZZ_SEED.
