@@ -1,6 +1,7 @@
 #include "base/mexception.h"
 #include "cad/cad_read_controller.h"
 #include "cad/cad_write_column_controller.h"
+#include "constants/cad_vocabulary.h"
 #include "model/entities/gl_arc.h"
 #include "model/entities/gl_line.h"
 #include "model/entities/gl_polygon.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace kv {
 namespace {
@@ -26,6 +28,19 @@ namespace {
 QString installation()
 {
     return QDir::cleanPath(installedDataFolder() + QStringLiteral("/../bin"));
+}
+
+// The writers name a pattern file for every ground code that has one; the build must make exactly
+// those files, or a hatch of some ground would come out empty.
+TEST(InstalledHatchPatterns, OneFileForEveryPatternTheGroundCodesName)
+{
+    std::set<QString> named;
+    for (const auto& [code, name] : kCadHatchPatterns)
+        if (!name.empty())
+            named.insert(QString::fromStdWString(name) + QStringLiteral(".pat"));
+    const QStringList files =
+        QDir(installation() + QStringLiteral("/hatch/CAD")).entryList({QStringLiteral("*.pat")}, QDir::Files);
+    EXPECT_EQ(std::set<QString>(files.begin(), files.end()), named);
 }
 
 /// The CAD host of the build, started by the first connection and quit by its end.
