@@ -1015,7 +1015,7 @@ private:
             } else if (tag.code == 78) {
                 const std::size_t lines = cursor.count(78, 6);
                 for (std::size_t i = 0; i < lines; ++i) {
-                    PatternLine line;
+                    HatchPatternLine line;
                     line.angle = cursor.number(53) * kDegree;
                     line.base = {cursor.number(43), cursor.number(44), 0};
                     line.offset = {cursor.number(45), cursor.number(46), 0};
