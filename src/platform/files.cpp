@@ -26,6 +26,15 @@ const std::wstring kReadError = L"Не удалось прочитать фай�
     throw MException(text);
 }
 
+bool holdsBytes(const QString& path, const std::string& bytes)
+{
+    try {
+        return readFile(path) == bytes;
+    } catch (const MException&) {
+        return false;
+    }
+}
+
 } // namespace
 
 void saveFile(const QString& path, std::string_view bytes)
@@ -79,6 +88,30 @@ std::string readFile(const QString& path)
         bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
     }
     return bytes;
+}
+
+QString makeOldCopy(const QString& path)
+{
+    const QFileInfo info(path);
+    std::string bytes;
+    try {
+        bytes = readFile(path);
+    } catch (const MException&) {
+        return {};
+    }
+    const QString base = info.dir().filePath(info.baseName() + QStringLiteral(".old"));
+    for (int number = 0;; ++number) {
+        const QString candidate = number == 0 ? base : base + QString::number(number);
+        if (QFileInfo::exists(candidate)) {
+            if (holdsBytes(candidate, bytes))
+                return candidate;
+            continue;
+        }
+        // A copy that fails or differs is not trusted; the name is left to the next attempt.
+        if (QFile::copy(path, candidate) && holdsBytes(candidate, bytes))
+            return candidate;
+        return {};
+    }
 }
 
 } // namespace kv
