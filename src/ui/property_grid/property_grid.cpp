@@ -22,15 +22,12 @@ PropertyGrid::PropertyGrid(PropertyGridController* controller, PropertyGridModel
     setItemDelegate(delegate);
     setModel(model);
     expandAll();
-    connect(this, &QTreeView::clicked, this, [controller](const QModelIndex& index) {
-        controller->itemClicked(index);
-    });
-    connect(this, &QTreeView::activated, this, [controller](const QModelIndex& index) {
-        controller->itemActivated(index);
-    });
-    connect(this, &QTreeView::doubleClicked, this, [controller](const QModelIndex& index) {
-        controller->itemDoubleClicked(index);
-    });
+    connect(this, &QTreeView::clicked, this,
+            [controller](const QModelIndex& index) { controller->itemClicked(index); });
+    connect(this, &QTreeView::activated, this,
+            [controller](const QModelIndex& index) { controller->itemActivated(index); });
+    connect(this, &QTreeView::doubleClicked, this,
+            [controller](const QModelIndex& index) { controller->itemDoubleClicked(index); });
 }
 
 } // namespace kv

@@ -15,8 +15,8 @@ class PropertyGrid : public QTreeView
     Q_OBJECT
 
 public:
-    PropertyGrid(PropertyGridController* controller, PropertyGridModel* model,
-                 PropertyGridDelegate* delegate, QWidget* parent);
+    PropertyGrid(PropertyGridController* controller, PropertyGridModel* model, PropertyGridDelegate* delegate,
+                 QWidget* parent);
 };
 
 } // namespace kv

@@ -25,7 +25,8 @@ QPen gridPenOf(const QWidget* widget)
 {
     const QStyle* style = widget ? widget->style() : QApplication::style();
     const QStyleOptionViewItem option;
-    const QColor colour = QColor::fromRgba(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, widget)));
+    const QColor colour =
+        QColor::fromRgba(QRgb(style->styleHint(QStyle::SH_Table_GridLineColor, &option, widget)));
     return QPen(QBrush(colour), 0, Qt::DotLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
@@ -103,7 +104,8 @@ QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
     case PropertyEditorKind::Slider:
         return new PropertyGridSlider(controller, item->getText().second, index, parent);
     case PropertyEditorKind::Date: {
-        const QDate date = QDate::fromString(QString::fromStdWString(controller->getItemDate(index)), kDateFormat);
+        const QDate date =
+            QDate::fromString(QString::fromStdWString(controller->getItemDate(index)), kDateFormat);
         auto* edit = new QDateTimeEdit(date, parent);
         edit->setCalendarPopup(true);
         edit->setDisplayFormat(kDateFormat);
@@ -167,7 +169,8 @@ void PropertyGridDelegate::setEditorData(QWidget* editor, const QModelIndex& ind
     }
 }
 
-void PropertyGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+void PropertyGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                        const QModelIndex& index) const
 {
     const PropertyGridItem* item = PropertyGridController::itemOf(index);
     if (!item || !controller_->isEditable())
@@ -206,7 +209,8 @@ void PropertyGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOpt
     if (!PropertyGridController::itemOf(index) || !view || !view->header())
         return;
     const PropertyEditorKind kind = kindOf(index);
-    if (kind != PropertyEditorKind::RowChoice && kind != PropertyEditorKind::Date && kind != PropertyEditorKind::Slider) {
+    if (kind != PropertyEditorKind::RowChoice && kind != PropertyEditorKind::Date &&
+        kind != PropertyEditorKind::Slider) {
         editor->setGeometry(option.rect);
         return;
     }

@@ -1,10 +1,10 @@
 #include "ui/property_grid/property_grid_editors.h"
 
+#include "model/profiles/inform_record.h"
 #include "platform/numbers.h"
 #include "ui/enter_value_validator.h"
 #include "ui/kv_scroll_area.h"
 #include "ui/property_grid/property_grid_controller.h"
-#include "model/profiles/inform_record.h"
 #include "ui/property_grid/property_grid_texts.h"
 
 #include <QComboBox>
@@ -94,6 +94,8 @@ PropertyGridSlider::PropertyGridSlider(PropertyGridController* controller, const
     edit_->setAlignment(Qt::AlignCenter);
     edit_->setMaximumSize(kSliderEditWidth, kSliderEditHeight);
 
+    // The editor lies over its row, whose texts must not show through between the parts.
+    setAutoFillBackground(true);
     QHBoxLayout* layout = tightRow(this);
     layout->addWidget(edit_);
     layout->addWidget(slider_);
@@ -117,6 +119,7 @@ PropertyGridWidget::PropertyGridWidget(PropertyGridController* controller, const
     if (!item)
         return;
     kind_ = int(item->getKind());
+    setAutoFillBackground(true);
     integerValidator_ = new EnterValueValidator(kIntegerPartPattern, this);
     decimalValidator_ = new EnterValueValidator(kDecimalPartPattern, this);
     edit_ = new QLineEdit(this);

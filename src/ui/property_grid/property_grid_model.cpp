@@ -44,9 +44,8 @@ QModelIndex PropertyGridModel::index(int row, int column, const QModelIndex& par
 {
     if (!hasIndex(row, column, parent))
         return {};
-    const PropertyGridItemList& rows = parent.isValid()
-                                           ? PropertyGridController::itemOf(parent)->getChildren()
-                                           : controller_->getItems();
+    const PropertyGridItemList& rows =
+        parent.isValid() ? PropertyGridController::itemOf(parent)->getChildren() : controller_->getItems();
     if (row >= int(rows.size()))
         return {};
     return createIndex(row, column, rows[std::size_t(row)].get());
