@@ -17,9 +17,13 @@ PropertyGrid::PropertyGrid(PropertyGridController* controller, PropertyGridModel
     setSelectionMode(SingleSelection);
     setIndentation(10);
     setEditTriggers(DoubleClicked);
+    setItemDelegate(delegate);
+    if (!controller) {
+        setModel(model);
+        return;
+    }
     controller->setModel(model);
     controller->setView(this);
-    setItemDelegate(delegate);
     setModel(model);
     expandAll();
     connect(this, &QTreeView::clicked, this,

@@ -80,7 +80,7 @@ QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
                                             const QModelIndex& index) const
 {
     const PropertyGridItem* item = PropertyGridController::itemOf(index);
-    if (!item || !controller_->isEditable())
+    if (!item || !controller_ || !controller_->isEditable())
         return nullptr;
     PropertyGridController* controller = controller_;
     const QPersistentModelIndex row(index);
@@ -133,7 +133,7 @@ QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
 void PropertyGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
     PropertyGridItem* item = PropertyGridController::itemOf(index);
-    if (!item || !controller_->isEditable())
+    if (!item || !controller_ || !controller_->isEditable())
         return;
     const QString text = index.data(Qt::EditRole).toString();
     const std::wstring wide = text.toStdWString();
@@ -173,7 +173,7 @@ void PropertyGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* mod
                                         const QModelIndex& index) const
 {
     const PropertyGridItem* item = PropertyGridController::itemOf(index);
-    if (!item || !controller_->isEditable())
+    if (!item || !controller_ || !controller_->isEditable())
         return;
     switch (item->getKind()) {
     case PropertyEditorKind::Integer: {
@@ -205,7 +205,7 @@ void PropertyGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* mod
 void PropertyGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                                 const QModelIndex& index) const
 {
-    const QTreeView* view = controller_->getView();
+    const QTreeView* view = controller_ ? controller_->getView() : nullptr;
     if (!PropertyGridController::itemOf(index) || !view || !view->header())
         return;
     const PropertyEditorKind kind = kindOf(index);

@@ -34,6 +34,19 @@ bool isCaptionEditable(PropertyEditorKind kind)
 
 constexpr int kRowHeight = 22;
 
+/// What `call` returns, or `fallback` when the controller fails.
+template <class Result, class Call>
+Result unlessFailing(Result fallback, Call call)
+{
+    try {
+        return call();
+    } catch (const MException&) {
+        return fallback;
+    } catch (const std::exception&) {
+        return fallback;
+    }
+}
+
 } // namespace
 
 PropertyGridModel::PropertyGridModel(PropertyGridController* controller, QObject* parent)
@@ -65,28 +78,25 @@ QModelIndex PropertyGridModel::parent(const QModelIndex& index) const
 
 int PropertyGridModel::rowCount(const QModelIndex& parent) const
 {
-    if (parent.isValid() && parent.column() != 0)
+    if (!controller_ || (parent.isValid() && parent.column() != 0))
         return 0;
     return controller_->childCount(parent);
 }
 
 int PropertyGridModel::columnCount(const QModelIndex&) const
 {
-    return controller_->getColumnCount();
+    return 2;
 }
 
 QVariant PropertyGridModel::data(const QModelIndex& index, int role) const
 {
+    if (!controller_)
+        return {};
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        try {
-            return QString::fromStdWString(controller_->getItemText(index));
-        } catch (const MException&) {
-            return {};
-        } catch (const std::exception&) {
-            return {};
-        }
+        return unlessFailing(
+            QVariant(), [&] { return QVariant(QString::fromStdWString(controller_->getItemText(index))); });
     case Qt::FontRole: {
         const PropertyGridItem* item = PropertyGridController::itemOf(index);
         if (!item || (index.column() != 1 && !hasStrongCaption(item->getKind())))
@@ -106,17 +116,12 @@ QVariant PropertyGridModel::data(const QModelIndex& index, int role) const
 
 bool PropertyGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid())
+    if (!controller_ || !index.isValid())
         return false;
     if (role != Qt::EditRole)
         return true;
-    try {
-        return controller_->setItemValue(index, value.toString().toStdWString());
-    } catch (const MException&) {
-        return false;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return unlessFailing(false,
+                         [&] { return controller_->setItemValue(index, value.toString().toStdWString()); });
 }
 
 Qt::ItemFlags PropertyGridModel::flags(const QModelIndex& index) const

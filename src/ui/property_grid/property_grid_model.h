@@ -7,7 +7,8 @@ namespace kv {
 class PropertyGridController;
 
 /// Shows a grid controller's tree of rows as a two-column item model; every text comes from the
-/// controller and every edit goes to it. An index's internal pointer is its row.
+/// controller and every edit goes to it. An index's internal pointer is its row. Without a
+/// controller the model is empty.
 class PropertyGridModel : public QAbstractItemModel
 {
     Q_OBJECT

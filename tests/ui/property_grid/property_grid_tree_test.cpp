@@ -184,6 +184,18 @@ TEST(PropertyGridTree, StoringGoesThroughTheControllerAndReportsItsFailure)
     EXPECT_EQ(controller.getItems()[0]->getText().second, L"Скв. 2");
 }
 
+TEST(PropertyGridTree, AGridWithoutControllerShowsNothing)
+{
+    PropertyGridModel model(nullptr, nullptr);
+    PropertyGridDelegate delegate(nullptr, nullptr);
+    PropertyGrid grid(nullptr, &model, &delegate, nullptr);
+    grid.show();
+    EXPECT_EQ(grid.model(), &model);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_FALSE(model.data({}, Qt::DisplayRole).isValid());
+    EXPECT_FALSE(model.setData({}, QStringLiteral("x"), Qt::EditRole));
+}
+
 TEST(PropertyGridTexts, PromptsAndElision)
 {
     EXPECT_EQ(lookupConstantText(3), L"Выберите блок кривых, образующих профиль");
