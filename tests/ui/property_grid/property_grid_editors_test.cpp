@@ -237,13 +237,25 @@ TEST(PropertyGridEditors, ChooserRowShowsItsValueAndItsButtons)
     EXPECT_FALSE(widget->getClearButton()->icon().isNull());
     EXPECT_FALSE(widget->getComboBox());
 
-    QTest::mouseClick(widget->getChooserButton(), Qt::LeftButton);
-    EXPECT_EQ(grid.grid->currentIndex().row(), int(Kind::Chooser));
     QTest::mouseClick(widget->getClearButton(), Qt::LeftButton);
     const auto activations = grid.controller.reportsOf(L"itemActivated");
     ASSERT_EQ(activations.size(), 1u);
     EXPECT_EQ(activations[0].item(), grid.controller.getItems()[std::size_t(Kind::Chooser)].get());
     EXPECT_EQ(grid.value(Kind::Chooser), L"Рельеф 1");
+}
+
+TEST(PropertyGridEditors, ChooserButtonMakesItsRowCurrent)
+{
+    // An editor that stays open while the user works elsewhere in the grid.
+    EveryKindGrid grid;
+    grid.grid->openPersistentEditor(grid.cell(int(Kind::Picket)));
+    auto* widget = qobject_cast<PropertyGridWidget*>(grid.grid->indexWidget(grid.cell(int(Kind::Picket))));
+    ASSERT_TRUE(widget);
+    QTest::mouseClick(grid.grid->viewport(), Qt::LeftButton, {},
+                      grid.grid->visualRect(grid.cell(int(Kind::Plain))).center());
+    ASSERT_EQ(grid.grid->currentIndex().row(), int(Kind::Plain));
+    QTest::mouseClick(widget->getChooserButton(), Qt::LeftButton);
+    EXPECT_EQ(grid.grid->currentIndex(), grid.cell(int(Kind::Picket)));
 }
 
 TEST(PropertyGridEditors, DecimalChooserRowTakesOnlyADecimalNumber)
