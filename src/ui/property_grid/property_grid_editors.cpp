@@ -59,14 +59,14 @@ std::pair<QString, QString> splitPicket(const QString& value)
     return {integer.isEmpty() ? kEmptyIntegerPart : integer, decimal.isEmpty() ? kEmptyDecimalPart : decimal};
 }
 
-bool showsChoiceAlone(int kind)
+bool showsChoiceAlone(PropertyEditorKind kind)
 {
-    return kind == int(PropertyEditorKind::Choice) || kind == int(PropertyEditorKind::ChoiceAlt);
+    return kind == PropertyEditorKind::Choice || kind == PropertyEditorKind::ChoiceAlt;
 }
 
-bool hasChoices(int kind)
+bool hasChoices(PropertyEditorKind kind)
 {
-    return showsChoiceAlone(kind) || kind == int(PropertyEditorKind::ChooserWithChoice);
+    return showsChoiceAlone(kind) || kind == PropertyEditorKind::ChooserWithChoice;
 }
 
 QToolButton* narrowButton(QWidget* owner, const std::wstring& toolTip)
@@ -118,14 +118,14 @@ PropertyGridWidget::PropertyGridWidget(PropertyGridController* controller, const
     const PropertyGridItem* item = PropertyGridController::itemOf(index);
     if (!item)
         return;
-    kind_ = int(item->getKind());
+    kind_ = item->getKind();
     setAutoFillBackground(true);
     integerValidator_ = new EnterValueValidator(kIntegerPartPattern, this);
     decimalValidator_ = new EnterValueValidator(kDecimalPartPattern, this);
     edit_ = new QLineEdit(this);
 
-    const bool picket = kind_ == int(PropertyEditorKind::Picket);
-    if (kind_ == int(PropertyEditorKind::DecimalChooser))
+    const bool picket = kind_ == PropertyEditorKind::Picket;
+    if (kind_ == PropertyEditorKind::DecimalChooser)
         edit_->setValidator(decimalValidator_);
     else if (picket)
         edit_->setValidator(integerValidator_);
@@ -182,7 +182,7 @@ void PropertyGridWidget::addButtons(PropertyGridController* controller, QLayout*
     if (hasChoices(kind_)) {
         comboBox_ = new QComboBox(this);
         comboBox_->addItems(controller->getEditorChoices(index));
-        if (kind_ == int(PropertyEditorKind::ChooserWithChoice))
+        if (kind_ == PropertyEditorKind::ChooserWithChoice)
             comboBox_->setMaximumWidth(kButtonWidth);
         layout->addWidget(comboBox_);
     }
@@ -214,10 +214,10 @@ void PropertyGridWidget::showValue(const QString& value)
 
 std::optional<QString> PropertyGridWidget::typedValue() const
 {
-    if (kind_ == int(PropertyEditorKind::DecimalChooser)) {
+    if (kind_ == PropertyEditorKind::DecimalChooser) {
         if (accepts(decimalValidator_, edit_->text()))
             return edit_->text();
-    } else if (kind_ == int(PropertyEditorKind::Picket)) {
+    } else if (kind_ == PropertyEditorKind::Picket) {
         const QString integer = edit_->text().isEmpty() ? kEmptyIntegerPart : edit_->text();
         const QString decimal = secondEdit_->text().isEmpty() ? kEmptyDecimalPart : secondEdit_->text();
         // A part that its field does not take (an older text loaded into it) would lose the other.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/profiles/property_grid_item.h"
+
 #include <QPersistentModelIndex>
 #include <QWidget>
 
@@ -67,7 +69,8 @@ public:
 private:
     void addButtons(PropertyGridController* controller, QLayout* layout, const QModelIndex& index);
 
-    int kind_ = -1;
+    /// The row's kind; plain text, which takes no typing, for a widget without row.
+    PropertyEditorKind kind_ = PropertyEditorKind::Text;
     EnterValueValidator* integerValidator_ = nullptr;
     EnterValueValidator* decimalValidator_ = nullptr;
     QLineEdit* edit_ = nullptr;
