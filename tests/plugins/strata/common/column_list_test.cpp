@@ -107,7 +107,7 @@ protected:
         } else {
             list_ = std::make_unique<StratigraphicColumnListCommonController>(&host_, mode);
         }
-        rows_ = std::make_unique<test::RowsDouble>(*list_);
+        rows_ = std::make_unique<test::ColumnRowsDouble>(*list_);
         list_->setStratigraphicController(rows_.get());
         list_->setModuleWidget(&moduleWidget_);
         list_->setConverterPath(home_.filePath(QStringLiteral("bin/layermigrator19")));
@@ -218,7 +218,7 @@ protected:
     KVWidget moduleWidget_;
     std::unique_ptr<StratigraphicColumnListCommonController> list_;
     StratigraphicColumnListController* editorList_ = nullptr;
-    std::unique_ptr<test::RowsDouble> rows_;
+    std::unique_ptr<test::ColumnRowsDouble> rows_;
     std::unique_ptr<StratigraphicColumnList> panel_;
 };
 
