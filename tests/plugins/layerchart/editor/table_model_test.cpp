@@ -1,6 +1,6 @@
 // The column table's model over a controller's rows.
 
-#include "plugins/strata/common/stratigraphic_common_controller.h"
+#include "plugins/strata/common/rows_double.h"
 #include "plugins/strata/common/stratigraphic_table_model.h"
 
 #include <gtest/gtest.h>
@@ -11,34 +11,15 @@
 namespace kv {
 namespace {
 
-/// Only the rows; the rest of the interface is not looked at by the model.
-class RowsOnly final : public StratigraphicCommonController
-{
-public:
-    std::vector<StratigraphicRow> rows;
-
-    void refreshRows(bool) override {}
-    int getGroundCode() const override { return 0; }
-    int getFeatureCode() const override { return 0; }
-    int getBackgroundCode() const override { return 0; }
-    ColumnLayerRecord getIndexParts() const override { return {}; }
-    void setIndexPart(std::wstring ColumnLayerRecord::*, const std::wstring&) override {}
-    void clearIndexParts() override {}
-    void applyIndex(const std::vector<std::uint8_t>&) override {}
-    void applyGround(const std::vector<std::uint8_t>&) override {}
-    void disableChoosers() override {}
-    std::vector<StratigraphicRow>* getRows() override { return &rows; }
-};
-
 TEST(StratigraphicTableModel, ShowsEachRowInFourReadOnlyColumns)
 {
-    RowsOnly controller;
+    test::RowsDouble controller;
     StratigraphicRow unit;
     unit.marked = true;
     unit.groundDescription = L"4.1. Глина";
     unit.indexPixmap = QPixmap(140, 40);
     unit.hatchPixmap = QPixmap(170, 40);
-    controller.rows = {unit, StratigraphicRow{}};
+    *controller.getRows() = {unit, StratigraphicRow{}};
     StratigraphicTableModel model(&controller, nullptr);
 
     ASSERT_EQ(model.rowCount(), 2);
@@ -64,8 +45,8 @@ TEST(StratigraphicTableModel, ShowsEachRowInFourReadOnlyColumns)
 
 TEST(StratigraphicTableModel, HeadersNameThePicturesAndNumberNoRows)
 {
-    RowsOnly controller;
-    controller.rows.resize(3);
+    test::RowsDouble controller;
+    controller.getRows()->resize(3);
     StratigraphicTableModel model(&controller, nullptr);
     const QStringList expected{QString(), QStringLiteral("Геоиндекс"), QStringLiteral("Описание грунта"),
                                QStringLiteral("Тип штриховки"), QString()};
@@ -77,11 +58,11 @@ TEST(StratigraphicTableModel, HeadersNameThePicturesAndNumberNoRows)
 
 TEST(StratigraphicTableModel, ARowThatIsGoneAnswersNothing)
 {
-    RowsOnly controller;
-    controller.rows.resize(1);
+    test::RowsDouble controller;
+    controller.getRows()->resize(1);
     StratigraphicTableModel model(&controller, nullptr);
     const QModelIndex cell = model.index(0, 2);
-    controller.rows.clear(); // as when a list shrinks under a view
+    controller.getRows()->clear(); // as when a list shrinks under a view
     EXPECT_FALSE(model.data(cell, Qt::DisplayRole).isValid());
     EXPECT_FALSE(model.data(cell, Qt::ToolTipRole).isValid());
 }
