@@ -361,6 +361,36 @@ TEST_F(MetafilePlayerTest, TextIsAlignedToItsReferencePoint)
     }
 }
 
+TEST_F(MetafilePlayerTest, FontsGiveTheLettersTheirHeightAndTurn)
+{
+    const auto inkBounds = [](int height, int escapement, int align) {
+        MetafileBuilder metafile;
+        metafile.windowExtent(340, 80).font(height, "Liberation Serif", escapement).select(0);
+        metafile.textAlign(align).textOut(170, 40, "HHHH");
+        const QImage image = play(metafile);
+        QRect bounds;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (isInk(image.pixelColor(x, y)))
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    };
+    // Letter heights are logical units, halved onto the picture: capitals of 40 units are some
+    // 13 pixels high.
+    constexpr int kCentredOnBaseline = 6 | 24;
+    constexpr int kFromBaseline = 24;
+    const QRect letters = inkBounds(-40, 0, kCentredOnBaseline);
+    EXPECT_NEAR(letters.height(), 13, 2);
+    EXPECT_GT(letters.width(), letters.height());
+    // A positive height is that of the whole cell, so the letters come out smaller.
+    EXPECT_LT(inkBounds(40, 0, kCentredOnBaseline).height(), letters.height());
+    // Turned by 90 degrees counter-clockwise the text runs upwards from the reference point (85, 20).
+    const QRect turned = inkBounds(-20, 900, kFromBaseline);
+    EXPECT_GT(turned.height(), turned.width());
+    EXPECT_LE(turned.bottom(), 21);
+    EXPECT_LE(turned.right(), 86);
+}
+
 TEST_F(MetafilePlayerTest, LettersTakeTheirGivenWidthsAndTheBoxItsBackground)
 {
     const auto inkSpan = [](const QImage& image) {
