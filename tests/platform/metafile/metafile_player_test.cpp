@@ -50,6 +50,15 @@ protected:
         return count;
     }
 
+    /// Red, the filling colour of these tests, at the `filled` points, white at the `empty` ones.
+    static void expectRedAndWhite(const QImage& image, const std::vector<QPoint>& filled,
+                                  const std::vector<QPoint>& empty, const char* what)
+    {
+        for (const auto& [points, color] : {std::pair{&filled, QColor(Qt::red)}, {&empty, QColor(Qt::white)}})
+            for (const QPoint& p : *points)
+                EXPECT_EQ(at(image, p.x(), p.y()), color) << what << " " << p.x() << "," << p.y();
+    }
+
     static bool isWhite(QColor c) { return c == Qt::white; }
     static bool isInk(QColor c) { return c.lightness() < 128; }
 
@@ -149,10 +158,7 @@ TEST_F(MetafilePlayerTest, FiguresFillTheirOutlines)
         c.draw(metafile);
         const QImage image = play(metafile);
         ASSERT_FALSE(image.isNull()) << c.what;
-        for (const QPoint& p : c.filled)
-            EXPECT_EQ(at(image, p.x(), p.y()), QColor(Qt::red)) << c.what << " " << p.x() << "," << p.y();
-        for (const QPoint& p : c.empty)
-            EXPECT_EQ(at(image, p.x(), p.y()), QColor(Qt::white)) << c.what << " " << p.x() << "," << p.y();
+        expectRedAndWhite(image, c.filled, c.empty, c.what);
     }
 }
 
@@ -303,10 +309,7 @@ TEST_F(MetafilePlayerTest, ArcsPiesAndChordsRunCounterClockwiseFromStartToEnd)
         metafile.arc(c.function, QRect(0, 0, 100, 100), c.start, c.end);
         const QImage image = play(metafile, QSize(100, 100));
         ASSERT_FALSE(image.isNull()) << c.what;
-        for (const QPoint& p : c.filled)
-            EXPECT_EQ(at(image, p.x(), p.y()), QColor(Qt::red)) << c.what << " " << p.x() << "," << p.y();
-        for (const QPoint& p : c.empty)
-            EXPECT_EQ(at(image, p.x(), p.y()), QColor(Qt::white)) << c.what << " " << p.x() << "," << p.y();
+        expectRedAndWhite(image, c.filled, c.empty, c.what);
         EXPECT_GT(countPixels(image, isInk), 50) << c.what; // the outline
     }
 }
