@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <sstream>
 
 namespace kv {
@@ -23,6 +24,15 @@ const std::wstring kReadError = L"Не удалось прочитать фай�
     if (!reason.isEmpty())
         text += L" (" + reason.toStdWString() + L")";
     throw MException(text);
+}
+
+bool holdsBytes(const QString& path, const std::string& bytes)
+{
+    try {
+        return readFile(path) == bytes;
+    } catch (const MException&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -61,10 +71,47 @@ std::string readFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(kReadError, path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Read straight into the string: large drawings are read this way, and a copy would double
+    // their memory for a moment.
+    std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), '\0');
+    const qint64 read = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (read < 0 || file.error() != QFileDevice::NoError)
         fail(kReadError, path, file.errorString());
-    return bytes.toStdString();
+    bytes.resize(static_cast<std::size_t>(read));
+    // A file that grows while it is read, or one whose size is not known, such as a pipe.
+    while (!file.atEnd()) {
+        const QByteArray rest = file.read(1 << 20);
+        if (file.error() != QFileDevice::NoError)
+            fail(kReadError, path, file.errorString());
+        if (rest.isEmpty())
+            break;
+        bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+    }
+    return bytes;
+}
+
+QString makeOldCopy(const QString& path)
+{
+    const QFileInfo info(path);
+    std::string bytes;
+    try {
+        bytes = readFile(path);
+    } catch (const MException&) {
+        return {};
+    }
+    const QString base = info.dir().filePath(info.baseName() + QStringLiteral(".old"));
+    for (int number = 0;; ++number) {
+        const QString candidate = number == 0 ? base : base + QString::number(number);
+        if (QFileInfo::exists(candidate)) {
+            if (holdsBytes(candidate, bytes))
+                return candidate;
+            continue;
+        }
+        // A copy that fails or differs is not trusted; the name is left to the next attempt.
+        if (QFile::copy(path, candidate) && holdsBytes(candidate, bytes))
+            return candidate;
+        return {};
+    }
 }
 
 } // namespace kv

@@ -26,4 +26,10 @@ void saveFileWith(const QString& path, const std::function<void(std::ostream&)>&
 /// The whole content of a file; throws MException when it cannot be read.
 std::string readFile(const QString& path);
 
+/// Makes sure a copy of the file's very bytes lies beside it before the file is replaced by a
+/// converter: the first of "<base>.old", "<base>.old1", "<base>.old2"... (the base ends before the
+/// first ".") that either holds those bytes already or is free and takes a copy. A name holding
+/// other bytes is never replaced. The copy's path, or empty when no identical copy could be made.
+QString makeOldCopy(const QString& path);
+
 } // namespace kv

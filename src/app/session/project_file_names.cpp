@@ -1,10 +1,8 @@
 #include "app/session/project_file_names.h"
 
-#include "base/mexception.h"
 #include "platform/files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kv {
@@ -19,15 +17,6 @@ QString resolved(const QString& path)
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-bool holdsBytes(const QString& path, const std::string& bytes)
-{
-    try {
-        return readFile(path) == bytes;
-    } catch (const MException&) {
-        return false;
-    }
 }
 
 } // namespace
@@ -63,30 +52,6 @@ std::wstring withFileName(const std::wstring& stored, const QString& fileName)
     const std::size_t slash = stored.find_last_of(L"/\\");
     const std::wstring folders = slash == std::wstring::npos ? std::wstring() : stored.substr(0, slash + 1);
     return folders + fileName.toStdWString();
-}
-
-QString makeOldCopy(const QString& path)
-{
-    const QFileInfo info(path);
-    std::string bytes;
-    try {
-        bytes = readFile(path);
-    } catch (const MException&) {
-        return {};
-    }
-    const QString base = info.dir().filePath(info.baseName() + QStringLiteral(".old"));
-    for (int number = 0;; ++number) {
-        const QString candidate = number == 0 ? base : base + QString::number(number);
-        if (QFileInfo::exists(candidate)) {
-            if (holdsBytes(candidate, bytes))
-                return candidate;
-            continue;
-        }
-        // A copy that fails or differs is not trusted; the name is left to the next attempt.
-        if (QFile::copy(path, candidate) && holdsBytes(candidate, bytes))
-            return candidate;
-        return {};
-    }
 }
 
 } // namespace kv

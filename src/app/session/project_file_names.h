@@ -8,7 +8,7 @@
 namespace kv {
 
 // Where the project files of the session lie: the place of an opened file below the projects
-// folder, free names for new files, and the copy kept before a conversion.
+// folder and free names for new files.
 
 /// The name of every new project before its folder is chosen.
 extern const QString kNewProjectFileName; ///< "KVRXXXX.KVR"
@@ -29,11 +29,5 @@ QString firstFreeName(const QString& path);
 
 /// `stored` (a file name, perhaps with folders before it) with its last part replaced by `fileName`.
 std::wstring withFileName(const std::wstring& stored, const QString& fileName);
-
-/// Makes sure a copy of the file's very bytes lies beside it before the file is converted: the first
-/// of "<base>.old", "<base>.old1", "<base>.old2"... (the base ends before the first ".") that either
-/// holds those bytes already or is free and takes a copy. A name holding other bytes is never
-/// replaced. The copy's path, or empty when no identical copy could be made.
-QString makeOldCopy(const QString& path);
 
 } // namespace kv
