@@ -680,9 +680,9 @@ private:
 
     void createBitmapPatternBrush(FieldReader& fields)
     {
-        LogicalBrush brush;
-        brush.style = fields.readUInt16();
+        fields.readUInt16(); // the kind of pattern: each is drawn from its bitmap
         const auto usage = metafile::ColorUsage(fields.readUInt16());
+        LogicalBrush brush;
         brush.style = kBrushPattern;
         brush.pattern = metafile::decodeDeviceIndependentBitmap(fields.rest(), usage);
         addObject({GraphicsObject::Kind::Brush, {}, brush, {}});
