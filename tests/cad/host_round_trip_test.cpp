@@ -184,8 +184,8 @@ TEST_F(HostDrawing, EveryGroundPatternIsWrittenWithItsLines)
             const float x = float(place % 8) * 12;
             const float y = -float(place / 8) * 6;
             ++place;
-            writer.addHatchFromPoints({{x, y, 0}, {x + 10, y, 0}, {x + 10, y + 4, 0}, {x, y + 4, 0}}, code, 25,
-                                      {0, 0, 0}, L"Геология_штриховка");
+            writer.addHatchFromPoints({{x, y, 0}, {x + 10, y, 0}, {x + 10, y + 4, 0}, {x, y + 4, 0}}, code,
+                                      25, {0, 0, 0}, L"Геология_штриховка");
             writer.addText(std::to_wstring(code) + L" " + name, {x, y + 4.3f, 0}, 0.8f, false, L"");
         }
         writer.saveAs(target);

@@ -91,6 +91,7 @@ constexpr std::uint16_t kTextOpaque = 0x0002;
 constexpr std::uint16_t kTextClipped = 0x0004;
 constexpr int kQualityNoAntialias = 3;
 constexpr int kBoldWeight = 600;
+constexpr std::int64_t kLargestExtent = 0x7FFFFFFF;
 
 struct LogicalPen
 {
@@ -148,7 +149,7 @@ struct DeviceState
     Qt::FillRule fillRule = Qt::OddEvenFill;
     std::uint16_t textAlign = 0;
     QPointF windowOrigin;
-    std::optional<QSizeF> windowExtent; // none: one logical unit is one pixel
+    std::optional<QSize> windowExtent; // none: one logical unit is one pixel
     QPoint position;
 };
 
@@ -252,8 +253,8 @@ private:
     {
         if (!state_.windowExtent)
             return {1, 1};
-        return {image_.width() / state_.windowExtent->width(),
-                image_.height() / state_.windowExtent->height()};
+        return {double(image_.width()) / state_.windowExtent->width(),
+                double(image_.height()) / state_.windowExtent->height()};
     }
 
     QPointF toDevice(QPointF point) const
@@ -398,22 +399,27 @@ private:
     {
         const QPoint extent = readPointYX(fields);
         if (extent.x() != 0 && extent.y() != 0)
-            state_.windowExtent = QSizeF(extent.x(), extent.y());
+            state_.windowExtent = QSize(extent.x(), extent.y());
     }
 
     void offsetWindowOrigin(FieldReader& fields) { state_.windowOrigin += readPointYX(fields); }
 
+    /// Extents are whole units, as the format keeps them; a scaling that would make one zero, or
+    /// too large to keep, is refused.
     void scaleWindowExtent(FieldReader& fields)
     {
-        const double yDenominator = fields.readInt16();
-        const double yNumerator = fields.readInt16();
-        const double xDenominator = fields.readInt16();
-        const double xNumerator = fields.readInt16();
-        if (xDenominator == 0 || yDenominator == 0 || xNumerator == 0 || yNumerator == 0)
+        const std::int64_t yDenominator = fields.readInt16();
+        const std::int64_t yNumerator = fields.readInt16();
+        const std::int64_t xDenominator = fields.readInt16();
+        const std::int64_t xNumerator = fields.readInt16();
+        if (xDenominator == 0 || yDenominator == 0)
             return;
-        const QSizeF extent = state_.windowExtent.value_or(QSizeF(image_.width(), image_.height()));
-        state_.windowExtent =
-            QSizeF(extent.width() * xNumerator / xDenominator, extent.height() * yNumerator / yDenominator);
+        const QSize extent = state_.windowExtent.value_or(image_.size());
+        const std::int64_t width = extent.width() * xNumerator / xDenominator;
+        const std::int64_t height = extent.height() * yNumerator / yDenominator;
+        const auto keepable = [](std::int64_t v) { return v != 0 && std::abs(v) <= kLargestExtent; };
+        if (keepable(width) && keepable(height))
+            state_.windowExtent = QSize(int(width), int(height));
     }
 
     // Figures.
@@ -674,9 +680,9 @@ private:
 
     void createBitmapPatternBrush(FieldReader& fields)
     {
-        LogicalBrush brush;
-        brush.style = fields.readUInt16();
+        fields.readUInt16(); // the kind of pattern: each is drawn from its bitmap
         const auto usage = metafile::ColorUsage(fields.readUInt16());
+        LogicalBrush brush;
         brush.style = kBrushPattern;
         brush.pattern = metafile::decodeDeviceIndependentBitmap(fields.rest(), usage);
         addObject({GraphicsObject::Kind::Brush, {}, brush, {}});

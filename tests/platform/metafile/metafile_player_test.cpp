@@ -50,6 +50,15 @@ protected:
         return count;
     }
 
+    /// Red, the filling colour of these tests, at the `filled` points, white at the `empty` ones.
+    static void expectRedAndWhite(const QImage& image, const std::vector<QPoint>& filled,
+                                  const std::vector<QPoint>& empty, const char* what)
+    {
+        for (const auto& [points, color] : {std::pair{&filled, QColor(Qt::red)}, {&empty, QColor(Qt::white)}})
+            for (const QPoint& p : *points)
+                EXPECT_EQ(at(image, p.x(), p.y()), color) << what << " " << p.x() << "," << p.y();
+    }
+
     static bool isWhite(QColor c) { return c == Qt::white; }
     static bool isInk(QColor c) { return c.lightness() < 128; }
 
@@ -149,10 +158,7 @@ TEST_F(MetafilePlayerTest, FiguresFillTheirOutlines)
         c.draw(metafile);
         const QImage image = play(metafile);
         ASSERT_FALSE(image.isNull()) << c.what;
-        for (const QPoint& p : c.filled)
-            EXPECT_EQ(at(image, p.x(), p.y()), QColor(Qt::red)) << c.what << " " << p.x() << "," << p.y();
-        for (const QPoint& p : c.empty)
-            EXPECT_EQ(at(image, p.x(), p.y()), QColor(Qt::white)) << c.what << " " << p.x() << "," << p.y();
+        expectRedAndWhite(image, c.filled, c.empty, c.what);
     }
 }
 
@@ -303,10 +309,7 @@ TEST_F(MetafilePlayerTest, ArcsPiesAndChordsRunCounterClockwiseFromStartToEnd)
         metafile.arc(c.function, QRect(0, 0, 100, 100), c.start, c.end);
         const QImage image = play(metafile, QSize(100, 100));
         ASSERT_FALSE(image.isNull()) << c.what;
-        for (const QPoint& p : c.filled)
-            EXPECT_EQ(at(image, p.x(), p.y()), QColor(Qt::red)) << c.what << " " << p.x() << "," << p.y();
-        for (const QPoint& p : c.empty)
-            EXPECT_EQ(at(image, p.x(), p.y()), QColor(Qt::white)) << c.what << " " << p.x() << "," << p.y();
+        expectRedAndWhite(image, c.filled, c.empty, c.what);
         EXPECT_GT(countPixels(image, isInk), 50) << c.what; // the outline
     }
 }
@@ -359,6 +362,36 @@ TEST_F(MetafilePlayerTest, TextIsAlignedToItsReferencePoint)
         ASSERT_FALSE(image.isNull()) << c.what;
         EXPECT_EQ(countPixels(image, isInk) > 0, c.inkInPicture) << c.what;
     }
+}
+
+TEST_F(MetafilePlayerTest, FontsGiveTheLettersTheirHeightAndTurn)
+{
+    const auto inkBounds = [](int height, int escapement, int align) {
+        MetafileBuilder metafile;
+        metafile.windowExtent(340, 80).font(height, "Liberation Serif", escapement).select(0);
+        metafile.textAlign(align).textOut(170, 40, "HHHH");
+        const QImage image = play(metafile);
+        QRect bounds;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (isInk(image.pixelColor(x, y)))
+                    bounds |= QRect(x, y, 1, 1);
+        return bounds;
+    };
+    // Letter heights are logical units, halved onto the picture: capitals of 40 units are some
+    // 13 pixels high.
+    constexpr int kCentredOnBaseline = 6 | 24;
+    constexpr int kFromBaseline = 24;
+    const QRect letters = inkBounds(-40, 0, kCentredOnBaseline);
+    EXPECT_NEAR(letters.height(), 13, 2);
+    EXPECT_GT(letters.width(), letters.height());
+    // A positive height is that of the whole cell, so the letters come out smaller.
+    EXPECT_LT(inkBounds(40, 0, kCentredOnBaseline).height(), letters.height());
+    // Turned by 90 degrees counter-clockwise the text runs upwards from the reference point (85, 20).
+    const QRect turned = inkBounds(-20, 900, kFromBaseline);
+    EXPECT_GT(turned.height(), turned.width());
+    EXPECT_LE(turned.bottom(), 21);
+    EXPECT_LE(turned.right(), 86);
 }
 
 TEST_F(MetafilePlayerTest, LettersTakeTheirGivenWidthsAndTheBoxItsBackground)
