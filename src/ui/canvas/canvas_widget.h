@@ -44,3 +44,13 @@ private:
 };
 
 } // namespace kv
+
+namespace kv {
+
+/// Why OpenGL cannot be used here ("" when it can): tried with a context of the canvas's format.
+QString openGlProblem();
+
+/// The canvas widget of `controller`, or, when OpenGL cannot be used, a label that says so.
+QWidget* createCanvasWidget(OpenGLController* controller, QWidget* parent = nullptr);
+
+} // namespace kv

@@ -6,6 +6,7 @@
 #include "ui/views/sketch.h"
 
 #include <functional>
+#include <unordered_map>
 
 namespace kv {
 
@@ -51,16 +52,16 @@ private:
         unsigned list = 0;
         bool dirty = true;
     };
-    void planChunks();
+    void compileAll();
     void compile(Chunk& chunk);
     void releaseLists();
-    std::size_t placeOf(KVView* view) const;
 
     Ref<DrawChain> chain_;
     ViewIndex index_;
     std::vector<Chunk> chunks_;
-    bool chunksPlanned_ = false;
-    std::vector<std::size_t> lastCandidates_;
+    std::unordered_map<const KVView*, std::size_t> places_;
+    /// The views whose hit test was true at the last search: their end grips may have to go.
+    std::vector<std::size_t> lastHits_;
     KVView* highlighted_ = nullptr;
     std::function<void(KVView*)> pickHandler_;
     std::size_t compilations_ = 0;
