@@ -17,6 +17,14 @@ namespace {
 constexpr std::size_t kChunkViews = 4096;
 constexpr std::size_t kChunkVertices = 65536;
 
+// Line widths reach past the figures' vertices by a few pixels: the test is generous.
+bool overlaps(const PlaneRect& a, const PlaneRect& b)
+{
+    const float marginX = 0.02f * b.getWidth(), marginY = 0.02f * b.getHeight();
+    return a.getX() <= b.getX() + b.getWidth() + marginX && b.getX() - marginX <= a.getX() + a.getWidth() &&
+           a.getY() <= b.getY() + b.getHeight() + marginY && b.getY() - marginY <= a.getY() + a.getHeight();
+}
+
 } // namespace
 
 ViewCanvasController::ViewCanvasController(KV_Modes mode) : OpenGLController(mode) {}
@@ -74,6 +82,19 @@ void ViewCanvasController::invalidateScene()
     update();
 }
 
+void ViewCanvasController::compileScratch(Chunk& chunk)
+{
+    if (!chunk.list)
+        chunk.list = glGenLists(1);
+    glNewList(chunk.list, GL_COMPILE);
+    drawSketch(scratch_);
+    glEndList();
+    chunk.bounds = scratch_.bounds();
+    chunk.dirty = false;
+    ++compilations_;
+    scratch_.clear();
+}
+
 void ViewCanvasController::compile(Chunk& chunk)
 {
     const auto& views = chain_->getViews();
@@ -81,13 +102,7 @@ void ViewCanvasController::compile(Chunk& chunk)
     for (std::size_t i = chunk.first; i < chunk.end; ++i)
         if (views[i])
             views[i]->draw(scratch_);
-    if (!chunk.list)
-        chunk.list = glGenLists(1);
-    glNewList(chunk.list, GL_COMPILE);
-    drawSketch(scratch_);
-    glEndList();
-    chunk.dirty = false;
-    ++compilations_;
+    compileScratch(chunk);
 }
 
 void ViewCanvasController::compileAll()
@@ -98,15 +113,9 @@ void ViewCanvasController::compileAll()
     Chunk chunk;
     const auto close = [&](std::size_t end) {
         chunk.end = end;
-        chunk.list = glGenLists(1);
-        glNewList(chunk.list, GL_COMPILE);
-        drawSketch(scratch_);
-        glEndList();
-        chunk.dirty = false;
-        ++compilations_;
+        compileScratch(chunk);
         chunks_.push_back(chunk);
-        chunk = Chunk{end, end, 0, true};
-        scratch_.clear();
+        chunk = Chunk{end, end, 0, true, std::nullopt};
     };
     for (std::size_t i = 0; i < views.size(); ++i) {
         if (views[i])
@@ -124,11 +133,29 @@ void ViewCanvasController::drawScene()
         return;
     if (chunks_.empty())
         compileAll();
+    const PlaneRect visible = visibleArea();
     for (Chunk& chunk : chunks_) {
         if (chunk.dirty)
             compile(chunk);
-        glCallList(chunk.list);
+        if (chunk.bounds && overlaps(*chunk.bounds, visible))
+            glCallList(chunk.list);
     }
+}
+
+PlaneRect ViewCanvasController::visibleArea() const
+{
+    const QOpenGLWidget* widget = getWidget();
+    const float w = float(widget->width()), h = float(widget->height());
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool first = true;
+    for (const PlanePoint& corner : {PlanePoint{0, 0}, PlanePoint{w, 0}, PlanePoint{0, h}, PlanePoint{w, h}}) {
+        const PlanePoint p = mapWidgetPoint(corner);
+        if (first)
+            minX = maxX = p.x, minY = maxY = p.y, first = false;
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
 }
 
 KVView* ViewCanvasController::findHit(const PlanePoint& point)

@@ -6,6 +6,7 @@
 #include "ui/views/sketch.h"
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 namespace kv {
@@ -51,9 +52,14 @@ private:
         std::size_t end = 0;
         unsigned list = 0;
         bool dirty = true;
+        /// What the chunk's figures cover, in drawing units; nothing when it drew nothing.
+        std::optional<PlaneRect> bounds;
     };
     void compileAll();
     void compile(Chunk& chunk);
+    void compileScratch(Chunk& chunk);
+    /// The drawing area the widget shows now.
+    PlaneRect visibleArea() const;
     void releaseLists();
 
     Ref<DrawChain> chain_;

@@ -14,9 +14,8 @@ namespace kv {
 namespace {
 
 constexpr SpacePoint kBlack{0, 0, 0};
-// Curves of GLU disks: 32 slices and 5 loops.
+// Disks and rings in 32 slices.
 constexpr int kSlices = 32;
-constexpr int kLoops = 5;
 // The reach of a polyline's end grip and the radius of its disk, in drawing units.
 constexpr float kGripReach = 1.5f;
 constexpr float kGripRadius = 3;
@@ -99,7 +98,7 @@ void GLPolyLineView::draw(Sketch& sketch)
         sketch.setColour(kPaleRedPoint);
         sketch.pushTransform();
         sketch.translate(end.x, end.y);
-        sketch.disk(0, kGripRadius, kSlices, kLoops);
+        sketch.disk(0, kGripRadius, kSlices);
         sketch.popTransform();
     }
     sketch.setLineWidth(1);
@@ -243,7 +242,7 @@ void GLArcView::draw(Sketch& sketch)
     sketch.pushTransform();
     sketch.translate(record_->getCentre().x, record_->getCentre().y);
     const float radius = record_->getRadius();
-    sketch.disk(radius - 0.5f, radius, kSlices, kLoops, start, sweep);
+    sketch.disk(radius - 0.5f, radius, kSlices, start, sweep);
     sketch.popTransform();
 }
 
@@ -262,7 +261,7 @@ void GLCircleView::draw(Sketch& sketch)
     }
     sketch.pushTransform();
     sketch.translate(record_->getCentre().x, record_->getCentre().y);
-    sketch.disk(record_->getFillKind() == CircleFill::Ring ? radius - 0.5f : 0, radius, kSlices, kLoops);
+    sketch.disk(record_->getFillKind() == CircleFill::Ring ? radius - 0.5f : 0, radius, kSlices);
     sketch.popTransform();
 }
 

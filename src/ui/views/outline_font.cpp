@@ -7,14 +7,17 @@
 #include <GL/glu.h>
 
 #include <array>
+#include <cmath>
 #include <deque>
 
 namespace kv {
 
 namespace {
 
-// Curves of a glyph in this many pieces: smooth at the sizes of plan labels, few triangles.
-constexpr int kGlyphCurveSteps = 4;
+// Curves are flattened finely and then thinned to this deviation, in ems: under a fifth of a
+// pixel on a label 40 pixels high, with few triangles where the outline is straight.
+constexpr int kGlyphCurveSteps = 8;
+constexpr double kGlyphTolerance = 0.005;
 
 struct Tessellation
 {
@@ -38,6 +41,61 @@ void GLAPIENTRY onCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, 
 // With an edge-flag callback GLU hands out separate triangles only, never fans or strips.
 void GLAPIENTRY onEdgeFlag(GLboolean, void*) {}
 void GLAPIENTRY onBegin(GLenum, void*) {}
+
+double distanceToChord(const OutlinePoint& p, const OutlinePoint& a, const OutlinePoint& b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    if (length == 0)
+        return std::hypot(p.x - a.x, p.y - a.y);
+    return std::fabs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length;
+}
+
+/// Marks the points of `contour[first..last]` that keep it within `tolerance` (font units) of its chords.
+void keepFarPoints(const OutlineContour& contour, std::size_t first, std::size_t last, double tolerance,
+                   std::vector<bool>& kept)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> pending{{first, last}};
+    while (!pending.empty()) {
+        const auto [from, to] = pending.back();
+        pending.pop_back();
+        double farthest = 0;
+        std::size_t at = from;
+        for (std::size_t i = from + 1; i < to; ++i)
+            if (const double d = distanceToChord(contour[i], contour[from], contour[to]); d > farthest)
+                farthest = d, at = i;
+        if (farthest > tolerance) {
+            kept[at] = true;
+            pending.push_back({from, at});
+            pending.push_back({at, to});
+        }
+    }
+}
+
+/// The contour in ems with the points that a straight run makes redundant left out.
+std::vector<PlanePoint> thinned(const OutlineContour& contour, double em)
+{
+    std::vector<PlanePoint> result;
+    if (contour.size() < 4) {
+        for (const OutlinePoint& p : contour)
+            result.push_back({float(p.x / em), float(p.y / em)});
+        return result;
+    }
+    // Split the closed contour at its first point and the point farthest from it.
+    const std::size_t last = contour.size() - 1; // repeats the first
+    std::size_t far = 1;
+    for (std::size_t i = 1; i < last; ++i)
+        if (std::hypot(contour[i].x - contour[0].x, contour[i].y - contour[0].y) >
+            std::hypot(contour[far].x - contour[0].x, contour[far].y - contour[0].y))
+            far = i;
+    std::vector<bool> kept(contour.size(), false);
+    kept[0] = kept[far] = kept[last] = true;
+    keepFarPoints(contour, 0, far, kGlyphTolerance * em, kept);
+    keepFarPoints(contour, far, last, kGlyphTolerance * em, kept);
+    for (std::size_t i = 0; i < contour.size(); ++i)
+        if (kept[i])
+            result.push_back({float(contour[i].x / em), float(contour[i].y / em)});
+    return result;
+}
 
 } // namespace
 
@@ -93,12 +151,8 @@ OutlineFont::OutlineFont(std::wstring_view fontName)
             metrics.originY = float(box.maxY / em);
         }
         std::vector<std::vector<PlanePoint>> contours;
-        for (const OutlineContour& contour : font.outline(glyph, kGlyphCurveSteps)) {
-            std::vector<PlanePoint>& scaled = contours.emplace_back();
-            scaled.reserve(contour.size());
-            for (const OutlinePoint& p : contour)
-                scaled.push_back({float(p.x / em), float(p.y / em)});
-        }
+        for (const OutlineContour& contour : font.outline(glyph, kGlyphCurveSteps))
+            contours.push_back(thinned(contour, em));
         triangles_[code] = fillContours(contours);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ui/views/outline_font.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -31,8 +32,15 @@ Sketch::Batch& Sketch::batchFor(SketchMode mode)
 void Sketch::add(Batch& batch, float x, float y)
 {
     const QPointF p = transform_.map(QPointF(x, y));
-    batch.vertices.push_back({float(p.x()), float(p.y()), colour_.x, colour_.y, colour_.z});
-    ++vertexCount_;
+    const float px = float(p.x()), py = float(p.y());
+    batch.vertices.push_back({px, py, colour_.x, colour_.y, colour_.z});
+    if (vertexCount_++ == 0) {
+        minX_ = maxX_ = px;
+        minY_ = maxY_ = py;
+    } else {
+        minX_ = std::min(minX_, px), maxX_ = std::max(maxX_, px);
+        minY_ = std::min(minY_, py), maxY_ = std::max(maxY_, py);
+    }
 }
 
 void Sketch::line(const SpacePoint& a, const SpacePoint& b)
@@ -76,32 +84,37 @@ void Sketch::triangles(const std::vector<PlanePoint>& corners)
         add(batch, p.x, p.y);
 }
 
-void Sketch::disk(float inner, float outer, int slices, int loops, double startRadians, double sweepRadians)
+void Sketch::disk(float inner, float outer, int slices, double startRadians, double sweepRadians)
 {
-    if (slices < 1 || loops < 1)
+    if (slices < 1)
         return;
     Batch& batch = batchFor(SketchMode::Triangles);
     const double step = sweepRadians / slices;
-    const double ring = (double(outer) - inner) / loops;
-    for (int l = 0; l < loops; ++l) {
-        const double r0 = inner + ring * l;
-        const double r1 = inner + ring * (l + 1);
-        for (int s = 0; s < slices; ++s) {
-            const double a0 = startRadians + step * s;
-            const double a1 = a0 + step;
-            const float x00 = float(r0 * std::cos(a0)), y00 = float(r0 * std::sin(a0));
-            const float x01 = float(r0 * std::cos(a1)), y01 = float(r0 * std::sin(a1));
-            const float x10 = float(r1 * std::cos(a0)), y10 = float(r1 * std::sin(a0));
-            const float x11 = float(r1 * std::cos(a1)), y11 = float(r1 * std::sin(a1));
-            add(batch, x00, y00), add(batch, x10, y10), add(batch, x11, y11);
-            add(batch, x00, y00), add(batch, x11, y11), add(batch, x01, y01);
-        }
+    for (int s = 0; s < slices; ++s) {
+        const double a0 = startRadians + step * s, a1 = a0 + step;
+        const float c0 = float(std::cos(a0)), s0 = float(std::sin(a0));
+        const float c1 = float(std::cos(a1)), s1 = float(std::sin(a1));
+        add(batch, inner * c0, inner * s0);
+        add(batch, outer * c0, outer * s0);
+        add(batch, outer * c1, outer * s1);
+        if (inner == 0)
+            continue; // a slice of a disk is one triangle
+        add(batch, inner * c0, inner * s0);
+        add(batch, outer * c1, outer * s1);
+        add(batch, inner * c1, inner * s1);
     }
 }
 
 void Sketch::point(const SpacePoint& p)
 {
     add(batchFor(SketchMode::Points), p.x, p.y);
+}
+
+std::optional<PlaneRect> Sketch::bounds() const
+{
+    if (vertexCount_ == 0)
+        return std::nullopt;
+    return PlaneRect(minX_, minY_, maxX_ - minX_, maxY_ - minY_);
 }
 
 void Sketch::clear()

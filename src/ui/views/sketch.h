@@ -6,6 +6,7 @@
 #include <QTransform>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -76,14 +77,15 @@ public:
     void polygon(const std::vector<SpacePoint>& points, const PlanePoint& offset = {});
     /// Filled triangles, three points each.
     void triangles(const std::vector<PlanePoint>& corners);
-    /// A ring between two radii about the current origin, from `startRadians` counter-clockwise
-    /// through `sweepRadians`; an inner radius of 0 gives a disk.
-    void disk(float inner, float outer, int slices, int loops, double startRadians = 0,
-              double sweepRadians = 6.283185307179586);
+    /// A ring between two radii about the current origin in `slices` pieces, from `startRadians`
+    /// counter-clockwise through `sweepRadians`; an inner radius of 0 gives a disk.
+    void disk(float inner, float outer, int slices, double startRadians = 0, double sweepRadians = 6.283185307179586);
     void point(const SpacePoint& p);
 
     const std::vector<Batch>& batches() const { return batches_; }
     std::size_t vertexCount() const { return vertexCount_; }
+    /// The box of all vertices drawn since the last clear; none when nothing was drawn.
+    std::optional<PlaneRect> bounds() const;
     void clear();
 
 private:
@@ -99,6 +101,7 @@ private:
     std::vector<QTransform> stack_;
     std::vector<Batch> batches_;
     std::size_t vertexCount_ = 0;
+    float minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
 };
 
 } // namespace kv

@@ -11,7 +11,6 @@ namespace kv {
 namespace {
 
 constexpr int kSlices = 32;
-constexpr int kLoops = 5;
 // The width of a symbol's line, in drawing units.
 constexpr float kSymbolLine = 0.2f;
 
@@ -105,8 +104,8 @@ void GLBoreholeView::draw(Sketch& sketch)
     sketch.pushTransform();
     sketch.translate(record_->getPosition().x + record_->getXOffset(),
                      record_->getPosition().y + record_->getYOffset());
-    sketch.disk(half - kSymbolLine, half, kSlices, kLoops);
-    sketch.disk(0, record_->getSize() * 0.125f, kSlices, kLoops);
+    sketch.disk(half - kSymbolLine, half, kSlices);
+    sketch.disk(0, record_->getSize() * 0.125f, kSlices);
     sketch.popTransform();
     label_.draw(sketch);
 }
