@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QProcess>
 
+#include <GL/gl.h>
+
 namespace kv::test {
 namespace {
 
@@ -37,6 +39,30 @@ TEST(CanvasZoom, WheelZoomsAboutTheCursor)
     canvas.wheel({200, 200}, 0); // sideways: neither way
     expectView(canvas, {0, 0, 100, 100});
     EXPECT_EQ(canvas.widget->zoomCount(), 0);
+}
+
+// In both forms of the canvas the point under the cursor stays under it while the wheel zooms, and
+// the point grabbed follows the cursor while the drawing is dragged.
+TEST(CanvasZoom, ThePointUnderTheCursorStaysThereInBothForms)
+{
+    for (const KV_Modes mode : {KV_Modes::Section, KV_Modes::StaticProbing}) {
+        SCOPED_TRACE(int(mode));
+        CanvasFixture canvas(mode);
+        canvas.frame();
+        const QPoint at{150, 250};
+        const PlanePoint before = canvas.controller->mapWidgetPoint({150, 250});
+        canvas.wheel(at, 120);
+        canvas.wheel(at, 120);
+        const PlanePoint zoomed = canvas.controller->mapWidgetPoint({150, 250});
+        EXPECT_NEAR(zoomed.x, before.x, 1e-2);
+        EXPECT_NEAR(zoomed.y, before.y, 1e-2);
+        EXPECT_NE(canvas.controller->mapWidgetPoint({250, 250}).x, before.x + 25);
+
+        canvas.drag(at, {210, 230});
+        const PlanePoint dragged = canvas.controller->mapWidgetPoint({210, 230});
+        EXPECT_NEAR(dragged.x, before.x, 1e-2);
+        EXPECT_NEAR(dragged.y, before.y, 1e-2);
+    }
 }
 
 TEST(CanvasPan, LeftAndMiddleButtonsDragTheDrawing)
@@ -139,6 +165,26 @@ TEST(CanvasPicking, HoverHighlightsAndAClickTogglesThePick)
     EXPECT_FALSE(canvas.controller->highlighted()->isPicked());
 }
 
+TEST(CanvasPicking, OfOverlappingSymbolsTheOneDrawnOnTopIsHit)
+{
+    CanvasFixture canvas;
+    GLObjectList records;
+    for (int i = 0; i < 300; ++i) // a crowd, so that the index has many cells
+        records.push_back(makeRef<GLBoreholeDB>(newId(), L"Скв. " + std::to_wstring(i), 2.0f,
+                                                SpacePoint{float(i % 20) * 5, float(i / 20) * 5}, 2.0f, kGreen, 0.0f));
+    records.push_back(makeRef<GLBoreholeDB>(newId(), L"Скв. низ", 2.0f, SpacePoint{51, 51}, 10.0f, kGreen, 0.0f));
+    records.push_back(makeRef<GLBoreholeDB>(newId(), L"Скв. верх", 2.0f, SpacePoint{53, 53}, 10.0f, kGreen, 0.0f));
+    canvas.show(std::move(records));
+    canvas.move(CanvasFixture::pixelOf(52, 52));
+    ASSERT_NE(canvas.controller->highlighted(), nullptr);
+    EXPECT_EQ(canvas.controller->highlighted()->getLabel(), L"Скв. верх");
+    canvas.move(CanvasFixture::pixelOf(10, 10));
+    ASSERT_NE(canvas.controller->highlighted(), nullptr);
+    EXPECT_EQ(canvas.controller->highlighted()->getLabel(), L"Скв. 42");
+    canvas.move(CanvasFixture::pixelOf(12.5f, 12.5f)); // between the crowd's symbols
+    EXPECT_EQ(canvas.controller->highlighted(), nullptr);
+}
+
 /// Lets every question through.
 class AllowAll : public ICheckDrawMode
 {
@@ -224,6 +270,9 @@ TEST(CanvasModes, EachModeClearsToItsBackground)
                           Case{KV_Modes::IgkSetup, {1, 1, 1}}}) {
         CanvasFixture canvas(c.mode);
         EXPECT_TRUE(isColour(canvas.frame().pixelColor(5, 5), c.colour, 0.02f)) << int(c.mode);
+        canvas.widget->makeCurrent(); // the glyph lists were made with the context
+        EXPECT_TRUE(glIsList(canvas.controller->getFontListBase() + 'A'));
+        canvas.widget->doneCurrent();
     }
 }
 
