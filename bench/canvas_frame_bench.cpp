@@ -1,8 +1,9 @@
 // canvas-frame [faces = 100000] [excavations = 2000]: a terrain of triangles and a plan of boreholes,
 // static-probing points and pits with their labels on the real canvas widget (1280 x 800), all of
 // it in view. Prints the first frame (which compiles the display lists), the frames after it, a
-// frame after a hover (one list compiled again), a frame of a view 100 units high, and the hover and the pick themselves, each a real
-// mouse event handled by the canvas. Needs a display; scripts/bench starts a virtual one.
+// frame after a hover (one list compiled again), a frame of a view 100 units high, and the hover and the pick
+// themselves, each a real mouse event handled by the canvas. Needs a display; scripts/bench starts a virtual
+// one.
 
 #include "harness.h"
 
@@ -182,8 +183,8 @@ void canvasFrame(const Arguments& arguments)
     std::printf("frame          mean %6.1f ms, max %6.1f ms (20 frames)\n", frames.mean(), frames.max());
     std::printf("frame (fitted) mean %6.1f ms, max %6.1f ms (100 units high)\n", fitted.mean(), fitted.max());
     std::printf("frame (hover)  mean %6.1f ms, max %6.1f ms\n", afterHover.mean(), afterHover.max());
-    std::printf("hover          mean %6.2f ms, max %6.2f ms (%d of %zu found a symbol)\n", hovers.mean(), hovers.max(),
-                found, hovers.ms.size());
+    std::printf("hover          mean %6.2f ms, max %6.2f ms (%d of %zu found a symbol)\n", hovers.mean(),
+                hovers.max(), found, hovers.ms.size());
     std::printf("pick           mean %6.2f ms, max %6.2f ms\n", picks.mean(), picks.max());
     controller.setChain(nullptr);
 }
@@ -224,7 +225,8 @@ void canvasDrawing(const Arguments& arguments)
         throw std::runtime_error("the drawing shows nothing");
     const float height = std::max(bounds->getHeight(), bounds->getWidth() * kHeight / kWidth) * 1.05f;
     const float width = height * kWidth / kHeight;
-    controller.setViewRect({bounds->getCenter().x - width / 2, bounds->getCenter().y - height / 2, width, height});
+    controller.setViewRect(
+        {bounds->getCenter().x - width / 2, bounds->getCenter().y - height / 2, width, height});
     controller.setChain(makeRef<DrawChain>(std::move(views)));
     widget.grabFramebuffer().save(QString::fromStdString(arguments[1]));
     std::printf("%zu views of %zu records\n", controller.chain()->size(), records.size());

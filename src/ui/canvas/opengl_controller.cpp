@@ -231,7 +231,8 @@ std::optional<PlaneRect> OpenGLController::zoomBand() const
     if (!zoomWindowActive_ || !bandStart_ || !bandEnd_)
         return std::nullopt;
     const float left = std::min(bandStart_->x, bandEnd_->x), bottom = std::min(bandStart_->y, bandEnd_->y);
-    return PlaneRect(left, bottom, std::fabs(bandStart_->x - bandEnd_->x), std::fabs(bandStart_->y - bandEnd_->y));
+    return PlaneRect(left, bottom, std::fabs(bandStart_->x - bandEnd_->x),
+                     std::fabs(bandStart_->y - bandEnd_->y));
 }
 
 void OpenGLController::mouseReleaseEvent(QMouseEvent*)

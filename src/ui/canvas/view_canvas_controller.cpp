@@ -148,7 +148,8 @@ PlaneRect ViewCanvasController::visibleArea() const
     const float w = float(widget->width()), h = float(widget->height());
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool first = true;
-    for (const PlanePoint& corner : {PlanePoint{0, 0}, PlanePoint{w, 0}, PlanePoint{0, h}, PlanePoint{w, h}}) {
+    for (const PlanePoint& corner :
+         {PlanePoint{0, 0}, PlanePoint{w, 0}, PlanePoint{0, h}, PlanePoint{w, h}}) {
         const PlanePoint p = mapWidgetPoint(corner);
         if (first)
             minX = maxX = p.x, minY = maxY = p.y, first = false;

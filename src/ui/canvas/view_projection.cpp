@@ -16,7 +16,8 @@ ViewProjection projectView(const PlaneRect& view, KV_Modes mode, int width, int 
         const int sheetHeight = int(float(width) / kSheetRatio);
         result.viewportHeight = sheetHeight;
         const float left = v.origin.x, top = v.origin.y, right = v.size.x;
-        if (left != 0 && v.size.y != 0 && float(width) / (right - left) != float(sheetHeight) / (v.size.y - top))
+        if (left != 0 && v.size.y != 0 &&
+            float(width) / (right - left) != float(sheetHeight) / (v.size.y - top))
             v.size.y = top - (right - left) * float(sheetHeight) / float(width);
         if (right != left && v.size.y != top)
             result.projection.ortho(left, right, v.size.y, top, -1, 1);
@@ -30,8 +31,8 @@ ViewProjection projectView(const PlaneRect& view, KV_Modes mode, int width, int 
     return result;
 }
 
-PlanePoint unprojectScreenPoint(const ViewProjection& projection, const QMatrix4x4& modelView, int widgetHeight,
-                                const PlanePoint& widgetPoint)
+PlanePoint unprojectScreenPoint(const ViewProjection& projection, const QMatrix4x4& modelView,
+                                int widgetHeight, const PlanePoint& widgetPoint)
 {
     if (projection.viewportWidth <= 0 || projection.viewportHeight <= 0)
         return {};

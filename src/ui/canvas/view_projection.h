@@ -31,8 +31,8 @@ ViewProjection projectView(const PlaneRect& view, KV_Modes mode, int width, int 
 
 /// The drawing point under a widget position (pixels, y down), by arithmetic from the projection
 /// and the model-view matrix; the widget is `width` x `height` in the same pixels.
-PlanePoint unprojectScreenPoint(const ViewProjection& projection, const QMatrix4x4& modelView, int widgetHeight,
-                                const PlanePoint& widgetPoint);
+PlanePoint unprojectScreenPoint(const ViewProjection& projection, const QMatrix4x4& modelView,
+                                int widgetHeight, const PlanePoint& widgetPoint);
 
 /// A scaling of x and y by `factor` about `point`.
 QMatrix4x4 makeZoomMatrix(float factor, const PlanePoint& point);

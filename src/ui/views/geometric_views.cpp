@@ -209,7 +209,8 @@ std::vector<SpacePoint> evaluateSpline(const GLSplineDB& record)
         if (!(to > from))
             continue;
         for (int s = 0; s < kStepsPerSpan; ++s)
-            curve.push_back(deBoor(xs, ys, knots, int(order), int(span), from + (to - from) * s / kStepsPerSpan));
+            curve.push_back(
+                deBoor(xs, ys, knots, int(order), int(span), from + (to - from) * s / kStepsPerSpan));
     }
     // The curve ends at the last control point's influence: evaluate the end in its last span.
     for (std::size_t span = count - 1; span >= order - 1; --span)
@@ -222,7 +223,8 @@ std::vector<SpacePoint> evaluateSpline(const GLSplineDB& record)
 
 } // namespace
 
-GLSplineView::GLSplineView(GLSplineDB* record) : RecordFlagsView(record), record_(record), curve_(evaluateSpline(*record))
+GLSplineView::GLSplineView(GLSplineDB* record)
+    : RecordFlagsView(record), record_(record), curve_(evaluateSpline(*record))
 {}
 
 void GLSplineView::draw(Sketch& sketch)

@@ -84,7 +84,9 @@ protected:
 class GLCustomPolyLineView : public GLPolyLineView
 {
 public:
-    explicit GLCustomPolyLineView(GLCustomPolyLineDB* record) : GLPolyLineView(record, nullptr), custom_(record) {}
+    explicit GLCustomPolyLineView(GLCustomPolyLineDB* record)
+        : GLPolyLineView(record, nullptr), custom_(record)
+    {}
     void draw(Sketch& sketch) override;
     bool hasNoPoints() const { return custom_->isEmpty(); }
 

@@ -31,7 +31,7 @@ void GLAPIENTRY onVertex(void* vertex, void* data)
     static_cast<Tessellation*>(data)->triangles.push_back({float(v[0]), float(v[1])});
 }
 
-void GLAPIENTRY onCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* data)
+void GLAPIENTRY onCombine(GLdouble coords[3], void* [4], GLfloat[4], void** out, void* data)
 {
     auto& tessellation = *static_cast<Tessellation*>(data);
     tessellation.vertices.push_back({coords[0], coords[1], 0});

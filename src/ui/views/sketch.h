@@ -23,8 +23,8 @@ enum class SketchMode : std::uint8_t {
 struct SketchPen
 {
     SketchMode mode = SketchMode::Lines;
-    float width = 1;             ///< line width or point size in pixels
-    std::uint16_t stipple = 0;   ///< line pattern of factor 1; 0 draws solid
+    float width = 1;                 ///< line width or point size in pixels
+    std::uint16_t stipple = 0;       ///< line pattern of factor 1; 0 draws solid
     const HatchMask* fill = nullptr; ///< polygon pattern of triangles; null fills solid
     friend bool operator==(const SketchPen&, const SketchPen&) = default;
 };
@@ -79,7 +79,8 @@ public:
     void triangles(const std::vector<PlanePoint>& corners);
     /// A ring between two radii about the current origin in `slices` pieces, from `startRadians`
     /// counter-clockwise through `sweepRadians`; an inner radius of 0 gives a disk.
-    void disk(float inner, float outer, int slices, double startRadians = 0, double sweepRadians = 6.283185307179586);
+    void disk(float inner, float outer, int slices, double startRadians = 0,
+              double sweepRadians = 6.283185307179586);
     void point(const SpacePoint& p);
 
     const std::vector<Batch>& batches() const { return batches_; }

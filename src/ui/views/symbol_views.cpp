@@ -19,7 +19,8 @@ MGLTextView makeLabel(const GLPointSymbolDB& record, int listBase, const GlyphMe
     const float half = record.getSize() / 2;
     const PlanePoint at{record.getPosition().x + half + record.getXOffset(),
                         record.getPosition().y + half + record.getYOffset()};
-    return MGLTextView(record.getCode(), record.getLabelHeight(), at, listBase, metrics, false, record.getColor());
+    return MGLTextView(record.getCode(), record.getLabelHeight(), at, listBase, metrics, false,
+                       record.getColor());
 }
 
 /// A band `width` wide inside the triangle's edges: each corner moved towards the incentre.
@@ -116,14 +117,16 @@ void GLStaticPointView::draw(Sketch& sketch)
     const float x = record_->getPosition().x + record_->getXOffset();
     const float y = record_->getPosition().y + record_->getYOffset();
     sketch.setColour(symbolColour());
-    sketch.triangles(triangleBand({PlanePoint{x - half, y + half}, {x, y - half}, {x + half, y + half}}, kSymbolLine));
+    sketch.triangles(
+        triangleBand({PlanePoint{x - half, y + half}, {x, y - half}, {x + half, y + half}}, kSymbolLine));
     label_.draw(sketch);
 }
 
 GLNounView::GLNounView(GLNounDB* record, int listBase, const GlyphMetrics* metrics)
-    : PointSymbolView(record, listBase, metrics),
-      sign_{makeRef<GLPolygonView>(record->getOuterSquare().get()),
-            makeRef<GLPolygonView>(record->getInnerSquare().get()), makeRef<GLPolygonView>(record->getTriangle().get())}
+    : PointSymbolView(record, listBase, metrics), sign_{
+                                                      makeRef<GLPolygonView>(record->getOuterSquare().get()),
+                                                      makeRef<GLPolygonView>(record->getInnerSquare().get()),
+                                                      makeRef<GLPolygonView>(record->getTriangle().get())}
 {}
 
 void GLNounView::draw(Sketch& sketch)
@@ -133,7 +136,8 @@ void GLNounView::draw(Sketch& sketch)
     label_.draw(sketch);
 }
 
-GLWellView::GLWellView(GLWellDB* record, int listBase, const GlyphMetrics* metrics) : KVView(record), record_(record)
+GLWellView::GLWellView(GLWellDB* record, int listBase, const GlyphMetrics* metrics)
+    : KVView(record), record_(record)
 {
     std::vector<Ref<KVView>> views;
     for (const Ref<GLObjectDB>& part : record->getRecords()) {

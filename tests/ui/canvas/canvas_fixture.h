@@ -55,7 +55,10 @@ struct CanvasFixture
     }
 
     QImage frame() { return widget->grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
-    static QPoint pixelOf(float x, float y) { return {int(std::lround(x * kUnit)), int(std::lround(kSide - y * kUnit))}; }
+    static QPoint pixelOf(float x, float y)
+    {
+        return {int(std::lround(x * kUnit)), int(std::lround(kSide - y * kUnit))};
+    }
     QColor colourAt(float x, float y) { return frame().pixelColor(pixelOf(x, y)); }
     void saveFrame(const QString& name)
     {
@@ -68,9 +71,18 @@ struct CanvasFixture
         QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(widget.get(), &event);
     }
-    void press(const QPoint& at, Qt::MouseButton button = Qt::LeftButton) { send(QEvent::MouseButtonPress, at, button, button); }
-    void move(const QPoint& at, Qt::MouseButtons held = Qt::NoButton) { send(QEvent::MouseMove, at, Qt::NoButton, held); }
-    void release(const QPoint& at, Qt::MouseButton button = Qt::LeftButton) { send(QEvent::MouseButtonRelease, at, button, Qt::NoButton); }
+    void press(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        send(QEvent::MouseButtonPress, at, button, button);
+    }
+    void move(const QPoint& at, Qt::MouseButtons held = Qt::NoButton)
+    {
+        send(QEvent::MouseMove, at, Qt::NoButton, held);
+    }
+    void release(const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        send(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
     void drag(const QPoint& from, const QPoint& to, Qt::MouseButton button = Qt::LeftButton)
     {
         press(from, button);
@@ -80,8 +92,8 @@ struct CanvasFixture
     }
     void wheel(const QPoint& at, int delta)
     {
-        QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(widget.get(), &event);
     }
 
@@ -115,7 +127,8 @@ inline bool isInk(const QColor& pixel, const SpacePoint& colour, const SpacePoin
 
 inline std::string describe(const QColor& c)
 {
-    return "(" + std::to_string(c.redF()) + ", " + std::to_string(c.greenF()) + ", " + std::to_string(c.blueF()) + ")";
+    return "(" + std::to_string(c.redF()) + ", " + std::to_string(c.greenF()) + ", " +
+           std::to_string(c.blueF()) + ")";
 }
 
 } // namespace kv::test

@@ -84,7 +84,8 @@ TEST(CanvasPan, LeftAndMiddleButtonsDragTheDrawing)
 
 TEST(CanvasZoomWindow, TheBandBecomesTheViewWhicheverWayItIsDragged)
 {
-    for (const auto& [from, to] : {std::pair{QPoint(100, 100), QPoint(300, 200)}, {QPoint(300, 200), QPoint(100, 100)},
+    for (const auto& [from, to] : {std::pair{QPoint(100, 100), QPoint(300, 200)},
+                                   {QPoint(300, 200), QPoint(100, 100)},
                                    {QPoint(100, 200), QPoint(300, 100)}}) {
         CanvasFixture canvas;
         canvas.frame();
@@ -171,9 +172,12 @@ TEST(CanvasPicking, OfOverlappingSymbolsTheOneDrawnOnTopIsHit)
     GLObjectList records;
     for (int i = 0; i < 300; ++i) // a crowd, so that the index has many cells
         records.push_back(makeRef<GLBoreholeDB>(newId(), L"Скв. " + std::to_wstring(i), 2.0f,
-                                                SpacePoint{float(i % 20) * 5, float(i / 20) * 5}, 2.0f, kGreen, 0.0f));
-    records.push_back(makeRef<GLBoreholeDB>(newId(), L"Скв. низ", 2.0f, SpacePoint{51, 51}, 10.0f, kGreen, 0.0f));
-    records.push_back(makeRef<GLBoreholeDB>(newId(), L"Скв. верх", 2.0f, SpacePoint{53, 53}, 10.0f, kGreen, 0.0f));
+                                                SpacePoint{float(i % 20) * 5, float(i / 20) * 5}, 2.0f,
+                                                kGreen, 0.0f));
+    records.push_back(
+        makeRef<GLBoreholeDB>(newId(), L"Скв. низ", 2.0f, SpacePoint{51, 51}, 10.0f, kGreen, 0.0f));
+    records.push_back(
+        makeRef<GLBoreholeDB>(newId(), L"Скв. верх", 2.0f, SpacePoint{53, 53}, 10.0f, kGreen, 0.0f));
     canvas.show(std::move(records));
     canvas.move(CanvasFixture::pixelOf(52, 52));
     ASSERT_NE(canvas.controller->highlighted(), nullptr);
@@ -196,8 +200,8 @@ TEST(CanvasPicking, AnEndGripShowsUnderThePointerAndGoesWhenItLeaves)
 {
     AllowAll checker;
     CanvasFixture canvas;
-    canvas.show({makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{{50, 20}, {50, 80}}, kGreen, 1.0f, false,
-                                       LineType(3), Id{})},
+    canvas.show({makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{{50, 20}, {50, 80}}, kGreen, 1.0f,
+                                       false, LineType(3), Id{})},
                 &checker);
     const SpacePoint pale{1, 0.52f, 0.52f};
     canvas.move(CanvasFixture::pixelOf(50.5f, 79.5f));
@@ -266,8 +270,9 @@ TEST(CanvasModes, EachModeClearsToItsBackground)
         KV_Modes mode;
         SpacePoint colour;
     };
-    for (const Case& c : {Case{KV_Modes::Section, {0, 0, 0}}, Case{KV_Modes::StaticProbing, {0.5f, 0.5f, 0.5f}},
-                          Case{KV_Modes::IgkSetup, {1, 1, 1}}}) {
+    for (const Case& c :
+         {Case{KV_Modes::Section, {0, 0, 0}}, Case{KV_Modes::StaticProbing, {0.5f, 0.5f, 0.5f}},
+          Case{KV_Modes::IgkSetup, {1, 1, 1}}}) {
         CanvasFixture canvas(c.mode);
         EXPECT_TRUE(isColour(canvas.frame().pixelColor(5, 5), c.colour, 0.02f)) << int(c.mode);
         canvas.widget->makeCurrent(); // the glyph lists were made with the context
@@ -292,8 +297,9 @@ TEST(CanvasModes, TheStaticProbingSheetSitsInsideTheCanvas)
     canvas.controller->setViewRect({0, 297, 420, 0});
     canvas.widget->resize(566, 500);
     QTest::qWait(50);
-    canvas.show({makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{{-210, 0}, {210, 0}, {210, 297}, {-210, 297}},
-                                       SpacePoint{1, 1, 1}, 2.0f, true, LineType(3), Id{})});
+    canvas.show(
+        {makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{{-210, 0}, {210, 0}, {210, 297}, {-210, 297}},
+                               SpacePoint{1, 1, 1}, 2.0f, true, LineType(3), Id{})});
     const QImage image = canvas.frame();
     canvas.saveFrame("canvas-sheet");
     // The sheet's viewport is the lower 400 rows; the frame is drawn 5 % inside it.
@@ -323,7 +329,8 @@ TEST(CanvasWithoutOpenGL, ShowsAMessage)
     environment.insert("KV_CANVAS_CHILD", "1");
     environment.insert("QT_XCB_GL_INTEGRATION", "none");
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CanvasWithoutOpenGL.ShowsAMessage"});
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=CanvasWithoutOpenGL.ShowsAMessage"});
     ASSERT_TRUE(child.waitForFinished(30000));
     EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
 }

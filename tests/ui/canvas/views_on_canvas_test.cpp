@@ -1,7 +1,6 @@
 // Each kind of view drawn by the real canvas: the frame's pixels show its figure where it is, and
 // the background where it is not. A picture of every kind goes to the screenshots folder.
 
-#include "ui/canvas/canvas_fixture.h"
 #include "model/entities/gl_arc.h"
 #include "model/entities/gl_hatch.h"
 #include "model/entities/gl_line.h"
@@ -12,6 +11,7 @@
 #include "model/entities/gl_spline.h"
 #include "model/entities/gl_text.h"
 #include "model/entities/gl_well.h"
+#include "ui/canvas/canvas_fixture.h"
 
 #include <functional>
 #include <numbers>
@@ -94,53 +94,76 @@ struct KindCase
 
 const std::vector<KindCase> kKinds = {
     {"Line",
-     [] { return GLObjectList{makeRef<GLLineDB>(newId(), SpacePoint{10, 50}, SpacePoint{90, 50}, 3.0f, kBlue, LineType(3), Id{})}; },
+     [] {
+         return GLObjectList{makeRef<GLLineDB>(newId(), SpacePoint{10, 50}, SpacePoint{90, 50}, 3.0f, kBlue,
+                                               LineType(3), Id{})};
+     },
      [](const QImage& image) {
          expectColour(image, 50, 50, kBlue);
          expectColour(image, 50, 55, kWhite);
          EXPECT_GT(countAlongRow(image, 50, 12, 88, kBlue), 300); // solid
      }},
     {"DashedLine",
-     [] { return GLObjectList{makeRef<GLLineDB>(newId(), SpacePoint{10, 50}, SpacePoint{90, 50}, 3.0f, kBlack, LineType::Dashed, Id{})}; },
+     [] {
+         return GLObjectList{makeRef<GLLineDB>(newId(), SpacePoint{10, 50}, SpacePoint{90, 50}, 3.0f, kBlack,
+                                               LineType::Dashed, Id{})};
+     },
      [](const QImage& image) {
          const int black = countAlongRow(image, 50, 12, 88, kBlack);
          EXPECT_GT(black, 100);
          EXPECT_LT(black, 220); // half of the pixels: 8 on, 8 off
      }},
     {"ClosedPolyline",
-     [] { return GLObjectList{makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{{20, 20}, {80, 20}, {50, 80}}, kGreen, 3.0f, true, LineType(3), Id{})}; },
+     [] {
+         return GLObjectList{makeRef<GLPolyLineDB>(newId(),
+                                                   std::vector<SpacePoint>{{20, 20}, {80, 20}, {50, 80}},
+                                                   kGreen, 3.0f, true, LineType(3), Id{})};
+     },
      [](const QImage& image) {
          expectColour(image, 35, 50, kGreen); // on the closing segment
          expectColour(image, 50, 40, kWhite);
      }},
     {"Polygon",
-     [] { return GLObjectList{makeRef<GLPolygonDB>(newId(), std::vector<SpacePoint>{{20, 20}, {80, 20}, {80, 80}, {50, 40}, {20, 80}}, kGreen, 0.0f, Id{})}; },
+     [] {
+         return GLObjectList{makeRef<GLPolygonDB>(
+             newId(), std::vector<SpacePoint>{{20, 20}, {80, 20}, {80, 80}, {50, 40}, {20, 80}}, kGreen, 0.0f,
+             Id{})};
+     },
      [](const QImage& image) {
          expectColour(image, 30, 30, kGreen);
          expectColour(image, 50, 60, kWhite); // the notch of the concave polygon stays open
      }},
     {"Hatch",
-     [] { return GLObjectList{makeRef<GLHatchDB>(newId(), square(20, 20, 80, 80), twoLinesMask(), kBlue, Id{})}; },
+     [] {
+         return GLObjectList{
+             makeRef<GLHatchDB>(newId(), square(20, 20, 80, 80), twoLinesMask(), kBlue, Id{})};
+     },
      [](const QImage& image) {
          const int blue = countAlongColumn(image, 50, 22, 78, kBlue); // 224 pixels high
-         EXPECT_GE(blue, 10);                                          // two rows in 32
+         EXPECT_GE(blue, 10);                                         // two rows in 32
          EXPECT_LE(blue, 20);
          EXPECT_EQ(countAlongColumn(image, 10, 22, 78, kBlue), 0);
      }},
     {"Arc",
-     [] { return GLObjectList{makeRef<GLArcDB>(newId(), SpacePoint{50, 50}, 30.0f, 0.0f, float(std::numbers::pi / 2), kRed, Id{})}; },
+     [] {
+         return GLObjectList{makeRef<GLArcDB>(newId(), SpacePoint{50, 50}, 30.0f, 0.0f,
+                                              float(std::numbers::pi / 2), kRed, Id{})};
+     },
      [](const QImage& image) {
          const float r = 29.75f, c = float(std::cos(std::numbers::pi / 4)) * r;
-         expectColour(image, 50 + c, 50 + c, kRed);  // 45 degrees
+         expectColour(image, 50 + c, 50 + c, kRed);   // 45 degrees
          expectColour(image, 50 - c, 50 - c, kWhite); // 225 degrees
          expectColour(image, 50 - 5, 50 + r, kWhite); // just past 90 degrees
          expectColour(image, 50 + 5, 50 + r, kRed);   // just before
      }},
     {"Circles",
      [] {
-         return GLObjectList{makeRef<GLCircleDB>(newId(), SpacePoint{30, 50}, std::vector<SpacePoint>{}, 30.0f, CircleFill::Disk, kBlue, Id{}),
-                             makeRef<GLCircleDB>(newId(), SpacePoint{75, 50}, std::vector<SpacePoint>{}, 30.0f, CircleFill::Ring, kRed, Id{}),
-                             makeRef<GLCircleDB>(newId(), SpacePoint{50, 85}, std::vector<SpacePoint>{}, 10.0f, CircleFill(2), kRed, Id{})};
+         return GLObjectList{makeRef<GLCircleDB>(newId(), SpacePoint{30, 50}, std::vector<SpacePoint>{},
+                                                 30.0f, CircleFill::Disk, kBlue, Id{}),
+                             makeRef<GLCircleDB>(newId(), SpacePoint{75, 50}, std::vector<SpacePoint>{},
+                                                 30.0f, CircleFill::Ring, kRed, Id{}),
+                             makeRef<GLCircleDB>(newId(), SpacePoint{50, 85}, std::vector<SpacePoint>{},
+                                                 10.0f, CircleFill(2), kRed, Id{})};
      },
      [](const QImage& image) {
          expectColour(image, 30, 50, kBlue);
@@ -149,13 +172,18 @@ const std::vector<KindCase> kKinds = {
          expectColour(image, 50, 85, kWhite); // an unknown fill draws nothing
      }},
     {"Ellipse",
-     [] { return GLObjectList{makeRef<GLEllipseDB>(newId(), SpacePoint{50, 50}, 30.0f, 15.0f, kRed, Id{})}; },
+     [] {
+         return GLObjectList{makeRef<GLEllipseDB>(newId(), SpacePoint{50, 50}, 30.0f, 15.0f, kRed, Id{})};
+     },
      [](const QImage& image) {
          EXPECT_GT(countInBox(image, {15, 30, 70, 40}, kRed), 100);
          EXPECT_EQ(countInBox(image, {40, 45, 20, 10}, kRed), 0);
      }},
     {"TerrainFace",
-     [] { return GLObjectList{makeRef<GLPlaneDB>(newId(), SpacePoint{10, 10, 5}, SpacePoint{90, 10, 6}, SpacePoint{50, 90, 7}, kBlack)}; },
+     [] {
+         return GLObjectList{makeRef<GLPlaneDB>(newId(), SpacePoint{10, 10, 5}, SpacePoint{90, 10, 6},
+                                                SpacePoint{50, 90, 7}, kBlack)};
+     },
      [](const QImage& image) {
          const int dots = countAlongRow(image, 10, 15, 85, kBlack);
          EXPECT_GT(dots, 10);
@@ -163,30 +191,40 @@ const std::vector<KindCase> kKinds = {
          expectColour(image, 50, 40, kWhite);
      }},
     {"Text",
-     [] { return GLObjectList{makeRef<GLTextDB>(newId(), L"Шурф 12", SpacePoint{10, 40}, 15.0f, kBlack, 0.0f, Id{})}; },
+     [] {
+         return GLObjectList{
+             makeRef<GLTextDB>(newId(), L"Шурф 12", SpacePoint{10, 40}, 15.0f, kBlack, 0.0f, Id{})};
+     },
      [](const QImage& image) {
          EXPECT_GT(countInBox(image, {10, 40, 50, 12}, kBlack), 400);
          EXPECT_EQ(countInBox(image, {10, 60, 80, 30}, kBlack), 0);
      }},
     {"Spline",
      [] {
-         return GLObjectList{makeRef<GLSplineDB>(newId(), std::vector<float>{10, 30, 70, 90}, std::vector<float>{10, 90, 90, 10},
-                                                 std::vector<float>{0, 0, 0, 0, 1, 1, 1, 1}, kRed, LineType(3), 1.0f, Id{})};
+         return GLObjectList{makeRef<GLSplineDB>(
+             newId(), std::vector<float>{10, 30, 70, 90}, std::vector<float>{10, 90, 90, 10},
+             std::vector<float>{0, 0, 0, 0, 1, 1, 1, 1}, kRed, LineType(3), 1.0f, Id{})};
      },
      [](const QImage& image) {
          expectColour(image, 50, 70, kRed); // the middle of the cubic: (P0 + 3 P1 + 3 P2 + P3) / 8
          expectColour(image, 50, 85, kWhite);
      }},
     {"Borehole",
-     [] { return GLObjectList{makeRef<GLBoreholeDB>(newId(), L"Скв. 1", 5.0f, SpacePoint{50, 50}, 10.0f, kBlue, 0.0f)}; },
+     [] {
+         return GLObjectList{
+             makeRef<GLBoreholeDB>(newId(), L"Скв. 1", 5.0f, SpacePoint{50, 50}, 10.0f, kBlue, 0.0f)};
+     },
      [](const QImage& image) {
-         expectColour(image, 50, 50, kBlue);        // the dot
+         expectColour(image, 50, 50, kBlue);         // the dot
          expectColour(image, 50 + 4.85f, 50, kBlue); // the ring
          expectColour(image, 50 + 3, 50, kWhite);
          EXPECT_GT(countInBox(image, {55, 55, 20, 5}, kBlue), 50); // the label
      }},
     {"StaticPoint",
-     [] { return GLObjectList{makeRef<GLStaticPointDB>(newId(), L"ТСЗ. 2", 5.0f, SpacePoint{50, 50}, 10.0f, kBlue, 0.0f)}; },
+     [] {
+         return GLObjectList{
+             makeRef<GLStaticPointDB>(newId(), L"ТСЗ. 2", 5.0f, SpacePoint{50, 50}, 10.0f, kBlue, 0.0f)};
+     },
      [](const QImage& image) {
          expectColour(image, 50, 54.9f, kBlue); // the top edge of the triangle
          expectColour(image, 50, 51, kWhite);
@@ -205,12 +243,11 @@ const std::vector<KindCase> kKinds = {
          expectColour(image, 45.1f, 53, kBlack);
          EXPECT_GT(countInBox(image, {55, 55, 20, 5}, kRed), 50); // the label shows the pick
      }},
-    {"Well",
-     [] { return GLObjectList{oneLayerWell()}; },
+    {"Well", [] { return GLObjectList{oneLayerWell()}; },
      [](const QImage& image) {
          EXPECT_GE(countAlongColumn(image, 50, 79.5f, 80.5f, kBlack), 1); // the frame's top
-         expectColour(image, 50, 65, kWhite);         // inside the frame
-         EXPECT_GT(countInBox(image, {30, 50, 8, 3}, kBlack), 20); // the depth text
+         expectColour(image, 50, 65, kWhite);                             // inside the frame
+         EXPECT_GT(countInBox(image, {30, 50, 8, 3}, kBlack), 20);        // the depth text
      }},
 };
 

@@ -50,9 +50,10 @@ TEST(LineView, BlackLinesOfTheDashedAndDottedTypesAndPickedLinesAreDashed)
         bool picked;
         std::uint16_t pattern;
     };
-    for (const Case& c : {Case{kBlack, LineType::Dashed, false, kDashedStipple}, Case{kBlack, LineType::Dotted, false, kDottedStipple},
-                          Case{kBlue, LineType::Dashed, false, 0}, Case{kBlue, LineType(3), true, kDashedStipple},
-                          Case{kBlack, LineType(7), false, 0}}) {
+    for (const Case& c :
+         {Case{kBlack, LineType::Dashed, false, kDashedStipple},
+          Case{kBlack, LineType::Dotted, false, kDottedStipple}, Case{kBlue, LineType::Dashed, false, 0},
+          Case{kBlue, LineType(3), true, kDashedStipple}, Case{kBlack, LineType(7), false, 0}}) {
         GLLineDB line(newId(), {0, 0}, {10, 0}, 2, c.colour, c.type, Id{});
         line.setPicked(c.picked);
         line.setSelected(true); // a line shows no state in its colour
@@ -205,10 +206,11 @@ TEST(SplineView, TheOrderComesFromTheKnotsAndABadCountDrawsNothing)
         std::vector<float> knots;
         bool drawn;
     };
-    for (const Case& c : {Case{{0, 0, 0, 0, 1, 1, 1, 1}, true}, Case{{0, 0, 1, 2, 3, 3}, true}, // cubic, linear
-                          Case{{0, 1, 2, 3, 4}, false},                                         // order 1
-                          Case{{0, 1, 2, 3}, false},                                            // order 0
-                          Case{{0, 0, 0, 0, 0, 1, 1, 1, 1, 1}, false}}) {                       // order 6 > 4 points
+    for (const Case& c :
+         {Case{{0, 0, 0, 0, 1, 1, 1, 1}, true}, Case{{0, 0, 1, 2, 3, 3}, true}, // cubic, linear
+          Case{{0, 1, 2, 3, 4}, false},                                         // order 1
+          Case{{0, 1, 2, 3}, false},                                            // order 0
+          Case{{0, 0, 0, 0, 0, 1, 1, 1, 1, 1}, false}}) {                       // order 6 > 4 points
         GLSplineDB spline(newId(), xs, ys, c.knots, kBlue, LineType(3), 1, Id{});
         GLSplineView view(&spline);
         EXPECT_EQ(!view.curve().empty(), c.drawn) << c.knots.size();
@@ -302,7 +304,7 @@ TEST(OutlineFont, GlyphsAreFilledWithTheirHolesOpen)
     };
     const GlyphMetrics& m = metrics()[static_cast<unsigned char>(toNarrowString(L"О")[0])];
     const float midY = m.originY - m.blackBoxY / 2;
-    EXPECT_FALSE(covered({m.originX + m.blackBoxX / 2, midY}));  // the hole
+    EXPECT_FALSE(covered({m.originX + m.blackBoxX / 2, midY}));    // the hole
     EXPECT_TRUE(covered({m.originX + m.blackBoxX * 0.03f, midY})); // the left stroke
 }
 
@@ -327,8 +329,10 @@ TEST(SymbolViews, ABoreholeIsHitInItsSquareAndNearItsCorners)
 {
     GLBoreholeDB borehole(newId(), L"Скв. 1", 1, {10, 20}, 4, kBlue, 0);
     GLBoreholeView view(&borehole, 0, metrics());
-    for (const auto& [p, hit] : {std::pair{PlanePoint{12, 22}, true}, {PlanePoint{13.9f, 22}, true},
-                                 {PlanePoint{14.1f, 22}, false}, {PlanePoint{10, 20}, true}}) {
+    for (const auto& [p, hit] : {std::pair{PlanePoint{12, 22}, true},
+                                 {PlanePoint{13.9f, 22}, true},
+                                 {PlanePoint{14.1f, 22}, false},
+                                 {PlanePoint{10, 20}, true}}) {
         EXPECT_EQ(view.hitTest(p), hit) << p.x << ", " << p.y;
         EXPECT_TRUE(!hit || view.hitBounds()->contains(p));
     }
@@ -386,7 +390,8 @@ TEST(WellView, LinesShowTheStateAndHatchesNever)
         return colours;
     };
     const auto all = [](const std::vector<SpacePoint>& colours, const SpacePoint& c) {
-        return !colours.empty() && std::all_of(colours.begin(), colours.end(), [&](auto& x) { return x == c; });
+        return !colours.empty() &&
+               std::all_of(colours.begin(), colours.end(), [&](auto& x) { return x == c; });
     };
     EXPECT_TRUE(all(lineColours(), kBlack));
     view.setPicked(true);
@@ -433,7 +438,8 @@ TEST(DrawChain, FindsTheTopViewAndReleasesItsViews)
     int destroyed = 0;
     auto kept = makeRef<CountedView>(&destroyed);
     {
-        std::vector<Ref<KVView>> views{makeRef<CountedView>(&destroyed), kept, makeRef<CountedView>(&destroyed)};
+        std::vector<Ref<KVView>> views{makeRef<CountedView>(&destroyed), kept,
+                                       makeRef<CountedView>(&destroyed)};
         KVView* top = views[2].get();
         const auto chain = makeRef<DrawChain>(std::move(views));
         EXPECT_EQ(chain->findHit({}), top);
@@ -454,11 +460,16 @@ TEST(DrawChain, FindsTheTopViewAndReleasesItsViews)
 
 TEST(ViewFactory, BlocksGiveTheViewsOfTheirEntitiesInOrder)
 {
-    auto inner = makeRef<GLBlockDB>(newId(), GLObjectList{makeRef<GLTextDB>(newId(), L"a", SpacePoint{}, 1.0f, kBlack, 0.0f, Id{})},
-                                    Id{}, L"inner");
-    GLObjectList records{makeRef<GLBlockDB>(newId(), GLObjectList{makeRef<GLLineDB>(newId(), SpacePoint{}, SpacePoint{1, 1}, 1.0f, kBlack, LineType(3), Id{}), inner},
-                                            Id{}, L"outer"),
-                         makeRef<GLRectangleDB>(newId(), std::vector<SpacePoint>{{0, 0}}, kBlack)};
+    auto inner = makeRef<GLBlockDB>(
+        newId(), GLObjectList{makeRef<GLTextDB>(newId(), L"a", SpacePoint{}, 1.0f, kBlack, 0.0f, Id{})}, Id{},
+        L"inner");
+    GLObjectList records{
+        makeRef<GLBlockDB>(newId(),
+                           GLObjectList{makeRef<GLLineDB>(newId(), SpacePoint{}, SpacePoint{1, 1}, 1.0f,
+                                                          kBlack, LineType(3), Id{}),
+                                        inner},
+                           Id{}, L"outer"),
+        makeRef<GLRectangleDB>(newId(), std::vector<SpacePoint>{{0, 0}}, kBlack)};
     std::vector<Ref<KVView>> views;
     appendViews(records, {0, metrics(), nullptr}, views);
     ASSERT_EQ(views.size(), 2u);
