@@ -154,6 +154,7 @@ OutlineFont::OutlineFont(std::wstring_view fontName)
         for (const OutlineContour& contour : font.outline(glyph, kGlyphCurveSteps))
             contours.push_back(thinned(contour, em));
         triangles_[code] = fillContours(contours);
+        meshes_[code] = indexTriangles(triangles_[code]);
     }
 }
 

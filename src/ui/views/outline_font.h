@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/geometry.h"
+#include "ui/views/sketch.h"
 
 #include <array>
 #include <string_view>
@@ -31,10 +32,13 @@ public:
     const std::array<GlyphMetrics, 256>& metrics() const { return metrics_; }
     /// Three corners per triangle.
     const std::vector<PlanePoint>& glyphTriangles(unsigned char code) const { return triangles_[code]; }
+    /// The same triangles over shared corners.
+    const Mesh& glyphMesh(unsigned char code) const { return meshes_[code]; }
 
 private:
     std::array<GlyphMetrics, 256> metrics_{};
     std::array<std::vector<PlanePoint>, 256> triangles_;
+    std::array<Mesh, 256> meshes_;
 };
 
 /// The canvas font, made on first use and kept for the program's life; throws MException when the

@@ -20,7 +20,7 @@ void sketchGlyphs(Sketch& sketch, std::string_view narrowText)
     sketch.pushTransform();
     for (const char byte : narrowText) {
         const auto code = static_cast<unsigned char>(byte);
-        sketch.triangles(font.glyphTriangles(code));
+        sketch.mesh(font.glyphMesh(code));
         sketch.translate(font.metrics()[code].cellIncX, 0);
     }
     sketch.popTransform();
