@@ -3,8 +3,8 @@
 #include "ui/views/outline_font.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 namespace kv {

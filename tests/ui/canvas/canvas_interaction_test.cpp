@@ -311,6 +311,53 @@ TEST(CanvasModes, TheStaticProbingSheetSitsInsideTheCanvas)
     EXPECT_TRUE(isColour(image.pixelColor(283, 250), {0.5f, 0.5f, 0.5f}, 0.02f));
 }
 
+TEST(CanvasZoomWindow, OnTheSheetTheBandFillsTheSheetsHeight)
+{
+    CanvasFixture canvas(KV_Modes::StaticProbing);
+    canvas.controller->setViewSize({420, 297});
+    canvas.controller->setViewRect({0, 297, 420, 0});
+    canvas.frame();
+    canvas.controller->resetView();
+    const PlanePoint a = canvas.controller->mapWidgetPoint({100, 250});
+    const PlanePoint b = canvas.controller->mapWidgetPoint({200, 350});
+    canvas.drag({100, 250}, {200, 350});
+    // The sheet's viewport is the lower 282 rows (400 / 1.4142857): its lower left corner now
+    // shows the band's, its top the band's top.
+    const PlanePoint lowerLeft = canvas.controller->mapWidgetPoint({0, 400});
+    EXPECT_NEAR(lowerLeft.x, std::min(a.x, b.x), 0.05);
+    EXPECT_NEAR(lowerLeft.y, std::min(a.y, b.y), 0.05);
+    const PlanePoint top = canvas.controller->mapWidgetPoint({0, 400 - 282});
+    EXPECT_NEAR(top.y, std::max(a.y, b.y), 0.5);
+}
+
+// Run in a child process at twice the pixels: positions stay in the widget's own pixels, the
+// picture fills the device's.
+TEST(CanvasPixelRatio, MapsAndDrawsAtTwiceThePixels)
+{
+    if (qEnvironmentVariableIsSet("KV_CANVAS_SCALED")) {
+        CanvasFixture canvas;
+        canvas.show(twoBoreholes());
+        const PlanePoint centre = canvas.controller->mapWidgetPoint({120, 200});
+        EXPECT_NEAR(centre.x, 30, 1e-3);
+        EXPECT_NEAR(centre.y, 50, 1e-3);
+        const QImage image = canvas.frame();
+        ASSERT_EQ(image.width(), 800);
+        EXPECT_TRUE(isInk(image.pixelColor(240, 400), kGreen, {0, 0, 0}));
+        canvas.move({120, 200});
+        ASSERT_NE(canvas.controller->highlighted(), nullptr);
+        EXPECT_EQ(canvas.controller->highlighted()->getLabel(), L"Скв. 1");
+        return;
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KV_CANVAS_SCALED", "1");
+    environment.insert("QT_SCALE_FACTOR", "2");
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CanvasPixelRatio.*"});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+}
+
 // Run in a child process without OpenGL: the canvas is a message instead.
 TEST(CanvasWithoutOpenGL, ShowsAMessage)
 {
