@@ -2,6 +2,7 @@
 
 #include "base/mexception.h"
 #include "platform/text.h"
+#include "ui/canvas/canvas_widget.h"
 #include "ui/kv_widget.h"
 
 #include <QMouseEvent>
@@ -51,7 +52,11 @@ OpenGLController::OpenGLController(KV_Modes mode) : backgroundColor_(backgroundO
     QObject::connect(&animationTimer_, &QTimer::timeout, [this] { animationTick(); });
 }
 
-OpenGLController::~OpenGLController() = default;
+OpenGLController::~OpenGLController()
+{
+    if (auto* canvas = qobject_cast<CanvasWidget*>(widget_.data()))
+        canvas->forgetController(this);
+}
 
 void OpenGLController::initializeGL()
 {

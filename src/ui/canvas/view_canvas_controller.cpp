@@ -145,6 +145,8 @@ void ViewCanvasController::drawScene()
 PlaneRect ViewCanvasController::visibleArea() const
 {
     const QOpenGLWidget* widget = getWidget();
+    if (!widget)
+        return {};
     const float w = float(widget->width()), h = float(widget->height());
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool first = true;

@@ -263,6 +263,26 @@ TEST(CanvasAnimation, TheViewWalksThroughThePointsAndANewWalkStopsTheOldOne)
     QTest::qWait(100);
 }
 
+TEST(CanvasLifetime, EitherTheWidgetOrTheControllerMayGoFirst)
+{
+    {
+        CanvasFixture canvas;
+        canvas.show(twoBoreholes());
+        canvas.frame();
+        canvas.widget.reset(); // its display lists go with its context
+        canvas.controller->setChain(nullptr);
+        EXPECT_EQ(canvas.controller->mapWidgetPoint({10, 10}), PlanePoint{});
+    }
+    CanvasFixture canvas;
+    canvas.show(twoBoreholes());
+    canvas.frame();
+    canvas.controller.reset();
+    canvas.move({120, 200});
+    canvas.wheel({120, 200}, 120);
+    canvas.widget->repaint();
+    canvas.controller = std::make_unique<ViewCanvasController>(KV_Modes::Section);
+}
+
 TEST(CanvasModes, EachModeClearsToItsBackground)
 {
     struct Case
