@@ -331,6 +331,19 @@ TEST(CanvasModes, TheStaticProbingSheetSitsInsideTheCanvas)
     EXPECT_TRUE(isColour(image.pixelColor(283, 250), {0.5f, 0.5f, 0.5f}, 0.02f));
 }
 
+/// Runs the tests of `filter` of this program again with more environment, and expects them to pass.
+void runInChild(const char* filter, const std::vector<std::pair<QString, QString>>& variables)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=") + filter});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+}
+
 TEST(CanvasZoomWindow, OnTheSheetTheBandFillsTheSheetsHeight)
 {
     CanvasFixture canvas(KV_Modes::StaticProbing);
@@ -368,14 +381,7 @@ TEST(CanvasPixelRatio, MapsAndDrawsAtTwiceThePixels)
         EXPECT_EQ(canvas.controller->highlighted()->getLabel(), L"Скв. 1");
         return;
     }
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("KV_CANVAS_SCALED", "1");
-    environment.insert("QT_SCALE_FACTOR", "2");
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=CanvasPixelRatio.*"});
-    ASSERT_TRUE(child.waitForFinished(30000));
-    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+    runInChild("CanvasPixelRatio.*", {{"KV_CANVAS_SCALED", "1"}, {"QT_SCALE_FACTOR", "2"}});
 }
 
 // Run in a child process without OpenGL: the canvas is a message instead.
