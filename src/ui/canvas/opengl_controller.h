@@ -110,6 +110,8 @@ protected:
 
 private:
     void project();
+    /// Moves the drawing by `offset` (drawing units) across the widget.
+    void moveDrawing(const PlanePoint& offset);
     void animationTick();
     float zoomFactor(int flags) const;
 
