@@ -148,8 +148,16 @@ std::optional<PlaneRect> Sketch::bounds() const
     return PlaneRect(minX_, minY_, maxX_ - minX_, maxY_ - minY_);
 }
 
+float Sketch::pixelsPerLocalUnit() const
+{
+    const double sx = std::hypot(transform_.m11(), transform_.m12());
+    const double sy = std::hypot(transform_.m21(), transform_.m22());
+    return float(std::max(sx, sy) * pixelsPerUnit_);
+}
+
 void Sketch::clear()
 {
+    dependsOnScale_ = false;
     batches_.clear();
     vertexCount_ = 0;
     transform_.reset();

@@ -73,6 +73,14 @@ public:
     std::uint16_t stipple() const { return stipple_; }
     void setFill(const HatchMask* mask) { fill_ = mask; }
     void setPointSize(float size) { pointSize_ = size; }
+    /// The pixels a drawing unit takes on the screen the sketch is made for; 0 when not known.
+    void setPixelsPerUnit(float pixels) { pixelsPerUnit_ = pixels; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    /// The pixels a unit of the current transform takes (its larger scale times the pixels a unit).
+    float pixelsPerLocalUnit() const;
+    /// Whether anything drawn since the last clear depends on the pixels a unit (texts do).
+    bool dependsOnScale() const { return dependsOnScale_; }
+    void markScaleDependent() { dependsOnScale_ = true; }
 
     /// The placement of what follows, like a model-view matrix: translate, rotate, scale compose on
     /// the right.
@@ -117,6 +125,8 @@ private:
     std::vector<Batch> batches_;
     std::size_t vertexCount_ = 0;
     float minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
+    float pixelsPerUnit_ = 0;
+    bool dependsOnScale_ = false;
 };
 
 } // namespace kv

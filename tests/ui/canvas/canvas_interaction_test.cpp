@@ -26,6 +26,12 @@ void expectView(const CanvasFixture& canvas, const PlaneRect& expected)
     EXPECT_NEAR(view.getHeight(), expected.getHeight(), 1e-3);
 }
 
+GLObjectList twoBoreholes()
+{
+    return {makeRef<GLBoreholeDB>(newId(), L"Скв. 1", 5.0f, SpacePoint{30, 50}, 10.0f, kGreen, 0.0f),
+            makeRef<GLBoreholeDB>(newId(), L"Скв. 2", 5.0f, SpacePoint{70, 50}, 10.0f, kGreen, 0.0f)};
+}
+
 TEST(CanvasZoom, WheelZoomsAboutTheCursor)
 {
     CanvasFixture canvas;
@@ -63,6 +69,21 @@ TEST(CanvasZoom, ThePointUnderTheCursorStaysThereInBothForms)
         EXPECT_NEAR(dragged.x, before.x, 1e-2);
         EXPECT_NEAR(dragged.y, before.y, 1e-2);
     }
+}
+
+TEST(CanvasZoom, TextsAreDrawnAgainOnlyWhenTheZoomHasDoubled)
+{
+    CanvasFixture canvas;
+    canvas.show(twoBoreholes());
+    canvas.frame();
+    const std::size_t compiled = canvas.controller->compiledChunks();
+    canvas.wheel({200, 200}, -120);
+    canvas.frame();
+    EXPECT_EQ(canvas.controller->compiledChunks(), compiled);
+    for (int i = 0; i < 14; ++i) // 1 / 0.95 ^ 15 > 2
+        canvas.wheel({200, 200}, -120);
+    canvas.frame();
+    EXPECT_EQ(canvas.controller->compiledChunks(), compiled + 1);
 }
 
 TEST(CanvasPan, LeftAndMiddleButtonsDragTheDrawing)
@@ -128,12 +149,6 @@ TEST(CanvasZoomWindow, TheBandIsDrawnWhileDragged)
     EXPECT_TRUE(isColour(image.pixelColor(200, 150), {0, 0, 0}));
     expectView(canvas, {0, 0, 100, 100}); // not yet changed
     canvas.release({300, 200});
-}
-
-GLObjectList twoBoreholes()
-{
-    return {makeRef<GLBoreholeDB>(newId(), L"Скв. 1", 5.0f, SpacePoint{30, 50}, 10.0f, kGreen, 0.0f),
-            makeRef<GLBoreholeDB>(newId(), L"Скв. 2", 5.0f, SpacePoint{70, 50}, 10.0f, kGreen, 0.0f)};
 }
 
 TEST(CanvasPicking, HoverHighlightsAndAClickTogglesThePick)
