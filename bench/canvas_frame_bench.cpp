@@ -1,5 +1,5 @@
-// canvas-frame [faces = 100000] [excavations = 2000]: a terrain of triangles and a plan of boreholes,
-// static-probing points and pits with their labels on the real canvas widget (1280 x 800), all of
+// canvas-frame [faces = 100000] [excavations = 2000] [picture.png]: a terrain of triangles and a plan of
+// boreholes, static-probing points and pits with their labels on the real canvas widget (1280 x 800), all of
 // it in view. Prints the first frame (which compiles the display lists), the frames after it, a
 // frame after a hover (one list compiled again), a frame of a view 100 units high, and the hover and the pick
 // themselves, each a real mouse event handled by the canvas. Needs a display; scripts/bench starts a virtual
@@ -145,6 +145,8 @@ void canvasFrame(const Arguments& arguments)
     const double building = double(timer.nsecsElapsed()) / 1e6;
 
     const double first = timeFrame(widget);
+    if (arguments.size() > 2)
+        widget.grabFramebuffer().save(QString::fromStdString(arguments[2]));
     const std::size_t lists = controller.compiledChunks();
     for (int i = 0; i < 5; ++i) // the display's first frames are slower
         timeFrame(widget);
@@ -235,7 +237,8 @@ void canvasDrawing(const Arguments& arguments)
 }
 
 const Registration drawingRegistration({"canvas-drawing", "IN.dxf OUT.png", canvasDrawing});
-const Registration registration({"canvas-frame", "[faces = 100000] [excavations = 2000]", canvasFrame});
+const Registration registration({"canvas-frame", "[faces = 100000] [excavations = 2000] [picture.png]",
+                                 canvasFrame});
 
 } // namespace
 } // namespace kv::bench
