@@ -1,0 +1,167 @@
+#include "ui/views/sketch.h"
+
+#include "ui/views/outline_font.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+namespace kv {
+
+void Sketch::popTransform()
+{
+    if (stack_.empty())
+        return;
+    transform_ = stack_.back();
+    stack_.pop_back();
+}
+
+Sketch::Batch& Sketch::batchFor(SketchMode mode)
+{
+    SketchPen pen{mode, mode == SketchMode::Points ? pointSize_ : lineWidth_, 0, nullptr};
+    if (mode == SketchMode::Lines || mode == SketchMode::LineStrips)
+        pen.stipple = stipple_;
+    if (mode == SketchMode::Triangles) {
+        pen.width = 1;
+        pen.fill = fill_;
+    }
+    if (batches_.empty() || !(batches_.back().pen == pen))
+        batches_.push_back(Batch{pen, {}, {}, {}, {}});
+    return batches_.back();
+}
+
+Mesh indexTriangles(const std::vector<PlanePoint>& corners)
+{
+    Mesh mesh;
+    mesh.indices.reserve(corners.size());
+    const auto key = [](const PlanePoint& p) {
+        std::uint64_t bits = 0;
+        static_assert(sizeof(float) == 4);
+        std::memcpy(&bits, &p.x, 4);
+        std::uint32_t y = 0;
+        std::memcpy(&y, &p.y, 4);
+        return bits << 32 | y;
+    };
+    std::unordered_map<std::uint64_t, std::uint32_t> places;
+    for (const PlanePoint& corner : corners) {
+        const auto [place, added] = places.try_emplace(key(corner), std::uint32_t(mesh.points.size()));
+        if (added)
+            mesh.points.push_back(corner);
+        mesh.indices.push_back(place->second);
+    }
+    return mesh;
+}
+
+std::uint32_t Sketch::add(Batch& batch, float x, float y)
+{
+    const QPointF p = transform_.map(QPointF(x, y));
+    const float px = float(p.x()), py = float(p.y());
+    batch.vertices.push_back({px, py, colour_.x, colour_.y, colour_.z});
+    if (vertexCount_++ == 0) {
+        minX_ = maxX_ = px;
+        minY_ = maxY_ = py;
+    } else {
+        minX_ = std::min(minX_, px), maxX_ = std::max(maxX_, px);
+        minY_ = std::min(minY_, py), maxY_ = std::max(maxY_, py);
+    }
+    return std::uint32_t(batch.vertices.size() - 1);
+}
+
+void Sketch::line(const SpacePoint& a, const SpacePoint& b)
+{
+    Batch& batch = batchFor(SketchMode::Lines);
+    add(batch, a.x, a.y);
+    add(batch, b.x, b.y);
+}
+
+void Sketch::strip(const std::vector<SpacePoint>& points, bool closed)
+{
+    if (points.empty())
+        return;
+    Batch& batch = batchFor(SketchMode::LineStrips);
+    batch.starts.push_back(int(batch.vertices.size()));
+    for (const SpacePoint& p : points)
+        add(batch, p.x, p.y);
+    if (closed && points.size() > 1)
+        add(batch, points.front().x, points.front().y);
+    batch.counts.push_back(int(batch.vertices.size()) - batch.starts.back());
+}
+
+void Sketch::polygon(const std::vector<SpacePoint>& points, const PlanePoint& offset)
+{
+    if (points.size() < 3)
+        return;
+    std::vector<PlanePoint> contour;
+    contour.reserve(points.size());
+    for (const SpacePoint& p : points)
+        contour.push_back({p.x + offset.x, p.y + offset.y});
+    triangles(fillContours({contour}));
+}
+
+void Sketch::mesh(const Mesh& mesh)
+{
+    if (mesh.indices.empty())
+        return;
+    Batch& batch = batchFor(SketchMode::Triangles);
+    const auto first = std::uint32_t(batch.vertices.size());
+    for (const PlanePoint& p : mesh.points)
+        add(batch, p.x, p.y);
+    for (const std::uint32_t i : mesh.indices)
+        batch.indices.push_back(first + i);
+}
+
+void Sketch::disk(float inner, float outer, int slices, double startRadians, double sweepRadians)
+{
+    if (slices < 1)
+        return;
+    Batch& batch = batchFor(SketchMode::Triangles);
+    const double step = sweepRadians / slices;
+    // Around the circle: an inner and an outer vertex at each of slices + 1 angles (one centre
+    // for a disk).
+    const std::uint32_t centre = inner == 0 ? add(batch, 0, 0) : 0;
+    std::uint32_t lastInner = 0, lastOuter = 0;
+    for (int s = 0; s <= slices; ++s) {
+        const double a = startRadians + step * s;
+        const float c = float(std::cos(a)), n = float(std::sin(a));
+        const std::uint32_t innerPlace = inner == 0 ? centre : add(batch, inner * c, inner * n);
+        const std::uint32_t outerPlace = add(batch, outer * c, outer * n);
+        if (s > 0) {
+            batch.indices.insert(batch.indices.end(), {lastInner, lastOuter, outerPlace});
+            if (inner != 0)
+                batch.indices.insert(batch.indices.end(), {lastInner, outerPlace, innerPlace});
+        }
+        lastInner = innerPlace;
+        lastOuter = outerPlace;
+    }
+}
+
+void Sketch::point(const SpacePoint& p)
+{
+    add(batchFor(SketchMode::Points), p.x, p.y);
+}
+
+std::optional<PlaneRect> Sketch::bounds() const
+{
+    if (vertexCount_ == 0)
+        return std::nullopt;
+    return PlaneRect(minX_, minY_, maxX_ - minX_, maxY_ - minY_);
+}
+
+float Sketch::pixelsPerLocalUnit() const
+{
+    const double sx = std::hypot(transform_.m11(), transform_.m12());
+    const double sy = std::hypot(transform_.m21(), transform_.m22());
+    return float(std::max(sx, sy) * pixelsPerUnit_);
+}
+
+void Sketch::clear()
+{
+    dependsOnScale_ = false;
+    batches_.clear();
+    vertexCount_ = 0;
+    transform_.reset();
+    stack_.clear();
+}
+
+} // namespace kv
