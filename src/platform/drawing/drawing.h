@@ -168,6 +168,15 @@ struct Polyline
     bool is3d() const { return flags & Is3d; }
     /// A 3-D polyline or a mesh, whose vertices have their own z.
     bool spatial() const { return flags & (Is3d | PolygonMesh | PolyfaceMesh); }
+    /// The class of the polyline as files and CAD programs name it: a mesh is no line to read.
+    std::string_view className() const
+    {
+        if (flags & PolyfaceMesh)
+            return "AcDbPolyFaceMesh";
+        if (flags & PolygonMesh)
+            return "AcDbPolygonMesh";
+        return is3d() ? "AcDb3dPolyline" : "AcDb2dPolyline";
+    }
 };
 
 struct Spline

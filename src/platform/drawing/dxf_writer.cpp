@@ -674,15 +674,6 @@ private:
         entityTail(common);
     }
 
-    static std::string_view polylineSubclass(const Polyline& polyline)
-    {
-        if (polyline.flags & Polyline::PolyfaceMesh)
-            return "AcDbPolyFaceMesh";
-        if (polyline.flags & Polyline::PolygonMesh)
-            return "AcDbPolygonMesh";
-        return polyline.is3d() ? "AcDb3dPolyline" : "AcDb2dPolyline";
-    }
-
     static std::string_view vertexSubclass(const Polyline& polyline, const Vertex& vertex)
     {
         constexpr int kFaceRecord = 128, kMeshVertex = 64;
@@ -697,7 +688,7 @@ private:
     void writeShape(const Polyline& polyline, const EntityCommon& common, Handle owner, bool paper)
     {
         entityHead("POLYLINE", common, owner, paper);
-        marker(polylineSubclass(polyline));
+        marker(polyline.className());
         integer(66, 1);
         point(10, {0, 0, polyline.spatial() ? 0 : polyline.elevation});
         integer(70, polyline.flags);

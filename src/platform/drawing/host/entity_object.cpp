@@ -123,8 +123,10 @@ std::wstring objectNameOf(const Entity& entity)
         L"AcDbPolyline", L"AcDb2dPolyline",     L"AcDbSpline", L"AcDbText",  L"AcDbMText",
         L"AcDbHatch",    L"AcDbBlockReference", L"AcDbFace",   L"AcDbSolid", nullptr};
     const auto kind = entity.kind();
-    if (kind == EntityKind::Polyline && entity.as<drawing::Polyline>()->is3d())
-        return L"AcDb3dPolyline";
+    if (kind == EntityKind::Polyline) {
+        const std::string_view name = entity.as<drawing::Polyline>()->className();
+        return std::wstring(name.begin(), name.end());
+    }
     if (kind == EntityKind::Unknown) {
         QString type = QString::fromStdWString(entity.dxfType()).toLower();
         if (!type.isEmpty())

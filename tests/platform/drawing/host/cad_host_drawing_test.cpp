@@ -315,5 +315,31 @@ TEST_F(CadHost, BoundingBoxesComeFromTheFont)
     EXPECT_EQ(parts(call(looped.get(), L"Explode")).size(), 3u);
 }
 
+// A polyline's class tells a line from a mesh: the vertices of a mesh's face records lie at the
+// origin and are no points of a line, so a reader that took the mesh for a 3-D polyline drew a line
+// to (0, 0, 0).
+TEST_F(CadHost, PolylinesAnswerTheClassOfTheirKind)
+{
+    auto polyline = [](int flags, const char* vertices) {
+        return QByteArray("0\nPOLYLINE\n8\n0\n66\n1\n70\n") + QByteArray::number(flags) + "\n" + vertices +
+               "0\nSEQEND\n8\n0\n";
+    };
+    const char* points = "0\nVERTEX\n8\n0\n10\n1\n20\n2\n30\n3\n70\n32\n"
+                         "0\nVERTEX\n8\n0\n10\n4\n20\n5\n30\n6\n70\n32\n";
+    const char* mesh = "0\nVERTEX\n8\n0\n10\n1\n20\n2\n30\n3\n70\n192\n"
+                       "0\nVERTEX\n8\n0\n10\n4\n20\n5\n30\n6\n70\n192\n"
+                       "0\nVERTEX\n8\n0\n10\n0\n20\n0\n30\n0\n70\n128\n71\n1\n72\n2\n73\n1\n";
+    writeFile(folder.filePath("meshes.dxf"), "0\nSECTION\n2\nENTITIES\n" + polyline(0, points) +
+                                                 polyline(8, points) + polyline(64, mesh) +
+                                                 "0\nENDSEC\n0\nEOF\n");
+    auto [document, space] = newDrawing("meshes.dxf");
+    std::vector<std::wstring> names;
+    for (std::int32_t i = 0; i < count(space.get()); ++i)
+        names.push_back(
+            get(callForObject(space.get(), L"Item", {ComVariant::fromInt(i)}).get(), L"ObjectName")
+                .stringValue());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"AcDb2dPolyline", L"AcDb3dPolyline", L"AcDbPolyFaceMesh"}));
+}
+
 } // namespace
 } // namespace kv
