@@ -1,0 +1,241 @@
+// canvas-frame [faces = 100000] [excavations = 2000]: a terrain of triangles and a plan of boreholes,
+// static-probing points and pits with their labels on the real canvas widget (1280 x 800), all of
+// it in view. Prints the first frame (which compiles the display lists), the frames after it, a
+// frame after a hover (one list compiled again), a frame of a view 100 units high, and the hover and the pick
+// themselves, each a real mouse event handled by the canvas. Needs a display; scripts/bench starts a virtual
+// one.
+
+#include "harness.h"
+
+#include "cad/cad_read_controller.h"
+#include "platform/drawing/host/cad_host.h"
+#include "platform/paths.h"
+#include "ui/views/sketch.h"
+
+#include "model/entities/gl_plane.h"
+#include "model/entities/gl_point_symbols.h"
+#include "ui/canvas/canvas_widget.h"
+#include "ui/canvas/view_canvas_controller.h"
+#include "ui/views/view_factory.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <stdexcept>
+
+namespace kv::bench {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 800;
+constexpr float kCell = 10;
+
+GLObjectList makeTerrain(int faces, float& extentX, float& extentY)
+{
+    const int rows = std::max(1, int(std::sqrt(faces / 2.0 * 0.8)));
+    const int columns = std::max(1, (faces / 2 + rows - 1) / rows);
+    extentX = columns * kCell;
+    extentY = rows * kCell;
+    GLObjectList terrain;
+    terrain.reserve(std::size_t(faces));
+    const auto z = [](int c, int r) { return 100 + 5 * std::sin(c * 0.1f) + 3 * std::cos(r * 0.13f); };
+    for (int r = 0; r < rows && int(terrain.size()) < faces; ++r)
+        for (int c = 0; c < columns && int(terrain.size()) < faces; ++c) {
+            const float x = c * kCell, y = r * kCell;
+            const SpacePoint a{x, y, z(c, r)}, b{x + kCell, y, z(c + 1, r)}, d{x, y + kCell, z(c, r + 1)},
+                e{x + kCell, y + kCell, z(c + 1, r + 1)};
+            terrain.push_back(makeRef<GLPlaneDB>(newId(), a, b, e, SpacePoint{0.2f, 0.5f, 0.2f}));
+            if (int(terrain.size()) < faces)
+                terrain.push_back(makeRef<GLPlaneDB>(newId(), a, e, d, SpacePoint{0.2f, 0.5f, 0.2f}));
+        }
+    return terrain;
+}
+
+GLObjectList makeExcavations(int count, float extentX, float extentY, std::vector<PlanePoint>& places)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> x(20, extentX - 20), y(20, extentY - 20);
+    GLObjectList plan;
+    for (int i = 0; i < count; ++i) {
+        const SpacePoint at{x(random), y(random), 0};
+        places.push_back({at.x, at.y});
+        const std::wstring name = std::to_wstring(i + 1);
+        const SpacePoint colour{1, 1, 0};
+        switch (i % 3) {
+        case 0:
+            plan.push_back(makeRef<GLBoreholeDB>(newId(), L"Скв. " + name, 5.0f, at, 10.0f, colour, 0.0f));
+            break;
+        case 1:
+            plan.push_back(makeRef<GLStaticPointDB>(newId(), L"ТСЗ. " + name, 5.0f, at, 10.0f, colour, 0.0f));
+            break;
+        default:
+            plan.push_back(makeRef<GLNounDB>(newId(), L"Шурф " + name, 5.0f, at, 10.0f, colour, 0.0f));
+        }
+    }
+    return plan;
+}
+
+struct Times
+{
+    std::vector<double> ms;
+    void add(double value) { ms.push_back(value); }
+    double mean() const
+    {
+        double sum = 0;
+        for (const double m : ms)
+            sum += m;
+        return ms.empty() ? 0 : sum / double(ms.size());
+    }
+    double max() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
+};
+
+double timeFrame(CanvasWidget& widget)
+{
+    QElapsedTimer timer;
+    timer.start();
+    widget.repaint(); // paints synchronously; the canvas waits for OpenGL to finish
+    QApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+void sendMouse(CanvasWidget& widget, QEvent::Type type, const QPointF& at, Qt::MouseButton button)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QMouseEvent event(type, at, widget.mapToGlobal(at.toPoint()), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+void canvasFrame(const Arguments& arguments)
+{
+    const int faces = intArgument(arguments, 0, 100000);
+    const int excavations = intArgument(arguments, 1, 2000);
+    int argc = 1;
+    char name[] = "kelvora-bench";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    if (!openGlProblem().isEmpty())
+        throw std::runtime_error("no OpenGL on this display");
+
+    ViewCanvasController controller(KV_Modes::TerrainSection);
+    CanvasWidget widget(&controller);
+    widget.resize(kWidth, kHeight);
+    widget.show();
+    QApplication::processEvents();
+
+    float extentX = 0, extentY = 0;
+    GLObjectList records = makeTerrain(faces, extentX, extentY);
+    extentX = std::max(extentX, 2500.0f); // the site's size when the terrain is left out
+    extentY = std::max(extentY, 2000.0f);
+    std::vector<PlanePoint> places;
+    GLObjectList plan = makeExcavations(excavations, extentX, extentY, places);
+    records.insert(records.end(), plan.begin(), plan.end());
+    controller.setViewRect({-10, -10, extentX + 20, std::max(extentY, extentX * kHeight / kWidth) + 20});
+    const ViewContext context{int(controller.getFontListBase()), controller.getGlyphMetrics(), nullptr};
+
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<Ref<KVView>> views;
+    appendViews(records, context, views);
+    controller.setChain(makeRef<DrawChain>(std::move(views)));
+    const double building = double(timer.nsecsElapsed()) / 1e6;
+
+    const double first = timeFrame(widget);
+    const std::size_t lists = controller.compiledChunks();
+    for (int i = 0; i < 5; ++i) // the display's first frames are slower
+        timeFrame(widget);
+    Times frames;
+    for (int i = 0; i < 20; ++i)
+        frames.add(timeFrame(widget));
+
+    // The excavation at the widget position of its drawing point.
+    const auto widgetPoint = [&](const PlanePoint& p) {
+        const ViewProjection projection = controller.currentProjection();
+        const QVector3D n = projection.projection.map(QVector3D(p.x, p.y, 0));
+        return QPointF((n.x() + 1) / 2 * kWidth, kHeight - (n.y() + 1) / 2 * kHeight);
+    };
+    Times hovers, picks, afterHover;
+    int found = 0;
+    for (std::size_t i = 0; i < 50 && i < places.size(); ++i) {
+        const QPointF at = widgetPoint(places[i * places.size() / 50]);
+        timer.restart();
+        sendMouse(widget, QEvent::MouseMove, at, Qt::NoButton);
+        hovers.add(double(timer.nsecsElapsed()) / 1e6);
+        found += controller.highlighted() != nullptr;
+        afterHover.add(timeFrame(widget));
+        timer.restart();
+        sendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        picks.add(double(timer.nsecsElapsed()) / 1e6);
+        sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    }
+    // A plan fitted as the excavation plan fits it: 100 units of height.
+    controller.setViewRect({extentX / 2, extentY / 2, 160, 100});
+    Times fitted;
+    for (int i = 0; i < 20; ++i)
+        fitted.add(timeFrame(widget));
+    std::printf("%d terrain faces and %d excavations: %zu views made in %.0f ms\n", faces, excavations,
+                controller.chain()->size(), building);
+    std::printf("first frame %.1f ms (%zu display lists compiled)\n", first, lists);
+    std::printf("frame          mean %6.1f ms, max %6.1f ms (20 frames)\n", frames.mean(), frames.max());
+    std::printf("frame (fitted) mean %6.1f ms, max %6.1f ms (100 units high)\n", fitted.mean(), fitted.max());
+    std::printf("frame (hover)  mean %6.1f ms, max %6.1f ms\n", afterHover.mean(), afterHover.max());
+    std::printf("hover          mean %6.2f ms, max %6.2f ms (%d of %zu found a symbol)\n", hovers.mean(),
+                hovers.max(), found, hovers.ms.size());
+    std::printf("pick           mean %6.2f ms, max %6.2f ms\n", picks.mean(), picks.max());
+    controller.setChain(nullptr);
+}
+
+/// Reads every visible entity of a drawing as the CAD reader does, shows it fitted on a black canvas of
+/// 1280 x 800 and saves the frame.
+void canvasDrawing(const Arguments& arguments)
+{
+    if (arguments.size() != 2)
+        throw std::runtime_error("usage: canvas-drawing IN.dxf OUT.png");
+    int argc = 1;
+    char name[] = "kelvora-bench";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    registerCadHost((installedDataFolder() + "/hatch/CAD").toStdWString());
+    GLObjectList records;
+    {
+        CADLoadModelController reader(nullptr, installedDataFolder());
+        reader.connect();
+        reader.openDocument(QString::fromStdString(arguments[0]).toStdWString());
+        records = reader.readEntities(reader.readLayers(), nullptr);
+        for (const auto& plane : reader.getEntities())
+            records.push_back(plane);
+        reader.closeDocument(false, L"");
+    }
+    ViewCanvasController controller(KV_Modes::Section);
+    CanvasWidget widget(&controller);
+    widget.resize(kWidth, kHeight);
+    widget.show();
+    QApplication::processEvents();
+    std::vector<Ref<KVView>> views;
+    appendViews(records, {int(controller.getFontListBase()), controller.getGlyphMetrics(), nullptr}, views);
+    Sketch extent;
+    for (const auto& view : views)
+        view->draw(extent);
+    const auto bounds = extent.bounds();
+    if (!bounds)
+        throw std::runtime_error("the drawing shows nothing");
+    const float height = std::max(bounds->getHeight(), bounds->getWidth() * kHeight / kWidth) * 1.05f;
+    const float width = height * kWidth / kHeight;
+    controller.setViewRect(
+        {bounds->getCenter().x - width / 2, bounds->getCenter().y - height / 2, width, height});
+    controller.setChain(makeRef<DrawChain>(std::move(views)));
+    widget.grabFramebuffer().save(QString::fromStdString(arguments[1]));
+    std::printf("%zu views of %zu records\n", controller.chain()->size(), records.size());
+    controller.setChain(nullptr);
+    unregisterCadHost();
+}
+
+const Registration drawingRegistration({"canvas-drawing", "IN.dxf OUT.png", canvasDrawing});
+const Registration registration({"canvas-frame", "[faces = 100000] [excavations = 2000]", canvasFrame});
+
+} // namespace
+} // namespace kv::bench

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "ui/canvas/opengl_controller.h"
+#include "ui/canvas/view_index.h"
+#include "ui/views/draw_chain.h"
+#include "ui/views/sketch.h"
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
+namespace kv {
+
+/// A canvas of views: draws a draw chain in display lists of a few thousand views each, which are
+/// compiled again only when one of their views changes, and finds the view under the pointer
+/// through an index. Hovering highlights that view; a click toggles its pick.
+class ViewCanvasController : public OpenGLController
+{
+public:
+    explicit ViewCanvasController(KV_Modes mode);
+    ~ViewCanvasController() override;
+
+    /// Shows the views of `chain`, drawn in its order.
+    void setChain(Ref<DrawChain> chain);
+    const Ref<DrawChain>& chain() const { return chain_; }
+    /// Draws `view` again at the next paint; call it after changing a view's state from outside.
+    void viewChanged(KVView* view);
+    /// Draws every view again at the next paint.
+    void invalidateScene();
+
+    void drawScene() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+    /// The view drawn on top whose hit test is true for `point`; null when none.
+    KVView* findHit(const PlanePoint& point);
+    /// Highlights the view under `point` (and only it); returns it.
+    KVView* hoverAt(const PlanePoint& point);
+    KVView* highlighted() const { return highlighted_; }
+    /// Toggles the pick of the highlighted view; returns it, null when nothing is under the pointer.
+    KVView* togglePickOfHighlighted();
+    /// Called after a click has toggled the pick of a view.
+    void setPickHandler(std::function<void(KVView*)> handler) { pickHandler_ = std::move(handler); }
+
+    /// The display lists made for the scene so far (each compiled once per change).
+    std::size_t compiledChunks() const { return compilations_; }
+
+private:
+    struct Chunk
+    {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        unsigned list = 0;
+        bool dirty = true;
+        /// What the chunk's figures cover, in drawing units; nothing when it drew nothing.
+        std::optional<PlaneRect> bounds;
+    };
+    void compileAll();
+    void compile(Chunk& chunk);
+    void compileScratch(Chunk& chunk);
+    /// The drawing area the widget shows now.
+    PlaneRect visibleArea() const;
+    void releaseLists();
+
+    Ref<DrawChain> chain_;
+    ViewIndex index_;
+    std::vector<Chunk> chunks_;
+    std::unordered_map<const KVView*, std::size_t> places_;
+    /// The views whose hit test was true at the last search: their end grips may have to go.
+    std::vector<std::size_t> lastHits_;
+    KVView* highlighted_ = nullptr;
+    std::function<void(KVView*)> pickHandler_;
+    std::size_t compilations_ = 0;
+    Sketch scratch_;
+};
+
+} // namespace kv

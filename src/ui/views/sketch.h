@@ -1,0 +1,108 @@
+#pragma once
+
+#include "base/geometry.h"
+#include "model/entities/gl_hatch.h"
+
+#include <QTransform>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kv {
+
+/// How the vertices of a batch are joined.
+enum class SketchMode : std::uint8_t {
+    Lines,      ///< pairs of vertices
+    LineStrips, ///< runs of vertices, each its own strip (the line pattern runs on along a strip)
+    Triangles,  ///< triples of vertices
+    Points,     ///< single pixels
+};
+
+/// The state a batch is drawn with; vertices of equal pens go into one batch.
+struct SketchPen
+{
+    SketchMode mode = SketchMode::Lines;
+    float width = 1;                 ///< line width or point size in pixels
+    std::uint16_t stipple = 0;       ///< line pattern of factor 1; 0 draws solid
+    const HatchMask* fill = nullptr; ///< polygon pattern of triangles; null fills solid
+    friend bool operator==(const SketchPen&, const SketchPen&) = default;
+};
+
+/// Line patterns of factor 1.
+inline constexpr std::uint16_t kDashedStipple = 0xFF00;
+inline constexpr std::uint16_t kDottedStipple = 0x0101;
+
+/// What the views draw into: figures in drawing units, turned into coloured vertices and gathered
+/// into as few batches as the pens allow, so that a canvas draws a whole scene with a few calls.
+/// Order is kept: a batch is only extended while nothing else was drawn after it.
+class Sketch
+{
+public:
+    struct Vertex
+    {
+        float x, y;
+        float r, g, b;
+    };
+    struct Batch
+    {
+        SketchPen pen;
+        std::vector<Vertex> vertices;
+        /// For line strips: where each strip starts in `vertices` and how many vertices it has.
+        std::vector<int> starts;
+        std::vector<int> counts;
+    };
+
+    void setColour(const SpacePoint& colour) { colour_ = colour; }
+    const SpacePoint& colour() const { return colour_; }
+    void setLineWidth(float width) { lineWidth_ = width; }
+    float lineWidth() const { return lineWidth_; }
+    void setStipple(std::uint16_t pattern) { stipple_ = pattern; }
+    std::uint16_t stipple() const { return stipple_; }
+    void setFill(const HatchMask* mask) { fill_ = mask; }
+    void setPointSize(float size) { pointSize_ = size; }
+
+    /// The placement of what follows, like a model-view matrix: translate, rotate, scale compose on
+    /// the right.
+    void pushTransform() { stack_.push_back(transform_); }
+    void popTransform();
+    void translate(float x, float y) { transform_.translate(x, y); }
+    void rotate(float degrees) { transform_.rotate(degrees); }
+    void scale(float sx, float sy) { transform_.scale(sx, sy); }
+
+    void line(const SpacePoint& a, const SpacePoint& b);
+    /// One strip through the points; a closed one returns to its first point.
+    void strip(const std::vector<SpacePoint>& points, bool closed);
+    /// A filled polygon (concave ones included), moved by `offset`.
+    void polygon(const std::vector<SpacePoint>& points, const PlanePoint& offset = {});
+    /// Filled triangles, three points each.
+    void triangles(const std::vector<PlanePoint>& corners);
+    /// A ring between two radii about the current origin in `slices` pieces, from `startRadians`
+    /// counter-clockwise through `sweepRadians`; an inner radius of 0 gives a disk.
+    void disk(float inner, float outer, int slices, double startRadians = 0,
+              double sweepRadians = 6.283185307179586);
+    void point(const SpacePoint& p);
+
+    const std::vector<Batch>& batches() const { return batches_; }
+    std::size_t vertexCount() const { return vertexCount_; }
+    /// The box of all vertices drawn since the last clear; none when nothing was drawn.
+    std::optional<PlaneRect> bounds() const;
+    void clear();
+
+private:
+    Batch& batchFor(SketchMode mode);
+    void add(Batch& batch, float x, float y);
+
+    SpacePoint colour_;
+    float lineWidth_ = 1;
+    float pointSize_ = 1;
+    std::uint16_t stipple_ = 0;
+    const HatchMask* fill_ = nullptr;
+    QTransform transform_;
+    std::vector<QTransform> stack_;
+    std::vector<Batch> batches_;
+    std::size_t vertexCount_ = 0;
+    float minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
+};
+
+} // namespace kv
