@@ -177,10 +177,12 @@ KVView* ViewCanvasController::findHit(const PlanePoint& point)
         const bool asked = std::find(candidates.begin(), candidates.end(), i) != candidates.end();
         if (!asked && views[i]->hitTest(point))
             hits.push_back(i);
-        viewChanged(views[i].get());
     }
-    for (const std::size_t i : hits)
-        viewChanged(views[i].get());
+    // Draw again the views whose figure the tests may have changed.
+    for (const auto* list : {&lastHits_, &hits})
+        for (const std::size_t i : *list)
+            if (views[i]->hitChangesFigure())
+                viewChanged(views[i].get());
     lastHits_ = std::move(hits);
     return found;
 }

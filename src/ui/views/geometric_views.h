@@ -70,6 +70,7 @@ public:
     /// controller lets it; others are never hit.
     bool hitTest(const PlanePoint& p) override;
     std::optional<PlaneRect> hitBounds() const override;
+    bool hitChangesFigure() const override { return true; }
     void setDisplayColour(const SpacePoint& colour) { displayColour_ = colour; }
     GLPolyLineDB* getRecord() const { return record_; }
 

@@ -34,6 +34,9 @@ public:
     /// A rectangle outside which `hitTest` is false everywhere, for the canvas's index; none for a
     /// view that is never hit.
     virtual std::optional<PlaneRect> hitBounds() const { return std::nullopt; }
+    /// The hit test may change what the figure shows (an end grip), so the canvas draws the view
+    /// again after every test that found it.
+    virtual bool hitChangesFigure() const { return false; }
 
     virtual bool isHighlighted() const { return false; }
     virtual void setHighlighted(bool highlighted) { (void)highlighted; }
