@@ -180,7 +180,15 @@ void ExcavationModelController::replaceChain()
         found->second->setPicked(true);
         entry.name = found->second->getCode();
     }
-    setChain(buildDrawChain());
+    showChain(buildDrawChain());
+}
+
+void ExcavationModelController::showChain(Ref<DrawChain> chain)
+{
+    // The highlight lives on the record, which may outlive the view: it goes with the view.
+    if (KVView* hovered = highlighted())
+        hovered->setHighlighted(false);
+    setChain(std::move(chain));
 }
 
 SpacePoint ExcavationModelController::getFirstPointPosition() const
@@ -568,7 +576,7 @@ void ExcavationModelController::activateItem(const QStandardItemModel& model, co
     record->setSize(diameter_ * 3);
     record->setColor(kChosenColour);
     chosen_ = record;
-    setChain(buildDrawChain());
+    showChain(buildDrawChain());
     restoreTimer_.start();
 }
 
@@ -581,7 +589,7 @@ void ExcavationModelController::restoreChosen()
     chosen_->setSize(diameter_);
     chosen_->setColor(kSymbolColour);
     chosen_ = nullptr;
-    setChain(buildDrawChain());
+    showChain(buildDrawChain());
 }
 
 void ExcavationModelController::activateBoreholeItem(const QModelIndex& index)

@@ -152,6 +152,8 @@ private:
     Ref<DrawChain> buildDrawChain();
     /// Releases the old chain and shows a new one; the symbols of the path are picked again.
     void replaceChain();
+    /// Shows `chain` in place of the current one, whose highlighted view loses its highlight.
+    void showChain(Ref<DrawChain> chain);
     /// `rect`, or, when the widget would show no symbol of it, the same scale centred on the first.
     PlaneRect keepSymbolsInView(const PlaneRect& rect) const;
     void applyView(const PlaneRect& rect);

@@ -220,6 +220,28 @@ TEST(ExcavationPlan, TheFitShowsAtMostAHundredUnitsOfHeight)
     expectRect(*empty.controller->getViewRect(), {-0.3f, -0.3f, 3.6f, 3.6f});
 }
 
+// A stored view applies while the view is the canvas's first; later only when the caller insists.
+TEST(ExcavationPlan, AStoredViewAppliesUntilTheViewHasChanged)
+{
+    DBProject project;
+    PointRecord coordinates;
+    coordinates.x = L"10";
+    coordinates.y = L"20";
+    project.addPoint(L"1", PointEntry{ExcavationKind::Borehole, {coordinates}});
+    TestCentral central;
+    central.project = &project;
+    ExcavationModelController plan(&central, KV_Modes::Section);
+    plan.rebuildAndFit({1, 2, 30, 40}, false);
+    expectRect(*plan.getViewRect(), {1, 2, 30, 40});
+    plan.rebuildAndFit({5, 5, 10, 10}, false);
+    expectRect(*plan.getViewRect(), {1, 2, 30, 40});
+    plan.rebuildAndFit({5, 5, 10, 10}, true);
+    expectRect(*plan.getViewRect(), {5, 5, 10, 10});
+    plan.rebuildAndFit({}, true);
+    expectRect(*plan.getViewRect(), {9.7f, 19.7f, 3.6f, 3.6f});
+    EXPECT_EQ(plan.chain()->size(), 1u);
+}
+
 // The fit of a site 1000 units long and 20 high starts 100 units left of the first point but the
 // widget shows only 24 x 1.6 units of it: the view is centred on the first point instead.
 TEST(ExcavationPlan, ALongFlatSiteOpensOnItsFirstPointInBothPlacements)
@@ -390,9 +412,12 @@ TEST(ExcavationPlan, AChosenRowEnlargesItsSymbolForAMoment)
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at); // a double click follows a press
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     };
+    plan.send(QEvent::MouseMove, plan.pixelOfSymbol(L"Шурф 5"), Qt::NoButton, Qt::NoButton);
     chooseRow(2, 0); // "Шурф 5"
     GLNounDB* pit = plan.controller->findNounByName(L"5");
     ASSERT_TRUE(pit);
+    plan.send(QEvent::MouseMove, plan.pixelOf({40, 25}), Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(pit->isHighlighted()); // the new views took no stale highlight along
     EXPECT_FLOAT_EQ(pit->getSize(), 6);
     EXPECT_TRUE(pit->getColor().equals({0.5f, 0.5f, 1}));
     EXPECT_EQ(plan.controller->chain()->size(), 5u);
