@@ -71,6 +71,14 @@ CanvasWidget::CanvasWidget(OpenGLController* controller, QWidget* parent)
     controller_->setWidget(this);
 }
 
+void CanvasWidget::forgetController(const OpenGLController* controller)
+{
+    if (controller_ != controller)
+        return;
+    controller_ = nullptr;
+    ready_ = false;
+}
+
 void CanvasWidget::showProblem(const QString& text)
 {
     problem_ = text;
@@ -99,6 +107,8 @@ void CanvasWidget::initializeGL()
         showProblem(kOpenGlFailure);
         return;
     }
+    if (!controller_)
+        return;
     try {
         controller_->initializeGL();
         ready_ = true;

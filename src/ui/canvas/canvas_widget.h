@@ -20,6 +20,8 @@ public:
 
     /// The message shown when OpenGL cannot be used; empty while it works.
     QString openGlProblem() const { return problem_; }
+    /// Called by a controller that goes before its widget: the widget then draws nothing.
+    void forgetController(const OpenGLController* controller);
     /// The wheel steps so far (one lower per step forward).
     int zoomCount() const { return zoomCount_; }
 

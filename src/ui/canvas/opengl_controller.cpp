@@ -2,6 +2,7 @@
 
 #include "base/mexception.h"
 #include "platform/text.h"
+#include "ui/canvas/canvas_widget.h"
 #include "ui/kv_widget.h"
 
 #include <QMouseEvent>
@@ -51,7 +52,11 @@ OpenGLController::OpenGLController(KV_Modes mode) : backgroundColor_(backgroundO
     QObject::connect(&animationTimer_, &QTimer::timeout, [this] { animationTick(); });
 }
 
-OpenGLController::~OpenGLController() = default;
+OpenGLController::~OpenGLController()
+{
+    if (auto* canvas = qobject_cast<CanvasWidget*>(widget_.data()))
+        canvas->forgetController(this);
+}
 
 void OpenGLController::initializeGL()
 {
@@ -324,31 +329,29 @@ void OpenGLController::multiplyModelView(const PlanePoint& offset)
     update();
 }
 
-void OpenGLController::pan(const PlanePoint& to, const PlanePoint& from)
+void OpenGLController::moveDrawing(const PlanePoint& offset)
 {
-    const PlanePoint d = to.minus(from);
-    scrollOffset_.add(d);
     if (mode_ == KV_Modes::StaticProbing) {
-        multiplyModelView(d);
-        return;
-    }
-    viewRect_.origin = viewRect_.origin.minus(d);
-    project();
-    update();
-}
-
-void OpenGLController::setScrollOffset(const PlanePoint& offset)
-{
-    scrollOffset_ = offset;
-    if (offset.isZero())
-        return;
-    if (mode_ == KV_Modes::StaticProbing) {
-        multiplyModelView(offset);
+        multiplyModelView(offset); // the sheet keeps its projection
         return;
     }
     viewRect_.origin = viewRect_.origin.minus(offset);
     project();
     update();
+}
+
+void OpenGLController::pan(const PlanePoint& to, const PlanePoint& from)
+{
+    const PlanePoint d = to.minus(from);
+    scrollOffset_.add(d);
+    moveDrawing(d);
+}
+
+void OpenGLController::setScrollOffset(const PlanePoint& offset)
+{
+    scrollOffset_ = offset;
+    if (!offset.isZero())
+        moveDrawing(offset);
 }
 
 void OpenGLController::clearOffsets()

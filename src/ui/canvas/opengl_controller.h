@@ -6,13 +6,14 @@
 #include "ui/views/outline_font.h"
 
 #include <QMatrix4x4>
+#include <QOpenGLWidget>
+#include <QPointer>
 #include <QTimer>
 
 #include <optional>
 #include <vector>
 
 class QMouseEvent;
-class QOpenGLWidget;
 class QWheelEvent;
 
 namespace kv {
@@ -42,6 +43,7 @@ public:
     virtual void mousePressEvent(QMouseEvent* event) { mapMouseEvent(event); }
     virtual void mouseMoveEvent(QMouseEvent* event) { mapMousePosition(event, true); }
 
+    /// The widget is not owned; either of the two may go first.
     void setWidget(QOpenGLWidget* widget) { widget_ = widget; }
     QOpenGLWidget* getWidget() const { return widget_; }
     void setStatusWidget(KVWidget* widget) { statusWidget_ = widget; }
@@ -108,10 +110,12 @@ protected:
 
 private:
     void project();
+    /// Moves the drawing by `offset` (drawing units) across the widget.
+    void moveDrawing(const PlanePoint& offset);
     void animationTick();
     float zoomFactor(int flags) const;
 
-    QOpenGLWidget* widget_ = nullptr;
+    QPointer<QOpenGLWidget> widget_;
     KVWidget* statusWidget_ = nullptr;
     unsigned fontListBase_ = 0;
     PlaneRect viewRect_{0, 480, 2560, 0};

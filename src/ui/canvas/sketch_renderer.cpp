@@ -51,7 +51,8 @@ void drawSketch(const Sketch& sketch)
                 glDrawArrays(GL_LINE_STRIP, batch.starts[i], batch.counts[i]);
             break;
         case SketchMode::Triangles:
-            glDrawArrays(GL_TRIANGLES, 0, count);
+            glDrawElements(GL_TRIANGLES, GLsizei(batch.indices.size()), GL_UNSIGNED_INT,
+                           batch.indices.data());
             break;
         case SketchMode::Points:
             glDrawArrays(GL_POINTS, 0, count);

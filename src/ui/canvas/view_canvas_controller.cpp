@@ -90,6 +90,8 @@ void ViewCanvasController::compileScratch(Chunk& chunk)
     drawSketch(scratch_);
     glEndList();
     chunk.bounds = scratch_.bounds();
+    chunk.scaleDependent = scratch_.dependsOnScale();
+    chunk.pixelsPerUnit = scratch_.pixelsPerUnit();
     chunk.dirty = false;
     ++compilations_;
     scratch_.clear();
@@ -115,7 +117,7 @@ void ViewCanvasController::compileAll()
         chunk.end = end;
         compileScratch(chunk);
         chunks_.push_back(chunk);
-        chunk = Chunk{end, end, 0, true, std::nullopt};
+        chunk = Chunk{end, end, 0, true, std::nullopt, false, 0};
     };
     for (std::size_t i = 0; i < views.size(); ++i) {
         if (views[i])
@@ -131,10 +133,17 @@ void ViewCanvasController::drawScene()
 {
     if (!chain_)
         return;
+    const PlaneRect visible = visibleArea();
+    const QOpenGLWidget* widget = getWidget();
+    scratch_.setPixelsPerUnit(
+        visible.getHeight() > 0 ? float(widget->height() * widget->devicePixelRatioF()) / visible.getHeight()
+                                : 0);
     if (chunks_.empty())
         compileAll();
-    const PlaneRect visible = visibleArea();
+    const float pixels = scratch_.pixelsPerUnit();
     for (Chunk& chunk : chunks_) {
+        if (chunk.scaleDependent && (pixels > 2 * chunk.pixelsPerUnit || 2 * pixels < chunk.pixelsPerUnit))
+            chunk.dirty = true;
         if (chunk.dirty)
             compile(chunk);
         if (chunk.bounds && overlaps(*chunk.bounds, visible))
@@ -145,6 +154,8 @@ void ViewCanvasController::drawScene()
 PlaneRect ViewCanvasController::visibleArea() const
 {
     const QOpenGLWidget* widget = getWidget();
+    if (!widget)
+        return {};
     const float w = float(widget->width()), h = float(widget->height());
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     bool first = true;

@@ -54,6 +54,10 @@ private:
         bool dirty = true;
         /// What the chunk's figures cover, in drawing units; nothing when it drew nothing.
         std::optional<PlaneRect> bounds;
+        /// Texts were drawn for this many pixels a unit; they are drawn again when the zoom has
+        /// halved or doubled that.
+        bool scaleDependent = false;
+        float pixelsPerUnit = 0;
     };
     void compileAll();
     void compile(Chunk& chunk);

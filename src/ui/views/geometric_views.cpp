@@ -202,15 +202,15 @@ std::vector<SpacePoint> evaluateSpline(const GLSplineDB& record)
     const std::size_t order = knots.size() - count;
     if (order < 2 || order > count || !std::is_sorted(knots.begin(), knots.end()))
         return {};
-    constexpr int kStepsPerSpan = 16;
+    // Smooth for a curve of few spans, bounded for one of thousands.
+    const int steps = int(std::clamp<std::size_t>(256 / (count - order + 1), 8, 64));
     std::vector<SpacePoint> curve;
     for (std::size_t span = order - 1; span < count; ++span) {
         const double from = knots[span], to = knots[span + 1];
         if (!(to > from))
             continue;
-        for (int s = 0; s < kStepsPerSpan; ++s)
-            curve.push_back(
-                deBoor(xs, ys, knots, int(order), int(span), from + (to - from) * s / kStepsPerSpan));
+        for (int s = 0; s < steps; ++s)
+            curve.push_back(deBoor(xs, ys, knots, int(order), int(span), from + (to - from) * s / steps));
     }
     // The curve ends at the last control point's influence: evaluate the end in its last span.
     for (std::size_t span = count - 1; span >= order - 1; --span)

@@ -18,6 +18,8 @@ namespace {
 // pixel on a label 40 pixels high, with few triangles where the outline is straight.
 constexpr int kGlyphCurveSteps = 8;
 constexpr double kGlyphTolerance = 0.005;
+// The coarser outlines of texts shown small, each deviating this much more than the one before.
+constexpr double kCoarserStep = 4;
 
 struct Tessellation
 {
@@ -72,7 +74,7 @@ void keepFarPoints(const OutlineContour& contour, std::size_t first, std::size_t
 }
 
 /// The contour in ems with the points that a straight run makes redundant left out.
-std::vector<PlanePoint> thinned(const OutlineContour& contour, double em)
+std::vector<PlanePoint> thinned(const OutlineContour& contour, double em, double tolerance)
 {
     std::vector<PlanePoint> result;
     if (contour.size() < 4) {
@@ -89,8 +91,8 @@ std::vector<PlanePoint> thinned(const OutlineContour& contour, double em)
             far = i;
     std::vector<bool> kept(contour.size(), false);
     kept[0] = kept[far] = kept[last] = true;
-    keepFarPoints(contour, 0, far, kGlyphTolerance * em, kept);
-    keepFarPoints(contour, far, last, kGlyphTolerance * em, kept);
+    keepFarPoints(contour, 0, far, tolerance * em, kept);
+    keepFarPoints(contour, far, last, tolerance * em, kept);
     for (std::size_t i = 0; i < contour.size(); ++i)
         if (kept[i])
             result.push_back({float(contour[i].x / em), float(contour[i].y / em)});
@@ -150,11 +152,31 @@ OutlineFont::OutlineFont(std::wstring_view fontName)
             metrics.originX = float(box.minX / em);
             metrics.originY = float(box.maxY / em);
         }
-        std::vector<std::vector<PlanePoint>> contours;
-        for (const OutlineContour& contour : font.outline(glyph, kGlyphCurveSteps))
-            contours.push_back(thinned(contour, em));
-        triangles_[code] = fillContours(contours);
+        const std::vector<OutlineContour> outline = font.outline(glyph, kGlyphCurveSteps);
+        double tolerance = kGlyphTolerance;
+        for (std::size_t level = 0; level < kGlyphLevels; ++level, tolerance *= kCoarserStep) {
+            std::vector<std::vector<PlanePoint>> contours;
+            for (const OutlineContour& contour : outline)
+                contours.push_back(thinned(contour, em, tolerance));
+            const std::vector<PlanePoint> triangles = fillContours(contours);
+            if (level == 0)
+                triangles_[code] = triangles;
+            meshes_[level][code] = indexTriangles(triangles);
+        }
     }
+}
+
+const Mesh& OutlineFont::glyphMesh(unsigned char code, float emPixels) const
+{
+    // The finest level deviates a fifth of a pixel at 40 pixels an em; choose the coarsest level
+    // that stays within that fifth of a pixel at the size shown.
+    double deviation = kGlyphTolerance * std::fabs(emPixels);
+    std::size_t level = 0;
+    while (level + 1 < kGlyphLevels && deviation * kCoarserStep <= 0.2) {
+        deviation *= kCoarserStep;
+        ++level;
+    }
+    return meshes_[level][code];
 }
 
 const OutlineFont& canvasFont()

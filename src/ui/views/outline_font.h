@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/geometry.h"
+#include "ui/views/sketch.h"
 
 #include <array>
 #include <string_view>
@@ -31,10 +32,15 @@ public:
     const std::array<GlyphMetrics, 256>& metrics() const { return metrics_; }
     /// Three corners per triangle.
     const std::vector<PlanePoint>& glyphTriangles(unsigned char code) const { return triangles_[code]; }
+    /// The triangles over shared corners, of an outline as fine as a glyph `emPixels` pixels an
+    /// em needs (the finest when that is not known).
+    const Mesh& glyphMesh(unsigned char code, float emPixels = 1e9f) const;
 
 private:
     std::array<GlyphMetrics, 256> metrics_{};
     std::array<std::vector<PlanePoint>, 256> triangles_;
+    static constexpr std::size_t kGlyphLevels = 4;
+    std::array<std::array<Mesh, 256>, kGlyphLevels> meshes_;
 };
 
 /// The canvas font, made on first use and kept for the program's life; throws MException when the

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 namespace kv {
 
@@ -25,11 +27,33 @@ Sketch::Batch& Sketch::batchFor(SketchMode mode)
         pen.fill = fill_;
     }
     if (batches_.empty() || !(batches_.back().pen == pen))
-        batches_.push_back(Batch{pen, {}, {}, {}});
+        batches_.push_back(Batch{pen, {}, {}, {}, {}});
     return batches_.back();
 }
 
-void Sketch::add(Batch& batch, float x, float y)
+Mesh indexTriangles(const std::vector<PlanePoint>& corners)
+{
+    Mesh mesh;
+    mesh.indices.reserve(corners.size());
+    const auto key = [](const PlanePoint& p) {
+        std::uint64_t bits = 0;
+        static_assert(sizeof(float) == 4);
+        std::memcpy(&bits, &p.x, 4);
+        std::uint32_t y = 0;
+        std::memcpy(&y, &p.y, 4);
+        return bits << 32 | y;
+    };
+    std::unordered_map<std::uint64_t, std::uint32_t> places;
+    for (const PlanePoint& corner : corners) {
+        const auto [place, added] = places.try_emplace(key(corner), std::uint32_t(mesh.points.size()));
+        if (added)
+            mesh.points.push_back(corner);
+        mesh.indices.push_back(place->second);
+    }
+    return mesh;
+}
+
+std::uint32_t Sketch::add(Batch& batch, float x, float y)
 {
     const QPointF p = transform_.map(QPointF(x, y));
     const float px = float(p.x()), py = float(p.y());
@@ -41,6 +65,7 @@ void Sketch::add(Batch& batch, float x, float y)
         minX_ = std::min(minX_, px), maxX_ = std::max(maxX_, px);
         minY_ = std::min(minY_, py), maxY_ = std::max(maxY_, py);
     }
+    return std::uint32_t(batch.vertices.size() - 1);
 }
 
 void Sketch::line(const SpacePoint& a, const SpacePoint& b)
@@ -74,14 +99,16 @@ void Sketch::polygon(const std::vector<SpacePoint>& points, const PlanePoint& of
     triangles(fillContours({contour}));
 }
 
-void Sketch::triangles(const std::vector<PlanePoint>& corners)
+void Sketch::mesh(const Mesh& mesh)
 {
-    if (corners.empty())
+    if (mesh.indices.empty())
         return;
     Batch& batch = batchFor(SketchMode::Triangles);
-    batch.vertices.reserve(batch.vertices.size() + corners.size());
-    for (const PlanePoint& p : corners)
+    const auto first = std::uint32_t(batch.vertices.size());
+    for (const PlanePoint& p : mesh.points)
         add(batch, p.x, p.y);
+    for (const std::uint32_t i : mesh.indices)
+        batch.indices.push_back(first + i);
 }
 
 void Sketch::disk(float inner, float outer, int slices, double startRadians, double sweepRadians)
@@ -90,18 +117,22 @@ void Sketch::disk(float inner, float outer, int slices, double startRadians, dou
         return;
     Batch& batch = batchFor(SketchMode::Triangles);
     const double step = sweepRadians / slices;
-    for (int s = 0; s < slices; ++s) {
-        const double a0 = startRadians + step * s, a1 = a0 + step;
-        const float c0 = float(std::cos(a0)), s0 = float(std::sin(a0));
-        const float c1 = float(std::cos(a1)), s1 = float(std::sin(a1));
-        add(batch, inner * c0, inner * s0);
-        add(batch, outer * c0, outer * s0);
-        add(batch, outer * c1, outer * s1);
-        if (inner == 0)
-            continue; // a slice of a disk is one triangle
-        add(batch, inner * c0, inner * s0);
-        add(batch, outer * c1, outer * s1);
-        add(batch, inner * c1, inner * s1);
+    // Around the circle: an inner and an outer vertex at each of slices + 1 angles (one centre
+    // for a disk).
+    const std::uint32_t centre = inner == 0 ? add(batch, 0, 0) : 0;
+    std::uint32_t lastInner = 0, lastOuter = 0;
+    for (int s = 0; s <= slices; ++s) {
+        const double a = startRadians + step * s;
+        const float c = float(std::cos(a)), n = float(std::sin(a));
+        const std::uint32_t innerPlace = inner == 0 ? centre : add(batch, inner * c, inner * n);
+        const std::uint32_t outerPlace = add(batch, outer * c, outer * n);
+        if (s > 0) {
+            batch.indices.insert(batch.indices.end(), {lastInner, lastOuter, outerPlace});
+            if (inner != 0)
+                batch.indices.insert(batch.indices.end(), {lastInner, outerPlace, innerPlace});
+        }
+        lastInner = innerPlace;
+        lastOuter = outerPlace;
     }
 }
 
@@ -117,8 +148,16 @@ std::optional<PlaneRect> Sketch::bounds() const
     return PlaneRect(minX_, minY_, maxX_ - minX_, maxY_ - minY_);
 }
 
+float Sketch::pixelsPerLocalUnit() const
+{
+    const double sx = std::hypot(transform_.m11(), transform_.m12());
+    const double sy = std::hypot(transform_.m21(), transform_.m22());
+    return float(std::max(sx, sy) * pixelsPerUnit_);
+}
+
 void Sketch::clear()
 {
+    dependsOnScale_ = false;
     batches_.clear();
     vertexCount_ = 0;
     transform_.reset();

@@ -29,6 +29,16 @@ struct SketchPen
     friend bool operator==(const SketchPen&, const SketchPen&) = default;
 };
 
+/// Triangles over shared corners: three indices into `points` a triangle.
+struct Mesh
+{
+    std::vector<PlanePoint> points;
+    std::vector<std::uint32_t> indices;
+};
+
+/// The mesh of separate triangles (three corners each), equal corners shared.
+Mesh indexTriangles(const std::vector<PlanePoint>& corners);
+
 /// Line patterns of factor 1.
 inline constexpr std::uint16_t kDashedStipple = 0xFF00;
 inline constexpr std::uint16_t kDottedStipple = 0x0101;
@@ -48,6 +58,8 @@ public:
     {
         SketchPen pen;
         std::vector<Vertex> vertices;
+        /// For triangles: three places in `vertices` a triangle.
+        std::vector<std::uint32_t> indices;
         /// For line strips: where each strip starts in `vertices` and how many vertices it has.
         std::vector<int> starts;
         std::vector<int> counts;
@@ -61,6 +73,14 @@ public:
     std::uint16_t stipple() const { return stipple_; }
     void setFill(const HatchMask* mask) { fill_ = mask; }
     void setPointSize(float size) { pointSize_ = size; }
+    /// The pixels a drawing unit takes on the screen the sketch is made for; 0 when not known.
+    void setPixelsPerUnit(float pixels) { pixelsPerUnit_ = pixels; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    /// The pixels a unit of the current transform takes (its larger scale times the pixels a unit).
+    float pixelsPerLocalUnit() const;
+    /// Whether anything drawn since the last clear depends on the pixels a unit (texts do).
+    bool dependsOnScale() const { return dependsOnScale_; }
+    void markScaleDependent() { dependsOnScale_ = true; }
 
     /// The placement of what follows, like a model-view matrix: translate, rotate, scale compose on
     /// the right.
@@ -76,7 +96,8 @@ public:
     /// A filled polygon (concave ones included), moved by `offset`.
     void polygon(const std::vector<SpacePoint>& points, const PlanePoint& offset = {});
     /// Filled triangles, three points each.
-    void triangles(const std::vector<PlanePoint>& corners);
+    void triangles(const std::vector<PlanePoint>& corners) { mesh(indexTriangles(corners)); }
+    void mesh(const Mesh& mesh);
     /// A ring between two radii about the current origin in `slices` pieces, from `startRadians`
     /// counter-clockwise through `sweepRadians`; an inner radius of 0 gives a disk.
     void disk(float inner, float outer, int slices, double startRadians = 0,
@@ -91,7 +112,8 @@ public:
 
 private:
     Batch& batchFor(SketchMode mode);
-    void add(Batch& batch, float x, float y);
+    /// Appends a vertex; returns its place in the batch.
+    std::uint32_t add(Batch& batch, float x, float y);
 
     SpacePoint colour_;
     float lineWidth_ = 1;
@@ -103,6 +125,8 @@ private:
     std::vector<Batch> batches_;
     std::size_t vertexCount_ = 0;
     float minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
+    float pixelsPerUnit_ = 0;
+    bool dependsOnScale_ = false;
 };
 
 } // namespace kv

@@ -17,10 +17,13 @@ float computeTextWidth(std::string_view narrowText, const GlyphMetrics* metrics,
 void sketchGlyphs(Sketch& sketch, std::string_view narrowText)
 {
     const OutlineFont& font = canvasFont();
+    // Unknown scale: the finest outlines.
+    const float emPixels = sketch.pixelsPerUnit() > 0 ? sketch.pixelsPerLocalUnit() : 1e9f;
+    sketch.markScaleDependent();
     sketch.pushTransform();
     for (const char byte : narrowText) {
         const auto code = static_cast<unsigned char>(byte);
-        sketch.triangles(font.glyphTriangles(code));
+        sketch.mesh(font.glyphMesh(code, emPixels));
         sketch.translate(font.metrics()[code].cellIncX, 0);
     }
     sketch.popTransform();

@@ -26,6 +26,12 @@ void expectView(const CanvasFixture& canvas, const PlaneRect& expected)
     EXPECT_NEAR(view.getHeight(), expected.getHeight(), 1e-3);
 }
 
+GLObjectList twoBoreholes()
+{
+    return {makeRef<GLBoreholeDB>(newId(), L"Скв. 1", 5.0f, SpacePoint{30, 50}, 10.0f, kGreen, 0.0f),
+            makeRef<GLBoreholeDB>(newId(), L"Скв. 2", 5.0f, SpacePoint{70, 50}, 10.0f, kGreen, 0.0f)};
+}
+
 TEST(CanvasZoom, WheelZoomsAboutTheCursor)
 {
     CanvasFixture canvas;
@@ -63,6 +69,21 @@ TEST(CanvasZoom, ThePointUnderTheCursorStaysThereInBothForms)
         EXPECT_NEAR(dragged.x, before.x, 1e-2);
         EXPECT_NEAR(dragged.y, before.y, 1e-2);
     }
+}
+
+TEST(CanvasZoom, TextsAreDrawnAgainOnlyWhenTheZoomHasDoubled)
+{
+    CanvasFixture canvas;
+    canvas.show(twoBoreholes());
+    canvas.frame();
+    const std::size_t compiled = canvas.controller->compiledChunks();
+    canvas.wheel({200, 200}, -120);
+    canvas.frame();
+    EXPECT_EQ(canvas.controller->compiledChunks(), compiled);
+    for (int i = 0; i < 14; ++i) // 1 / 0.95 ^ 15 > 2
+        canvas.wheel({200, 200}, -120);
+    canvas.frame();
+    EXPECT_EQ(canvas.controller->compiledChunks(), compiled + 1);
 }
 
 TEST(CanvasPan, LeftAndMiddleButtonsDragTheDrawing)
@@ -128,12 +149,6 @@ TEST(CanvasZoomWindow, TheBandIsDrawnWhileDragged)
     EXPECT_TRUE(isColour(image.pixelColor(200, 150), {0, 0, 0}));
     expectView(canvas, {0, 0, 100, 100}); // not yet changed
     canvas.release({300, 200});
-}
-
-GLObjectList twoBoreholes()
-{
-    return {makeRef<GLBoreholeDB>(newId(), L"Скв. 1", 5.0f, SpacePoint{30, 50}, 10.0f, kGreen, 0.0f),
-            makeRef<GLBoreholeDB>(newId(), L"Скв. 2", 5.0f, SpacePoint{70, 50}, 10.0f, kGreen, 0.0f)};
 }
 
 TEST(CanvasPicking, HoverHighlightsAndAClickTogglesThePick)
@@ -263,6 +278,26 @@ TEST(CanvasAnimation, TheViewWalksThroughThePointsAndANewWalkStopsTheOldOne)
     QTest::qWait(100);
 }
 
+TEST(CanvasLifetime, EitherTheWidgetOrTheControllerMayGoFirst)
+{
+    {
+        CanvasFixture canvas;
+        canvas.show(twoBoreholes());
+        canvas.frame();
+        canvas.widget.reset(); // its display lists go with its context
+        canvas.controller->setChain(nullptr);
+        EXPECT_EQ(canvas.controller->mapWidgetPoint({10, 10}), PlanePoint{});
+    }
+    CanvasFixture canvas;
+    canvas.show(twoBoreholes());
+    canvas.frame();
+    canvas.controller.reset();
+    canvas.move({120, 200});
+    canvas.wheel({120, 200}, 120);
+    canvas.widget->repaint();
+    canvas.controller = std::make_unique<ViewCanvasController>(KV_Modes::Section);
+}
+
 TEST(CanvasModes, EachModeClearsToItsBackground)
 {
     struct Case
@@ -309,6 +344,59 @@ TEST(CanvasModes, TheStaticProbingSheetSitsInsideTheCanvas)
         white += isInk(image.pixelColor(283, y), {1, 1, 1}, {0.5f, 0.5f, 0.5f});
     EXPECT_GE(white, 1);
     EXPECT_TRUE(isColour(image.pixelColor(283, 250), {0.5f, 0.5f, 0.5f}, 0.02f));
+}
+
+/// Runs the tests of `filter` of this program again with more environment, and expects them to pass.
+void runInChild(const char* filter, const std::vector<std::pair<QString, QString>>& variables)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QString("--gtest_filter=") + filter});
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+}
+
+TEST(CanvasZoomWindow, OnTheSheetTheBandFillsTheSheetsHeight)
+{
+    CanvasFixture canvas(KV_Modes::StaticProbing);
+    canvas.controller->setViewSize({420, 297});
+    canvas.controller->setViewRect({0, 297, 420, 0});
+    canvas.frame();
+    canvas.controller->resetView();
+    const PlanePoint a = canvas.controller->mapWidgetPoint({100, 250});
+    const PlanePoint b = canvas.controller->mapWidgetPoint({200, 350});
+    canvas.drag({100, 250}, {200, 350});
+    // The sheet's viewport is the lower 282 rows (400 / 1.4142857): its lower left corner now
+    // shows the band's, its top the band's top.
+    const PlanePoint lowerLeft = canvas.controller->mapWidgetPoint({0, 400});
+    EXPECT_NEAR(lowerLeft.x, std::min(a.x, b.x), 0.05);
+    EXPECT_NEAR(lowerLeft.y, std::min(a.y, b.y), 0.05);
+    const PlanePoint top = canvas.controller->mapWidgetPoint({0, 400 - 282});
+    EXPECT_NEAR(top.y, std::max(a.y, b.y), 0.5);
+}
+
+// Run in a child process at twice the pixels: positions stay in the widget's own pixels, the
+// picture fills the device's.
+TEST(CanvasPixelRatio, MapsAndDrawsAtTwiceThePixels)
+{
+    if (qEnvironmentVariableIsSet("KV_CANVAS_SCALED")) {
+        CanvasFixture canvas;
+        canvas.show(twoBoreholes());
+        const PlanePoint centre = canvas.controller->mapWidgetPoint({120, 200});
+        EXPECT_NEAR(centre.x, 30, 1e-3);
+        EXPECT_NEAR(centre.y, 50, 1e-3);
+        const QImage image = canvas.frame();
+        ASSERT_EQ(image.width(), 800);
+        EXPECT_TRUE(isInk(image.pixelColor(240, 400), kGreen, {0, 0, 0}));
+        canvas.move({120, 200});
+        ASSERT_NE(canvas.controller->highlighted(), nullptr);
+        EXPECT_EQ(canvas.controller->highlighted()->getLabel(), L"Скв. 1");
+        return;
+    }
+    runInChild("CanvasPixelRatio.*", {{"KV_CANVAS_SCALED", "1"}, {"QT_SCALE_FACTOR", "2"}});
 }
 
 // Run in a child process without OpenGL: the canvas is a message instead.

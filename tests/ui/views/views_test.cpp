@@ -286,6 +286,20 @@ TEST(TextLabel, WidthIsTheSumOfTheAdvancesAndAVerticalLabelRisesFromItsOrigin)
     EXPECT_GE(minY, 20 - 0.1f);
 }
 
+TEST(TextLabel, ASmallTextIsDrawnWithCoarserOutlines)
+{
+    MGLTextView label(L"Скв. 12", 5, {0, 0}, 0, metrics(), false, kBlue);
+    const auto vertices = [&](float pixelsPerUnit) {
+        Sketch sketch;
+        sketch.setPixelsPerUnit(pixelsPerUnit);
+        label.draw(sketch);
+        EXPECT_TRUE(sketch.dependsOnScale());
+        return sketch.vertexCount();
+    };
+    EXPECT_EQ(vertices(0), vertices(8)); // unknown, and 40 pixels an em: the finest
+    EXPECT_LT(vertices(0.4f), vertices(8) / 2);
+}
+
 TEST(OutlineFont, GlyphsAreFilledWithTheirHolesOpen)
 {
     const auto& triangles = canvasFont().glyphTriangles(static_cast<unsigned char>(toNarrowString(L"О")[0]));
