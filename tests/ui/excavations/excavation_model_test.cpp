@@ -453,15 +453,17 @@ TEST(ExcavationPlan, TheMarkerShowsOnlyAPlacedPoint)
     EXPECT_FALSE(plan.showsNear(at, kRed));
 }
 
-// The controller goes with its timers running: nothing fires into it afterwards.
+// The controller goes with its timers running while its widget stays: nothing fires into it.
 TEST(ExcavationPlan, PendingTimersEndWithThePlan)
 {
-    {
-        PlanFixture plan(kSite);
-        plan.controller->activateNounItem(plan.controller->fillNounModel()->index(0, 0));
-        plan.controller->showMarkerAt({10, 10, 0});
-    }
+    PlanFixture plan(kSite);
+    plan.controller->activateNounItem(plan.controller->fillNounModel()->index(0, 0));
+    plan.controller->showMarkerAt({10, 10, 0});
+    EXPECT_TRUE(plan.controller->isChoicePending());
+    plan.window->hide(); // a hidden canvas asks its controller nothing
+    plan.controller.reset();
     QTest::qWait(ExcavationModelController::kChoiceMilliseconds + 200);
+    EXPECT_FALSE(plan.window->isVisible());
 }
 
 TEST(ExcavationPlan, ScreenshotsOfBothPlacements)
