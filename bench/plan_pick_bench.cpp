@@ -7,8 +7,8 @@
 #include "harness.h"
 
 #include "model/project/file/db_from_file_v104_factory.h"
-#include "ui/canvas/canvas_widget.h"
 #include "support/controller_double.h"
+#include "ui/canvas/canvas_widget.h"
 #include "ui/excavations/excavation_model_controller.h"
 
 #include <QApplication>
@@ -45,7 +45,8 @@ Ref<DBProject> makeSite(int count)
     auto project = makeRef<DBProject>();
     std::mt19937 random(11);
     std::uniform_real_distribution<float> x(0, 2500), y(0, 2000);
-    const ExcavationKind kinds[] = {ExcavationKind::Borehole, ExcavationKind::StaticPoint, ExcavationKind::Pit};
+    const ExcavationKind kinds[] = {ExcavationKind::Borehole, ExcavationKind::StaticPoint,
+                                    ExcavationKind::Pit};
     for (int i = 0; i < count; ++i) {
         PointRecord coordinates;
         coordinates.x = std::to_wstring(x(random));
@@ -77,7 +78,8 @@ void sendMouse(CanvasWidget& widget, QEvent::Type type, const QPointF& at, Qt::M
     QApplication::sendEvent(&widget, &event);
 }
 
-void saveBothPlacements(ExcavationModelController& controller, CanvasWidget& widget, const std::string& folder)
+void saveBothPlacements(ExcavationModelController& controller, CanvasWidget& widget,
+                        const std::string& folder)
 {
     QDir().mkpath(QString::fromStdString(folder));
     for (const int placement : {0, 1}) {
@@ -158,7 +160,8 @@ void planPick(const Arguments& arguments)
         std::printf("%-6s mean %6.2f ms, max %6.2f ms\n", what, ms.empty() ? 0 : sum / double(ms.size()),
                     ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()));
     };
-    std::printf("%zu symbols: rebuild %.1f ms, frame of the whole site %.1f ms\n", records.size(), rebuild, frame);
+    std::printf("%zu symbols: rebuild %.1f ms, frame of the whole site %.1f ms\n", records.size(), rebuild,
+                frame);
     report("hover", hovers);
     report("pick", picks);
     std::printf("%d of %zu hovers found a symbol; the path holds %zu points\n", found, hovers.size(),

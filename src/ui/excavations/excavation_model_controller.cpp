@@ -99,7 +99,8 @@ std::vector<Ref<GLPointSymbolDB>> ExcavationModelController::buildPointRecords()
     symbols_.clear();
     if (!project_)
         return built;
-    const std::wstring prefixes[] = {codePrefix(ExcavationKind::Borehole), codePrefix(ExcavationKind::StaticPoint),
+    const std::wstring prefixes[] = {codePrefix(ExcavationKind::Borehole),
+                                     codePrefix(ExcavationKind::StaticPoint),
                                      codePrefix(ExcavationKind::Pit)};
     for (const auto& [name, entry] : project_->getPoints()) {
         if (entry.records.empty())
@@ -112,14 +113,16 @@ std::vector<Ref<GLPointSymbolDB>> ExcavationModelController::buildPointRecords()
         Ref<GLPointSymbolDB> record;
         switch (entry.kind) {
         case ExcavationKind::Borehole:
-            record = makeRef<GLBoreholeDB>(newId(), prefixes[0] + name, textHeight_, at, diameter_, kSymbolColour, 0.0f);
+            record = makeRef<GLBoreholeDB>(newId(), prefixes[0] + name, textHeight_, at, diameter_,
+                                           kSymbolColour, 0.0f);
             break;
         case ExcavationKind::StaticPoint:
-            record =
-                makeRef<GLStaticPointDB>(newId(), prefixes[1] + name, textHeight_, at, diameter_, kSymbolColour, 0.0f);
+            record = makeRef<GLStaticPointDB>(newId(), prefixes[1] + name, textHeight_, at, diameter_,
+                                              kSymbolColour, 0.0f);
             break;
         case ExcavationKind::Pit:
-            record = makeRef<GLNounDB>(newId(), prefixes[2] + name, textHeight_, at, diameter_, kSymbolColour, 0.0f);
+            record = makeRef<GLNounDB>(newId(), prefixes[2] + name, textHeight_, at, diameter_, kSymbolColour,
+                                       0.0f);
             break;
         default:
             continue;
@@ -235,7 +238,8 @@ PlaneRect ExcavationModelController::keepSymbolsInView(const PlaneRect& rect) co
             return rect;
     }
     const PlanePoint first = drawnPosition(*records_.front());
-    return {first.x - visible.getWidth() / 2, first.y - rect.getHeight() / 2, rect.getWidth(), rect.getHeight()};
+    return {first.x - visible.getWidth() / 2, first.y - rect.getHeight() / 2, rect.getWidth(),
+            rect.getHeight()};
 }
 
 void ExcavationModelController::applyView(const PlaneRect& rect)

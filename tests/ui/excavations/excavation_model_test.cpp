@@ -2,9 +2,9 @@
 // their codes, the fit (also of a long flat site), both placements, hovering and picking with real
 // mouse events by module, the pick path across a rebuild, the choice in a list and the marker.
 
-#include "ui/central_fixture.h"
 #include "model/project/db_project.h"
 #include "ui/canvas/canvas_fixture.h"
+#include "ui/central_fixture.h"
 #include "ui/excavations/excavation_model_controller.h"
 #include "ui/excavations/excavation_panels.h"
 #include "ui/views/symbol_views.h"
@@ -38,7 +38,8 @@ struct PlanFixture
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 400;
 
-    explicit PlanFixture(const std::vector<Point>& points, KV_Modes mode = KV_Modes::Section, int language = 0)
+    explicit PlanFixture(const std::vector<Point>& points, KV_Modes mode = KV_Modes::Section,
+                         int language = 0)
     {
         for (const Point& p : points) {
             PointRecord coordinates;
@@ -74,7 +75,8 @@ struct PlanFixture
     {
         const ViewProjection projection = controller->currentProjection();
         const QVector3D n = projection.projection.map(QVector3D(p.x, p.y, 0));
-        return {int(std::lround((n.x() + 1) / 2 * kWidth)), int(std::lround(kHeight - (n.y() + 1) / 2 * kHeight))};
+        return {int(std::lround((n.x() + 1) / 2 * kWidth)),
+                int(std::lround(kHeight - (n.y() + 1) / 2 * kHeight))};
     }
     GLPointSymbolDB* symbol(const std::wstring& code) const
     {
@@ -88,8 +90,8 @@ struct PlanFixture
     {
         const GLPointSymbolDB* record = symbol(code);
         EXPECT_TRUE(record) << QString::fromStdWString(code).toStdString();
-        return pixelOf({record->getPosition().x + record->getXOffset(),
-                        record->getPosition().y + record->getYOffset()});
+        return pixelOf(
+            {record->getPosition().x + record->getXOffset(), record->getPosition().y + record->getYOffset()});
     }
 
     void send(QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
@@ -160,9 +162,9 @@ QStringList rows(QStandardItemModel* model)
 TEST(ExcavationPlan, SymbolsAndListsFollowThePointsTableInTheReportLanguage)
 {
     const std::vector<Point> points = {
-        {L"12", ExcavationKind::Borehole, L"12,5", L"7"},   {L"5", ExcavationKind::Pit, L" 3", L"4"},
-        {L"8", ExcavationKind::Borehole, L"слово", L"1"},   {L"2", ExcavationKind::StaticPoint, L"1e40", L"1"},
-        {L"В1", ExcavationKind::Virtual, L"1", L"1"},       {L"9", ExcavationKind::StaticPoint, L"6", L"6"},
+        {L"12", ExcavationKind::Borehole, L"12,5", L"7"}, {L"5", ExcavationKind::Pit, L" 3", L"4"},
+        {L"8", ExcavationKind::Borehole, L"слово", L"1"}, {L"2", ExcavationKind::StaticPoint, L"1e40", L"1"},
+        {L"В1", ExcavationKind::Virtual, L"1", L"1"},     {L"9", ExcavationKind::StaticPoint, L"6", L"6"},
     };
     for (const int language : {0, 1}) {
         SCOPED_TRACE(language);
@@ -203,9 +205,12 @@ TEST(ExcavationPlan, TheFitShowsAtMostAHundredUnitsOfHeight)
         return Point{name, ExcavationKind::Borehole, x, y};
     };
     const Case cases[] = {
-        {"one place", {borehole(L"1", L"10", L"20"), borehole(L"2", L"10", L"20")}, {9.7f, 19.7f, 3.6f, 3.6f}},
+        {"one place",
+         {borehole(L"1", L"10", L"20"), borehole(L"2", L"10", L"20")},
+         {9.7f, 19.7f, 3.6f, 3.6f}},
         {"a horizontal line", {borehole(L"1", L"0", L"5"), borehole(L"2", L"50", L"5")}, {-5, 5, 60, 10}},
-        {"1000 by 20", {borehole(L"1", L"500", L"0"), borehole(L"2", L"0", L"20"), borehole(L"3", L"1000", L"5")},
+        {"1000 by 20",
+         {borehole(L"1", L"500", L"0"), borehole(L"2", L"0", L"20"), borehole(L"3", L"1000", L"5")},
          {400, -2, 100, 24}},
         {"500 high", {borehole(L"1", L"0", L"300"), borehole(L"2", L"10", L"-200")}, {-1, 250, 12, 100}},
     };
@@ -321,7 +326,8 @@ TEST(ExcavationPlan, SectionClicksBuildAPathOfPointsWhateverTheButton)
     EXPECT_EQ(plan.controller->getPathLine().getPoints().size(), 1u);
 
     plan.clickSymbol(L"Шурф Шурф 9"); // a pit whose name holds its prefix keeps it in its point name
-    EXPECT_EQ(ExcavationModelController::getEntryPointNames(*path), (std::vector<std::wstring>{L"5", L"Шурф 9"}));
+    EXPECT_EQ(ExcavationModelController::getEntryPointNames(*path),
+              (std::vector<std::wstring>{L"5", L"Шурф 9"}));
     // The path line runs through the plan positions, drawn in red over the symbols.
     plan.send(QEvent::MouseMove, plan.pixelOf({5, 5}), Qt::NoButton, Qt::NoButton);
     EXPECT_TRUE(plan.showsNear(plan.pixelOf({45, 52.5f}), kRed, 8));
@@ -372,7 +378,7 @@ TEST(ExcavationPlan, TheColumnModuleKeepsOnePickedPoint)
     EXPECT_EQ(plan.picked(), std::vector<std::wstring>{L"Шурф 5"});
     EXPECT_EQ(plan.controller->getPickedPointName(), L"5");
     EXPECT_TRUE(plan.showsNear(plan.pixelOfSymbol(L"Шурф 5") + QPoint(12, -12), kRed, 10)); // its label
-    plan.clickSymbol(L"Шурф 5"); // toggles it off
+    plan.clickSymbol(L"Шурф 5");                                                            // toggles it off
     EXPECT_FALSE(plan.controller->hasPickedView());
     plan.clickSymbol(L"Шурф 5");
     plan.click(plan.pixelOf({40, 25}));
@@ -478,7 +484,8 @@ TEST(ExcavationPlan, ScreenshotsOfBothPlacements)
         plan.controller->setLocationMode(placement);
         const QImage image = plan.frame();
         EXPECT_TRUE(plan.showsNear(plan.pixelOfSymbol(L"ТСЗ. 7"), kBlue, 6));
-        image.save(QDir(KV_SCREENSHOT_FOLDER).filePath(placement == 0 ? "plan_placement.png" : "plan_schematic.png"));
+        image.save(QDir(KV_SCREENSHOT_FOLDER)
+                       .filePath(placement == 0 ? "plan_placement.png" : "plan_schematic.png"));
     }
 }
 
