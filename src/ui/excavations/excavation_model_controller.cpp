@@ -1,0 +1,627 @@
+#include "ui/excavations/excavation_model_controller.h"
+
+#include "base/mexception.h"
+#include "constants/excavations.h"
+#include "constants/settings_keys.h"
+#include "model/host/ikelvora_controller.h"
+#include "model/host/isettings.h"
+#include "model/project/idb_project.h"
+#include "platform/numbers.h"
+#include "ui/canvas/sketch_renderer.h"
+#include "ui/views/sketch.h"
+#include "ui/views/symbol_views.h"
+#include "ui/views/view_factory.h"
+
+#include <QMouseEvent>
+#include <QOpenGLWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+constexpr SpacePoint kSymbolColour{0, 0, 1};
+constexpr SpacePoint kChosenColour{0.5f, 0.5f, 1};
+constexpr SpacePoint kOverlayColour{1, 0, 0};
+/// A fit shows at most this much of the drawing's height (and width).
+constexpr float kMaxFitSide = 100;
+/// The symbols of the schematic row stand this many diameters apart.
+constexpr float kRowSpacing = 5;
+/// Holds the text of a code's point name in the list models.
+constexpr int kPointNameRole = Qt::UserRole + 1;
+
+Ref<GLCustomPolyLineDB> makePathLine()
+{
+    const GLPolyLineDB line(newId(), {}, kOverlayColour, 3.0f, false, LineType::KeepsPattern, Id());
+    return makeRef<GLCustomPolyLineDB>(line, CustomLineKind::Dashed);
+}
+
+bool holdsPoint(const PlaneRect& rect, float x, float y)
+{
+    return x >= rect.getX() && x <= rect.getX() + rect.getWidth() && y >= rect.getY() &&
+           y <= rect.getY() + rect.getHeight();
+}
+
+/// Where a symbol is drawn: its position moved by its offsets.
+PlanePoint drawnPosition(const GLPointSymbolDB& record)
+{
+    return {record.getPosition().x + record.getXOffset(), record.getPosition().y + record.getYOffset()};
+}
+
+} // namespace
+
+ExcavationModelController::ExcavationModelController(IKelvoraController* controller, const KV_Modes& mode)
+    : ViewCanvasController(mode), project_(controller ? controller->getProject() : nullptr),
+      settings_(controller ? controller->getSettings() : nullptr), pathLine_(makePathLine()),
+      pathLineView_(makeRef<GLCustomPolyLineView>(pathLine_.get())),
+      marker_(makeRef<GLCircleDB>(newId(), SpacePoint{}, std::vector<SpacePoint>{}, 1.0f, CircleFill::Disk,
+                                  kOverlayColour, Id())),
+      markerView_(makeRef<GLCircleView>(marker_.get())), initialViewRect_(*getViewRect())
+{
+    restoreTimer_.setSingleShot(true);
+    restoreTimer_.setInterval(kChoiceMilliseconds);
+    QObject::connect(&restoreTimer_, &QTimer::timeout, [this] { restoreChosen(); });
+    markerTimer_.setSingleShot(true);
+    markerTimer_.setInterval(kChoiceMilliseconds);
+    QObject::connect(&markerTimer_, &QTimer::timeout, [this] { update(); });
+}
+
+ExcavationModelController::~ExcavationModelController()
+{
+    restoreTimer_.stop();
+    markerTimer_.stop();
+    // The views go before the records they show.
+    setChain(nullptr);
+}
+
+// ---- records, layout and fit ----
+
+std::wstring ExcavationModelController::codePrefix(ExcavationKind kind) const
+{
+    const bool russian = !settings_ || settings_->get(kReportLanguage) == 0;
+    switch (kind) {
+    case ExcavationKind::Borehole:
+        return russian ? kBoreholeLabelPrefixRu : kBoreholeLabelPrefixUa;
+    case ExcavationKind::StaticPoint:
+        return russian ? kStaticPointLabelPrefixRu : kStaticPointLabelPrefixUa;
+    case ExcavationKind::Pit:
+        return russian ? kPitLabelPrefixRu : kPitLabelPrefixUa;
+    default:
+        return {};
+    }
+}
+
+std::vector<Ref<GLPointSymbolDB>> ExcavationModelController::buildPointRecords()
+{
+    std::vector<Ref<GLPointSymbolDB>> built;
+    symbols_.clear();
+    if (!project_)
+        return built;
+    const std::wstring prefixes[] = {codePrefix(ExcavationKind::Borehole),
+                                     codePrefix(ExcavationKind::StaticPoint),
+                                     codePrefix(ExcavationKind::Pit)};
+    for (const auto& [name, entry] : project_->getPoints()) {
+        if (entry.records.empty())
+            continue;
+        const std::optional<float> x = readFloat(entry.records.front().x);
+        const std::optional<float> y = readFloat(entry.records.front().y);
+        if (!x || !y)
+            continue;
+        const SpacePoint at{*x, *y, 0};
+        Ref<GLPointSymbolDB> record;
+        switch (entry.kind) {
+        case ExcavationKind::Borehole:
+            record = makeRef<GLBoreholeDB>(newId(), prefixes[0] + name, textHeight_, at, diameter_,
+                                           kSymbolColour, 0.0f);
+            break;
+        case ExcavationKind::StaticPoint:
+            record = makeRef<GLStaticPointDB>(newId(), prefixes[1] + name, textHeight_, at, diameter_,
+                                              kSymbolColour, 0.0f);
+            break;
+        case ExcavationKind::Pit:
+            record = makeRef<GLNounDB>(newId(), prefixes[2] + name, textHeight_, at, diameter_, kSymbolColour,
+                                       0.0f);
+            break;
+        default:
+            continue;
+        }
+        symbols_[record.get()] = {entry.kind, name};
+        built.push_back(std::move(record));
+    }
+    return built;
+}
+
+void ExcavationModelController::releaseRecords()
+{
+    // The chain's views show these records: they go first. A pending restore has nothing left to do.
+    setChain(nullptr);
+    restoreTimer_.stop();
+    chosen_ = nullptr;
+    records_.clear();
+    symbols_.clear();
+}
+
+Ref<DrawChain> ExcavationModelController::buildDrawChain()
+{
+    const PlanePoint centre = getViewRect()->getCenter();
+    const float x0 = getFirstPointX();
+    const ViewContext context{int(getFontListBase()), getGlyphMetrics(), nullptr};
+    std::vector<Ref<KVView>> views;
+    views.reserve(records_.size());
+    try {
+        for (std::size_t i = 0; i < records_.size(); ++i) {
+            GLPointSymbolDB& record = *records_[i];
+            if (placement_ == 1) {
+                record.setXOffset(float(i) * diameter_ * kRowSpacing + (x0 - record.getPosition().x));
+                record.setYOffset(centre.y - record.getPosition().y);
+            }
+            if (Ref<KVView> view = makeView(record, context))
+                views.push_back(std::move(view));
+        }
+    } catch (const MException&) {
+        // The views made so far form the chain.
+    }
+    return makeRef<DrawChain>(std::move(views));
+}
+
+void ExcavationModelController::replaceChain()
+{
+    setChain(nullptr);
+    if (records_.empty())
+        return;
+    // The picked flags live on the records, which are new: the points of the path are picked again,
+    // so that the next click on one of them takes it out of the path and shows it so.
+    std::unordered_map<std::wstring, GLPointSymbolDB*> byName;
+    for (const auto& record : records_)
+        byName.emplace(symbols_.at(record.get()).pointName, record.get());
+    for (PickEntry& entry : pickPath_) {
+        const auto found = byName.find(entry.pointName);
+        if (found == byName.end())
+            continue;
+        found->second->setPicked(true);
+        entry.name = found->second->getCode();
+    }
+    showChain(buildDrawChain());
+}
+
+void ExcavationModelController::showChain(Ref<DrawChain> chain)
+{
+    // The highlight lives on the record, which may outlive the view: it goes with the view.
+    if (KVView* hovered = highlighted())
+        hovered->setHighlighted(false);
+    setChain(std::move(chain));
+}
+
+SpacePoint ExcavationModelController::getFirstPointPosition() const
+{
+    return records_.empty() ? SpacePoint{} : records_.front()->getPosition();
+}
+
+PlaneRect ExcavationModelController::calcFitRect() const
+{
+    float maxX = 0, minX = 0, maxY = 0, minY = 0;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const SpacePoint& p = records_[i]->getPosition();
+        if (i == 0)
+            maxX = minX = p.x, maxY = minY = p.y;
+        maxX = std::max(maxX, p.x), minX = std::min(minX, p.x);
+        maxY = std::max(maxY, p.y), minY = std::min(minY, p.y);
+    }
+    if (maxX == minX && maxY == minY)
+        maxX += 3, maxY += 3;
+    const float w = maxX - minX, h = maxY - minY;
+    const float left = minX - 0.1f * w, right = maxX + 0.1f * w;
+    const float bottom = minY - 0.1f * h, top = maxY + 0.1f * h;
+    const float width = right - left;
+    float height = top - bottom;
+    if (height < 1e-5f)
+        height = 10;
+    const SpacePoint first = getFirstPointPosition();
+    const float fitWidth = std::min(kMaxFitSide, width), fitHeight = std::min(kMaxFitSide, height);
+    const float x = width <= kMaxFitSide ? left : first.x - fitWidth;
+    const float y = height <= kMaxFitSide ? bottom : first.y - fitHeight / 2;
+    return {x, y, fitWidth, fitHeight};
+}
+
+PlaneRect ExcavationModelController::keepSymbolsInView(const PlaneRect& rect) const
+{
+    const QOpenGLWidget* widget = getWidget();
+    if (records_.empty() || !widget || widget->width() <= 0 || widget->height() <= 0)
+        return rect;
+    // The widget's shape decides the visible width, which may be narrower than the fit.
+    const PlaneRect visible = projectView(rect, mode(), widget->width(), widget->height()).view;
+    for (const auto& record : records_) {
+        const PlanePoint p = drawnPosition(*record);
+        if (holdsPoint(visible, p.x, p.y))
+            return rect;
+    }
+    const PlanePoint first = drawnPosition(*records_.front());
+    return {first.x - visible.getWidth() / 2, first.y - rect.getHeight() / 2, rect.getWidth(),
+            rect.getHeight()};
+}
+
+void ExcavationModelController::applyView(const PlaneRect& rect)
+{
+    setViewRect(rect);
+    setViewSize(rect.size);
+}
+
+void ExcavationModelController::rebuildModel()
+{
+    releaseRecords();
+    records_ = buildPointRecords();
+    if (!records_.empty()) {
+        applyView(calcFitRect());
+        replaceChain();
+        applyView(keepSymbolsInView(*getViewRect()));
+    }
+    repaint();
+}
+
+void ExcavationModelController::rebuildAndFit(const PlaneRect& rect, bool keep)
+{
+    releaseRecords();
+    records_ = buildPointRecords();
+    const PlaneRect& current = *getViewRect();
+    const bool untouched =
+        current.origin.isNear(initialViewRect_.origin) && current.size.isNear(initialViewRect_.size);
+    const bool fit = rect.isEmpty();
+    applyView(fit ? calcFitRect() : (keep || untouched) ? rect : current);
+    replaceChain();
+    if (fit)
+        applyView(keepSymbolsInView(*getViewRect()));
+    repaint();
+}
+
+void ExcavationModelController::setLocationMode(const int& placement)
+{
+    placement_ = placement;
+    for (QWidget* view : {boreholeListView_, staticPointListView_, nounListView_})
+        if (view)
+            view->setEnabled(placement_ == 0);
+    rebuildModel();
+}
+
+void ExcavationModelController::setDiameterFromText(const std::wstring& text)
+{
+    if (const auto value = readFloat(text))
+        diameter_ = *value;
+    rebuildModel();
+}
+
+void ExcavationModelController::setTextHeightFromText(const std::wstring& text)
+{
+    if (const auto value = readFloat(text))
+        textHeight_ = *value;
+    rebuildModel();
+}
+
+void ExcavationModelController::drawEntities()
+{
+    ViewCanvasController::drawScene();
+    // The overlays are a few vertices: drawn afresh at every paint, the path over the symbols and
+    // the marker over both.
+    Sketch overlays;
+    if (!pathLineView_->hasNoPoints())
+        pathLineView_->draw(overlays);
+    if (!markerView_->isAtOrigin())
+        markerView_->draw(overlays);
+    drawSketch(overlays);
+}
+
+// ---- list models ----
+
+std::vector<std::wstring> ExcavationModelController::getPointCodes(ExcavationKind kind) const
+{
+    std::vector<std::wstring> codes;
+    if (!project_)
+        return codes;
+    const std::wstring prefix = codePrefix(kind);
+    for (const auto& [name, entry] : project_->getPoints())
+        if (entry.kind == kind && !prefix.empty())
+            codes.push_back(prefix + name);
+    return codes;
+}
+
+QStandardItemModel* ExcavationModelController::fillModel(QStandardItemModel& model, ExcavationKind kind)
+{
+    model.clear();
+    if (!project_)
+        return &model;
+    const QString prefix = QString::fromStdWString(codePrefix(kind));
+    for (const auto& [name, entry] : project_->getPoints()) {
+        if (entry.kind != kind)
+            continue;
+        const QString pointName = QString::fromStdWString(name);
+        auto* item = new QStandardItem(prefix + pointName);
+        item->setEditable(false);
+        item->setData(pointName, kPointNameRole);
+        model.appendRow(item);
+    }
+    return &model;
+}
+
+QStandardItemModel* ExcavationModelController::fillBoreholeModel()
+{
+    return fillModel(boreholeModel_, ExcavationKind::Borehole);
+}
+
+QStandardItemModel* ExcavationModelController::fillStaticPointModel()
+{
+    return fillModel(staticPointModel_, ExcavationKind::StaticPoint);
+}
+
+QStandardItemModel* ExcavationModelController::fillNounModel()
+{
+    return fillModel(nounModel_, ExcavationKind::Pit);
+}
+
+void ExcavationModelController::setListView(QWidget*& slot, QWidget* view)
+{
+    slot = view;
+    if (view)
+        view->setEnabled(placement_ == 0);
+}
+
+void ExcavationModelController::setBoreholeListView(QWidget* view)
+{
+    setListView(boreholeListView_, view);
+}
+
+void ExcavationModelController::setStaticPointListView(QWidget* view)
+{
+    setListView(staticPointListView_, view);
+}
+
+void ExcavationModelController::setNounListView(QWidget* view)
+{
+    setListView(nounListView_, view);
+}
+
+// ---- look-ups ----
+
+GLPointSymbolDB* ExcavationModelController::findSymbol(ExcavationKind kind, const std::wstring& name) const
+{
+    for (const auto& record : records_) {
+        const Symbol& symbol = symbols_.at(record.get());
+        if (symbol.kind == kind && symbol.pointName == name)
+            return record.get();
+    }
+    return nullptr;
+}
+
+GLBoreholeDB* ExcavationModelController::findBoreholeByName(const std::wstring& name) const
+{
+    return static_cast<GLBoreholeDB*>(findSymbol(ExcavationKind::Borehole, name));
+}
+
+GLNounDB* ExcavationModelController::findNounByName(const std::wstring& name) const
+{
+    return static_cast<GLNounDB*>(findSymbol(ExcavationKind::Pit, name));
+}
+
+GLStaticPointDB* ExcavationModelController::findStaticPointByName(const std::wstring& name) const
+{
+    return static_cast<GLStaticPointDB*>(findSymbol(ExcavationKind::StaticPoint, name));
+}
+
+SpacePoint ExcavationModelController::getPointPosition(const std::wstring& name) const
+{
+    for (const auto& record : records_)
+        if (symbols_.at(record.get()).pointName == name)
+            return record->getPosition();
+    return {};
+}
+
+std::wstring ExcavationModelController::pointNameOf(const KVView* view) const
+{
+    if (!view)
+        return {};
+    const auto found = symbols_.find(view->object());
+    return found == symbols_.end() ? std::wstring() : found->second.pointName;
+}
+
+// ---- pointer and picking ----
+
+PlanePoint ExcavationModelController::trackPointer(QMouseEvent* event)
+{
+    const PlanePoint p = mapMousePosition(event, true);
+    if (!isZoomWindowActive())
+        hoverAt(p);
+    return p;
+}
+
+void ExcavationModelController::mousePressEvent(QMouseEvent* event)
+{
+    mapMouseEvent(event);
+    if (isZoomWindowActive())
+        return;
+    KVView* hovered = highlighted();
+    switch (mode()) {
+    case KV_Modes::Igk:
+        // A left press on a symbol toggles it as the only picked one; any other press clears.
+        selectionHeld_ = hovered && (event->buttons() & Qt::LeftButton);
+        if (selectionHeld_) {
+            if (hovered->isPicked()) {
+                hovered->setPicked(false);
+            } else {
+                if (chain() && chain()->findPicked())
+                    chain()->setFlagOnAllViews(false);
+                hovered->setPicked(true);
+            }
+        }
+        if (!selectionHeld_ && chain())
+            chain()->setFlagOnAllViews(false);
+        invalidateScene();
+        break;
+    case KV_Modes::Section:
+    case KV_Modes::TerrainSection: {
+        if (!hovered)
+            break;
+        hovered->setPicked(!hovered->isPicked());
+        viewChanged(hovered);
+        const std::wstring pointName = pointNameOf(hovered);
+        if (pointName.empty())
+            break;
+        const PlanePoint anchor = hovered->getAnchor();
+        pickPath_ = togglePickEntry(pickPath_, {hovered->getLabel(), pointName, {anchor.x, anchor.y, 0}});
+        pathLine_->setPoints(collectEntryPositions(pickPath_));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+bool ExcavationModelController::hasPickedView() const
+{
+    return chain() && chain()->findPicked();
+}
+
+std::wstring ExcavationModelController::getPickedLabel() const
+{
+    const KVView* picked = chain() ? chain()->findPicked() : nullptr;
+    return picked ? picked->getLabel() : std::wstring();
+}
+
+std::wstring ExcavationModelController::getPickedPointName() const
+{
+    return pointNameOf(chain() ? chain()->findPicked() : nullptr);
+}
+
+void ExcavationModelController::clearPicked()
+{
+    if (!chain())
+        return;
+    chain()->setFlagOnAllViews(false);
+    repaint();
+}
+
+void ExcavationModelController::clearPickPath()
+{
+    pickPath_.clear();
+    if (chain())
+        chain()->setFlagOnAllViews(false);
+    pathLine_->setPoints({});
+    repaint();
+}
+
+std::vector<std::wstring> ExcavationModelController::getEntryNames(const std::vector<PickEntry>& entries)
+{
+    std::vector<std::wstring> names;
+    for (const PickEntry& entry : entries)
+        names.push_back(entry.name);
+    return names;
+}
+
+std::vector<std::wstring> ExcavationModelController::getEntryPointNames(const std::vector<PickEntry>& entries)
+{
+    std::vector<std::wstring> names;
+    for (const PickEntry& entry : entries)
+        names.push_back(entry.pointName);
+    return names;
+}
+
+void ExcavationModelController::pickViewsByNames(const std::list<std::wstring>& names)
+{
+    if (!chain())
+        return;
+    std::unordered_map<std::wstring, KVView*> firstView;
+    for (const auto& view : chain()->getViews())
+        if (const std::wstring name = pointNameOf(view.get()); !name.empty())
+            firstView.emplace(name, view.get());
+    for (const std::wstring& name : names)
+        if (const auto found = firstView.find(name); found != firstView.end())
+            found->second->setPicked(true);
+    repaint();
+}
+
+std::vector<PickEntry> ExcavationModelController::togglePickEntry(const std::vector<PickEntry>& path,
+                                                                  const PickEntry& entry)
+{
+    std::vector<PickEntry> toggled = path;
+    const auto found = std::find_if(toggled.begin(), toggled.end(),
+                                    [&](const PickEntry& e) { return e.pointName == entry.pointName; });
+    if (found != toggled.end())
+        toggled.erase(found);
+    else
+        toggled.push_back(entry);
+    return toggled;
+}
+
+std::vector<SpacePoint> ExcavationModelController::collectEntryPositions(const std::vector<PickEntry>& path)
+{
+    std::vector<SpacePoint> positions;
+    for (const PickEntry& entry : path)
+        positions.push_back(entry.position);
+    return positions;
+}
+
+// ---- list choice and marker ----
+
+void ExcavationModelController::activateItem(const QStandardItemModel& model, const QModelIndex& index,
+                                             ExcavationKind kind)
+{
+    const QStandardItem* item = index.isValid() ? model.itemFromIndex(index) : nullptr;
+    if (!item)
+        return;
+    const std::wstring name = item->data(kPointNameRole).toString().toStdWString();
+    if (name.empty())
+        return;
+    GLPointSymbolDB* record = findSymbol(kind, name);
+    if (!record)
+        return;
+    // One symbol is enlarged at a time: an earlier choice is restored first.
+    if (chosen_ && chosen_ != record)
+        restoreChosen();
+    animateOverPoints(makePanPath(record->getPosition(), *getViewRect()));
+    record->setSize(diameter_ * 3);
+    record->setColor(kChosenColour);
+    chosen_ = record;
+    showChain(buildDrawChain());
+    restoreTimer_.start();
+}
+
+void ExcavationModelController::restoreChosen()
+{
+    restoreTimer_.stop();
+    // A rebuild in the meantime released the record and cleared the choice.
+    if (!chosen_)
+        return;
+    chosen_->setSize(diameter_);
+    chosen_->setColor(kSymbolColour);
+    chosen_ = nullptr;
+    showChain(buildDrawChain());
+}
+
+void ExcavationModelController::activateBoreholeItem(const QModelIndex& index)
+{
+    activateItem(boreholeModel_, index, ExcavationKind::Borehole);
+}
+
+void ExcavationModelController::activateStaticPointItem(const QModelIndex& index)
+{
+    activateItem(staticPointModel_, index, ExcavationKind::StaticPoint);
+}
+
+void ExcavationModelController::activateNounItem(const QModelIndex& index)
+{
+    activateItem(nounModel_, index, ExcavationKind::Pit);
+}
+
+void ExcavationModelController::showMarkerAt(const SpacePoint& point)
+{
+    animateToPoint(point);
+    marker_->setCentre(point);
+    update();
+    markerTimer_.start();
+}
+
+void ExcavationModelController::clearMarker()
+{
+    marker_->setCentre({});
+}
+
+} // namespace kv
