@@ -70,6 +70,17 @@ int compareLastNumbers(const std::vector<int>& l, const std::vector<int>& r, int
     return l.back() > r.back() ? 1 : 2;
 }
 
+/// The pair's own number and all entries' numbers folded by `pick`.
+template <typename Pick>
+int extremeLayerNumber(const ColumnPair& pair, Pick pick)
+{
+    int result = pair.number;
+    for (const ColumnSide* s : {&pair.left, &pair.right})
+        for (const LayerEntry& e : s->entries)
+            result = pick(result, e.number);
+    return result;
+}
+
 void shiftPoint(SpacePoint& p, float dy)
 {
     p.y -= dy;
@@ -155,20 +166,12 @@ bool ColumnPair::containsNumber(int n) const
 
 int ColumnPair::getMaxLayerNumber() const
 {
-    int result = number;
-    for (const ColumnSide* s : {&left, &right})
-        for (const LayerEntry& e : s->entries)
-            result = std::max(result, e.number);
-    return result;
+    return extremeLayerNumber(*this, [](int a, int b) { return std::max(a, b); });
 }
 
 int ColumnPair::getMinLayerNumber() const
 {
-    int result = number;
-    for (const ColumnSide* s : {&left, &right})
-        for (const LayerEntry& e : s->entries)
-            result = std::min(result, e.number);
-    return result;
+    return extremeLayerNumber(*this, [](int a, int b) { return std::min(a, b); });
 }
 
 bool ColumnPair::isBeforeLastLayer(PairSide s) const
@@ -297,22 +300,34 @@ void ColumnPair::buildEdgeSegments()
 
 void ColumnPair::buildContourPoints(const SpacePoint& p, const SpacePoint& q)
 {
-    std::vector<Segment> result;
-    std::size_t i = 0;
-    for (; i < edgeSegments.size(); ++i) {
-        const Segment& s = edgeSegments[i];
-        if (isPointOnSegment(s[0], s[1], p)) {
-            result.push_back({s[0], p});
-            result.push_back({p, q});
-            ++i;
-            break;
+    // Where an end of the chord meets the outline: its segment and its place along it.
+    const auto meet = [this](const SpacePoint& x) -> std::optional<std::pair<std::size_t, float>> {
+        for (std::size_t i = 0; i < edgeSegments.size(); ++i) {
+            const Segment& s = edgeSegments[i];
+            if (isPointOnSegment(s[0], s[1], x))
+                return std::pair{i, fractionAlong(s[0], s[1], x)};
         }
-        result.push_back(s);
+        return std::nullopt;
+    };
+    const auto atP = meet(p);
+    const auto atQ = meet(q);
+    if (!atP || !atQ) {
+        contourSegments = edgeSegments;
+        return;
     }
-    for (; i < edgeSegments.size(); ++i) {
-        const Segment& s = edgeSegments[i];
-        result.push_back(isPointOnSegment(s[0], s[1], q) ? Segment{q, s[1]} : s);
-    }
+    // The outline from the left start up to the first end met, the chord, then on from the other
+    // end: what lay between the two ends is the part cut off.
+    const bool pFirst = *atP <= *atQ;
+    const SpacePoint& first = pFirst ? p : q;
+    const SpacePoint& second = pFirst ? q : p;
+    const std::size_t from = std::min(atP->first, atQ->first);
+    const std::size_t to = std::max(atP->first, atQ->first);
+    std::vector<Segment> result(edgeSegments.begin(), edgeSegments.begin() + std::ptrdiff_t(from));
+    for (Segment piece : {Segment{edgeSegments[from][0], first}, Segment{first, second},
+                          Segment{second, edgeSegments[to][1]}})
+        if (pointsDiffer3(piece[0], piece[1]))
+            result.push_back(std::move(piece));
+    result.insert(result.end(), edgeSegments.begin() + std::ptrdiff_t(to) + 1, edgeSegments.end());
     contourSegments = std::move(result);
 }
 

@@ -229,7 +229,8 @@ public:
     // Outline lists and geometry.
     /// Appends the clockwise outline: top, right column, lower boundary through `points`, left column.
     void buildEdgeSegments();
-    /// `contourSegments` = `edgeSegments` with the chord p to q cut in.
+    /// `contourSegments` = `edgeSegments` with the chord between p and q in place of the stretch of
+    /// outline between them that does not hold the top line; a copy when p or q is off the outline.
     void buildContourPoints(const SpacePoint& p, const SpacePoint& q);
     /// Moves the sides' ends to the cut of `contourSegments`; `points` keeps the outline's vertices
     /// strictly between the new right end and the new left end, the remaining lower boundary.

@@ -208,6 +208,27 @@ TEST(ColumnPairTest, CutMovesTheEndsAndKeepsTheRemainingLowerBoundary)
     EXPECT_EQ(pair.left.end, (SpacePoint{3, 0, 0}));
     EXPECT_EQ(pair.points, (std::vector<SpacePoint>{q, {8, 0.5f, 0}}));
 
+    // A chord from the left column to the bottom line cuts off the wedge at the left end: the left
+    // end moves up to the chord and the chord's free end stays on the lower boundary.
+    ColumnPair wedge = pairWith(1, {}, {});
+    wedge.buildEdgeSegments();
+    const SpacePoint onLeft{3, 4, 0};
+    const SpacePoint onBottom{11.5f, 1, 0};
+    wedge.buildContourPoints(onLeft, onBottom);
+    wedge.buildSidePoints();
+    EXPECT_EQ(wedge.left.end, onLeft);
+    EXPECT_EQ(wedge.right.end, (SpacePoint{20, 2, 0}));
+    EXPECT_EQ(wedge.points, (std::vector<SpacePoint>{onBottom}));
+    // The next cut starts from the outline that is left.
+    wedge.edgeSegments.clear();
+    wedge.buildEdgeSegments();
+    const std::vector<Segment> remaining = {{{3, 10, 0}, {20, 12, 0}},
+                                            {{20, 12, 0}, {20, 2, 0}},
+                                            {{20, 2, 0}, onBottom},
+                                            {onBottom, onLeft},
+                                            {onLeft, {3, 10, 0}}};
+    EXPECT_EQ(wedge.edgeSegments, remaining);
+
     // A chord from column to column leaves no lower boundary.
     ColumnPair band = pairWith(1, {}, {});
     band.buildEdgeSegments();
