@@ -390,6 +390,17 @@ void ColumnPair::shiftVertically(float dy)
                 shiftPoint(p, dy);
 }
 
+std::vector<SpacePoint> placeLayerEnds(const ColumnSide& side, std::size_t count)
+{
+    std::vector<SpacePoint> ends;
+    const SpacePoint up = subtractPoints(side.start, side.end);
+    for (std::size_t k = 1; k <= count; ++k) {
+        const float t = float(k) / float(count + 1);
+        ends.push_back({side.end.x + up.x * t, side.end.y + up.y * t, side.end.z + up.z * t});
+    }
+    return ends;
+}
+
 std::optional<SegmentHit> findSegmentOf(const std::vector<SpacePoint>& polyline, const SpacePoint& p)
 {
     for (std::size_t i = 0; i + 1 < polyline.size(); ++i)

@@ -240,6 +240,10 @@ public:
     void shiftVertically(float dy);
 };
 
+/// `count` points on the side from its end up towards its start, dividing it into count + 1 equal
+/// parts: where the boundaries of the other column pinch out.
+std::vector<SpacePoint> placeLayerEnds(const ColumnSide& side, std::size_t count);
+
 /// The start of the first segment of `polyline` on which p lies and its index; none when p lies on
 /// no segment.
 struct SegmentHit

@@ -64,4 +64,13 @@ float extrapolateDrawingY(const RulerMarks& marks, float elevation);
 /// Drawing units per metre of a scale code 0 to 5 (10, 5, 2, 1, 0.5, 0.2); 0 for other codes.
 float getScaleFactor(int code);
 
+/// The section's vertical and horizontal scale codes, as the section window chose them.
+struct SectionScales
+{
+    int vertical = 0;
+    int horizontal = 0;
+    float verticalFactor() const { return getScaleFactor(vertical); }
+    float horizontalFactor() const { return getScaleFactor(horizontal); }
+};
+
 } // namespace kv

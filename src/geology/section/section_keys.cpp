@@ -22,7 +22,7 @@ bool BoreholeRefLess::operator()(const BoreholeRef& a, const BoreholeRef& b) con
 {
     const auto rankA = leadingIntegerRank(a.name);
     const auto rankB = leadingIntegerRank(b.name);
-    return std::tie(rankA, a.name, a.kind) < std::tie(rankB, b.name, b.kind);
+    return std::tie(rankA, a.name, a.kind, a.edge) < std::tie(rankB, b.name, b.kind, b.edge);
 }
 
 bool ColumnCoupleLess::operator()(const ColumnCouple& a, const ColumnCouple& b) const

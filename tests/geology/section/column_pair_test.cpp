@@ -254,6 +254,14 @@ TEST(ColumnPairTest, ShiftsEveryPointOfThePair)
     EXPECT_EQ(pair.contourSegments.back()[0], pair.left.end);
 }
 
+TEST(ColumnPairTest, LayerEndsDivideTheSideFromItsEndUp)
+{
+    const ColumnSide side{L"1", 1, L"0.0", L"6.00", {3, 9, 0}, {3, 0, 0}, {}};
+    EXPECT_EQ(placeLayerEnds(side, 1), (std::vector<SpacePoint>{{3, 4.5f, 0}}));
+    EXPECT_EQ(placeLayerEnds(side, 2), (std::vector<SpacePoint>{{3, 3, 0}, {3, 6, 0}}));
+    EXPECT_TRUE(placeLayerEnds(side, 0).empty());
+}
+
 TEST(ColumnPairTest, PointHelpers)
 {
     EXPECT_EQ(dividePoint({3, 6, 9}, 3), (SpacePoint{1, 2, 3}));

@@ -161,6 +161,9 @@ TEST(RulerTest, ScaleCodesGiveTheirFactors)
     const int codes[] = {0, 1, 2, 3, 4, 5, 6, -1};
     for (std::size_t i = 0; i < std::size(codes); ++i)
         EXPECT_FLOAT_EQ(getScaleFactor(codes[i]), factors[i]) << codes[i];
+    const SectionScales scales{1, 4};
+    EXPECT_FLOAT_EQ(scales.verticalFactor(), 5);
+    EXPECT_FLOAT_EQ(scales.horizontalFactor(), 0.5f);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace kv {
 namespace {
@@ -16,15 +17,16 @@ struct OrderCase
 
 // Each pair must be two keys, in this order: the mixes that used to merge or throw.
 const OrderCase kOrderCases[] = {
-    {{L"2", 1}, {L"10", 1}},    // by the leading integer, not as text
-    {{L"12", 1}, {L"12a", 1}},  // equal integers, then the whole name
-    {{L"1-1", 1}, {L"1-2", 1}}, //
-    {{L"5", 1}, {L"5", 4}},     // a borehole and its virtual edge column
-    {{L"0", 1}, {L"1", 1}},     // zero is an integer like any other
-    {{L"-3", 1}, {L"0", 1}},    //
-    {{L"99", 1}, {L"abc", 1}},  // names with an integer first
-    {{L"abc", 1}, {L"abd", 1}}, //
-    {{L"abc", 1}, {L"abc", 3}}, //
+    {{L"2", 1}, {L"10", 1}},      // by the leading integer, not as text
+    {{L"12", 1}, {L"12a", 1}},    // equal integers, then the whole name
+    {{L"1-1", 1}, {L"1-2", 1}},   //
+    {{L"5", 1}, {L"5", 4}},       // a borehole and its virtual edge column
+    {{L"0", 1}, {L"1", 1}},       // zero is an integer like any other
+    {{L"-3", 1}, {L"0", 1}},      //
+    {{L"99", 1}, {L"abc", 1}},    // names with an integer first
+    {{L"abc", 1}, {L"abd", 1}},   //
+    {{L"abc", 1}, {L"abc", 3}},   //
+    {{L"7", 4}, {L"7", 4, true}}, // a virtual point and its own edge column
 };
 
 TEST(BoreholeRefLessTest, OrdersEveryPairStrictly)
@@ -46,10 +48,10 @@ TEST(BoreholeRefLessTest, MapKeepsEveryDistinctColumn)
         columns.insert(c.lower);
         columns.insert(c.higher);
     }
-    std::set<std::pair<std::wstring, int>> distinct;
+    std::set<std::tuple<std::wstring, int, bool>> distinct;
     for (const auto& c : kOrderCases) {
-        distinct.insert({c.lower.name, c.lower.kind});
-        distinct.insert({c.higher.name, c.higher.kind});
+        distinct.insert({c.lower.name, c.lower.kind, c.lower.edge});
+        distinct.insert({c.higher.name, c.higher.kind, c.higher.edge});
     }
     EXPECT_EQ(columns.size(), distinct.size());
 }
