@@ -331,6 +331,14 @@ void ColumnPair::buildContourPoints(const SpacePoint& p, const SpacePoint& q)
     contourSegments = std::move(result);
 }
 
+void ColumnPair::cut(const SpacePoint& p, const SpacePoint& q)
+{
+    edgeSegments.clear();
+    buildEdgeSegments();
+    buildContourPoints(p, q);
+    buildSidePoints();
+}
+
 bool ColumnPair::isCornerPoint(const SpacePoint& p) const
 {
     for (const SpacePoint* c : {&left.start, &left.end, &right.start, &right.end})

@@ -235,6 +235,9 @@ public:
     /// Moves the sides' ends to the cut of `contourSegments`; `points` keeps the outline's vertices
     /// strictly between the new right end and the new left end, the remaining lower boundary.
     void buildSidePoints();
+    /// One cut of a layer-by-layer pass: the outline rebuilt from the current sides and `points`,
+    /// the chord p to q cut in, and the ends moved to it.
+    void cut(const SpacePoint& p, const SpacePoint& q);
     bool isCornerPoint(const SpacePoint& p) const;
     /// Subtracts dy from every y of the pair, working lists included.
     void shiftVertically(float dy);

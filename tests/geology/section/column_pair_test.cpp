@@ -229,6 +229,18 @@ TEST(ColumnPairTest, CutMovesTheEndsAndKeepsTheRemainingLowerBoundary)
                                             {onLeft, {3, 10, 0}}};
     EXPECT_EQ(wedge.edgeSegments, remaining);
 
+    // Two cuts in a row, as a layer-by-layer pass makes them: a wedge off the right column, then
+    // one off the left column that ends on the first chord's free end.
+    ColumnPair pass = pairWith(1, {}, {});
+    const SpacePoint middle{11.5f, 1, 0};
+    pass.cut({20, 6, 0}, middle);
+    EXPECT_EQ(pass.points, (std::vector<SpacePoint>{middle}));
+    pass.cut({3, 4, 0}, middle);
+    EXPECT_EQ(pass.right.end, (SpacePoint{20, 6, 0}));
+    EXPECT_EQ(pass.left.end, (SpacePoint{3, 4, 0}));
+    EXPECT_EQ(pass.points, (std::vector<SpacePoint>{middle}));
+    EXPECT_EQ(pass.edgeSegments.size(), 5u);
+
     // A chord from column to column leaves no lower boundary.
     ColumnPair band = pairWith(1, {}, {});
     band.buildEdgeSegments();
