@@ -101,6 +101,42 @@ ReliefLine buildReliefLine(const ReliefSources& sources, const RulerMarks& marks
     return line;
 }
 
+std::vector<SpacePoint> groundLine(const ReliefLine& relief, const ColumnPair& pair)
+{
+    std::vector<SpacePoint> ground{pair.left.start};
+    for (const ReliefPoint& p : relief)
+        ground.push_back(p.point);
+    ground.push_back(pair.right.start);
+    return ground;
+}
+
+SpacePoint groundPointAt(const std::vector<SpacePoint>& ground, float x)
+{
+    if (ground.empty())
+        return {};
+    for (std::size_t i = 0; i + 1 < ground.size(); ++i) {
+        const SpacePoint& a = ground[i];
+        const SpacePoint& b = ground[i + 1];
+        if (std::min(a.x, b.x) <= x && x <= std::max(a.x, b.x)) {
+            const float t = a.x == b.x ? 0.f : (x - a.x) / (b.x - a.x);
+            return {x, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+        }
+    }
+    return x < ground.front().x ? ground.front() : ground.back();
+}
+
+ReliefLine reliefBetween(const ReliefLine& relief, float fromX, float toX)
+{
+    const float lo = std::min(fromX, toX);
+    const float hi = std::max(fromX, toX);
+    ReliefLine result;
+    std::copy_if(relief.begin(), relief.end(), std::back_inserter(result),
+                 [lo, hi](const ReliefPoint& p) { return p.point.x > lo && p.point.x < hi; });
+    if (fromX > toX)
+        std::reverse(result.begin(), result.end());
+    return result;
+}
+
 ReliefLine takeReliefBefore(const ReliefLine& line, const ReliefPoint& cut)
 {
     ReliefLine result;

@@ -32,6 +32,14 @@ struct ReliefSources
 /// Elevations beyond the ruler are continued along its end spans. Empty without a record.
 ReliefLine buildReliefLine(const ReliefSources& sources, const RulerMarks& marks, const ColumnPair& pair);
 
+/// The ground from the left column's top through the relief points to the right column's top.
+std::vector<SpacePoint> groundLine(const ReliefLine& relief, const ColumnPair& pair);
+/// The point of the ground at x, on the first piece that spans x; an end of the ground beyond it.
+SpacePoint groundPointAt(const std::vector<SpacePoint>& ground, float x);
+/// The relief points strictly between two x, in the order from `fromX` to `toX` (either way round):
+/// the ground a body takes between its own ends.
+ReliefLine reliefBetween(const ReliefLine& relief, float fromX, float toX);
+
 /// The points at or left of the cut, in stored order.
 ReliefLine takeReliefBefore(const ReliefLine& line, const ReliefPoint& cut);
 /// The points at or right of the cut, from the last one back (right to left).

@@ -102,6 +102,26 @@ TEST(ReliefLineTest, NoRecordOrNoSourceGivesNoGround)
         EXPECT_TRUE(buildReliefLine(sources, sampleMarks(), samplePair()).empty());
 }
 
+TEST(ReliefLineTest, GroundRunsFromColumnTopToColumnTop)
+{
+    const ColumnPair pair = samplePair(); // tops (13, 515) and (60, 505)
+    const ReliefLine relief{{{23, 535, 0}, CornerFlag::Vertex}, {{33, 490, 0}, CornerFlag::Vertex}};
+    const std::vector<SpacePoint> ground = groundLine(relief, pair);
+    EXPECT_EQ(ground, (Points{{13, 515, 0}, {23, 535, 0}, {33, 490, 0}, {60, 505, 0}}));
+    // A pinch-out point at the middle of the span stands on the ground, not on the straight top.
+    EXPECT_EQ(groundPointAt(ground, 36.5f), (SpacePoint{36.5f, 491.944444f, 0}));
+    EXPECT_EQ(groundPointAt(ground, 18), (SpacePoint{18, 525, 0}));
+    EXPECT_EQ(groundPointAt(ground, 33), (SpacePoint{33, 490, 0}));
+    EXPECT_EQ(groundPointAt(ground, 5), ground.front());
+    EXPECT_EQ(groundPointAt(ground, 70), ground.back());
+    EXPECT_EQ(groundPointAt({}, 5), SpacePoint{});
+
+    // Each body takes the ground between its own ends, in the direction it walks.
+    EXPECT_EQ(pointsOf(reliefBetween(relief, 13, 30)), (Points{{23, 535, 0}}));
+    EXPECT_EQ(pointsOf(reliefBetween(relief, 60, 13)), (Points{{33, 490, 0}, {23, 535, 0}}));
+    EXPECT_TRUE(reliefBetween(relief, 23, 33).empty());
+}
+
 TEST(ReliefLineTest, TakesTheGroundOnEitherSideOfACut)
 {
     const ReliefLine line{
