@@ -18,6 +18,7 @@ const std::set<QString>& requiredModuleLibraries()
     static const std::set<QString> required{
         kProjectsLibraryFile, kSetupLibraryFile,  kCoordinatesLibraryFile, kLithologyLibraryFile,
         kTestsLibraryFile,    kWatersLibraryFile, kConsistencyLibraryFile,
+        kStratigraphicIgeLibraryFile,
     };
     return required;
 }

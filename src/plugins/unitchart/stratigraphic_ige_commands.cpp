@@ -1,0 +1,93 @@
+#include "plugins/unitchart/stratigraphic_ige_commands.h"
+
+#include "model/strata/stratigraphic_column.h"
+#include "plugins/unitchart/ige_row_pictures.h"
+
+#include <algorithm>
+
+#include <utility>
+
+namespace kv {
+
+ChangeStratigraphicIgeCommand::ChangeStratigraphicIgeCommand(StratigraphicIgeRows* rows,
+                                                             StratigraphicIgeRow oldRow,
+                                                             StratigraphicIgeRow newRow)
+    : rows_(rows), oldRow_(std::move(oldRow)), newRow_(std::move(newRow))
+{}
+
+void ChangeStratigraphicIgeCommand::redo()
+{
+    replace(oldRow_, newRow_);
+}
+
+void ChangeStratigraphicIgeCommand::undo()
+{
+    replace(newRow_, oldRow_);
+}
+
+void ChangeStratigraphicIgeCommand::replace(const StratigraphicIgeRow& from, const StratigraphicIgeRow& to)
+{
+    if (const int place = rows_->find(from); place >= 0) {
+        assignIgeRow(rows_->rows[place], to);
+        if (!isSameIgeRow(from, to))
+            ++rows_->revision;
+    }
+    rows_->refresh();
+}
+
+CopyStratigraphicCommand::CopyStratigraphicCommand(const IgeRowPictures& pictures, StratigraphicIgeRows* rows,
+                                                   const DBStratigraphicColumn* column, int target)
+    : CopyStratigraphicCommand(rows, assignment(pictures, *rows, column, target))
+{}
+
+CopyStratigraphicCommand::CopyStratigraphicCommand(StratigraphicIgeRows* rows, Values values)
+    : ChangeStratigraphicIgeCommand(rows, std::move(values.oldRow), std::move(values.newRow))
+{}
+
+CopyStratigraphicCommand::Values CopyStratigraphicCommand::assignment(const IgeRowPictures& pictures,
+                                                                      const StratigraphicIgeRows& rows,
+                                                                      const DBStratigraphicColumn* column,
+                                                                      int target)
+{
+    if (!column || target < 0 || target >= int(rows.rows.size()) || rows.rows[target].igeName.empty())
+        return {};
+    const auto& records = column->getRecords();
+    const auto marked = std::find_if(records.begin(), records.end(),
+                                     [](const StratigraphicColumnRecord& record) { return record.selected; });
+    if (marked == records.end())
+        return {};
+    Values values{rows.rows[target], rows.rows[target]};
+    StratigraphicIgeRow& row = values.newRow;
+    row.selected = false;
+    row.index = marked->index;
+    pictures.showIndex(row);
+    if (marked->groundCode != kNoGroundCode || marked->featureCode != kNoFeatureCode) {
+        row.groundCode = marked->groundCode;
+        row.featureCode = marked->featureCode;
+        row.backgroundCode = marked->backgroundCode;
+        row.hatchIsSvg = marked->hatchIsSvg;
+        row.hatchPicture = marked->hatchPicture;
+        pictures.showGround(row);
+    }
+    return values;
+}
+
+SwapStratigraphicIgeCommand::SwapStratigraphicIgeCommand(StratigraphicIgeRows* rows, StratigraphicIgeRow first,
+                                                         StratigraphicIgeRow second)
+    : rows_(rows), first_(std::move(first)), second_(std::move(second))
+{}
+
+void SwapStratigraphicIgeCommand::exchange()
+{
+    const int first = rows_->find(first_);
+    const int second = rows_->find(second_);
+    if (first >= 0 && second >= 0 && first != second) {
+        StratigraphicIgeRow held = rows_->rows[first];
+        assignIgeRow(rows_->rows[first], rows_->rows[second]);
+        assignIgeRow(rows_->rows[second], held);
+        ++rows_->revision;
+    }
+    rows_->refresh();
+}
+
+} // namespace kv
