@@ -1,0 +1,312 @@
+// The IGE column module in the real main window: units of a saved column assigned to a project's
+// elements by real drags, stored with the project and found again after reopening it.
+
+#include "app/main_controller.h"
+#include "app/main_window.h"
+#include "app/menu_state.h"
+#include "constants/strata.h"
+#include "model/project/db_project.h"
+#include "model/strata/column_file.h"
+#include "plugins/intervals/support/interval_shell.h"
+#include "plugins/strata/common/stratigraphic_column_files.h"
+#include "support/layout_checks.h"
+#include "ui/hatches/ground_hatch.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+namespace kv::test {
+namespace {
+
+const QString kColumnName = QStringLiteral("Разрез.str");
+
+/// An index whose centre is `center` and whose picture is a small SVG document.
+ColumnLayerRecord indexOf(const std::wstring& center, const std::wstring& age = L"")
+{
+    ColumnLayerRecord index;
+    index.center = center;
+    index.innerRightBottom = age;
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='140' height='40'>"
+                            "<rect x='10' y='10' width='20' height='20' fill='black'/></svg>";
+    index.pictureIsSvg = 1;
+    index.picture.assign(svg.begin(), svg.end());
+    return index;
+}
+
+StratigraphicColumnRecord unit(const ColumnLayerRecord& index, int ground, int feature, int background)
+{
+    StratigraphicColumnRecord record;
+    record.index = index;
+    record.groundCode = ground;
+    record.featureCode = feature;
+    record.backgroundCode = background;
+    if (ground != kNoGroundCode || feature != kNoFeatureCode) {
+        const QByteArray svg = groundHatchSvg({ground, feature, hatchColorOf(background)});
+        record.hatchIsSvg = 1;
+        record.hatchPicture.assign(svg.begin(), svg.end());
+    }
+    return record;
+}
+
+const ColumnLayerRecord kLoam = indexOf(L"Q", L"IV");
+const ColumnLayerRecord kSand = indexOf(L"Q", L"III");
+const ColumnLayerRecord kClay = indexOf(L"J");
+
+/// A column of three units: loam on ground 8 (clay) over a Quaternary background, sand with a
+/// feature, and a unit without a ground.
+void writeColumn(const std::vector<StratigraphicColumnRecord>& records, const QString& name = kColumnName)
+{
+    auto column = makeRef<DBStratigraphicColumn>(name.toStdWString());
+    for (const StratigraphicColumnRecord& record : records)
+        column->addRecord(record);
+    writeStratigraphicColumn(columnFilePath(name), *column);
+}
+
+std::vector<StratigraphicColumnRecord> threeUnits()
+{
+    return {unit(kLoam, 8, kNoFeatureCode, 11), unit(kSand, 24, 510, 51),
+            unit(kClay, kNoGroundCode, kNoFeatureCode, kNoBackgroundCode)};
+}
+
+/// A site whose lithology names the elements 10, 2 and 1 (one of them twice).
+Ref<DBProject> siteWithElements(const std::vector<std::wstring>& names = {L"10", L"2", L"2", L"1"})
+{
+    auto project = makeRef<DBProject>();
+    project->setFileName(L"Участок.KVR");
+    project->setFolder(L"Участок");
+    project->addPoint(L"С-1", {ExcavationKind::Borehole, {}});
+    double depth = 1.0;
+    for (const std::wstring& name : names) {
+        project->addLithology({L"С-1", QString::number(depth, 'f', 1).toStdWString()}, {name, L""});
+        depth += 1.0;
+    }
+    return project;
+}
+
+/// The texts of the message boxes that show while `action` runs, each closed with Ok.
+QStringList collectMessages(const std::function<void()>& action)
+{
+    QStringList texts;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&texts] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer.start();
+    action();
+    QApplication::processEvents();
+    return texts;
+}
+
+/// One element as the IGE table shows it: name and ground description, and whether it shows an
+/// index picture.
+struct ShownElement
+{
+    QString name;
+    QString ground;
+    bool hasIndexPicture = false;
+
+    friend bool operator==(const ShownElement&, const ShownElement&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const ShownElement& element)
+    {
+        return out << element.name.toStdString() << " [" << element.ground.toStdString() << "]"
+                   << (element.hasIndexPicture ? " +index" : "");
+    }
+};
+using Shown = std::vector<ShownElement>;
+
+/// The module window of the IGE column over an open project, and the user's hand on it.
+class IgeColumnWindow
+{
+public:
+    explicit IgeColumnWindow(const DBProject& project) : shell_(project) { show(); }
+
+    IntervalShell& shell() { return shell_; }
+    MainController& main() { return shell_.fixture().main(); }
+    QTableView* igeTable() const { return igeTable_; }
+    QTableView* columnTable() const { return columnTable_; }
+    QWidget* widget() const { return widget_; }
+
+    /// Opens the module from its menu entry, as the user does.
+    void show()
+    {
+        main().action(MenuEntry::StratigraphicColumn)->trigger();
+        QApplication::processEvents();
+        widget_ = main().moduleWidget(KV_Modes::StratigraphicColumn);
+        ASSERT_NE(widget_, nullptr) << "the real IGE column module is not loaded";
+        igeTable_ = widget_->findChild<QTableView*>(QStringLiteral("igeTable"));
+        columnTable_ = widget_->findChild<QTableView*>(QStringLiteral("columnTable"));
+        list_ = widget_->findChild<QListView*>();
+        ASSERT_TRUE(igeTable_ && columnTable_ && list_);
+    }
+
+    /// Clicks the column's name in the list, then "Открыть".
+    void openColumn(const QString& name = kColumnName)
+    {
+        QAbstractItemModel* model = list_->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex item = model->index(row, 0);
+            if (item.data().toString() != name)
+                continue;
+            QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, list_->visualRect(item).center());
+            clickButton(QStringLiteral("Открыть"));
+            return;
+        }
+        ADD_FAILURE() << "the list lacks " << name.toStdString();
+    }
+
+    /// Clicks the check box of the column's item in the list.
+    void toggleColumn(const QString& name = kColumnName)
+    {
+        QAbstractItemModel* model = list_->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex item = model->index(row, 0);
+            if (item.data().toString() == name) {
+                const QRect box = list_->visualRect(item);
+                QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+                QApplication::processEvents();
+                return;
+            }
+        }
+        ADD_FAILURE() << "the list lacks " << name.toStdString();
+    }
+
+    void clickButton(const QString& text)
+    {
+        for (auto* button : widget_->findChildren<QPushButton*>())
+            if (button->text() == text) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                QApplication::processEvents();
+                return;
+            }
+        ADD_FAILURE() << "no button " << text.toStdString();
+    }
+
+    /// A real drag with the mouse: pressed on the row of `from`, moved past the drag distance, then
+    /// moved over the target row of the IGE table and released there. Messages that show on the
+    /// drop are closed and returned.
+    QStringList drag(QTableView* from, int row, int target)
+    {
+        const QPoint start = from->visualRect(from->model()->index(row, 1)).center();
+        const QPoint onTarget = targetPoint(target);
+        QStringList messages;
+        // The drag runs its own event loop once it starts; the drop is played into it.
+        QTimer::singleShot(50, [this, onTarget] {
+            QTest::mouseMove(igeTable_->viewport(), onTarget - QPoint(0, 3));
+            QTest::mouseMove(igeTable_->viewport(), onTarget);
+            QTimer::singleShot(50, [this, onTarget] {
+                QTest::mouseRelease(igeTable_->viewport(), Qt::LeftButton, {}, onTarget);
+            });
+        });
+        messages = collectMessages([&] {
+            QTest::mousePress(from->viewport(), Qt::LeftButton, {}, start);
+            QTest::mouseMove(from->viewport(), start + QPoint(QApplication::startDragDistance() + 5, 0));
+            QTest::mouseMove(from->viewport(), start + QPoint(2 * QApplication::startDragDistance() + 10, 0));
+            QTest::qWait(200);
+        });
+        return messages;
+    }
+
+    /// The rows the IGE table shows.
+    Shown shown() const
+    {
+        Shown rows;
+        QAbstractItemModel* model = igeTable_->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            rows.push_back({model->index(row, 0).data().toString(), model->index(row, 2).data().toString(),
+                            !model->index(row, 1).data(Qt::DecorationRole).value<QPixmap>().isNull()});
+        return rows;
+    }
+
+    /// Saves the project through the host and reads the written file back.
+    Ref<DBProject> save() { return shell_.saveAndReadBack(); }
+
+    QStringList sort()
+    {
+        return collectMessages([this] { main().action(MenuEntry::Sort)->trigger(); });
+    }
+
+private:
+    /// The middle of the target row's name cell; the number of rows means below the last row.
+    QPoint targetPoint(int target) const
+    {
+        QAbstractItemModel* model = igeTable_->model();
+        if (target < model->rowCount())
+            return igeTable_->visualRect(model->index(target, 0)).center();
+        const QRect last = igeTable_->visualRect(model->index(model->rowCount() - 1, 0));
+        return QPoint(last.center().x(), last.bottom() + 20);
+    }
+
+    IntervalShell shell_;
+    QWidget* widget_ = nullptr;
+    QTableView* igeTable_ = nullptr;
+    QTableView* columnTable_ = nullptr;
+    QListView* list_ = nullptr;
+};
+
+const QString kLoamGround = QStringLiteral("4.1. Глина");
+const QString kSandGround = QStringLiteral("4.1. Песок крупный ; 5.1. Засоленность");
+
+StratigraphicParam storedOf(const DBProject& project, const std::wstring& name)
+{
+    const auto& stored = project.getStratigraphicIges();
+    const auto found = stored.find(name);
+    return found == stored.end() ? StratigraphicParam{-1} : found->second;
+}
+
+TEST(IgeColumn, UnitsDraggedOntoElementsAreStoredWithTheProjectAndFoundAfterReopeningIt)
+{
+    writeColumn(threeUnits());
+    Ref<DBProject> saved;
+    {
+        IgeColumnWindow window(*siteWithElements());
+        EXPECT_EQ(window.shown(), (Shown{{"1", "", false}, {"2", "", false}, {"10", "", false}}));
+        window.openColumn();
+        ASSERT_EQ(window.columnTable()->model()->rowCount(), 3);
+
+        EXPECT_TRUE(window.drag(window.columnTable(), 1, 0).isEmpty());
+        EXPECT_TRUE(window.drag(window.columnTable(), 0, 1).isEmpty());
+        EXPECT_TRUE(window.drag(window.columnTable(), 2, 2).isEmpty());
+        const Shown assigned{{"1", kSandGround, true}, {"2", kLoamGround, true}, {"10", "", true}};
+        EXPECT_EQ(window.shown(), assigned);
+        EXPECT_EQ(window.main().currentMode(), KV_Modes::StratigraphicColumn);
+        saveScreenshot(window.shell().fixture().window(), QStringLiteral("unitchart_assigned"));
+
+        saved = window.save();
+        ASSERT_NE(saved, nullptr);
+    }
+    ASSERT_EQ(saved->getStratigraphicIges().size(), 3u);
+    const StratigraphicParam sand = storedOf(*saved, L"1");
+    EXPECT_TRUE(sand.index.equals(kSand));
+    EXPECT_EQ(sand.index.picture, kSand.picture);
+    EXPECT_EQ((std::vector{sand.order1, sand.order2, sand.order3, sand.groundCode, sand.featureCode,
+                           sand.backgroundCode, sand.hatchIsSvg}),
+              (std::vector{1, 1, 1, 24, 510, 51, 1}));
+    EXPECT_EQ(sand.hatchPicture, threeUnits()[1].hatchPicture);
+    EXPECT_TRUE(storedOf(*saved, L"2").index.equals(kLoam));
+    EXPECT_EQ(saved->getIgeStratigraphicOrder(L"2"), 2);
+    EXPECT_EQ(saved->getIgeGroundCode(L"10"), kNoGroundCode);
+    EXPECT_EQ(saved->getIgeBackgroundCode(L"2"), 11);
+    EXPECT_FALSE(saved->isStratigraphicIndexEmpty());
+
+    IgeColumnWindow reopened(*saved);
+    EXPECT_EQ(reopened.shown(), (Shown{{"1", kSandGround, true}, {"2", kLoamGround, true}, {"10", "", true}}));
+}
+
+} // namespace
+} // namespace kv::test
