@@ -13,11 +13,10 @@ namespace kv {
 
 const std::set<QString>& requiredModuleLibraries()
 {
-    // The list grows with our modules: crossview, logview, layerchart and unitchart join it when
-    // they are built.
+    // The list grows with our modules: crossview and logview join it when they are built.
     static const std::set<QString> required{
         kProjectsLibraryFile, kSetupLibraryFile,  kCoordinatesLibraryFile, kLithologyLibraryFile,
-        kTestsLibraryFile,    kWatersLibraryFile, kConsistencyLibraryFile,
+        kTestsLibraryFile,    kWatersLibraryFile, kConsistencyLibraryFile, kStratigraphicLibraryFile,
         kStratigraphicIgeLibraryFile,
     };
     return required;

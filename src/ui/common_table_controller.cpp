@@ -53,7 +53,11 @@ void CommonTableController::addSelectedRecords(const KV_Modes& mode, const TextR
 
 void CommonTableController::showContextMenu(QWidget* table, const QPoint& position) const
 {
-    const IKelvoraController* central = getCentralController();
+    showHostTableMenu(getCentralController(), table, position);
+}
+
+void showHostTableMenu(const IKelvoraController* central, QWidget* table, const QPoint& position)
+{
     if (!central)
         return;
     QMenu menu(table);

@@ -33,6 +33,9 @@ private:
     IKelvoraController* controller_ = nullptr;
 };
 
+/// The host's ten record actions as a menu over `table`, run at the global position `position`.
+void showHostTableMenu(const IKelvoraController* controller, QWidget* table, const QPoint& position);
+
 /// The base of the module controllers that keep a table: the project queries, the side panel part,
 /// the rows the table shows and the state of editing them.
 ///

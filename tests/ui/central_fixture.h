@@ -55,6 +55,7 @@ public:
     bool canRedo(const ViewState&) const override { return false; }
     void renamePoint(const std::wstring&, const std::wstring&) override {}
     void forgetPoint(const std::wstring&) override {}
+    void forgetState(const ViewState&) override {}
 };
 
 /// The central controller as far as the side panels use it; it counts the current-point changes.

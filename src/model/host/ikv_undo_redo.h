@@ -31,6 +31,8 @@ public:
     /// Drops the histories of the point `name`: a new point takes a name that no point held, and
     /// the edits left under it belong to a point that is gone.
     virtual void forgetPoint(const std::wstring& name) = 0;
+    /// Drops the history of the state: its commands point at rows that are rebuilt or gone.
+    virtual void forgetState(const ViewState& state) = 0;
 };
 
 } // namespace kv

@@ -99,6 +99,12 @@ void KVUndoRedo::forgetPoint(const std::wstring& name)
             history.clear();
 }
 
+void KVUndoRedo::forgetState(const ViewState& state)
+{
+    if (MUndoRedoManager* history = find(state))
+        history->clear();
+}
+
 void KVUndoRedo::renamePoint(const std::wstring& from, const std::wstring& to)
 {
     if (from == to)

@@ -50,6 +50,7 @@ public:
     bool canRedo(const ViewState& state) const override;
     void renamePoint(const std::wstring& from, const std::wstring& to) override;
     void forgetPoint(const std::wstring& name) override;
+    void forgetState(const ViewState& state) override;
     /// How many edits the history of the state can undo.
     std::size_t doneCount(const ViewState& state) const;
 

@@ -1,0 +1,59 @@
+#include "plugins/layerchart/stratigraphic_roll.h"
+
+#include "model/host/ikelvora_controller.h"
+#include "plugins/layerchart/stratigraphic_column_kv_index.h"
+#include "plugins/layerchart/stratigraphic_controller.h"
+#include "plugins/strata/common/stratigraphic_column_list.h"
+#include "plugins/strata/common/stratigraphic_column_list_controller.h"
+#include "plugins/strata/common/stratigraphic_ground.h"
+#include "ui/info_control.h"
+
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+
+constexpr int kPanelWidth = 600;
+constexpr int kListHeight = 200;
+constexpr int kEditorHeight = 600;
+
+void limitPanel(QWidget* panel, int maximumHeight)
+{
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    panel->setMaximumSize(kPanelWidth, maximumHeight);
+}
+
+} // namespace
+
+StratigraphicRoll::StratigraphicRoll(IKelvoraController* controller, StratigraphicController* editing,
+                                     StratigraphicColumnListController* list, QWidget* parent)
+    : RollCommonControl(controller ? controller->getProject() : nullptr, KV_Modes::StratigraphicColumns,
+                        editing, parent)
+{
+    columnList_ = new StratigraphicColumnList(controller, list, getContentWidget());
+    limitPanel(columnList_, kListHeight);
+    indexEditor_ = new StratigraphicColumnKVIndex(editing, getContentWidget());
+    limitPanel(indexEditor_, kEditorHeight);
+    indexEditor_->hide();
+    groundChooser_ = new StratigraphicGround(KV_Modes::StratigraphicColumns, &editing->getGroundController(),
+                                             getContentWidget());
+    limitPanel(groundChooser_, kEditorHeight);
+    groundChooser_->hide();
+
+    QVBoxLayout* layout = getContentLayout();
+    layout->addWidget(columnList_);
+    layout->addWidget(indexEditor_);
+    layout->addWidget(groundChooser_);
+    layout->addWidget(getInfoControl());
+    setWidget(getContentWidget());
+
+    connect(this, &StratigraphicRoll::signalEnableChooseKVIndex, indexEditor_, &QWidget::setVisible);
+    connect(this, &StratigraphicRoll::signalEnableChooseGround, groundChooser_, &QWidget::setVisible);
+    connect(this, &StratigraphicRoll::signalSetCurrentKVIndex, indexEditor_,
+            &StratigraphicColumnKVIndex::signalSetCurrentKVIndex);
+    connect(this, &StratigraphicRoll::signalSetCurrentChoosedGround, groundChooser_,
+            &StratigraphicGround::signalSetCurrentChoosedGround);
+}
+
+} // namespace kv

@@ -1,0 +1,94 @@
+#include "plugins/strata/common/stratigraphic_table.h"
+
+#include "plugins/strata/common/stratigraphic_addition_controller.h"
+#include "plugins/strata/common/stratigraphic_table_model.h"
+#include "ui/hatches/ground_hatch.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QToolTip>
+
+#include <array>
+
+namespace kv {
+
+namespace {
+
+constexpr int kMarkerWidth = 30;
+constexpr int kGroundWidth = 700;
+/// Rows hold the pictures whole, with a line of the grid to spare.
+constexpr int kRowHeight = kHatchSize.height() + 2;
+
+} // namespace
+
+StratigraphicTable::StratigraphicTable(StratigraphicTableModel* model, StratigraphicTableActions* actions,
+                                       QWidget* parent)
+    : KVTable(parent), model_(model), actions_(actions)
+{
+    model_->setParent(this);
+    setModel(model_);
+    const std::array<int, kStratigraphicColumnCount> widths{kMarkerWidth, kIndexPictureSize.width(),
+                                                            kGroundWidth, kHatchSize.width()};
+    for (int column = 0; column < kStratigraphicColumnCount; ++column)
+        setColumnWidth(column, widths[std::size_t(column)]);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+}
+
+void StratigraphicTable::mousePressEvent(QMouseEvent* event)
+{
+    KVTable::mousePressEvent(event);
+    if (actions_)
+        actions_->onTablePressed();
+}
+
+void StratigraphicTable::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    KVTable::mouseDoubleClickEvent(event);
+    if (actions_)
+        actions_->onCellActivated();
+}
+
+void StratigraphicTable::keyPressEvent(QKeyEvent* event)
+{
+    KVTable::keyPressEvent(event);
+    if (!actions_)
+        return;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        actions_->onSpacePressed();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        actions_->onCellActivated();
+        break;
+    default:
+        break;
+    }
+}
+
+void StratigraphicTable::mouseMoveEvent(QMouseEvent* event)
+{
+    QToolTip::hideText();
+    KVTable::mouseMoveEvent(event);
+}
+
+void StratigraphicTable::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (actions_)
+        actions_->showTableMenu(this, event->globalPos());
+}
+
+bool StratigraphicTable::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return KVTable::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (index.isValid())
+        QToolTip::showText(help->globalPos(), index.data(Qt::ToolTipRole).toString(), this);
+    return true;
+}
+
+} // namespace kv
