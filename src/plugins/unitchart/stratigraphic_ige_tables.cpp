@@ -128,7 +128,7 @@ Qt::ItemFlags StratigraphicIgeTableModel::flags(const QModelIndex& index) const
     return dragFlags(QAbstractTableModel::flags(index), index);
 }
 
-StratigraphicIgeTable::StratigraphicIgeTable(StratigraphicIgeController* controller, QWidget* parent)
+StratigraphicIgeTableView::StratigraphicIgeTableView(StratigraphicIgeController* controller, QWidget* parent)
     : KVTable(parent), controller_(controller)
 {
     setObjectName(QStringLiteral("igeTable"));
@@ -145,24 +145,24 @@ StratigraphicIgeTable::StratigraphicIgeTable(StratigraphicIgeController* control
     verticalHeader()->setDefaultSectionSize(kRowHeight);
 }
 
-void StratigraphicIgeTable::mouseDoubleClickEvent(QMouseEvent* event)
+void StratigraphicIgeTableView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     KVTable::mouseDoubleClickEvent(event);
     controller_->onIgeDoubleClick();
 }
 
-void StratigraphicIgeTable::mouseMoveEvent(QMouseEvent* event)
+void StratigraphicIgeTableView::mouseMoveEvent(QMouseEvent* event)
 {
     QToolTip::hideText();
     KVTable::mouseMoveEvent(event);
 }
 
-void StratigraphicIgeTable::contextMenuEvent(QContextMenuEvent* event)
+void StratigraphicIgeTableView::contextMenuEvent(QContextMenuEvent* event)
 {
     controller_->showContextMenu(this, event->globalPos());
 }
 
-bool StratigraphicIgeTable::viewportEvent(QEvent* event)
+bool StratigraphicIgeTableView::viewportEvent(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return KVTable::viewportEvent(event);

@@ -35,12 +35,12 @@ private:
 };
 
 /// The IGE table: rows are dragged within it and column rows are dropped on it.
-class StratigraphicIgeTable : public KVTable
+class StratigraphicIgeTableView : public KVTable
 {
     Q_OBJECT
 
 public:
-    StratigraphicIgeTable(StratigraphicIgeController* controller, QWidget* parent);
+    StratigraphicIgeTableView(StratigraphicIgeController* controller, QWidget* parent);
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

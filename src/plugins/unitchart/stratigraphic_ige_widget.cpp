@@ -56,7 +56,7 @@ StratigraphicIgeControl::StratigraphicIgeControl(const KV_Modes& mode, IKelvoraC
 {
     StratigraphicTable* columnTable = makeIgeColumnTable(ige, this);
     columnTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* igeTable = new StratigraphicIgeTable(ige, this);
+    auto* igeTable = new StratigraphicIgeTableView(ige, this);
     igeTable->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* roll = new StratigraphicIgeRoll(mode, controller, ige, columnList, this);
     roll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);

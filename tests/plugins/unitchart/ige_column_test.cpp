@@ -266,7 +266,8 @@ StratigraphicParam storedOf(const DBProject& project, const std::wstring& name)
 {
     const auto& stored = project.getStratigraphicIges();
     const auto found = stored.find(name);
-    return found == stored.end() ? StratigraphicParam{-1} : found->second;
+    EXPECT_NE(found, stored.end()) << "nothing stored for the element";
+    return found == stored.end() ? StratigraphicParam{} : found->second;
 }
 
 TEST(IgeColumn, UnitsDraggedOntoElementsAreStoredWithTheProjectAndFoundAfterReopeningIt)
