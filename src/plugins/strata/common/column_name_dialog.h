@@ -12,6 +12,8 @@ class StratigraphicColumnListCommonController;
 /// suffix ".STR". OK asks the list to confirm the name; a refused one keeps the dialog open.
 class ColumnNameDialog : public QDialog
 {
+    Q_OBJECT
+
 public:
     /// `currentName` is the file being renamed (empty when creating): it may keep its own name.
     ColumnNameDialog(StratigraphicColumnListCommonController* list, const QString& title,
@@ -30,6 +32,8 @@ private:
 /// "Создание колонки", starting with "Новая".
 class CreateColumnFile : public ColumnNameDialog
 {
+    Q_OBJECT
+
 public:
     explicit CreateColumnFile(StratigraphicColumnListCommonController* list);
 };
@@ -37,6 +41,8 @@ public:
 /// "Переименование колонки", starting with the base name of `fileName`.
 class RenameColumnFile : public ColumnNameDialog
 {
+    Q_OBJECT
+
 public:
     RenameColumnFile(StratigraphicColumnListCommonController* list, const QString& fileName);
 };

@@ -13,6 +13,8 @@ class StratigraphicColumnListCommonController;
 /// The list view of the column files.
 class StratigraphicColumnListView : public QListView
 {
+    Q_OBJECT
+
 public:
     StratigraphicColumnListView(StratigraphicColumnListCommonController* controller, QWidget* parent);
 };
@@ -22,6 +24,8 @@ public:
 /// was open when the panel was built.
 class StratigraphicColumnList : public QWidget
 {
+    Q_OBJECT
+
 public:
     StratigraphicColumnList(IKelvoraController* controller, StratigraphicColumnListCommonController* list,
                             QWidget* parent);

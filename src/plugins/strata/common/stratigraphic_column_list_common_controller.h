@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class QAbstractItemView;
 class QModelIndex;
 class QStandardItem;
@@ -16,7 +18,6 @@ class QWidget;
 namespace kv {
 
 class IKelvoraController;
-class ISettings;
 class KVWidget;
 class StratigraphicCommonController;
 
@@ -95,10 +96,9 @@ private:
 
     IKelvoraController* controller_ = nullptr;
     KV_Modes mode_;
-    ISettings* settings_ = nullptr;
     StratigraphicCommonController* stratigraphicController_ = nullptr;
     Ref<DBStratigraphicColumn> openColumn_;
-    QStandardItemModel* model_ = nullptr;
+    std::unique_ptr<QStandardItemModel> model_;
     QList<QStandardItem*> items_;
     QAbstractItemView* view_ = nullptr;
     KVWidget* moduleWidget_ = nullptr;

@@ -1,0 +1,271 @@
+#include "plugins/strata/common/stratigraphic_column_list_common_controller.h"
+
+#include "base/mexception.h"
+#include "model/host/ikelvora_controller.h"
+#include "plugins/strata/common/column_name_dialog.h"
+#include "plugins/strata/common/stratigraphic_column_files.h"
+#include "plugins/strata/common/stratigraphic_common_controller.h"
+#include "ui/coded_message.h"
+#include "ui/enter_value_validator.h"
+#include "ui/kv_widget.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QStatusBar>
+
+namespace kv {
+
+namespace {
+
+const QString kDeleteTitle = QStringLiteral("Удаление файла колонки");
+const QString kDeleteQuestion =
+    QStringLiteral("Это действие приведет к полной утрате файла колонки.\nВы действительно хотите удалить колонку?");
+const std::wstring kEmptyNameError = L"Delete column file: Empty column path name...";
+const std::wstring kDeleteError = L"Delete column file: Unknown Error...";
+const std::wstring kRenameError = L"Не удалось переименовать файл колонки!";
+const std::wstring kInvalidNameError = L"Недопустимые символы в имени файла или расширении !!!";
+const std::wstring kNameTakenError = L"Колонка с таким именем уже существует!";
+const std::wstring kNoColumnError = L"Invalid database";
+const QString kColumnFileSuffixLower = QStringLiteral(".str");
+constexpr int kStatusTimeoutMs = 2000;
+
+void showStatus(const QString& text)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<QMainWindow*>(widget)) {
+            window->statusBar()->showMessage(text, kStatusTimeoutMs);
+            return;
+        }
+    }
+}
+
+StratigraphicColumnRecord recordOf(const StratigraphicRow& row)
+{
+    StratigraphicColumnRecord record;
+    record.index = row.index;
+    record.groundCode = row.groundCode;
+    record.featureCode = row.featureCode;
+    record.backgroundCode = row.backgroundCode;
+    record.hatchIsSvg = row.hatchIsSvg;
+    record.hatchPicture = row.hatchPicture;
+    return record;
+}
+
+} // namespace
+
+StratigraphicColumnListCommonController::StratigraphicColumnListCommonController(IKelvoraController* controller,
+                                                                                 KV_Modes mode)
+    : controller_(controller), mode_(mode),
+      model_(std::make_unique<QStandardItemModel>()), converterPath_(defaultColumnConverter())
+{}
+
+StratigraphicColumnListCommonController::~StratigraphicColumnListCommonController() = default;
+
+void StratigraphicColumnListCommonController::setStratigraphicController(StratigraphicCommonController* controller)
+{
+    stratigraphicController_ = controller;
+}
+
+void StratigraphicColumnListCommonController::setListView(QAbstractItemView* view)
+{
+    view_ = view;
+}
+
+void StratigraphicColumnListCommonController::setModuleWidget(KVWidget* widget)
+{
+    moduleWidget_ = widget;
+}
+
+void StratigraphicColumnListCommonController::setConverterPath(const QString& path)
+{
+    converterPath_ = path;
+}
+
+QWidget* StratigraphicColumnListCommonController::getListView() const
+{
+    return view_;
+}
+
+QStandardItemModel* StratigraphicColumnListCommonController::getListModel()
+{
+    refreshColumnList();
+    return model_.get();
+}
+
+void StratigraphicColumnListCommonController::refreshColumnList()
+{
+    model_->clear();
+    items_.clear();
+    const QStringList names = listColumnFiles();
+    for (int row = 0; row < names.size(); ++row) {
+        auto* item = new QStandardItem(names[row]);
+        item->setCheckable(true);
+        item->setEditable(false);
+        item->setCheckState(Qt::Unchecked);
+        model_->setItem(row, 0, item);
+        items_.append(item);
+    }
+}
+
+void StratigraphicColumnListCommonController::openColumnFile(const QString& name)
+{
+    try {
+        Ref<DBStratigraphicColumn> column = openStratigraphicColumn(columnFilePath(name), converterPath_, showStatus);
+        if (!column)
+            return;
+        openColumn_ = std::move(column);
+        if (stratigraphicController_)
+            stratigraphicController_->refreshRows(true);
+    } catch (const MException& error) {
+        showWarning(error.getMessage());
+    }
+}
+
+void StratigraphicColumnListCommonController::onColumnClicked(const QModelIndex& index)
+{
+    QStandardItem* item = model_->itemFromIndex(index);
+    if (!item)
+        return;
+    if (item->checkState() == Qt::Checked) {
+        keepModuleCurrent();
+        uncheckOthers(item);
+        openColumnFile(item->text());
+    } else {
+        resetColumnView();
+    }
+}
+
+void StratigraphicColumnListCommonController::openSelectedColumn()
+{
+    QStandardItem* item = currentItem();
+    if (!item)
+        return;
+    item->setCheckState(Qt::Checked);
+    openColumnFile(item->text());
+}
+
+void StratigraphicColumnListCommonController::deleteSelectedColumn()
+{
+    QMessageBox question(QMessageBox::Warning, kDeleteTitle, kDeleteQuestion, QMessageBox::Yes | QMessageBox::No,
+                         view_);
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    try {
+        const QStandardItem* item = currentItem();
+        if (!item)
+            return;
+        const QString name = item->text();
+        if (name.isEmpty())
+            throw MException(kEmptyNameError);
+        if (!QFile::remove(columnFilePath(name)))
+            throw MException(kDeleteError);
+        refreshColumnList();
+        resetColumnView();
+    } catch (const MException& error) {
+        showWarning(error.getMessage());
+    } catch (...) {
+        showWarning(kDeleteError);
+    }
+}
+
+void StratigraphicColumnListCommonController::renameColumnFile()
+{
+    QStandardItem* item = currentItem();
+    if (!item)
+        return;
+    item->setCheckState(Qt::Checked);
+    const QString oldName = item->text();
+    RenameColumnFile dialog(this, oldName);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (newName_ != oldName && !newName_.isEmpty() &&
+        !QFile::rename(columnFilePath(oldName), columnFilePath(newName_)))
+        showWarning(kRenameError);
+    refreshColumnList();
+    resetColumnView();
+}
+
+bool StratigraphicColumnListCommonController::acceptColumnName(const QString& text, const QString& currentName)
+{
+    static const QRegularExpression word(QRegularExpression::anchoredPattern(storableWordClass() + QLatin1Char('+')));
+    if (!word.match(text).hasMatch()) {
+        showWarning(kInvalidNameError);
+        return false;
+    }
+    const QString name = text + kColumnFileSuffixLower;
+    if (isColumnNameTaken(name, currentName)) {
+        showWarning(kNameTakenError);
+        return false;
+    }
+    newName_ = name;
+    return true;
+}
+
+void StratigraphicColumnListCommonController::resetColumnView()
+{
+    if (openColumn_)
+        openColumn_->clearRecords();
+    controller_->resetViewState();
+    keepModuleCurrent();
+    if (stratigraphicController_) {
+        stratigraphicController_->refreshRows(true);
+        stratigraphicController_->disableChoosers();
+    }
+    // The table now shows the emptied column; closing it keeps a later save or autosave from
+    // writing that emptiness over the file.
+    releaseOpenColumn();
+}
+
+void StratigraphicColumnListCommonController::storeRowsInColumn()
+{
+    if (!openColumn_)
+        throw MException(kNoColumnError);
+    openColumn_->clearRecords();
+    if (stratigraphicController_) {
+        for (const StratigraphicRow& row : *stratigraphicController_->getRows())
+            openColumn_->addRecord(recordOf(row));
+    }
+    openColumn_->numberLayers();
+}
+
+void StratigraphicColumnListCommonController::createOpenColumn()
+{
+    openColumn_ = makeRef<DBStratigraphicColumn>(newName_.toStdWString());
+}
+
+void StratigraphicColumnListCommonController::releaseOpenColumn()
+{
+    openColumn_.reset();
+}
+
+void StratigraphicColumnListCommonController::keepModuleCurrent()
+{
+    controller_->setMode(mode_);
+    if (moduleWidget_)
+        emit moduleWidget_->signalUpdateMenus();
+}
+
+void StratigraphicColumnListCommonController::showWarning(const std::wstring& text) const
+{
+    showCodedMessage(KV_Modes::StratigraphicColumns, text, view_, QMessageBox::Warning);
+}
+
+QStandardItem* StratigraphicColumnListCommonController::currentItem() const
+{
+    return view_ ? model_->itemFromIndex(view_->currentIndex()) : nullptr;
+}
+
+void StratigraphicColumnListCommonController::uncheckOthers(const QStandardItem* kept)
+{
+    for (QStandardItem* item : items_) {
+        if (item != kept)
+            item->setCheckState(Qt::Unchecked);
+    }
+}
+
+} // namespace kv
