@@ -21,8 +21,7 @@ class StratigraphicCommonController;
 
 /// The three things a unit's ground is chosen by. Each has its own check boxes in the chooser, of
 /// which at most one is checked.
-enum class GroundChoice
-{
+enum class GroundChoice {
     GroundType,
     Feature,
     Background,

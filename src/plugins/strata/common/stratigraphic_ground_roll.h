@@ -19,8 +19,8 @@ class StratigraphicChoiceRoll : public RollControl
     Q_OBJECT
 
 public:
-    StratigraphicChoiceRoll(const KV_Modes& mode, GroundChoice kind, StratigraphicGroundController* controller,
-                            QTabWidget* parent);
+    StratigraphicChoiceRoll(const KV_Modes& mode, GroundChoice kind,
+                            StratigraphicGroundController* controller, QTabWidget* parent);
 
     GroundChoice kind() const { return kind_; }
     /// The box of the code; null when the tab has none.
@@ -44,7 +44,8 @@ class StratigraphicGroundRoll : public StratigraphicChoiceRoll
     Q_OBJECT
 
 public:
-    StratigraphicGroundRoll(const KV_Modes& mode, StratigraphicGroundController* controller, QTabWidget* parent);
+    StratigraphicGroundRoll(const KV_Modes& mode, StratigraphicGroundController* controller,
+                            QTabWidget* parent);
 };
 
 /// The ground features of table 5, group 5.1.
@@ -53,7 +54,8 @@ class StratigraphicFeatureRoll : public StratigraphicChoiceRoll
     Q_OBJECT
 
 public:
-    StratigraphicFeatureRoll(const KV_Modes& mode, StratigraphicGroundController* controller, QTabWidget* parent);
+    StratigraphicFeatureRoll(const KV_Modes& mode, StratigraphicGroundController* controller,
+                             QTabWidget* parent);
 };
 
 /// The background subdivisions, groups 6.1 to 6.3, each with a swatch of its colour.
