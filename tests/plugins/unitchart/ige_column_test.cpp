@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <optional>
 
@@ -197,29 +198,30 @@ public:
         ADD_FAILURE() << "no button " << text.toStdString();
     }
 
-    /// A real drag with the mouse: pressed on the row of `from`, moved past the drag distance, then
-    /// moved over the target row of the IGE table and released there. Messages that show on the
-    /// drop are closed and returned.
+    /// A real drag with the mouse, through the window system: pressed on the row of `from`, moved
+    /// past the drag distance, then moved over the target row of the IGE table and released there.
+    /// Messages that show on the drop are closed and returned.
     QStringList drag(QTableView* from, int row, int target)
     {
-        const QPoint start = from->visualRect(from->model()->index(row, 1)).center();
-        const QPoint onTarget = targetPoint(target);
-        QStringList messages;
-        // The drag runs its own event loop once it starts; the drop is played into it.
-        QTimer::singleShot(50, [this, onTarget] {
-            QTest::mouseMove(igeTable_->viewport(), onTarget - QPoint(0, 3));
-            QTest::mouseMove(igeTable_->viewport(), onTarget);
-            QTimer::singleShot(50, [this, onTarget] {
-                QTest::mouseRelease(igeTable_->viewport(), Qt::LeftButton, {}, onTarget);
-            });
+        QWindow* window = from->window()->windowHandle();
+        const auto inWindow = [window](QWidget* widget, QPoint point) {
+            return window->mapFromGlobal(widget->mapToGlobal(point));
+        };
+        const QPoint start = inWindow(from->viewport(), from->visualRect(from->model()->index(row, 1)).center());
+        const QPoint onTarget = inWindow(igeTable_->viewport(), targetPoint(target));
+        const QPoint away = start + QPoint(2 * QApplication::startDragDistance() + 10, 0);
+        // Once the drag starts it runs its own event loop; the drop is played into that loop.
+        QTimer::singleShot(50, [window, onTarget] {
+            QTest::mouseMove(window, onTarget - QPoint(0, 3));
+            QTest::mouseMove(window, onTarget);
+            QTimer::singleShot(50, [window, onTarget] { QTest::mouseRelease(window, Qt::LeftButton, {}, onTarget); });
         });
-        messages = collectMessages([&] {
-            QTest::mousePress(from->viewport(), Qt::LeftButton, {}, start);
-            QTest::mouseMove(from->viewport(), start + QPoint(QApplication::startDragDistance() + 5, 0));
-            QTest::mouseMove(from->viewport(), start + QPoint(2 * QApplication::startDragDistance() + 10, 0));
+        return collectMessages([&] {
+            QTest::mousePress(window, Qt::LeftButton, {}, start);
+            QTest::mouseMove(window, start + QPoint(QApplication::startDragDistance() + 5, 0));
+            QTest::mouseMove(window, away);
             QTest::qWait(200);
         });
-        return messages;
     }
 
     /// The rows the IGE table shows.
