@@ -84,6 +84,7 @@ void StratigraphicIgeController::loadRows()
     appendNewIges();
     if (ige_.rows.empty())
         ige_.rows.emplace_back();
+    ige_.refresh();
 }
 
 void StratigraphicIgeController::appendNewIges()

@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QListView>
 #include <QMessageBox>
@@ -147,7 +148,8 @@ public:
     void show()
     {
         main().action(MenuEntry::StratigraphicColumn)->trigger();
-        QApplication::processEvents();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(shell_.fixture().window()));
+        QTest::qWait(50); // the module window takes its place in the main window
         widget_ = main().moduleWidget(KV_Modes::StratigraphicColumn);
         ASSERT_NE(widget_, nullptr) << "the real IGE column module is not loaded";
         igeTable_ = widget_->findChild<QTableView*>(QStringLiteral("igeTable"));
@@ -238,6 +240,37 @@ public:
     /// Saves the project through the host and reads the written file back.
     Ref<DBProject> save() { return shell_.saveAndReadBack(); }
 
+    /// Double clicks the cell of the IGE table.
+    void doubleClick(int row, int column)
+    {
+        const QRect cell = igeTable_->visualRect(igeTable_->model()->index(row, column));
+        QTest::mouseClick(igeTable_->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(igeTable_->viewport(), Qt::LeftButton, {}, cell.center());
+        QApplication::processEvents();
+    }
+
+    QWidget* chooser() const
+    {
+        for (auto* box : widget_->findChildren<QCheckBox*>())
+            if (box->text() == QStringLiteral("1. Алевролит"))
+                return box->window() == widget_->window() ? box->parentWidget() : nullptr;
+        return nullptr;
+    }
+
+    /// Clicks the ground chooser's box of that caption.
+    void checkBox(const QString& caption)
+    {
+        for (auto* box : widget_->findChildren<QCheckBox*>())
+            if (box->text() == caption) {
+                box->click();
+                return;
+            }
+        ADD_FAILURE() << "no box " << caption.toStdString();
+    }
+
+    void undo() { shell_.undo(); }
+    void redo() { shell_.redo(); }
+
     QStringList sort()
     {
         return collectMessages([this] { main().action(MenuEntry::Sort)->trigger(); });
@@ -309,6 +342,165 @@ TEST(IgeColumn, UnitsDraggedOntoElementsAreStoredWithTheProjectAndFoundAfterReop
 
     IgeColumnWindow reopened(*saved);
     EXPECT_EQ(reopened.shown(), (Shown{{"1", kSandGround, true}, {"2", kLoamGround, true}, {"10", "", true}}));
+}
+
+/// A site whose elements already hold units: `entries` are name, index and first place.
+Ref<DBProject> siteWithAssignment(const std::vector<std::tuple<std::wstring, ColumnLayerRecord, int, int>>& entries)
+{
+    std::vector<std::wstring> names;
+    for (const auto& entry : entries)
+        names.push_back(std::get<0>(entry));
+    Ref<DBProject> project = siteWithElements(names);
+    for (const auto& [name, index, order1, order2] : entries) {
+        StratigraphicParam param;
+        param.order1 = order1;
+        param.order2 = order2;
+        param.order3 = order1;
+        param.index = index;
+        project->addStratigraphicIge(name, param);
+    }
+    return project;
+}
+
+TEST(IgeColumn, TheStoreWaitsForEveryElementsIndexAndSaysSoOnceForEachChange)
+{
+    writeColumn(threeUnits());
+    IgeColumnWindow window(*siteWithElements());
+    window.openColumn();
+    window.drag(window.columnTable(), 0, 0);
+    window.drag(window.columnTable(), 1, 1);
+
+    const QStringList first = collectMessages([&] { EXPECT_TRUE(window.save()->getStratigraphicIges().empty()); });
+    EXPECT_EQ(first, QStringList{QString::fromStdWString(kIgeIndexMissingWarning)});
+    const QStringList again = collectMessages([&] { window.save(); });
+    EXPECT_TRUE(again.isEmpty()) << "told once until the next change";
+
+    window.undo();
+    EXPECT_EQ(collectMessages([&] { window.save(); }).size(), 1) << "an undone assignment is a change";
+
+    // Leaving the column in the list keeps this module current, so the host still asks it to store.
+    window.toggleColumn();
+    EXPECT_EQ(window.columnTable()->model()->rowCount(), 1);
+    EXPECT_EQ(window.main().currentMode(), KV_Modes::StratigraphicColumn);
+    window.openColumn();
+    window.drag(window.columnTable(), 1, 1);
+    window.drag(window.columnTable(), 2, 2);
+    Ref<DBProject> saved;
+    EXPECT_TRUE(collectMessages([&] { saved = window.save(); }).isEmpty());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->getStratigraphicIges().size(), 3u);
+    EXPECT_TRUE(storedOf(*saved, L"1").index.equals(kLoam));
+    EXPECT_TRUE(storedOf(*saved, L"10").index.equals(kClay));
+}
+
+TEST(IgeColumn, AProjectWithoutElementsShowsOnePlaceholderThatTakesNoUnitAndIsNeverStored)
+{
+    writeColumn(threeUnits());
+    IgeColumnWindow window(*siteWithElements({}));
+    EXPECT_EQ(window.shown(), (Shown{{"", "", false}}));
+    window.openColumn();
+    EXPECT_TRUE(window.drag(window.columnTable(), 0, 0).isEmpty());
+    EXPECT_EQ(window.shown(), (Shown{{"", "", false}}));
+    EXPECT_EQ(window.drag(window.igeTable(), 0, 1), QStringList{QString::fromStdWString(kMoveEmptyIgeWarning)});
+    Ref<DBProject> saved;
+    EXPECT_TRUE(collectMessages([&] { saved = window.save(); }).isEmpty());
+    EXPECT_TRUE(saved->getStratigraphicIges().empty());
+}
+
+TEST(IgeColumn, ElementsOfOneIndexChangePlacesByDragAndUndoPutsThemBack)
+{
+    writeColumn(threeUnits());
+    IgeColumnWindow window(*siteWithAssignment({{L"1", kLoam, 1, 1}, {L"2", kSand, 2, 2}, {L"3", kLoam, 3, 3}}));
+    const Shown before = window.shown();
+    EXPECT_TRUE(window.drag(window.igeTable(), 0, 2).isEmpty());
+    EXPECT_EQ(window.shown(), (Shown{before[2], before[1], before[0]}));
+
+    const QString across = QString::fromStdWString(kMoveAcrossIndexWarning);
+    EXPECT_EQ(window.drag(window.igeTable(), 0, 1), QStringList{across});
+    EXPECT_EQ(window.drag(window.igeTable(), 1, 3), QStringList{across}) << "below the last row";
+    EXPECT_EQ(window.shown(), (Shown{before[2], before[1], before[0]}));
+
+    window.undo();
+    EXPECT_EQ(window.shown(), before);
+    window.redo();
+    EXPECT_EQ(window.shown(), (Shown{before[2], before[1], before[0]}));
+    Ref<DBProject> saved = window.save();
+    EXPECT_EQ(saved->getIgeStratigraphicOrder(L"3"), 1);
+    EXPECT_EQ(saved->getIgeStratigraphicOrder(L"1"), 3);
+}
+
+TEST(IgeColumn, AUnitWithoutGroundChangesOnlyTheIndexOfAnElementWithOne)
+{
+    writeColumn(threeUnits());
+    IgeColumnWindow window(*siteWithElements({L"1"}));
+    window.openColumn();
+    window.drag(window.columnTable(), 0, 0);
+    window.drag(window.columnTable(), 2, 0);
+    EXPECT_EQ(window.shown(), (Shown{{"1", kLoamGround, true}}));
+    EXPECT_TRUE(storedOf(*window.save(), L"1").index.equals(kClay));
+    window.undo();
+    const StratigraphicParam undone = storedOf(*window.save(), L"1");
+    EXPECT_TRUE(undone.index.equals(kLoam));
+    EXPECT_EQ(undone.groundCode, 8);
+}
+
+TEST(IgeColumn, StoredElementsLoadInTheirOrderAndNewOnesOfTheLithologyFollow)
+{
+    // Entries written elsewhere may share a first place: the second place decides, then the name.
+    Ref<DBProject> site =
+        siteWithAssignment({{L"А", kLoam, 2, 1}, {L"Б", kSand, 1, 2}, {L"В", kClay, 1, 1}, {L"Г", kClay, 1, 1}});
+    site->addLithology({L"С-1", L"20.0"}, {L"Д", L""});
+    IgeColumnWindow window(*site);
+    const auto names = [&window] {
+        QStringList shown;
+        for (const ShownElement& element : window.shown())
+            shown << element.name;
+        return shown;
+    };
+    EXPECT_EQ(names(), (QStringList{"В", "Г", "Б", "А", "Д"}));
+
+    // The host shows the same window again after the lithology gained an element.
+    window.shell().fixture().main().getProjectObject()->addLithology({L"С-1", L"21.0"}, {L"Е", L""});
+    window.main().showModule(KV_Modes::Coordinates);
+    window.show();
+    EXPECT_EQ(names(), (QStringList{"В", "Г", "Б", "А", "Д", "Е"}));
+}
+
+TEST(IgeColumn, TheSortOrdersElementsByTheColumnAndRefusesWhatItCannotOrder)
+{
+    writeColumn({unit(kClay, 8, kNoFeatureCode, 11), unit(kLoam, 24, kNoFeatureCode, 11),
+                 unit(kClay, 8, kNoFeatureCode, 11)});
+    writeColumn({unit(kLoam, 8, kNoFeatureCode, 11)}, QStringLiteral("Неполная.str"));
+    IgeColumnWindow window(*siteWithAssignment({{L"1", kLoam, 1, 1}, {L"2", kClay, 2, 2}, {L"3", kLoam, 3, 3}}));
+    EXPECT_EQ(window.sort(), QStringList{QString::fromStdWString(kSortColumnEmptyWarning)});
+    window.openColumn(QStringLiteral("Неполная.str"));
+    EXPECT_EQ(window.sort(), QStringList{QString::fromStdWString(kSortIndexMissingWarning)});
+
+    window.openColumn();
+    const Shown before = window.shown();
+    EXPECT_TRUE(window.sort().isEmpty());
+    EXPECT_EQ(window.shown(), (Shown{before[1], before[0], before[2]})) << "an index placed once, at its first unit";
+    EXPECT_EQ(window.save()->getIgeStratigraphicOrder(L"2"), 1);
+}
+
+TEST(IgeColumn, TheGroundChooserSetsAnElementsGroundAsOneUndoableChange)
+{
+    IgeColumnWindow window(*siteWithElements({L"1", L"2"}));
+    window.doubleClick(1, 2);
+    ASSERT_NE(window.chooser(), nullptr);
+    EXPECT_TRUE(window.chooser()->isVisibleTo(window.widget()));
+    window.checkBox(QStringLiteral("24. Песок крупный"));
+    window.clickButton(QStringLiteral("OK"));
+    const Shown chosen{{"1", "", false}, {"2", "4.1. Песок крупный", false}};
+    EXPECT_EQ(window.shown(), chosen);
+    saveScreenshot(window.shell().fixture().window(), QStringLiteral("unitchart_ground_chooser"));
+
+    window.undo();
+    EXPECT_EQ(window.shown(), (Shown{{"1", "", false}, {"2", "", false}}));
+    window.redo();
+    EXPECT_EQ(window.shown(), chosen);
+    window.doubleClick(1, 0);
+    EXPECT_FALSE(window.chooser()->isVisibleTo(window.widget()));
 }
 
 } // namespace
