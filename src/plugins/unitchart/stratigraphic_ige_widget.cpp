@@ -13,6 +13,7 @@
 #include "ui/main_control.h"
 
 #include <QHBoxLayout>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace kv {
@@ -42,6 +43,8 @@ StratigraphicIgeRoll::StratigraphicIgeRoll(const KV_Modes& mode, IKelvoraControl
     getContentLayout()->addWidget(chooser);
     getContentLayout()->addWidget(getInfoControl());
     setWidget(getContentWidget());
+    // Wide enough for the content with the scroll bar that the shown chooser brings.
+    setMinimumWidth(getContentWidget()->maximumWidth() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
     connect(this, &StratigraphicIgeRoll::signalEnableChooseGround, chooser,
             [chooser](bool value) { chooser->setVisible(value); });
     connect(this, &StratigraphicIgeRoll::signalSetCurrentChoosedGround, chooser,

@@ -21,6 +21,8 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -321,7 +323,9 @@ TEST(IgeColumn, UnitsDraggedOntoElementsAreStoredWithTheProjectAndFoundAfterReop
         const Shown assigned{{"1", kSandGround, true}, {"2", kLoamGround, true}, {"10", "", true}};
         EXPECT_EQ(window.shown(), assigned);
         EXPECT_EQ(window.main().currentMode(), KV_Modes::StratigraphicColumn);
-        saveScreenshot(window.shell().fixture().window(), QStringLiteral("unitchart_assigned"));
+        atEachScreenSize(window.shell().fixture().window(), [&window](const QString& screen) {
+            saveScreenshot(window.shell().fixture().window(), QStringLiteral("unitchart_assigned_") + screen);
+        });
 
         saved = window.save();
         ASSERT_NE(saved, nullptr);
@@ -493,7 +497,17 @@ TEST(IgeColumn, TheGroundChooserSetsAnElementsGroundAsOneUndoableChange)
     window.clickButton(QStringLiteral("OK"));
     const Shown chosen{{"1", "", false}, {"2", "4.1. Песок крупный", false}};
     EXPECT_EQ(window.shown(), chosen);
-    saveScreenshot(window.shell().fixture().window(), QStringLiteral("unitchart_ground_chooser"));
+    atEachScreenSize(window.shell().fixture().window(), [&window](const QString& screen) {
+        saveScreenshot(window.shell().fixture().window(), QStringLiteral("unitchart_ground_chooser_") + screen);
+        expectTextsFit(window.widget());
+        expectNoOverlap(window.widget());
+        const auto areas = window.widget()->findChildren<QScrollArea*>();
+        const auto side = std::find_if(areas.begin(), areas.end(), [](QScrollArea* area) {
+            return area->inherits("kv::StratigraphicIgeRoll");
+        });
+        ASSERT_NE(side, areas.end());
+        EXPECT_LE((*side)->widget()->width(), (*side)->viewport()->width()) << "the side panel cut off";
+    });
 
     window.undo();
     EXPECT_EQ(window.shown(), (Shown{{"1", "", false}, {"2", "", false}}));
