@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -515,6 +516,26 @@ TEST(IgeColumn, TheGroundChooserSetsAnElementsGroundAsOneUndoableChange)
     EXPECT_EQ(window.shown(), chosen);
     window.doubleClick(1, 0);
     EXPECT_FALSE(window.chooser()->isVisibleTo(window.widget()));
+}
+
+TEST(IgeColumn, ClosingTheWindowDropsItsEditsSoNoUndoReachesTheRowsOfTheNextOne)
+{
+    writeColumn(threeUnits());
+    IgeColumnWindow window(*siteWithElements({L"1"}));
+    window.openColumn();
+    window.drag(window.columnTable(), 0, 0);
+    ASSERT_EQ(window.shown(), (Shown{{"1", kLoamGround, true}}));
+    QPointer<QWidget> closing = window.widget();
+    closing->parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(closing.isNull());
+
+    window.show();
+    EXPECT_EQ(window.shown(), (Shown{{"1", "", false}})) << "the edit was never stored";
+    window.main().updateMenus();
+    EXPECT_FALSE(window.main().action(MenuEntry::Undo)->isEnabled());
+    window.undo();
+    EXPECT_EQ(window.shown(), (Shown{{"1", "", false}}));
 }
 
 } // namespace
