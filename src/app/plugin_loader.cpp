@@ -15,9 +15,9 @@ const std::set<QString>& requiredModuleLibraries()
 {
     // The list grows with our modules: crossview and logview join it when they are built.
     static const std::set<QString> required{
-        kProjectsLibraryFile, kSetupLibraryFile,  kCoordinatesLibraryFile, kLithologyLibraryFile,
-        kTestsLibraryFile,    kWatersLibraryFile, kConsistencyLibraryFile, kStratigraphicLibraryFile,
-        kStratigraphicIgeLibraryFile,
+        kProjectsLibraryFile,    kSetupLibraryFile,         kCoordinatesLibraryFile,
+        kLithologyLibraryFile,   kTestsLibraryFile,         kWatersLibraryFile,
+        kConsistencyLibraryFile, kStratigraphicLibraryFile, kStratigraphicIgeLibraryFile,
     };
     return required;
 }

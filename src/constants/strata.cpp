@@ -17,6 +17,7 @@ const std::wstring kSortIndexMissingWarning =
     L"В выбранной стратиграфической колонке нет всех геоиндексов, присвоенных наименованиям ИГЭ!\n"
     L"Сортировка не возможна!";
 const std::wstring kMoveEmptyIgeWarning = L"Перемещение пустой записи не возможно!";
-const std::wstring kMoveAcrossIndexWarning = L"Перемещение записей ИГЭ возможно ТОЛЬКО внутри одного геоиндекса!";
+const std::wstring kMoveAcrossIndexWarning =
+    L"Перемещение записей ИГЭ возможно ТОЛЬКО внутри одного геоиндекса!";
 
 } // namespace kv

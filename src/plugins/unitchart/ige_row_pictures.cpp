@@ -23,7 +23,8 @@ StratigraphicRow IgeRowPictures::columnRowOf(const StratigraphicColumnRecord& re
     row.backgroundCode = record.backgroundCode;
     row.hatchIsSvg = record.hatchIsSvg;
     row.hatchPicture = record.hatchPicture;
-    row.hatchPixmap = StratigraphicAdditionController::makeHatchPixmap(record.hatchIsSvg, record.hatchPicture);
+    row.hatchPixmap =
+        StratigraphicAdditionController::makeHatchPixmap(record.hatchIsSvg, record.hatchPicture);
     row.groundDescription = pictures_.composeGroundName(record.groundCode, record.featureCode);
     return row;
 }

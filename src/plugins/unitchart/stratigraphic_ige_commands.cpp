@@ -72,7 +72,8 @@ CopyStratigraphicCommand::Values CopyStratigraphicCommand::assignment(const IgeR
     return values;
 }
 
-SwapStratigraphicIgeCommand::SwapStratigraphicIgeCommand(StratigraphicIgeRows* rows, StratigraphicIgeRow first,
+SwapStratigraphicIgeCommand::SwapStratigraphicIgeCommand(StratigraphicIgeRows* rows,
+                                                         StratigraphicIgeRow first,
                                                          StratigraphicIgeRow second)
     : rows_(rows), first_(std::move(first)), second_(std::move(second))
 {}

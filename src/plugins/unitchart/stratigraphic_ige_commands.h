@@ -3,7 +3,6 @@
 #include "base/command.h"
 #include "plugins/unitchart/stratigraphic_ige_row.h"
 
-
 namespace kv {
 
 /// Puts `newRow` in the place of the row that is the same row as `oldRow`; undo puts `oldRow`

@@ -29,20 +29,17 @@ StratigraphicRow placeholderColumnRow()
 
 bool hasIndexOf(const std::vector<StratigraphicColumnRecord>& records, const ColumnLayerRecord& index)
 {
-    return std::any_of(records.begin(), records.end(),
-                       [&index](const StratigraphicColumnRecord& record) { return record.index.equals(index); });
+    return std::any_of(records.begin(), records.end(), [&index](const StratigraphicColumnRecord& record) {
+        return record.index.equals(index);
+    });
 }
 
 } // namespace
 
 StratigraphicIgeController::StratigraphicIgeController(IKelvoraController* controller,
                                                        StratigraphicColumnListCommonController* columnList)
-    : CentralControllerContext(controller),
-      CommonController(this),
-      RollCommonController(controller),
-      project_(controller->getProject()),
-      columnList_(columnList),
-      pictures_(controller)
+    : CentralControllerContext(controller), CommonController(this), RollCommonController(controller),
+      project_(controller->getProject()), columnList_(columnList), pictures_(controller)
 {
     columnRows_.push_back(placeholderColumnRow());
 }
@@ -76,7 +73,8 @@ void StratigraphicIgeController::loadRows()
         for (const auto& [name, param] : project_->getStratigraphicIges())
             entries.emplace_back(&name, &param);
         std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
-            return std::pair(a.second->order1, a.second->order2) < std::pair(b.second->order1, b.second->order2);
+            return std::pair(a.second->order1, a.second->order2) <
+                   std::pair(b.second->order1, b.second->order2);
         });
         for (const auto& [name, param] : entries)
             ige_.rows.push_back(storedRow(*name, *param));
@@ -115,9 +113,8 @@ bool StratigraphicIgeController::storeRows()
 {
     const auto named = [](const StratigraphicIgeRow& row) { return !row.igeName.empty(); };
     const bool complete = std::any_of(ige_.rows.begin(), ige_.rows.end(), named) &&
-                          std::none_of(ige_.rows.begin(), ige_.rows.end(), [&named](const auto& row) {
-                              return named(row) && hasNoIndex(row);
-                          });
+                          std::none_of(ige_.rows.begin(), ige_.rows.end(),
+                                       [&named](const auto& row) { return named(row) && hasNoIndex(row); });
     if (!project_)
         return true;
     if (!complete) {
@@ -135,9 +132,9 @@ bool StratigraphicIgeController::storeRows()
         if (!named(row))
             continue;
         row.rowNumber = ++place;
-        project_->addStratigraphicIge(row.igeName, {place, place, place, row.index, row.groundCode,
-                                                    row.featureCode, row.backgroundCode, row.hatchIsSvg,
-                                                    row.hatchPicture});
+        project_->addStratigraphicIge(row.igeName,
+                                      {place, place, place, row.index, row.groundCode, row.featureCode,
+                                       row.backgroundCode, row.hatchIsSvg, row.hatchPicture});
     }
     storedRevision_ = ige_.revision;
     return true;
@@ -207,7 +204,8 @@ void StratigraphicIgeController::dropOnIgeRow(int target)
     switch (dragSource_) {
     case DragSource::IgeRow: {
         const auto& rows = ige_.rows;
-        const auto marked = std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.selected; });
+        const auto marked =
+            std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.selected; });
         const bool inside = target >= 0 && target < int(rows.size());
         if (rows.size() < 2 || marked == rows.end() || !inside || !marked->index.equals(rows[target].index))
             return warn(rows.size() < 2 ? kMoveEmptyIgeWarning : kMoveAcrossIndexWarning);

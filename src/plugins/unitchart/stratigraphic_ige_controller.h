@@ -41,7 +41,8 @@ class StratigraphicIgeController : private CentralControllerContext,
                                    public StratigraphicCommonController
 {
 public:
-    StratigraphicIgeController(IKelvoraController* controller, StratigraphicColumnListCommonController* columnList);
+    StratigraphicIgeController(IKelvoraController* controller,
+                               StratigraphicColumnListCommonController* columnList);
 
     void setWidget(KVWidget* widget) { widget_ = widget; }
     void setColumnModel(QAbstractItemModel* model) { columnModel_ = model; }
@@ -97,7 +98,11 @@ public:
     std::vector<StratigraphicRow>* getRows() override { return &columnRows_; }
 
 private:
-    enum class DragSource { None, IgeRow, ColumnRow };
+    enum class DragSource {
+        None,
+        IgeRow,
+        ColumnRow
+    };
 
     DBStratigraphicColumn* chosenColumn() const;
     /// The IGE row of the table's current index; null without one.

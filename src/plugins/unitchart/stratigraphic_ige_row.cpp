@@ -29,8 +29,9 @@ void assignIgeRow(StratigraphicIgeRow& target, const StratigraphicIgeRow& value)
 
 int StratigraphicIgeRows::find(const StratigraphicIgeRow& value) const
 {
-    const auto found = std::find_if(rows.begin(), rows.end(),
-                                    [&value](const StratigraphicIgeRow& row) { return isSameIgeRow(row, value); });
+    const auto found = std::find_if(rows.begin(), rows.end(), [&value](const StratigraphicIgeRow& row) {
+        return isSameIgeRow(row, value);
+    });
     return found == rows.end() ? -1 : int(found - rows.begin());
 }
 

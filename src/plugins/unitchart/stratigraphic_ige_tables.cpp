@@ -20,11 +20,17 @@ namespace {
 const QString kColumnRecordMimeType = QStringLiteral("kelvora/column.record");
 
 constexpr int kColumnCount = 4;
-constexpr std::array<int, kColumnCount> kIgeColumnWidths{50, kIndexPictureSize.width(), 700, kHatchSize.width()};
+constexpr std::array<int, kColumnCount> kIgeColumnWidths{50, kIndexPictureSize.width(), 700,
+                                                         kHatchSize.width()};
 constexpr int kRowHeight = kHatchSize.height() + 2;
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
-enum IgeColumn : int { Name = 0, Index = 1, Ground = 2, Hatch = 3 };
+enum IgeColumn : int {
+    Name = 0,
+    Index = 1,
+    Ground = 2,
+    Hatch = 3
+};
 
 QMimeData* makeDragData(bool started)
 {
@@ -37,14 +43,16 @@ QMimeData* makeDragData(bool started)
 
 Qt::ItemFlags dragFlags(Qt::ItemFlags base, const QModelIndex& index)
 {
-    return index.isValid() ? base | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled : base | Qt::ItemIsDropEnabled;
+    return index.isValid() ? base | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled
+                           : base | Qt::ItemIsDropEnabled;
 }
 
 } // namespace
 
 // ---- The IGE table ----
 
-StratigraphicIgeTableModel::StratigraphicIgeTableModel(StratigraphicIgeController* controller, QObject* parent)
+StratigraphicIgeTableModel::StratigraphicIgeTableModel(StratigraphicIgeController* controller,
+                                                       QObject* parent)
     : QAbstractTableModel(parent), controller_(controller)
 {}
 
@@ -73,8 +81,9 @@ QVariant StratigraphicIgeTableModel::data(const QModelIndex& index, int role) co
         return {};
     case Qt::DecorationRole:
     case Qt::SizeHintRole: {
-        const QPixmap* picture =
-            index.column() == Index ? &row.indexPixmap : index.column() == Hatch ? &row.hatchPixmap : nullptr;
+        const QPixmap* picture = index.column() == Index   ? &row.indexPixmap
+                                 : index.column() == Hatch ? &row.hatchPixmap
+                                                           : nullptr;
         if (!picture)
             return {};
         return role == Qt::DecorationRole ? QVariant(*picture) : QVariant(picture->size());
@@ -175,7 +184,8 @@ bool StratigraphicIgeTableView::viewportEvent(QEvent* event)
 
 // ---- The column table ----
 
-StratigraphicIgeColumnModel::StratigraphicIgeColumnModel(StratigraphicIgeController* controller, QObject* parent)
+StratigraphicIgeColumnModel::StratigraphicIgeColumnModel(StratigraphicIgeController* controller,
+                                                         QObject* parent)
     : StratigraphicTableModel(controller, parent), controller_(controller)
 {}
 

@@ -27,7 +27,8 @@ constexpr int kChooserSize = 600;
 
 StratigraphicIgeRoll::StratigraphicIgeRoll(const KV_Modes& mode, IKelvoraController* controller,
                                            StratigraphicIgeController* ige,
-                                           StratigraphicColumnListCommonController* columnList, QWidget* parent)
+                                           StratigraphicColumnListCommonController* columnList,
+                                           QWidget* parent)
     : RollCommonControl(controller->getProject(), mode, ige, parent)
 {
     auto* list = new StratigraphicColumnList(controller, columnList, getContentWidget());
@@ -44,7 +45,8 @@ StratigraphicIgeRoll::StratigraphicIgeRoll(const KV_Modes& mode, IKelvoraControl
     getContentLayout()->addWidget(getInfoControl());
     setWidget(getContentWidget());
     // Wide enough for the content with the scroll bar that the shown chooser brings.
-    setMinimumWidth(getContentWidget()->maximumWidth() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
+    setMinimumWidth(getContentWidget()->maximumWidth() + verticalScrollBar()->sizeHint().width() +
+                    2 * frameWidth());
     connect(this, &StratigraphicIgeRoll::signalEnableChooseGround, chooser,
             [chooser](bool value) { chooser->setVisible(value); });
     connect(this, &StratigraphicIgeRoll::signalSetCurrentChoosedGround, chooser,
@@ -77,8 +79,7 @@ StratigraphicIgeControl::StratigraphicIgeControl(const KV_Modes& mode, IKelvoraC
 
 StratigraphicIgeWidget::StratigraphicIgeWidget(const KV_Modes& mode, IKelvoraController* controller,
                                                QWidget* parent)
-    : KVWidget(parent),
-      controller_(controller),
+    : KVWidget(parent), controller_(controller),
       columnList_(std::make_unique<StratigraphicColumnListCommonController>(controller, mode)),
       ige_(std::make_unique<StratigraphicIgeController>(controller, columnList_.get()))
 {

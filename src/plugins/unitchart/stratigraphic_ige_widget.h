@@ -19,8 +19,9 @@ class StratigraphicIgeRoll : public RollCommonControl
     Q_OBJECT
 
 public:
-    StratigraphicIgeRoll(const KV_Modes& mode, IKelvoraController* controller, StratigraphicIgeController* ige,
-                         StratigraphicColumnListCommonController* columnList, QWidget* parent);
+    StratigraphicIgeRoll(const KV_Modes& mode, IKelvoraController* controller,
+                         StratigraphicIgeController* ige, StratigraphicColumnListCommonController* columnList,
+                         QWidget* parent);
 
 signals:
     void signalEnableChooseGround(bool value);
@@ -33,7 +34,8 @@ class StratigraphicIgeControl : public QWidget
     Q_OBJECT
 
 public:
-    StratigraphicIgeControl(const KV_Modes& mode, IKelvoraController* controller, StratigraphicIgeController* ige,
+    StratigraphicIgeControl(const KV_Modes& mode, IKelvoraController* controller,
+                            StratigraphicIgeController* ige,
                             StratigraphicColumnListCommonController* columnList, QWidget* parent);
 };
 

@@ -16,8 +16,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
@@ -184,7 +184,8 @@ public:
             const QModelIndex item = model->index(row, 0);
             if (item.data().toString() == name) {
                 const QRect box = list_->visualRect(item);
-                QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+                QTest::mouseClick(list_->viewport(), Qt::LeftButton, {},
+                                  QPoint(box.left() + 10, box.center().y()));
                 QApplication::processEvents();
                 return;
             }
@@ -212,14 +213,16 @@ public:
         const auto inWindow = [window](QWidget* widget, QPoint point) {
             return window->mapFromGlobal(widget->mapToGlobal(point));
         };
-        const QPoint start = inWindow(from->viewport(), from->visualRect(from->model()->index(row, 1)).center());
+        const QPoint start =
+            inWindow(from->viewport(), from->visualRect(from->model()->index(row, 1)).center());
         const QPoint onTarget = inWindow(igeTable_->viewport(), targetPoint(target));
         const QPoint away = start + QPoint(2 * QApplication::startDragDistance() + 10, 0);
         // Once the drag starts it runs its own event loop; the drop is played into that loop.
         QTimer::singleShot(50, [window, onTarget] {
             QTest::mouseMove(window, onTarget - QPoint(0, 3));
             QTest::mouseMove(window, onTarget);
-            QTimer::singleShot(50, [window, onTarget] { QTest::mouseRelease(window, Qt::LeftButton, {}, onTarget); });
+            QTimer::singleShot(
+                50, [window, onTarget] { QTest::mouseRelease(window, Qt::LeftButton, {}, onTarget); });
         });
         return collectMessages([&] {
             QTest::mousePress(window, Qt::LeftButton, {}, start);
@@ -346,11 +349,13 @@ TEST(IgeColumn, UnitsDraggedOntoElementsAreStoredWithTheProjectAndFoundAfterReop
     EXPECT_FALSE(saved->isStratigraphicIndexEmpty());
 
     IgeColumnWindow reopened(*saved);
-    EXPECT_EQ(reopened.shown(), (Shown{{"1", kSandGround, true}, {"2", kLoamGround, true}, {"10", "", true}}));
+    EXPECT_EQ(reopened.shown(),
+              (Shown{{"1", kSandGround, true}, {"2", kLoamGround, true}, {"10", "", true}}));
 }
 
 /// A site whose elements already hold units: `entries` are name, index and first place.
-Ref<DBProject> siteWithAssignment(const std::vector<std::tuple<std::wstring, ColumnLayerRecord, int, int>>& entries)
+Ref<DBProject>
+siteWithAssignment(const std::vector<std::tuple<std::wstring, ColumnLayerRecord, int, int>>& entries)
 {
     std::vector<std::wstring> names;
     for (const auto& entry : entries)
@@ -375,7 +380,8 @@ TEST(IgeColumn, TheStoreWaitsForEveryElementsIndexAndSaysSoOnceForEachChange)
     window.drag(window.columnTable(), 0, 0);
     window.drag(window.columnTable(), 1, 1);
 
-    const QStringList first = collectMessages([&] { EXPECT_TRUE(window.save()->getStratigraphicIges().empty()); });
+    const QStringList first =
+        collectMessages([&] { EXPECT_TRUE(window.save()->getStratigraphicIges().empty()); });
     EXPECT_EQ(first, QStringList{QString::fromStdWString(kIgeIndexMissingWarning)});
     const QStringList again = collectMessages([&] { window.save(); });
     EXPECT_TRUE(again.isEmpty()) << "told once until the next change";
@@ -406,7 +412,8 @@ TEST(IgeColumn, AProjectWithoutElementsShowsOnePlaceholderThatTakesNoUnitAndIsNe
     window.openColumn();
     EXPECT_TRUE(window.drag(window.columnTable(), 0, 0).isEmpty());
     EXPECT_EQ(window.shown(), (Shown{{"", "", false}}));
-    EXPECT_EQ(window.drag(window.igeTable(), 0, 1), QStringList{QString::fromStdWString(kMoveEmptyIgeWarning)});
+    EXPECT_EQ(window.drag(window.igeTable(), 0, 1),
+              QStringList{QString::fromStdWString(kMoveEmptyIgeWarning)});
     Ref<DBProject> saved;
     EXPECT_TRUE(collectMessages([&] { saved = window.save(); }).isEmpty());
     EXPECT_TRUE(saved->getStratigraphicIges().empty());
@@ -415,7 +422,8 @@ TEST(IgeColumn, AProjectWithoutElementsShowsOnePlaceholderThatTakesNoUnitAndIsNe
 TEST(IgeColumn, ElementsOfOneIndexChangePlacesByDragAndUndoPutsThemBack)
 {
     writeColumn(threeUnits());
-    IgeColumnWindow window(*siteWithAssignment({{L"1", kLoam, 1, 1}, {L"2", kSand, 2, 2}, {L"3", kLoam, 3, 3}}));
+    IgeColumnWindow window(
+        *siteWithAssignment({{L"1", kLoam, 1, 1}, {L"2", kSand, 2, 2}, {L"3", kLoam, 3, 3}}));
     const Shown before = window.shown();
     EXPECT_TRUE(window.drag(window.igeTable(), 0, 2).isEmpty());
     EXPECT_EQ(window.shown(), (Shown{before[2], before[1], before[0]}));
@@ -452,8 +460,8 @@ TEST(IgeColumn, AUnitWithoutGroundChangesOnlyTheIndexOfAnElementWithOne)
 TEST(IgeColumn, StoredElementsLoadInTheirOrderAndNewOnesOfTheLithologyFollow)
 {
     // Entries written elsewhere may share a first place: the second place decides, then the name.
-    Ref<DBProject> site =
-        siteWithAssignment({{L"А", kLoam, 2, 1}, {L"Б", kSand, 1, 2}, {L"В", kClay, 1, 1}, {L"Г", kClay, 1, 1}});
+    Ref<DBProject> site = siteWithAssignment(
+        {{L"А", kLoam, 2, 1}, {L"Б", kSand, 1, 2}, {L"В", kClay, 1, 1}, {L"Г", kClay, 1, 1}});
     site->addLithology({L"С-1", L"20.0"}, {L"Д", L""});
     IgeColumnWindow window(*site);
     const auto names = [&window] {
@@ -476,7 +484,8 @@ TEST(IgeColumn, TheSortOrdersElementsByTheColumnAndRefusesWhatItCannotOrder)
     writeColumn({unit(kClay, 8, kNoFeatureCode, 11), unit(kLoam, 24, kNoFeatureCode, 11),
                  unit(kClay, 8, kNoFeatureCode, 11)});
     writeColumn({unit(kLoam, 8, kNoFeatureCode, 11)}, QStringLiteral("Неполная.str"));
-    IgeColumnWindow window(*siteWithAssignment({{L"1", kLoam, 1, 1}, {L"2", kClay, 2, 2}, {L"3", kLoam, 3, 3}}));
+    IgeColumnWindow window(
+        *siteWithAssignment({{L"1", kLoam, 1, 1}, {L"2", kClay, 2, 2}, {L"3", kLoam, 3, 3}}));
     EXPECT_EQ(window.sort(), QStringList{QString::fromStdWString(kSortColumnEmptyWarning)});
     window.openColumn(QStringLiteral("Неполная.str"));
     EXPECT_EQ(window.sort(), QStringList{QString::fromStdWString(kSortIndexMissingWarning)});
@@ -484,7 +493,8 @@ TEST(IgeColumn, TheSortOrdersElementsByTheColumnAndRefusesWhatItCannotOrder)
     window.openColumn();
     const Shown before = window.shown();
     EXPECT_TRUE(window.sort().isEmpty());
-    EXPECT_EQ(window.shown(), (Shown{before[1], before[0], before[2]})) << "an index placed once, at its first unit";
+    EXPECT_EQ(window.shown(), (Shown{before[1], before[0], before[2]}))
+        << "an index placed once, at its first unit";
     EXPECT_EQ(window.save()->getIgeStratigraphicOrder(L"2"), 1);
 }
 
@@ -499,7 +509,8 @@ TEST(IgeColumn, TheGroundChooserSetsAnElementsGroundAsOneUndoableChange)
     const Shown chosen{{"1", "", false}, {"2", "4.1. Песок крупный", false}};
     EXPECT_EQ(window.shown(), chosen);
     atEachScreenSize(window.shell().fixture().window(), [&window](const QString& screen) {
-        saveScreenshot(window.shell().fixture().window(), QStringLiteral("unitchart_ground_chooser_") + screen);
+        saveScreenshot(window.shell().fixture().window(),
+                       QStringLiteral("unitchart_ground_chooser_") + screen);
         expectTextsFit(window.widget());
         expectNoOverlap(window.widget());
         const auto areas = window.widget()->findChildren<QScrollArea*>();
