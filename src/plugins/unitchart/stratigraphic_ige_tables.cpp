@@ -175,10 +175,7 @@ bool StratigraphicIgeTableView::viewportEvent(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return KVTable::viewportEvent(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QModelIndex index = indexAt(help->pos());
-    if (index.isValid())
-        QToolTip::showText(help->globalPos(), index.data(Qt::ToolTipRole).toString(), this);
+    showCellToolTip(*this, *static_cast<QHelpEvent*>(event));
     return true;
 }
 

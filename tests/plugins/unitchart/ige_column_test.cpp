@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
@@ -27,6 +28,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <optional>
@@ -274,6 +276,15 @@ public:
         ADD_FAILURE() << "no box " << caption.toStdString();
     }
 
+    /// The tool tip that hovering the cell of the IGE table shows.
+    QString toolTipOf(int row, int column) const
+    {
+        const QPoint at = igeTable_->visualRect(igeTable_->model()->index(row, column)).center();
+        QHelpEvent hover(QEvent::ToolTip, at, igeTable_->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(igeTable_->viewport(), &hover);
+        return QToolTip::text();
+    }
+
     void undo() { shell_.undo(); }
     void redo() { shell_.redo(); }
 
@@ -327,6 +338,7 @@ TEST(IgeColumn, UnitsDraggedOntoElementsAreStoredWithTheProjectAndFoundAfterReop
         const Shown assigned{{"1", kSandGround, true}, {"2", kLoamGround, true}, {"10", "", true}};
         EXPECT_EQ(window.shown(), assigned);
         EXPECT_EQ(window.main().currentMode(), KV_Modes::StratigraphicColumn);
+        EXPECT_EQ(window.toolTipOf(0, 1), kSandGround) << "every cell tells the ground";
         atEachScreenSize(window.shell().fixture().window(), [&window](const QString& screen) {
             saveScreenshot(window.shell().fixture().window(), QStringLiteral("unitchart_assigned_") + screen);
         });

@@ -84,11 +84,15 @@ bool StratigraphicTable::viewportEvent(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return KVTable::viewportEvent(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QModelIndex index = indexAt(help->pos());
-    if (index.isValid())
-        QToolTip::showText(help->globalPos(), index.data(Qt::ToolTipRole).toString(), this);
+    showCellToolTip(*this, *static_cast<QHelpEvent*>(event));
     return true;
+}
+
+void showCellToolTip(QAbstractItemView& view, const QHelpEvent& event)
+{
+    const QModelIndex index = view.indexAt(event.pos());
+    if (index.isValid())
+        QToolTip::showText(event.globalPos(), index.data(Qt::ToolTipRole).toString(), &view);
 }
 
 } // namespace kv

@@ -2,6 +2,8 @@
 
 #include "ui/kv_table.h"
 
+class QHelpEvent;
+
 namespace kv {
 
 class StratigraphicTableModel;
@@ -47,5 +49,9 @@ private:
     StratigraphicTableModel* model_;
     StratigraphicTableActions* actions_;
 };
+
+/// Shows the tool tip of the cell under a tool-tip event of the view's viewport; both column modules'
+/// tables show a row's ground description so.
+void showCellToolTip(QAbstractItemView& view, const QHelpEvent& event);
 
 } // namespace kv
