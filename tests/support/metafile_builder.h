@@ -159,8 +159,7 @@ public:
             Bytes row;
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
-                row.insert(row.end(), {std::uint8_t(qBlue(pixel)), std::uint8_t(qGreen(pixel)),
-                                       std::uint8_t(qRed(pixel))});
+                row.insert(row.end(), {std::uint8_t(qBlue(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qRed(pixel))});
             }
             row.resize(std::size_t(stride), 0);
             out.insert(out.end(), row.begin(), row.end());
@@ -182,8 +181,7 @@ public:
 private:
     static void putColor(Bytes& out, QColor color)
     {
-        out.insert(out.end(),
-                   {std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()), 0});
+        out.insert(out.end(), {std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()), 0});
     }
     MetafileBuilder& colorRecord(std::uint16_t function, QColor color)
     {

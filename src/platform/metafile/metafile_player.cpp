@@ -23,8 +23,8 @@ namespace kv {
 
 namespace {
 
-using metafile::failDamaged;
 using metafile::FieldReader;
+using metafile::failDamaged;
 
 // The header: type (1 in memory, 2 on disk), header size in words (9), version (1.0 or 3.0), the
 // size in words, the object count, the largest record and an unused word.
@@ -109,7 +109,7 @@ struct LogicalBrush
 
 struct LogicalFont
 {
-    int height = 0;     // negative: the character height; positive: the cell height; 0: the default
+    int height = 0; // negative: the character height; positive: the cell height; 0: the default
     int escapement = 0; // tenths of a degree, counter-clockwise
     int weight = 0;
     bool italic = false;
@@ -252,8 +252,7 @@ private:
     {
         if (!state_.windowExtent)
             return {1, 1};
-        return {image_.width() / state_.windowExtent->width(),
-                image_.height() / state_.windowExtent->height()};
+        return {image_.width() / state_.windowExtent->width(), image_.height() / state_.windowExtent->height()};
     }
 
     QPointF toDevice(QPointF point) const
@@ -265,8 +264,7 @@ private:
     /// The figure of a bounds record reaches up to, not including, its right and bottom edges.
     QRectF toDevice(const QRect& bounds) const
     {
-        QRectF rect =
-            QRectF(toDevice(QPointF(bounds.topLeft())), toDevice(QPointF(bounds.bottomRight()))).normalized();
+        QRectF rect = QRectF(toDevice(QPointF(bounds.topLeft())), toDevice(QPointF(bounds.bottomRight()))).normalized();
         rect.setSize(QSizeF(std::max(0.0, rect.width() - 1), std::max(0.0, rect.height() - 1)));
         return rect;
     }
@@ -320,9 +318,8 @@ private:
         case kBrushNull:
             return Qt::NoBrush;
         case kBrushHatched: {
-            static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,
-                                                          Qt::FDiagPattern, Qt::BDiagPattern,
-                                                          Qt::CrossPattern, Qt::DiagCrossPattern};
+            static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                                          Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
             return QBrush(logical.color, logical.hatch < 6 ? kHatches[logical.hatch] : Qt::SolidPattern);
         }
         default:
@@ -335,8 +332,7 @@ private:
         const LogicalFont& logical = state_.font;
         QFont font(logical.face);
         const double height = std::abs(logical.height) * std::abs(scale().y());
-        const int pixels =
-            logical.height == 0 ? 12 : int(std::lround(std::clamp(height, 1.0, largestSize())));
+        const int pixels = logical.height == 0 ? 12 : int(std::lround(std::clamp(height, 1.0, largestSize())));
         font.setPixelSize(pixels);
         if (logical.height > 0) {
             // A positive height is that of the whole cell, leading included.
@@ -379,10 +375,7 @@ private:
     }
 
     void setBackgroundColor(FieldReader& fields) { state_.backgroundColor = readColor(fields); }
-    void setBackgroundMode(FieldReader& fields)
-    {
-        state_.opaqueBackground = fields.readUInt16() == kOpaqueBackground;
-    }
+    void setBackgroundMode(FieldReader& fields) { state_.opaqueBackground = fields.readUInt16() == kOpaqueBackground; }
     void setFillMode(FieldReader& fields)
     {
         state_.fillRule = fields.readUInt16() == kWindingFill ? Qt::WindingFill : Qt::OddEvenFill;
@@ -634,8 +627,7 @@ private:
 
         if (fromPosition && (state_.textAlign & kAlignHorizontal) != kAlignCenter) {
             const double logicalWidth = scaleX != 0 ? width / scaleX : 0;
-            state_.position.rx() +=
-                int(std::lround((state_.textAlign & kAlignRight) ? -logicalWidth : logicalWidth));
+            state_.position.rx() += int(std::lround((state_.textAlign & kAlignRight) ? -logicalWidth : logicalWidth));
         }
     }
 
@@ -775,8 +767,7 @@ private:
         const QPoint sourceAt = readPointYX(fields);
         const QPoint targetSize = readPointYX(fields);
         const QPoint targetAt = readPointYX(fields);
-        return {QRect(targetAt, QSize(targetSize.x(), targetSize.y())),
-                QRect(sourceAt, QSize(sourceSize.x(), sourceSize.y()))};
+        return {QRect(targetAt, QSize(targetSize.x(), targetSize.y())), QRect(sourceAt, QSize(sourceSize.x(), sourceSize.y()))};
     }
 
     void stretchBitmap(FieldReader& fields)
@@ -810,8 +801,7 @@ private:
         const QPoint sourceAt = readPointYX(fields);
         const QPoint size = readPointYX(fields);
         const QPoint targetAt = readPointYX(fields);
-        drawBitmap(operation, QRect(targetAt, QSize(size.x(), size.y())),
-                   QRect(sourceAt, QSize(size.x(), size.y())),
+        drawBitmap(operation, QRect(targetAt, QSize(size.x(), size.y())), QRect(sourceAt, QSize(size.x(), size.y())),
                    metafile::decodeDeviceIndependentBitmap(fields.rest(), metafile::ColorUsage::Rgb));
     }
 

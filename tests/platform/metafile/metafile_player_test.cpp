@@ -79,30 +79,14 @@ TEST_F(MetafilePlayerTest, TheWindowIsScaledOntoTheWholePicture)
         QPoint empty;
     };
     const Case cases[] = {
-        {"the left half of the window",
-         QPoint(0, 0),
-         QSize(100, 100),
-         {{0, 0}, {50, 0}, {50, 100}, {0, 100}},
-         {40, 20},
-         {130, 20}},
-        {"a window moved to the right",
-         QPoint(50, 0),
-         QSize(100, 100),
-         {{50, 0}, {100, 0}, {100, 100}, {50, 100}},
-         {40, 20},
-         {130, 20}},
-        {"a window whose y runs upwards",
-         QPoint(0, 100),
-         QSize(100, -100),
-         {{0, 0}, {100, 0}, {100, 50}, {0, 50}},
-         {85, 30},
-         {85, 10}},
-        {"no window: a unit is a pixel",
-         std::nullopt,
-         std::nullopt,
-         {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
-         {5, 5},
-         {15, 5}},
+        {"the left half of the window", QPoint(0, 0), QSize(100, 100), {{0, 0}, {50, 0}, {50, 100}, {0, 100}},
+         {40, 20}, {130, 20}},
+        {"a window moved to the right", QPoint(50, 0), QSize(100, 100), {{50, 0}, {100, 0}, {100, 100}, {50, 100}},
+         {40, 20}, {130, 20}},
+        {"a window whose y runs upwards", QPoint(0, 100), QSize(100, -100), {{0, 0}, {100, 0}, {100, 50}, {0, 50}},
+         {85, 30}, {85, 10}},
+        {"no window: a unit is a pixel", std::nullopt, std::nullopt, {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+         {5, 5}, {15, 5}},
     };
     for (const Case& c : cases) {
         MetafileBuilder metafile = filling(Qt::red);
@@ -186,9 +170,8 @@ TEST_F(MetafilePlayerTest, BrushesFillSolidHatchedOrNotAtAll)
     for (const Case& c : cases) {
         MetafileBuilder metafile;
         metafile.pen(kNullPen, 0, Qt::black).select(0).brush(c.style, hatch, 4).select(1);
-        metafile.backgroundColor(paper)
-            .backgroundMode(c.opaqueBackground)
-            .polygon({{20, 5}, {150, 5}, {150, 35}, {20, 35}});
+        metafile.backgroundColor(paper).backgroundMode(c.opaqueBackground).polygon(
+            {{20, 5}, {150, 5}, {150, 35}, {20, 35}});
         const QImage image = play(metafile).copy(40, 10, 80, 20);
         std::set<QRgb> found;
         for (int y = 0; y < image.height(); ++y)
@@ -249,12 +232,7 @@ TEST_F(MetafilePlayerTest, ArcsPiesAndChordsRunCounterClockwiseFromStartToEnd)
     };
     // The ellipse fills the square picture; the chord's line runs from (100, 50) to (50, 0).
     const Case cases[] = {
-        {"a pie of the upper right quarter",
-         kPie,
-         {100, 50},
-         {50, 0},
-         {{70, 30}, {85, 20}},
-         {{30, 30}, {70, 70}, {30, 70}}},
+        {"a pie of the upper right quarter", kPie, {100, 50}, {50, 0}, {{70, 30}, {85, 20}}, {{30, 30}, {70, 70}, {30, 70}}},
         {"a pie of three quarters", kPie, {50, 0}, {100, 50}, {{30, 30}, {70, 70}, {30, 70}}, {{70, 30}}},
         {"a chord of that quarter", kChord, {100, 50}, {50, 0}, {{85, 18}}, {{65, 35}, {30, 70}}},
         {"an arc has no inside", kArc, {100, 50}, {50, 0}, {}, {{85, 18}, {70, 30}, {50, 50}}},
@@ -313,10 +291,7 @@ TEST_F(MetafilePlayerTest, TextIsAlignedToItsReferencePoint)
     };
     for (const Case& c : cases) {
         MetafileBuilder metafile;
-        metafile.font(-20, "Liberation Serif")
-            .select(0)
-            .textAlign(c.align)
-            .textOut(c.reference.x(), c.reference.y(), "WWW");
+        metafile.font(-20, "Liberation Serif").select(0).textAlign(c.align).textOut(c.reference.x(), c.reference.y(), "WWW");
         const QImage image = play(metafile);
         ASSERT_FALSE(image.isNull()) << c.what;
         EXPECT_EQ(countPixels(image, isInk) > 0, c.inkInPicture) << c.what;
@@ -331,8 +306,7 @@ TEST_F(MetafilePlayerTest, EmbeddedBitmapsAreStretchedOntoTheirTarget)
     quarters.setPixelColor(0, 1, Qt::blue);
     quarters.setPixelColor(1, 1, Qt::black);
     MetafileBuilder metafile;
-    metafile.windowExtent(100, 100).stretchBitmap(QRect(0, 0, 100, 100), MetafileBuilder::bitmap24(quarters),
-                                                  2, 2);
+    metafile.windowExtent(100, 100).stretchBitmap(QRect(0, 0, 100, 100), MetafileBuilder::bitmap24(quarters), 2, 2);
     const QImage image = play(metafile);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(at(image, 40, 10), QColor(Qt::red));
@@ -354,10 +328,7 @@ MetafileBuilder everything()
     metafile.polygon({{0, 0}, {30, 10}, {10, 40}}).polyline({{0, 0}, {100, 50}, {150, 0}});
     metafile.restoreState(-1).textAlign(24).textOut(20, 30, "\xC3\xEB\xE8\xED\xE0");
     metafile.stretchBitmap(QRect(100, 0, 30, 20), MetafileBuilder::bitmap24(quarters), 3, 2);
-    metafile.remove(1)
-        .brush(kSolid, Qt::cyan)
-        .select(1)
-        .arc(kChord, QRect(120, 10, 40, 30), {0, 0}, {200, 0});
+    metafile.remove(1).brush(kSolid, Qt::cyan).select(1).arc(kChord, QRect(120, 10, 40, 30), {0, 0}, {200, 0});
     return metafile;
 }
 
@@ -396,8 +367,7 @@ TEST_F(MetafilePlayerTest, DamagedBytesGiveNoPicture)
         {"a cut header", Bytes(whole.begin(), whole.begin() + 10)},
         {"an unknown version", changed([](Bytes& b) { b[4] = 0x02; })},
         {"a placeable header in front", changed([&](Bytes& b) {
-             const Bytes key = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 100,
-                                0,    100,  0,    96,   0, 0, 0, 0, 0, 0, 0};
+             const Bytes key = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 100, 0, 100, 0, 96, 0, 0, 0, 0, 0, 0, 0};
              b.insert(b.begin(), key.begin(), key.end());
          })},
         {"a record longer than the file", changed([&](Bytes& b) { putLong(b, kFirstRecord, 0x7FFFFFFF); })},
@@ -419,15 +389,11 @@ TEST_F(MetafilePlayerTest, MutatedBytesNeverCrashOrHang)
     QImage picture(4, 3, QImage::Format_RGB32);
     picture.fill(Qt::green);
     MetafileBuilder small = filling(Qt::red);
-    small.windowExtent(10, 10)
-        .textOut(1, 1, "\xC0\xC1")
-        .stretchBitmap(QRect(0, 0, 5, 5), MetafileBuilder::bitmap24(picture), 4, 3);
+    small.windowExtent(10, 10).textOut(1, 1, "\xC0\xC1").stretchBitmap(QRect(0, 0, 5, 5), MetafileBuilder::bitmap24(picture), 4, 3);
     const std::vector<Bytes> seeds = {everything().bytes(), small.bytes()};
 
     std::mt19937 random(20261229);
-    const auto pick = [&](std::size_t n) {
-        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-    };
+    const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
     const auto started = std::chrono::steady_clock::now();
     int pictures = 0;
     for (int round = 0; round < 3000; ++round) {

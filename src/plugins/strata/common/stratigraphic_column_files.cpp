@@ -46,8 +46,7 @@ void convertOlderColumn(const QString& path, const QString& converter, const Col
         throw MException(kConversionError);
 }
 
-Ref<DBStratigraphicColumn> readColumn(const QString& path, const QString& converter,
-                                      const ColumnStatus& status)
+Ref<DBStratigraphicColumn> readColumn(const QString& path, const QString& converter, const ColumnStatus& status)
 {
     std::string bytes = readFile(path);
     if (!isCurrentColumn(bytes)) {

@@ -22,8 +22,8 @@ namespace kv {
 namespace {
 
 const QString kDeleteTitle = QStringLiteral("Удаление файла колонки");
-const QString kDeleteQuestion = QStringLiteral(
-    "Это действие приведет к полной утрате файла колонки.\nВы действительно хотите удалить колонку?");
+const QString kDeleteQuestion =
+    QStringLiteral("Это действие приведет к полной утрате файла колонки.\nВы действительно хотите удалить колонку?");
 const std::wstring kEmptyNameError = L"Delete column file: Empty column path name...";
 const std::wstring kDeleteError = L"Delete column file: Unknown Error...";
 const std::wstring kRenameError = L"Не удалось переименовать файл колонки!";
@@ -57,16 +57,15 @@ StratigraphicColumnRecord recordOf(const StratigraphicRow& row)
 
 } // namespace
 
-StratigraphicColumnListCommonController::StratigraphicColumnListCommonController(
-    IKelvoraController* controller, KV_Modes mode)
-    : controller_(controller), mode_(mode), model_(std::make_unique<QStandardItemModel>()),
-      converterPath_(defaultColumnConverter())
+StratigraphicColumnListCommonController::StratigraphicColumnListCommonController(IKelvoraController* controller,
+                                                                                 KV_Modes mode)
+    : controller_(controller), mode_(mode),
+      model_(std::make_unique<QStandardItemModel>()), converterPath_(defaultColumnConverter())
 {}
 
 StratigraphicColumnListCommonController::~StratigraphicColumnListCommonController() = default;
 
-void StratigraphicColumnListCommonController::setStratigraphicController(
-    StratigraphicCommonController* controller)
+void StratigraphicColumnListCommonController::setStratigraphicController(StratigraphicCommonController* controller)
 {
     stratigraphicController_ = controller;
 }
@@ -115,8 +114,7 @@ void StratigraphicColumnListCommonController::refreshColumnList()
 void StratigraphicColumnListCommonController::openColumnFile(const QString& name)
 {
     try {
-        Ref<DBStratigraphicColumn> column =
-            openStratigraphicColumn(columnFilePath(name), converterPath_, showStatus);
+        Ref<DBStratigraphicColumn> column = openStratigraphicColumn(columnFilePath(name), converterPath_, showStatus);
         if (!column)
             return;
         openColumn_ = std::move(column);
@@ -152,8 +150,8 @@ void StratigraphicColumnListCommonController::openSelectedColumn()
 
 void StratigraphicColumnListCommonController::deleteSelectedColumn()
 {
-    QMessageBox question(QMessageBox::Warning, kDeleteTitle, kDeleteQuestion,
-                         QMessageBox::Yes | QMessageBox::No, view_);
+    QMessageBox question(QMessageBox::Warning, kDeleteTitle, kDeleteQuestion, QMessageBox::Yes | QMessageBox::No,
+                         view_);
     question.setDefaultButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes)
         return;
@@ -192,11 +190,9 @@ void StratigraphicColumnListCommonController::renameColumnFile()
     resetColumnView();
 }
 
-bool StratigraphicColumnListCommonController::acceptColumnName(const QString& text,
-                                                               const QString& currentName)
+bool StratigraphicColumnListCommonController::acceptColumnName(const QString& text, const QString& currentName)
 {
-    static const QRegularExpression word(
-        QRegularExpression::anchoredPattern(storableWordClass() + QLatin1Char('+')));
+    static const QRegularExpression word(QRegularExpression::anchoredPattern(storableWordClass() + QLatin1Char('+')));
     if (!word.match(text).hasMatch()) {
         showWarning(kInvalidNameError);
         return false;

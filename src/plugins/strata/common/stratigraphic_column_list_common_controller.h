@@ -31,8 +31,7 @@ public:
     virtual ~StratigraphicColumnListCommonController();
 
     StratigraphicColumnListCommonController(const StratigraphicColumnListCommonController&) = delete;
-    StratigraphicColumnListCommonController&
-    operator=(const StratigraphicColumnListCommonController&) = delete;
+    StratigraphicColumnListCommonController& operator=(const StratigraphicColumnListCommonController&) = delete;
 
     void setStratigraphicController(StratigraphicCommonController* controller);
     void setListView(QAbstractItemView* view);
