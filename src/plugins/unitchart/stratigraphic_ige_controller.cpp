@@ -13,6 +13,8 @@
 #include <QAbstractItemView>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 #include <stdexcept>
 
@@ -27,11 +29,15 @@ StratigraphicRow placeholderColumnRow()
     return {};
 }
 
-bool hasIndexOf(const std::vector<StratigraphicColumnRecord>& records, const ColumnLayerRecord& index)
+/// The eleven texts of an index: equal for the same index.
+using IndexTexts = std::array<std::wstring, kColumnLayerIndexTexts.size()>;
+
+IndexTexts textsOf(const ColumnLayerRecord& index)
 {
-    return std::any_of(records.begin(), records.end(), [&index](const StratigraphicColumnRecord& record) {
-        return record.index.equals(index);
-    });
+    IndexTexts texts;
+    for (std::size_t part = 0; part < texts.size(); ++part)
+        texts[part] = index.*kColumnLayerIndexTexts[part];
+    return texts;
 }
 
 } // namespace
@@ -111,12 +117,12 @@ void StratigraphicIgeController::appendNewIges()
 
 bool StratigraphicIgeController::storeRows()
 {
+    if (!project_)
+        return true;
     const auto named = [](const StratigraphicIgeRow& row) { return !row.igeName.empty(); };
     const bool complete = std::any_of(ige_.rows.begin(), ige_.rows.end(), named) &&
                           std::none_of(ige_.rows.begin(), ige_.rows.end(),
                                        [&named](const auto& row) { return named(row) && hasNoIndex(row); });
-    if (!project_)
-        return true;
     if (!complete) {
         // The drawings need every element's index, so nothing is stored; the user hears of it once
         // for changes of theirs that the project then lacks.
@@ -147,24 +153,25 @@ void StratigraphicIgeController::sortByColumn()
     const DBStratigraphicColumn* column = chosenColumn();
     if (!column || column->getRecords().empty())
         return warn(kSortColumnEmptyWarning);
+    // An index that several units share places its elements once, at its first unit.
+    std::map<IndexTexts, std::size_t> firstUnit;
     const auto& records = column->getRecords();
-    if (!std::all_of(ige_.rows.begin(), ige_.rows.end(),
-                     [&records](const StratigraphicIgeRow& row) { return hasIndexOf(records, row.index); }))
-        return warn(kSortIndexMissingWarning);
-    // An index that several records share places its elements once, at its first record.
-    std::vector<StratigraphicIgeRow> sorted;
-    std::vector<const ColumnLayerRecord*> placed;
-    for (const StratigraphicColumnRecord& record : records) {
-        if (std::any_of(placed.begin(), placed.end(),
-                        [&record](const ColumnLayerRecord* index) { return index->equals(record.index); }))
-            continue;
-        placed.push_back(&record.index);
-        for (const StratigraphicIgeRow& row : ige_.rows)
-            if (row.index.equals(record.index))
-                sorted.push_back(row);
+    for (std::size_t place = 0; place < records.size(); ++place)
+        firstUnit.emplace(textsOf(records[place].index), place);
+    std::vector<std::pair<std::size_t, const StratigraphicIgeRow*>> ranked;
+    for (const StratigraphicIgeRow& row : ige_.rows) {
+        const auto found = firstUnit.find(textsOf(row.index));
+        if (found == firstUnit.end())
+            return warn(kSortIndexMissingWarning);
+        ranked.emplace_back(found->second, &row);
     }
-    for (StratigraphicIgeRow& row : sorted)
-        row.selected = false;
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<StratigraphicIgeRow> sorted;
+    for (const auto& [place, row] : ranked) {
+        sorted.push_back(*row);
+        sorted.back().selected = false;
+    }
     ige_.rows = std::move(sorted);
     ++ige_.revision;
     ige_.refresh();
