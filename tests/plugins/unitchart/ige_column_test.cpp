@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDrag>
 #include <QHelpEvent>
 #include <QListView>
 #include <QMessageBox>
@@ -219,18 +220,26 @@ public:
             inWindow(from->viewport(), from->visualRect(from->model()->index(row, 1)).center());
         const QPoint onTarget = inWindow(igeTable_->viewport(), targetPoint(target));
         const QPoint away = start + QPoint(2 * QApplication::startDragDistance() + 10, 0);
-        // Once the drag starts it runs its own event loop; the drop is played into that loop.
-        QTimer::singleShot(50, [window, onTarget] {
+        // Once the drag starts it runs its own event loop, and the drop is played into that loop;
+        // the table makes the drag as its child, and deletes it later.
+        const auto earlierDrags = from->findChildren<QDrag*>().size();
+        QTimer player;
+        player.setInterval(10);
+        QObject::connect(&player, &QTimer::timeout, [&player, from, window, onTarget, earlierDrags] {
+            if (from->findChildren<QDrag*>().size() <= earlierDrags)
+                return;
+            player.stop();
             QTest::mouseMove(window, onTarget - QPoint(0, 3));
             QTest::mouseMove(window, onTarget);
             QTimer::singleShot(
-                50, [window, onTarget] { QTest::mouseRelease(window, Qt::LeftButton, {}, onTarget); });
+                20, [window, onTarget] { QTest::mouseRelease(window, Qt::LeftButton, {}, onTarget); });
         });
+        player.start();
         return collectMessages([&] {
             QTest::mousePress(window, Qt::LeftButton, {}, start);
             QTest::mouseMove(window, start + QPoint(QApplication::startDragDistance() + 5, 0));
             QTest::mouseMove(window, away);
-            QTest::qWait(200);
+            QTest::qWait(100);
         });
     }
 
