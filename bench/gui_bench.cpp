@@ -4,7 +4,9 @@
 // program opens it; then, for each data entry module, times its opening through the main window,
 // an edit of a cell through its model, an undo through the host's undo and a change of the current
 // point through the side panel.
-// Both need a display; scripts/bench starts a virtual one when there is none.
+// open-column [units]: writes a column of generated units into the column folder of a temporary
+// home and times its opening in the column editor, from "Открыть" to the table showing its rows.
+// All need a display; scripts/bench starts a virtual one when there is none.
 
 #include "generated_project.h"
 #include "harness.h"
@@ -18,8 +20,11 @@
 #include "constants/settings_keys.h"
 #include "model/host/settings.h"
 #include "model/project/file/project_file_writer.h"
+#include "model/strata/column_file.h"
 #include "platform/paths.h"
+#include "plugins/strata/common/stratigraphic_column_files.h"
 #include "resources/resources.h"
+#include "ui/hatches/ground_hatch.h"
 #include "ui/kv_widget.h"
 #include "ui/main_control.h"
 
@@ -27,6 +32,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QListView>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTableView>
@@ -227,8 +234,68 @@ void modules(const Arguments& arguments)
     }
 }
 
+/// A column of `units` units, each with its own index and a hatch picture as the editor makes it;
+/// the index picture is a hatch-sized SVG document too, which renders alike.
+DBStratigraphicColumn generatedColumn(const QString& name, int units)
+{
+    DBStratigraphicColumn column(name.toStdWString());
+    for (int unit = 0; unit < units; ++unit) {
+        StratigraphicColumnRecord record;
+        record.index.center = L"J" + std::to_wstring(unit % 1000);
+        record.index.innerRightBottom = L"a" + std::to_wstring(unit / 1000);
+        record.groundCode = 1 + unit % 38;
+        record.featureCode = 501 + unit % 22;
+        record.backgroundCode = 11 + unit % 9;
+        const QByteArray svg =
+            groundHatchSvg({record.groundCode, record.featureCode, hatchColorOf(record.backgroundCode)});
+        record.index.pictureIsSvg = 1;
+        record.index.picture.assign(svg.begin(), svg.end());
+        record.hatchIsSvg = 1;
+        record.hatchPicture = record.index.picture;
+        column.addRecord(record);
+    }
+    return column;
+}
+
+void openColumn(const Arguments& arguments)
+{
+    const Desktop desktop;
+    const int units = intArgument(arguments, 0, 200);
+    const QString name = QStringLiteral("bench.str");
+    writeStratigraphicColumn(columnFilePath(name), generatedColumn(name, units));
+
+    const auto workbench = desktop.start();
+    MainController& main = workbench->mainController();
+    main.showModule(KV_Modes::StratigraphicColumns);
+    KVWidget* editor = main.moduleWidget(KV_Modes::StratigraphicColumns);
+    auto* list = editor ? editor->findChild<QListView*>() : nullptr;
+    if (!list || list->model()->rowCount() != 1)
+        throw std::runtime_error("the column editor does not list the column");
+    QTableView* table = nullptr;
+    for (QTableView* view : editor->findChildren<QTableView*>())
+        if (view->inherits("kv::StratigraphicTable"))
+            table = view;
+    QPushButton* open = nullptr;
+    for (QPushButton* button : editor->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("Открыть"))
+            open = button;
+    if (!table || !open)
+        throw std::runtime_error("the column editor shows no table or no \"Открыть\"");
+    // A click on the item makes it current and enables "Открыть", as the user's first click does.
+    list->setCurrentIndex(list->model()->index(0, 0));
+    emit list->clicked(list->currentIndex());
+    for (int run = 1; run <= 3; ++run) {
+        const double elapsed = millisecondsOf([&] { open->click(); });
+        if (table->model()->rowCount() != units)
+            throw std::runtime_error("the table shows " + std::to_string(table->model()->rowCount()) +
+                                     " rows, not the column's units");
+        std::printf("open %d: %d units in %.0f ms\n", run, units, elapsed);
+    }
+}
+
 const Registration startupRegistration({"startup", "[repeats = 5]", startup});
 const Registration modulesRegistration({"modules", "[points = 2000] [layers = 20]", modules});
+const Registration openColumnRegistration({"open-column", "[units = 200]", openColumn});
 
 } // namespace
 } // namespace kv::bench

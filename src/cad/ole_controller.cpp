@@ -78,7 +78,6 @@ OleController::Outcome OleController::call(CallKind kind, AutomationObject* obje
             outcome.status = status::kFail;
         } else {
             outcome.status = object->invoke(kind, member, arguments, outcome.result, &outcome.description);
-            outcome.errorText = composeErrorText(outcome.description, arguments);
         }
     }
     if (!isLogging())
@@ -90,10 +89,12 @@ OleController::Outcome OleController::call(CallKind kind, AutomationObject* obje
         writeEntry(member + L" " + statusText(outcome.status) + kEntryEnd);
         break;
     case Entry::Extended:
-        writeEntry(member + L" " + statusText(outcome.status) + L" " + outcome.errorText + kEntryEnd);
+        writeEntry(member + L" " + statusText(outcome.status) + L" " +
+                   composeErrorText(outcome.description, arguments) + kEntryEnd);
         break;
     case Entry::ExtendedWithBlank:
-        writeEntry(member + L" " + statusText(outcome.status) + L" " + outcome.errorText + L" " + kEntryEnd);
+        writeEntry(member + L" " + statusText(outcome.status) + L" " +
+                   composeErrorText(outcome.description, arguments) + L" " + kEntryEnd);
         break;
     }
     return outcome;
@@ -190,7 +191,7 @@ Ref<AutomationObject> OleController::getObjectPropertyWithError(AutomationObject
         call(CallKind::PropertyGet, object, name, none, Gate::Gated, status, Entry::Standard);
     status = outcome.status;
     if (outcome.called)
-        errorText = outcome.errorText;
+        errorText = composeErrorText(outcome.description, none);
     return outcome.answered() ? objectOf(outcome.result) : nullptr;
 }
 

@@ -110,7 +110,6 @@ private:
         bool called = false;
         AutomationStatus status = status::kFalse;
         ComVariant result;
-        std::wstring errorText;
         /// What the object said of its failure.
         std::wstring description;
         /// The call was made and succeeded with a value.

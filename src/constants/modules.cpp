@@ -51,6 +51,7 @@ const QString kStratigraphicIgeLibraryFile = libraryFile("unitchart");
 const QString kPlainLibraryFile = libraryFile("plainsheet");
 const QString kProjectConverterFile = programFile("migrator");
 const QString kColumnConverterFile = programFile("layermigrator");
+const std::wstring kConverterMissingText = L" не найден.\nПроверьте наличие файла по пути установки Kelvora.";
 
 const std::map<QString, KV_Modes> kModeByLibraryName{
     {kProjectsLibraryFile, KV_Modes::Projects},

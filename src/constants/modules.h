@@ -46,6 +46,8 @@ extern const QString kStratigraphicIgeLibraryFile;
 extern const QString kPlainLibraryFile; ///< has no module number
 extern const QString kProjectConverterFile;
 extern const QString kColumnConverterFile;
+/// Follows the path of a converter program that is not installed.
+extern const std::wstring kConverterMissingText;
 
 /// Every module library by its full file name; the loader walks it in key order.
 extern const std::map<QString, KV_Modes> kModeByLibraryName;

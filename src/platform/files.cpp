@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <sstream>
 
 namespace kv {
@@ -70,10 +71,23 @@ std::string readFile(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         fail(kReadError, path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    // Read straight into the string: large drawings are read this way, and a copy would double
+    // their memory for a moment.
+    std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), '\0');
+    const qint64 read = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (read < 0 || file.error() != QFileDevice::NoError)
         fail(kReadError, path, file.errorString());
-    return bytes.toStdString();
+    bytes.resize(static_cast<std::size_t>(read));
+    // A file that grows while it is read, or one whose size is not known, such as a pipe.
+    while (!file.atEnd()) {
+        const QByteArray rest = file.read(1 << 20);
+        if (file.error() != QFileDevice::NoError)
+            fail(kReadError, path, file.errorString());
+        if (rest.isEmpty())
+            break;
+        bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+    }
+    return bytes;
 }
 
 QString makeOldCopy(const QString& path)

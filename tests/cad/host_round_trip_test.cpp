@@ -1,6 +1,7 @@
 #include "base/mexception.h"
 #include "cad/cad_read_controller.h"
 #include "cad/cad_write_column_controller.h"
+#include "constants/cad_vocabulary.h"
 #include "model/entities/gl_arc.h"
 #include "model/entities/gl_line.h"
 #include "model/entities/gl_polygon.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace kv {
 namespace {
@@ -26,6 +28,19 @@ namespace {
 QString installation()
 {
     return QDir::cleanPath(installedDataFolder() + QStringLiteral("/../bin"));
+}
+
+// The writers name a pattern file for every ground code that has one; the build must make exactly
+// those files, or a hatch of some ground would come out empty.
+TEST(InstalledHatchPatterns, OneFileForEveryPatternTheGroundCodesName)
+{
+    std::set<QString> named;
+    for (const auto& [code, name] : kCadHatchPatterns)
+        if (!name.empty())
+            named.insert(QString::fromStdWString(name) + QStringLiteral(".pat"));
+    const QStringList files =
+        QDir(installation() + QStringLiteral("/hatch/CAD")).entryList({QStringLiteral("*.pat")}, QDir::Files);
+    EXPECT_EQ(std::set<QString>(files.begin(), files.end()), named);
 }
 
 /// The CAD host of the build, started by the first connection and quit by its end.
@@ -148,6 +163,53 @@ TEST_F(HostDrawing, EveryKindTheWriterMakesIsReadBackByTheReaderAndByAnIndepende
         }
     }
     reader.closeDocument(false, L"");
+}
+
+// Every ground code's pattern goes into a drawing as a hatch that carries its lines, so that any CAD
+// program shows it without our pattern files. The sheet is kept under the screenshots to look at.
+TEST_F(HostDrawing, EveryGroundPatternIsWrittenWithItsLines)
+{
+    const std::wstring target = path("штриховки.dxf");
+    std::map<QString, int> codeOf;
+    {
+        CADWriteColumnController writer(nullptr, true, nullptr, installation());
+        writer.connect();
+        writer.newDocument(target);
+        writer.addLayer(L"Геология_штриховка");
+        int place = 0;
+        for (const auto& [code, name] : kCadHatchPatterns) {
+            if (name.empty())
+                continue;
+            codeOf[QString::fromStdWString(name)] = code;
+            const float x = float(place % 8) * 12;
+            const float y = -float(place / 8) * 6;
+            ++place;
+            writer.addHatchFromPoints({{x, y, 0}, {x + 10, y, 0}, {x + 10, y + 4, 0}, {x, y + 4, 0}}, code, 25,
+                                      {0, 0, 0}, L"Геология_штриховка");
+            writer.addText(std::to_wstring(code) + L" " + name, {x, y + 4.3f, 0}, 0.8f, false, L"");
+        }
+        writer.saveAs(target);
+        writer.quit();
+    }
+    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_FOLDER));
+    const QString kept = QStringLiteral(KV_SCREENSHOT_FOLDER "/ground_patterns.dxf");
+    QFile::remove(kept);
+    QFile::copy(QString::fromStdWString(target), kept);
+
+    const QJsonObject drawing = test::readWithEzdxf(QString::fromStdWString(target));
+    EXPECT_TRUE(drawing["errors"].toArray().isEmpty());
+    std::map<QString, int> found;
+    for (const QJsonValue& value : drawing["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        if (entity["type"] != QStringLiteral("HATCH"))
+            continue;
+        const QString pattern = entity["pattern"].toString();
+        ++found[pattern];
+        EXPECT_FALSE(entity["pattern_lines"].toArray().isEmpty()) << pattern.toStdString();
+    }
+    EXPECT_EQ(found.size(), 72u);
+    for (const auto& [name, code] : codeOf)
+        EXPECT_EQ(found[name], 1) << code;
 }
 
 TEST_F(HostDrawing, AProfileBlockIsExplodedWhereItWasInsertedAndItsGroundLineJoined)

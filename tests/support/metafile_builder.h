@@ -97,7 +97,26 @@ public:
     {
         return bounded(function, r, {end.y(), end.x(), start.y(), start.x()});
     }
+    MetafileBuilder& roundRect(QRect r, int cornerWidth, int cornerHeight)
+    {
+        return bounded(0x061C, r, {cornerHeight, cornerWidth});
+    }
+    /// 1: the alternate rule, 2: winding.
+    MetafileBuilder& fillMode(int mode) { return record(0x0106, {mode}); }
     MetafileBuilder& polygon(std::initializer_list<QPoint> points) { return pointList(0x0324, points); }
+    MetafileBuilder& polyPolygon(std::initializer_list<std::initializer_list<QPoint>> polygons)
+    {
+        Bytes fields;
+        putWord(fields, int(polygons.size()));
+        for (const auto& points : polygons)
+            putWord(fields, int(points.size()));
+        for (const auto& points : polygons)
+            for (const QPoint& p : points) {
+                putWord(fields, p.x());
+                putWord(fields, p.y());
+            }
+        return recordBytes(0x0538, fields);
+    }
     MetafileBuilder& polyline(std::initializer_list<QPoint> points) { return pointList(0x0325, points); }
 
     /// Text as Windows-1251 bytes.
@@ -111,6 +130,25 @@ public:
         putWord(fields, y);
         putWord(fields, x);
         return recordBytes(0x0521, fields);
+    }
+
+    /// Text with options (2: fill `box` with the background colour, 4: clip to it) and, when
+    /// given, the width of each letter.
+    MetafileBuilder& extTextOut(int x, int y, std::string_view text, int options, QRect box,
+                                const std::vector<int>& widths = {})
+    {
+        Bytes fields;
+        for (const int word : {y, x, int(text.size()), options})
+            putWord(fields, word);
+        if (options & 6)
+            for (const int word : {box.x(), box.y(), box.x() + box.width(), box.y() + box.height()})
+                putWord(fields, word);
+        fields.insert(fields.end(), text.begin(), text.end());
+        if (text.size() % 2)
+            fields.push_back(0);
+        for (const int width : widths)
+            putWord(fields, width);
+        return recordBytes(0x0A32, fields);
     }
 
     /// A bitmap record that stretches `bitmap`, whole, onto `target`.
@@ -143,28 +181,57 @@ public:
         return out;
     }
 
-    /// An uncompressed 24-bit bitmap of the image, bottom row first, as records embed it.
-    static Bytes bitmap24(const QImage& image)
+    /// An uncompressed bitmap of the image, as records embed it: 24 bits a pixel, or 1, 4 or 8 with a
+    /// colour table of the image's colours. Bottom row first unless `topDown`.
+    static Bytes bitmap(const QImage& image, int bits = 24, bool topDown = false)
     {
+        std::vector<QRgb> table;
+        if (bits <= 8)
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (std::find(table.begin(), table.end(), image.pixel(x, y)) == table.end())
+                        table.push_back(image.pixel(x, y));
         Bytes out;
         putLong(out, 40);
         putLong(out, std::uint32_t(image.width()));
-        putLong(out, std::uint32_t(image.height()));
+        putLong(out, std::uint32_t(topDown ? -image.height() : image.height()));
         putWord(out, 1);
-        putWord(out, 24);
-        for (int i = 0; i < 6; ++i)
-            putLong(out, 0);
-        const int stride = (image.width() * 3 + 3) / 4 * 4;
-        for (int y = image.height() - 1; y >= 0; --y) {
-            Bytes row;
+        putWord(out, bits);
+        for (const std::uint32_t field : {0u, 0u, 0u, 0u, std::uint32_t(table.size()), 0u})
+            putLong(out, field);
+        for (const QRgb color : table)
+            out.insert(out.end(), {std::uint8_t(qBlue(color)), std::uint8_t(qGreen(color)),
+                                   std::uint8_t(qRed(color)), 0});
+        const std::size_t stride = std::size_t(image.width() * bits + 31) / 32 * 4;
+        for (int row = 0; row < image.height(); ++row) {
+            const int y = topDown ? row : image.height() - 1 - row;
+            Bytes line(stride, 0);
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb pixel = image.pixel(x, y);
-                row.insert(row.end(), {std::uint8_t(qBlue(pixel)), std::uint8_t(qGreen(pixel)), std::uint8_t(qRed(pixel))});
+                if (bits == 24) {
+                    for (int c = 0; c < 3; ++c)
+                        line[std::size_t(x * 3 + c)] = std::uint8_t(pixel >> (8 * c)); // blue, green, red
+                    continue;
+                }
+                const auto index = std::size_t(std::find(table.begin(), table.end(), pixel) - table.begin());
+                const std::size_t bit = std::size_t(x * bits);
+                line[bit / 8] |=
+                    std::uint8_t(index << (8 - bits - bit % 8)); // the leftmost pixel in the high bits
             }
-            row.resize(std::size_t(stride), 0);
-            out.insert(out.end(), row.begin(), row.end());
+            out.insert(out.end(), line.begin(), line.end());
         }
         return out;
+    }
+
+    /// A brush that fills with the bitmap.
+    MetafileBuilder& patternBrush(const Bytes& bitmap)
+    {
+        Bytes fields;
+        putWord(fields, 5); // a bitmap pattern
+        putWord(fields, 0); // colours
+        fields.insert(fields.end(), bitmap.begin(), bitmap.end());
+        ++objects_;
+        return recordBytes(0x0142, fields);
     }
 
     static void putWord(Bytes& out, int word)
@@ -181,7 +248,8 @@ public:
 private:
     static void putColor(Bytes& out, QColor color)
     {
-        out.insert(out.end(), {std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()), 0});
+        out.insert(out.end(),
+                   {std::uint8_t(color.red()), std::uint8_t(color.green()), std::uint8_t(color.blue()), 0});
     }
     MetafileBuilder& colorRecord(std::uint16_t function, QColor color)
     {

@@ -27,7 +27,6 @@ namespace kv {
 
 namespace {
 
-const std::wstring kNotFoundText = L" не найден.\nПроверьте наличие файла по пути установки Kelvora.";
 const std::wstring kConversionFailedText = L"Неизвестная ошибка при конвертации проекта!.";
 const std::wstring kReadFailedText = L"Неизвестная ошибка при чтении файла проекта!";
 const std::wstring kSaveFailedText = L"Ошибка при сохранения проекта!";
@@ -130,7 +129,7 @@ void ProjectSession::convertOlderFile(const QString& path)
 {
     const QFileInfo converter(converterPath_);
     if (!converter.isFile())
-        throw MException(converter.fileName().toStdWString() + kNotFoundText);
+        throw MException(converter.fileName().toStdWString() + kConverterMissingText);
     // The converter drops what it cannot read and replaces the file, so it runs only once a copy
     // of the very bytes it replaces lies beside them.
     if (makeOldCopy(path).isEmpty())

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <unordered_map>
 
 namespace kv::drawing {
@@ -525,13 +526,13 @@ Extents Drawing::extents() const
     return entityExtents();
 }
 
-std::vector<PatternLine> hatchPatternLines(const std::vector<kv::PatternLine>& lines, double scale,
-                                           double angle)
+std::vector<HatchPatternLine> hatchPatternLines(const std::vector<kv::PatternLine>& lines, double scale,
+                                                double angle)
 {
-    std::vector<PatternLine> hatchLines;
+    std::vector<HatchPatternLine> hatchLines;
     for (const auto& placed : placePatternLines(lines, scale, angle)) {
         const auto [offsetX, offsetY] = lineOffset(placed);
-        hatchLines.push_back({placed.angle * 3.14159265358979323846 / 180,
+        hatchLines.push_back({placed.angle * std::numbers::pi / 180,
                               {placed.originX, placed.originY, 0},
                               {offsetX, offsetY, 0},
                               placed.dashes});

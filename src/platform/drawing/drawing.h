@@ -275,7 +275,7 @@ struct HatchLoop
 };
 
 /// A line family of a pattern, as the drawing holds it: already scaled and turned.
-struct PatternLine
+struct HatchPatternLine
 {
     double angle = 0;
     Vec3 base{};
@@ -298,7 +298,7 @@ struct Hatch
     int style = 0;
     double elevation = 0;
     std::vector<HatchLoop> loops{};
-    std::vector<PatternLine> patternLines{};
+    std::vector<HatchPatternLine> patternLines{};
     std::vector<Vec3> seedPoints{};
 };
 
@@ -664,8 +664,8 @@ std::wstring foldName(std::wstring_view name);
 
 /// The pattern lines a hatch carries for the lines of a pattern file drawn at `scale` and turned by
 /// `angle` (radians): angles in radians, base points and offsets in drawing coordinates.
-std::vector<PatternLine> hatchPatternLines(const std::vector<kv::PatternLine>& lines, double scale,
-                                           double angle);
+std::vector<HatchPatternLine> hatchPatternLines(const std::vector<kv::PatternLine>& lines, double scale,
+                                                double angle);
 
 /// MTEXT content that shows `literal` unchanged: "\", "{", "}" and "^" are escaped.
 std::wstring escapeMText(std::wstring_view literal);

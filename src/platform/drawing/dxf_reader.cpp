@@ -333,12 +333,19 @@ private:
     Record readRecord()
     {
         Record record;
+        readRecordInto(record);
+        return record;
+    }
+
+    /// Reads the next record into `record`, reusing its storage.
+    void readRecordInto(Record& record)
+    {
         const RawTag head = tokens_.take();
         record.type = decode(trim(head.value));
         record.line = head.line;
+        record.tags.clear();
         while (tokens_.current().code != 0)
             record.tags.push_back(tokens_.take());
-        return record;
     }
 
     /// The record's tags as kept verbatim.
@@ -646,10 +653,11 @@ private:
     /// space goes there.
     void readEntityInto(Block& block, Block* paperSpace = nullptr)
     {
-        Record record = readRecord();
+        // Entities are most of a file, so their record's storage is kept from one to the next.
+        readRecordInto(entityRecord_);
         EntityRef entity = makeEntity(Line{});
         bool paper = false;
-        readEntity(record, *entity, paper);
+        readEntity(entityRecord_, *entity, paper);
         if (auto* polyline = entity->as<Polyline>())
             readVertices(*polyline);
         else if (auto* insert = entity->as<Insert>(); insert && followedByAttributes_)
@@ -1007,7 +1015,7 @@ private:
             } else if (tag.code == 78) {
                 const std::size_t lines = cursor.count(78, 6);
                 for (std::size_t i = 0; i < lines; ++i) {
-                    PatternLine line;
+                    HatchPatternLine line;
                     line.angle = cursor.number(53) * kDegree;
                     line.base = {cursor.number(43), cursor.number(44), 0};
                     line.offset = {cursor.number(45), cursor.number(46), 0};
@@ -1232,6 +1240,7 @@ private:
     std::unordered_map<std::wstring, BlockRecord> blockRecords_;
     std::vector<std::wstring> blockRecordOrder_;
     std::unordered_map<std::wstring, Block*> blocksByName_;
+    Record entityRecord_;
 };
 
 bool startsWith(std::string_view bytes, std::string_view prefix)

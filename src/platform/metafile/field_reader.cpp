@@ -32,7 +32,8 @@ std::uint16_t FieldReader::readUInt16()
 std::uint32_t FieldReader::readUInt32()
 {
     const auto b = take(4);
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
+    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+           std::uint32_t(b[3]) << 24;
 }
 
 } // namespace kv::metafile

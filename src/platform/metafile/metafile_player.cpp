@@ -23,8 +23,8 @@ namespace kv {
 
 namespace {
 
-using metafile::FieldReader;
 using metafile::failDamaged;
+using metafile::FieldReader;
 
 // The header: type (1 in memory, 2 on disk), header size in words (9), version (1.0 or 3.0), the
 // size in words, the object count, the largest record and an unused word.
@@ -109,7 +109,7 @@ struct LogicalBrush
 
 struct LogicalFont
 {
-    int height = 0; // negative: the character height; positive: the cell height; 0: the default
+    int height = 0;     // negative: the character height; positive: the cell height; 0: the default
     int escapement = 0; // tenths of a degree, counter-clockwise
     int weight = 0;
     bool italic = false;
@@ -252,7 +252,8 @@ private:
     {
         if (!state_.windowExtent)
             return {1, 1};
-        return {image_.width() / state_.windowExtent->width(), image_.height() / state_.windowExtent->height()};
+        return {image_.width() / state_.windowExtent->width(),
+                image_.height() / state_.windowExtent->height()};
     }
 
     QPointF toDevice(QPointF point) const
@@ -264,7 +265,8 @@ private:
     /// The figure of a bounds record reaches up to, not including, its right and bottom edges.
     QRectF toDevice(const QRect& bounds) const
     {
-        QRectF rect = QRectF(toDevice(QPointF(bounds.topLeft())), toDevice(QPointF(bounds.bottomRight()))).normalized();
+        QRectF rect =
+            QRectF(toDevice(QPointF(bounds.topLeft())), toDevice(QPointF(bounds.bottomRight()))).normalized();
         rect.setSize(QSizeF(std::max(0.0, rect.width() - 1), std::max(0.0, rect.height() - 1)));
         return rect;
     }
@@ -278,8 +280,9 @@ private:
         return polygon;
     }
 
-    /// No line, pen or letter larger than a few pictures: damaged sizes would only cost time.
+    /// No line or pen wider than a few pictures, no letter taller: damaged sizes would only cost time.
     double largestSize() const { return 4.0 * std::max(image_.width(), image_.height()); }
+    double largestLetter() const { return 4.0 * image_.height(); }
 
     // The drawing tools of the current state, in pixels.
 
@@ -318,8 +321,9 @@ private:
         case kBrushNull:
             return Qt::NoBrush;
         case kBrushHatched: {
-            static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
-                                                          Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+            static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern,   Qt::VerPattern,
+                                                          Qt::FDiagPattern, Qt::BDiagPattern,
+                                                          Qt::CrossPattern, Qt::DiagCrossPattern};
             return QBrush(logical.color, logical.hatch < 6 ? kHatches[logical.hatch] : Qt::SolidPattern);
         }
         default:
@@ -332,7 +336,8 @@ private:
         const LogicalFont& logical = state_.font;
         QFont font(logical.face);
         const double height = std::abs(logical.height) * std::abs(scale().y());
-        const int pixels = logical.height == 0 ? 12 : int(std::lround(std::clamp(height, 1.0, largestSize())));
+        const int pixels =
+            logical.height == 0 ? 12 : int(std::lround(std::clamp(height, 1.0, largestLetter())));
         font.setPixelSize(pixels);
         if (logical.height > 0) {
             // A positive height is that of the whole cell, leading included.
@@ -375,7 +380,10 @@ private:
     }
 
     void setBackgroundColor(FieldReader& fields) { state_.backgroundColor = readColor(fields); }
-    void setBackgroundMode(FieldReader& fields) { state_.opaqueBackground = fields.readUInt16() == kOpaqueBackground; }
+    void setBackgroundMode(FieldReader& fields)
+    {
+        state_.opaqueBackground = fields.readUInt16() == kOpaqueBackground;
+    }
     void setFillMode(FieldReader& fields)
     {
         state_.fillRule = fields.readUInt16() == kWindingFill ? Qt::WindingFill : Qt::OddEvenFill;
@@ -575,12 +583,12 @@ private:
         const QFontMetricsF metrics(font, &image_);
         const double scaleX = scale().x();
 
-        std::vector<double> offsets; // of each letter from the start
+        // Given widths place each letter; without them the font spaces the text.
+        std::vector<double> offsets;
         double width = 0;
-        for (int i = 0; i < text.size(); ++i) {
+        for (const int advance : advances) {
             offsets.push_back(width);
-            width += std::size_t(i) < advances.size() ? advances[std::size_t(i)] * std::abs(scaleX)
-                                                      : metrics.horizontalAdvance(text.at(i));
+            width += advance * std::abs(scaleX);
         }
         if (advances.empty())
             width = metrics.horizontalAdvance(text);
@@ -627,7 +635,8 @@ private:
 
         if (fromPosition && (state_.textAlign & kAlignHorizontal) != kAlignCenter) {
             const double logicalWidth = scaleX != 0 ? width / scaleX : 0;
-            state_.position.rx() += int(std::lround((state_.textAlign & kAlignRight) ? -logicalWidth : logicalWidth));
+            state_.position.rx() +=
+                int(std::lround((state_.textAlign & kAlignRight) ? -logicalWidth : logicalWidth));
         }
     }
 
@@ -767,7 +776,8 @@ private:
         const QPoint sourceAt = readPointYX(fields);
         const QPoint targetSize = readPointYX(fields);
         const QPoint targetAt = readPointYX(fields);
-        return {QRect(targetAt, QSize(targetSize.x(), targetSize.y())), QRect(sourceAt, QSize(sourceSize.x(), sourceSize.y()))};
+        return {QRect(targetAt, QSize(targetSize.x(), targetSize.y())),
+                QRect(sourceAt, QSize(sourceSize.x(), sourceSize.y()))};
     }
 
     void stretchBitmap(FieldReader& fields)
@@ -801,7 +811,8 @@ private:
         const QPoint sourceAt = readPointYX(fields);
         const QPoint size = readPointYX(fields);
         const QPoint targetAt = readPointYX(fields);
-        drawBitmap(operation, QRect(targetAt, QSize(size.x(), size.y())), QRect(sourceAt, QSize(size.x(), size.y())),
+        drawBitmap(operation, QRect(targetAt, QSize(size.x(), size.y())),
+                   QRect(sourceAt, QSize(size.x(), size.y())),
                    metafile::decodeDeviceIndependentBitmap(fields.rest(), metafile::ColorUsage::Rgb));
     }
 

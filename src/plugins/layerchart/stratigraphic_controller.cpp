@@ -23,7 +23,7 @@ namespace {
 constexpr KV_Modes kMode = KV_Modes::StratigraphicColumns;
 const QString kDeleteQuestion = QStringLiteral("Удалить выбранную запись?");
 
-/// The title of the editor's own boxes.
+/// The title of the boxes about the rows, which speak of the one column shown.
 QString messageTitle()
 {
     return QString::fromStdWString(kStratigraphicColumnModuleName);

@@ -8,7 +8,10 @@
 #include "plugins/strata/common/stratigraphic_ground.h"
 #include "ui/info_control.h"
 
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kv {
 
@@ -47,6 +50,7 @@ StratigraphicRoll::StratigraphicRoll(IKelvoraController* controller, Stratigraph
     layout->addWidget(groundChooser_);
     layout->addWidget(getInfoControl());
     setWidget(getContentWidget());
+    fitWidestPanel();
 
     connect(this, &StratigraphicRoll::signalEnableChooseKVIndex, indexEditor_, &QWidget::setVisible);
     connect(this, &StratigraphicRoll::signalEnableChooseGround, groundChooser_, &QWidget::setVisible);
@@ -54,6 +58,17 @@ StratigraphicRoll::StratigraphicRoll(IKelvoraController* controller, Stratigraph
             &StratigraphicColumnKVIndex::signalSetCurrentKVIndex);
     connect(this, &StratigraphicRoll::signalSetCurrentChoosedGround, groundChooser_,
             &StratigraphicGround::signalSetCurrentChoosedGround);
+}
+
+void StratigraphicRoll::fitWidestPanel()
+{
+    // The panel adjusts to what it shows first, the list; the editors shown later are wider.
+    int widest = 0;
+    for (const QWidget* panel :
+         {static_cast<QWidget*>(columnList_), static_cast<QWidget*>(indexEditor_),
+          static_cast<QWidget*>(groundChooser_), static_cast<QWidget*>(getInfoControl())})
+        widest = std::max(widest, std::min(panel->sizeHint().width(), panel->maximumWidth()));
+    setMinimumWidth(widest + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
 }
 
 } // namespace kv

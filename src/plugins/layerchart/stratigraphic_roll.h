@@ -35,6 +35,9 @@ signals:
     void signalSetCurrentChoosedGround();
 
 private:
+    /// Makes the panel wide enough for the widest of its panels.
+    void fitWidestPanel();
+
     StratigraphicColumnList* columnList_ = nullptr;
     StratigraphicColumnKVIndex* indexEditor_ = nullptr;
     StratigraphicGround* groundChooser_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <random>
 #include <string>
 
 namespace kv {
@@ -83,7 +84,8 @@ std::string filledUnitBytes()
                         sized("\x84Q\x9F") + int32(0);
     for (int i = 0; i < 4; ++i)
         bytes += int32(0);
-    return bytes + sized("<svg/>") + '\x01' + int32(25) + int32(512) + int32(115) + sized("\x01\x00\x09"s) + '\x02';
+    return bytes + sized("<svg/>") + '\x01' + int32(25) + int32(512) + int32(115) + sized("\x01\x00\x09"s) +
+           '\x02';
 }
 
 class ColumnFileTest : public testing::Test
@@ -111,7 +113,8 @@ TEST_F(ColumnFileTest, WritesTheLayoutFieldByField)
 
     writeStratigraphicColumn(pathOf(QStringLiteral("Новая.str")), column);
 
-    EXPECT_EQ(readFile(pathOf(QStringLiteral("Новая.str"))), columnBytes(kNewName, {filledUnitBytes(), emptyRecord(4)}));
+    EXPECT_EQ(readFile(pathOf(QStringLiteral("Новая.str"))),
+              columnBytes(kNewName, {filledUnitBytes(), emptyRecord(4)}));
 }
 
 TEST_F(ColumnFileTest, AnEmptyColumnIsTheHeaderTheNameAndNoRecords)
@@ -127,7 +130,8 @@ TEST_F(ColumnFileTest, AnEmptyColumnIsTheHeaderTheNameAndNoRecords)
 
 TEST_F(ColumnFileTest, ReadsEveryFieldAndNumbersNothing)
 {
-    const std::string bytes = columnBytes(kNewName, {filledUnitBytes(), emptyRecord(7)}) + "bytes after the end";
+    const std::string bytes =
+        columnBytes(kNewName, {filledUnitBytes(), emptyRecord(7)}) + "bytes after the end";
 
     const auto column = readStratigraphicColumn(pathOf(QStringLiteral("Новая.str")), bytes);
 
@@ -145,9 +149,12 @@ TEST_F(ColumnFileTest, ReadingDropsBytesOutsideTheIndexCodes)
 {
     std::string record = emptyRecord();
     // The centre text: a blank, 0x83, a Windows-1251 letter and 0xA0 around two kept codes.
-    record.replace(4 + 5 * 4, 4, sized("\x20" "A\x83\xC0\x85\xA0"));
+    record.replace(4 + 5 * 4, 4,
+                   sized("\x20"
+                         "A\x83\xC0\x85\xA0"));
 
-    const auto column = readStratigraphicColumn(pathOf(QStringLiteral("a.str")), columnBytes("a.str", {record}));
+    const auto column =
+        readStratigraphicColumn(pathOf(QStringLiteral("a.str")), columnBytes("a.str", {record}));
 
     EXPECT_EQ(column->getRecords().at(0).index.center, L"A\u0085");
 }
@@ -204,18 +211,34 @@ TEST_F(ColumnFileTest, ACutOrDamagedFileIsRefusedWhole)
         {"a name longer than the file", kHeader + int32(1000) + "a.str" + int32(0)},
         {"a picture longer than the file", kHeader + sized("a.str") + int32(1) + emptyRecord().substr(0, 48) +
                                                int32(0x40000000) + std::string(30, '\0')},
-        {"a negative text length", kHeader + sized("a.str") + int32(1) + int32(1) + int32(0xFFFFFFF0) +
-                                       std::string(80, '\0')},
+        {"a negative text length",
+         kHeader + sized("a.str") + int32(1) + int32(1) + int32(0xFFFFFFF0) + std::string(80, '\0')},
     };
     for (const Case& c : damaged)
         EXPECT_THROW(readStratigraphicColumn(path, c.bytes), MException) << c.what;
+}
+
+TEST_F(ColumnFileTest, RandomDamageGivesAColumnOrAMessage)
+{
+    const std::string whole = columnBytes(kNewName, {filledUnitBytes(), emptyRecord(), filledUnitBytes()});
+    std::mt19937 random(6);
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        std::string damaged = whole;
+        for (int flips = 1 + attempt % 4; flips > 0; --flips)
+            damaged[random() % damaged.size()] = static_cast<char>(random());
+        try {
+            readStratigraphicColumn(pathOf(QStringLiteral("a.str")), damaged);
+        } catch (const MException&) {
+        }
+    }
 }
 
 TEST_F(ColumnFileTest, IndexTextsGivenAsCodesKeepOnlyTheIndexCodes)
 {
     // The converter hands the index texts over as the bytes it read.
     ColumnFileRecord record;
-    record.indexCodes[5] = "\x20J\x83" "3\xC6\x9F";
+    record.indexCodes[5] = "\x20J\x83"
+                           "3\xC6\x9F";
     std::string expected = emptyRecord();
     expected.replace(4 + 5 * 4, 4, sized("J3\x9F"));
 

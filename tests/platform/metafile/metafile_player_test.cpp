@@ -72,33 +72,87 @@ TEST_F(MetafilePlayerTest, TheWindowIsScaledOntoTheWholePicture)
     struct Case
     {
         const char* what;
-        std::optional<QPoint> origin;
-        std::optional<QSize> extent;
-        std::initializer_list<QPoint> shape;
+        std::function<void(MetafileBuilder&)> window;
+        int from; // the filled band's logical x from and to, over the window's whole height
+        int to;
         QPoint filled;
         QPoint empty;
     };
+    const auto window = [](int x, int y, int width, int height) {
+        return [=](MetafileBuilder& m) { m.windowOrigin(x, y).windowExtent(width, height); };
+    };
+    // The origin moved from 40 to 50; the extent doubled in width.
+    const auto offset = [&](MetafileBuilder& m) { window(40, 0, 100, 100)(m), m.record(0x020F, {0, 10}); };
+    const auto scaled = [&](MetafileBuilder& m) {
+        window(0, 0, 100, 100)(m), m.record(0x0410, {1, 1, 1, 2});
+    };
     const Case cases[] = {
-        {"the left half of the window", QPoint(0, 0), QSize(100, 100), {{0, 0}, {50, 0}, {50, 100}, {0, 100}},
-         {40, 20}, {130, 20}},
-        {"a window moved to the right", QPoint(50, 0), QSize(100, 100), {{50, 0}, {100, 0}, {100, 100}, {50, 100}},
-         {40, 20}, {130, 20}},
-        {"a window whose y runs upwards", QPoint(0, 100), QSize(100, -100), {{0, 0}, {100, 0}, {100, 50}, {0, 50}},
-         {85, 30}, {85, 10}},
-        {"no window: a unit is a pixel", std::nullopt, std::nullopt, {{0, 0}, {10, 0}, {10, 10}, {0, 10}},
-         {5, 5}, {15, 5}},
+        {"the left half of the window", window(0, 0, 100, 100), 0, 50, {40, 20}, {130, 20}},
+        {"a window moved to the right", window(50, 0, 100, 100), 50, 100, {40, 20}, {130, 20}},
+        {"a window moved by an offset", offset, 50, 100, {5, 20}, {95, 20}},
+        {"a window scaled to twice its width", scaled, 0, 50, {40, 20}, {60, 20}},
+        {"no window: a unit is a pixel", [](MetafileBuilder&) {}, 0, 10, {5, 5}, {15, 5}},
     };
     for (const Case& c : cases) {
         MetafileBuilder metafile = filling(Qt::red);
-        if (c.origin)
-            metafile.windowOrigin(c.origin->x(), c.origin->y());
-        if (c.extent)
-            metafile.windowExtent(c.extent->width(), c.extent->height());
-        metafile.polygon(c.shape);
+        c.window(metafile);
+        metafile.polygon({{c.from, 0}, {c.to, 0}, {c.to, 100}, {c.from, 100}});
         const QImage image = play(metafile);
         ASSERT_EQ(image.size(), kPicture) << c.what;
         EXPECT_EQ(at(image, c.filled.x(), c.filled.y()), QColor(Qt::red)) << c.what;
         EXPECT_EQ(at(image, c.empty.x(), c.empty.y()), QColor(Qt::white)) << c.what;
+    }
+
+    // A window whose y runs upwards: the lower half of the window is the lower half of the picture.
+    MetafileBuilder upwards = filling(Qt::red);
+    upwards.windowOrigin(0, 100).windowExtent(100, -100).polygon({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+    const QImage image = play(upwards);
+    EXPECT_EQ(at(image, 85, 30), QColor(Qt::red));
+    EXPECT_EQ(at(image, 85, 10), QColor(Qt::white));
+}
+
+TEST_F(MetafilePlayerTest, FiguresFillTheirOutlines)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(MetafileBuilder&)> draw;
+        std::vector<QPoint> filled;
+        std::vector<QPoint> empty;
+    };
+    const std::initializer_list<QPoint> left = {{10, 5}, {60, 5}, {60, 35}, {10, 35}};
+    const std::initializer_list<QPoint> right = {{40, 5}, {90, 5}, {90, 35}, {40, 35}};
+    const Case cases[] = {
+        {"an ellipse",
+         [](MetafileBuilder& m) { m.ellipse(QRect(10, 0, 150, 40)); },
+         {{85, 20}, {15, 20}},
+         {{12, 2}, {158, 38}}},
+        {"a rounded rectangle",
+         [](MetafileBuilder& m) { m.roundRect(QRect(10, 0, 150, 40), 20, 20); },
+         {{85, 20}, {12, 20}, {20, 2}},
+         {{11, 1}, {158, 38}}},
+        {"two polygons overlapping, by the alternate rule",
+         [&](MetafileBuilder& m) {
+             m.polyPolygon({left, right});
+         },
+         {{20, 20}, {80, 20}},
+         {{50, 20}, {120, 20}}},
+        {"two polygons overlapping, by winding",
+         [&](MetafileBuilder& m) {
+             m.fillMode(2).polyPolygon({left, right});
+         },
+         {{20, 20}, {50, 20}, {80, 20}},
+         {{120, 20}}},
+    };
+    for (const Case& c : cases) {
+        MetafileBuilder metafile = filling(Qt::red);
+        c.draw(metafile);
+        const QImage image = play(metafile);
+        ASSERT_FALSE(image.isNull()) << c.what;
+        for (const QPoint& p : c.filled)
+            EXPECT_EQ(at(image, p.x(), p.y()), QColor(Qt::red)) << c.what << " " << p.x() << "," << p.y();
+        for (const QPoint& p : c.empty)
+            EXPECT_EQ(at(image, p.x(), p.y()), QColor(Qt::white)) << c.what << " " << p.x() << "," << p.y();
     }
 }
 
@@ -170,8 +224,9 @@ TEST_F(MetafilePlayerTest, BrushesFillSolidHatchedOrNotAtAll)
     for (const Case& c : cases) {
         MetafileBuilder metafile;
         metafile.pen(kNullPen, 0, Qt::black).select(0).brush(c.style, hatch, 4).select(1);
-        metafile.backgroundColor(paper).backgroundMode(c.opaqueBackground).polygon(
-            {{20, 5}, {150, 5}, {150, 35}, {20, 35}});
+        metafile.backgroundColor(paper)
+            .backgroundMode(c.opaqueBackground)
+            .polygon({{20, 5}, {150, 5}, {150, 35}, {20, 35}});
         const QImage image = play(metafile).copy(40, 10, 80, 20);
         std::set<QRgb> found;
         for (int y = 0; y < image.height(); ++y)
@@ -232,7 +287,12 @@ TEST_F(MetafilePlayerTest, ArcsPiesAndChordsRunCounterClockwiseFromStartToEnd)
     };
     // The ellipse fills the square picture; the chord's line runs from (100, 50) to (50, 0).
     const Case cases[] = {
-        {"a pie of the upper right quarter", kPie, {100, 50}, {50, 0}, {{70, 30}, {85, 20}}, {{30, 30}, {70, 70}, {30, 70}}},
+        {"a pie of the upper right quarter",
+         kPie,
+         {100, 50},
+         {50, 0},
+         {{70, 30}, {85, 20}},
+         {{30, 30}, {70, 70}, {30, 70}}},
         {"a pie of three quarters", kPie, {50, 0}, {100, 50}, {{30, 30}, {70, 70}, {30, 70}}, {{70, 30}}},
         {"a chord of that quarter", kChord, {100, 50}, {50, 0}, {{85, 18}}, {{65, 35}, {30, 70}}},
         {"an arc has no inside", kArc, {100, 50}, {50, 0}, {}, {{85, 18}, {70, 30}, {50, 50}}},
@@ -291,11 +351,45 @@ TEST_F(MetafilePlayerTest, TextIsAlignedToItsReferencePoint)
     };
     for (const Case& c : cases) {
         MetafileBuilder metafile;
-        metafile.font(-20, "Liberation Serif").select(0).textAlign(c.align).textOut(c.reference.x(), c.reference.y(), "WWW");
+        metafile.font(-20, "Liberation Serif")
+            .select(0)
+            .textAlign(c.align)
+            .textOut(c.reference.x(), c.reference.y(), "WWW");
         const QImage image = play(metafile);
         ASSERT_FALSE(image.isNull()) << c.what;
         EXPECT_EQ(countPixels(image, isInk) > 0, c.inkInPicture) << c.what;
     }
+}
+
+TEST_F(MetafilePlayerTest, LettersTakeTheirGivenWidthsAndTheBoxItsBackground)
+{
+    const auto inkSpan = [](const QImage& image) {
+        int first = image.width();
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (isInk(image.pixelColor(x, y))) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return last - first;
+    };
+    const auto text = [](int options, QRect box, std::vector<int> widths) {
+        MetafileBuilder metafile;
+        metafile.font(-20, "Liberation Serif").select(0).backgroundMode(false).backgroundColor(Qt::yellow);
+        metafile.extTextOut(5, 5, "III", options, box, widths);
+        return play(metafile);
+    };
+    const QImage spaced = text(0, {}, {60, 60, 60});
+    const QImage natural = text(0, {}, {});
+    EXPECT_GE(inkSpan(spaced), 120);
+    EXPECT_LT(inkSpan(natural), 40);
+
+    const QImage filled = text(2, QRect(100, 0, 50, 40), {});
+    EXPECT_EQ(at(filled, 120, 20), QColor(Qt::yellow));
+    EXPECT_EQ(countPixels(filled, isInk), countPixels(natural, isInk));
+    const QImage clipped = text(4, QRect(0, 0, 5, 40), {});
+    EXPECT_EQ(countPixels(clipped, isInk), 0);
 }
 
 TEST_F(MetafilePlayerTest, EmbeddedBitmapsAreStretchedOntoTheirTarget)
@@ -305,14 +399,42 @@ TEST_F(MetafilePlayerTest, EmbeddedBitmapsAreStretchedOntoTheirTarget)
     quarters.setPixelColor(1, 0, Qt::green);
     quarters.setPixelColor(0, 1, Qt::blue);
     quarters.setPixelColor(1, 1, Qt::black);
-    MetafileBuilder metafile;
-    metafile.windowExtent(100, 100).stretchBitmap(QRect(0, 0, 100, 100), MetafileBuilder::bitmap24(quarters), 2, 2);
-    const QImage image = play(metafile);
+    struct Case
+    {
+        const char* what;
+        int bits;
+        bool topDown;
+    };
+    const Case cases[] = {
+        {"24 bits, bottom row first", 24, false},
+        {"24 bits, top row first", 24, true},
+        {"8 bits with a colour table", 8, false},
+        {"4 bits with a colour table", 4, false},
+    };
+    for (const Case& c : cases) {
+        MetafileBuilder metafile;
+        metafile.windowExtent(100, 100).stretchBitmap(
+            QRect(0, 0, 100, 100), MetafileBuilder::bitmap(quarters, c.bits, c.topDown), 2, 2);
+        const QImage image = play(metafile);
+        ASSERT_FALSE(image.isNull()) << c.what;
+        EXPECT_EQ(at(image, 40, 10), QColor(Qt::red)) << c.what;
+        EXPECT_EQ(at(image, 130, 10), QColor(Qt::green)) << c.what;
+        EXPECT_EQ(at(image, 40, 30), QColor(Qt::blue)) << c.what;
+        EXPECT_EQ(at(image, 130, 30), QColor(Qt::black)) << c.what;
+    }
+
+    // One bit a pixel, as a brush: a row of ten pixels alternating black and white, eight of them in
+    // the first byte, the leftmost in its highest bit.
+    QImage stripes(10, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 10; ++x)
+        stripes.setPixelColor(x, 0, x % 2 ? Qt::white : Qt::black);
+    MetafileBuilder brushed;
+    brushed.pen(kNullPen, 0, Qt::black).select(0).patternBrush(MetafileBuilder::bitmap(stripes, 1)).select(1);
+    brushed.polygon({{0, 0}, {170, 0}, {170, 40}, {0, 40}});
+    const QImage image = play(brushed);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(at(image, 40, 10), QColor(Qt::red));
-    EXPECT_EQ(at(image, 130, 10), QColor(Qt::green));
-    EXPECT_EQ(at(image, 40, 30), QColor(Qt::blue));
-    EXPECT_EQ(at(image, 130, 30), QColor(Qt::black));
+    for (int x = 0; x < 20; ++x)
+        EXPECT_EQ(at(image, x, 7), QColor(x % 2 ? Qt::white : Qt::black)) << x;
 }
 
 /// A metafile that uses every kind of record the player knows.
@@ -327,8 +449,16 @@ MetafileBuilder everything()
     metafile.ellipse(QRect(0, 0, 50, 30)).arc(kPie, QRect(40, 0, 40, 40), {80, 20}, {60, 0});
     metafile.polygon({{0, 0}, {30, 10}, {10, 40}}).polyline({{0, 0}, {100, 50}, {150, 0}});
     metafile.restoreState(-1).textAlign(24).textOut(20, 30, "\xC3\xEB\xE8\xED\xE0");
-    metafile.stretchBitmap(QRect(100, 0, 30, 20), MetafileBuilder::bitmap24(quarters), 3, 2);
-    metafile.remove(1).brush(kSolid, Qt::cyan).select(1).arc(kChord, QRect(120, 10, 40, 30), {0, 0}, {200, 0});
+    metafile.stretchBitmap(QRect(100, 0, 30, 20), MetafileBuilder::bitmap(quarters), 3, 2);
+    metafile.extTextOut(0, 40, "\xCF\xE5\xF1\xEE\xEA", 6, QRect(0, 30, 40, 20), {8, 8, 8, 8, 8});
+    metafile.stretchBitmap(QRect(140, 0, 20, 20), MetafileBuilder::bitmap(quarters, 1, true), 3, 2);
+    metafile.patternBrush(MetafileBuilder::bitmap(quarters, 8))
+        .select(3)
+        .polygon({{150, 30}, {190, 30}, {170, 50}});
+    metafile.remove(1)
+        .brush(kSolid, Qt::cyan)
+        .select(1)
+        .arc(kChord, QRect(120, 10, 40, 30), {0, 0}, {200, 0});
     return metafile;
 }
 
@@ -350,7 +480,7 @@ TEST_F(MetafilePlayerTest, DamagedBytesGiveNoPicture)
     longPolygon.record(0x0324, {200, 0, 0, 10, 10});
     QImage tall(2, 100, QImage::Format_RGB32);
     tall.fill(Qt::red);
-    Bytes cutBitmap = MetafileBuilder::bitmap24(tall);
+    Bytes cutBitmap = MetafileBuilder::bitmap(tall);
     cutBitmap.resize(60);
     MetafileBuilder bitmapCut;
     bitmapCut.stretchBitmap(QRect(0, 0, 10, 10), cutBitmap, 2, 100);
@@ -367,7 +497,8 @@ TEST_F(MetafilePlayerTest, DamagedBytesGiveNoPicture)
         {"a cut header", Bytes(whole.begin(), whole.begin() + 10)},
         {"an unknown version", changed([](Bytes& b) { b[4] = 0x02; })},
         {"a placeable header in front", changed([&](Bytes& b) {
-             const Bytes key = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 100, 0, 100, 0, 96, 0, 0, 0, 0, 0, 0, 0};
+             const Bytes key = {0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 100,
+                                0,    100,  0,    96,   0, 0, 0, 0, 0, 0, 0};
              b.insert(b.begin(), key.begin(), key.end());
          })},
         {"a record longer than the file", changed([&](Bytes& b) { putLong(b, kFirstRecord, 0x7FFFFFFF); })},
@@ -389,18 +520,28 @@ TEST_F(MetafilePlayerTest, MutatedBytesNeverCrashOrHang)
     QImage picture(4, 3, QImage::Format_RGB32);
     picture.fill(Qt::green);
     MetafileBuilder small = filling(Qt::red);
-    small.windowExtent(10, 10).textOut(1, 1, "\xC0\xC1").stretchBitmap(QRect(0, 0, 5, 5), MetafileBuilder::bitmap24(picture), 4, 3);
+    small.windowExtent(10, 10)
+        .textOut(1, 1, "\xC0\xC1")
+        .stretchBitmap(QRect(0, 0, 5, 5), MetafileBuilder::bitmap(picture), 4, 3);
     const std::vector<Bytes> seeds = {everything().bytes(), small.bytes()};
 
-    std::mt19937 random(20261229);
-    const auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    // A longer run, with another seed, for the sanitizer build: KV_FUZZ_ROUNDS, KV_FUZZ_SEED.
+    const int rounds =
+        qEnvironmentVariableIsSet("KV_FUZZ_ROUNDS") ? qEnvironmentVariableIntValue("KV_FUZZ_ROUNDS") : 3000;
+    std::mt19937 random(
+        qEnvironmentVariableIsSet("KV_FUZZ_SEED") ? qEnvironmentVariableIntValue("KV_FUZZ_SEED") : 20261229);
+    const auto pick = [&](std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
+    };
     const auto started = std::chrono::steady_clock::now();
     int pictures = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         Bytes bytes = seeds[pick(seeds.size())];
         const std::size_t changes = 1 + pick(4);
         for (std::size_t i = 0; i < changes && !bytes.empty(); ++i) {
-            const std::size_t at = pick(bytes.size());
+            // Mostly the records: a changed header ends the playing at once.
+            const std::size_t at =
+                bytes.size() > 18 && pick(10) ? 18 + pick(bytes.size() - 18) : pick(bytes.size());
             switch (pick(5)) {
             case 0:
                 bytes[at] = std::uint8_t(random());
@@ -425,8 +566,8 @@ TEST_F(MetafilePlayerTest, MutatedBytesNeverCrashOrHang)
         ASSERT_TRUE(image.isNull() || image.size() == kPicture);
         pictures += image.isNull() ? 0 : 1;
     }
-    EXPECT_GT(pictures, 0); // some mutations leave a playable file
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+    EXPECT_GT(pictures, rounds / 20); // some mutations leave a playable file
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(20) * rounds);
 }
 
 } // namespace

@@ -153,16 +153,7 @@ void applyPattern(drawing::Hatch& hatch, const PatternLibrary& patterns)
         fail(status::kInvalidArgument);
     if (!(hatch.patternScale > 0))
         fail(status::kInvalidArgument);
-    for (const PatternLine& line :
-         placePatternLines(pattern->lines, hatch.patternScale, hatch.patternAngle)) {
-        const auto [dx, dy] = lineOffset(line);
-        drawing::PatternLine placed;
-        placed.angle = line.angle * std::numbers::pi / 180;
-        placed.base = {line.originX, line.originY, 0};
-        placed.offset = {dx, dy, 0};
-        placed.dashes = line.dashes;
-        hatch.patternLines.push_back(std::move(placed));
-    }
+    hatch.patternLines = drawing::hatchPatternLines(pattern->lines, hatch.patternScale, hatch.patternAngle);
 }
 
 } // namespace kv::cadhost

@@ -2,6 +2,8 @@
 
 #include "base/mexception.h"
 
+#include <algorithm>
+
 namespace kv::cadhost {
 
 void fail(AutomationStatus status, std::wstring text)
@@ -9,13 +11,28 @@ void fail(AutomationStatus status, std::wstring text)
     throw CallFailure{status, std::move(text)};
 }
 
-std::wstring foldMemberName(const std::wstring& name)
+namespace {
+
+wchar_t foldMemberCharacter(wchar_t c)
 {
-    std::wstring folded = name;
-    for (wchar_t& c : folded)
-        if (c >= L'A' && c <= L'Z')
-            c = wchar_t(c - L'A' + L'a');
-    return folded;
+    return c >= L'A' && c <= L'Z' ? wchar_t(c - L'A' + L'a') : c;
+}
+
+} // namespace
+
+std::size_t MemberNameHash::operator()(std::wstring_view name) const
+{
+    std::size_t hash = 14695981039346656037ull; // FNV-1a over the folded characters
+    for (wchar_t c : name)
+        hash = (hash ^ static_cast<std::size_t>(foldMemberCharacter(c))) * 1099511628211ull;
+    return hash;
+}
+
+bool MemberNameEqual::operator()(std::wstring_view a, std::wstring_view b) const
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
+               return foldMemberCharacter(x) == foldMemberCharacter(y);
+           });
 }
 
 AutomationStatus guardCall(const std::function<ComVariant()>& call, ComVariant& result,

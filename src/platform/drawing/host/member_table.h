@@ -5,8 +5,9 @@
 #include "platform/drawing/drawing.h"
 
 #include <functional>
-#include <map>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kv::cadhost {
@@ -78,8 +79,18 @@ struct Member
     Handler method;
 };
 
-/// ASCII case folding, as member names compare.
-std::wstring foldMemberName(const std::wstring& name);
+/// Member names hashed and compared without regard to ASCII case, so that a call looks its member
+/// up without making a folded copy of the name.
+struct MemberNameHash
+{
+    using is_transparent = void;
+    std::size_t operator()(std::wstring_view name) const;
+};
+struct MemberNameEqual
+{
+    using is_transparent = void;
+    bool operator()(std::wstring_view a, std::wstring_view b) const;
+};
 
 /// The members of one object kind by name. Built once per kind; a later entry of the same name
 /// replaces an earlier one, so a kind's table may start from a shared one and override.
@@ -93,7 +104,7 @@ public:
     MemberTable& add(std::initializer_list<Member<Object>> members)
     {
         for (const auto& member : members)
-            members_[foldMemberName(member.name)] = member;
+            members_[member.name] = member;
         return *this;
     }
     MemberTable& add(const MemberTable& other)
@@ -105,20 +116,12 @@ public:
 
     const Member<Object>* find(const std::wstring& name) const
     {
-        const auto found = members_.find(foldMemberName(name));
+        const auto found = members_.find(std::wstring_view(name));
         return found == members_.end() ? nullptr : &found->second;
     }
 
-    std::vector<std::wstring> names() const
-    {
-        std::vector<std::wstring> all;
-        for (const auto& entry : members_)
-            all.push_back(entry.second.name);
-        return all;
-    }
-
 private:
-    std::map<std::wstring, Member<Object>> members_;
+    std::unordered_map<std::wstring, Member<Object>, MemberNameHash, MemberNameEqual> members_;
 };
 
 /// The answer of a member call on `object` through `table`. A name the table lacks, or a kind of

@@ -17,7 +17,6 @@ namespace kv {
 
 namespace {
 
-const std::wstring kNotFoundText = L" не найден.\nПроверьте наличие файла по пути установки Kelvora.";
 const std::wstring kConversionError = L"Неизвестная ошибка при конвертации колонки !.";
 const std::wstring kReadError = L"Неизвестная ошибка при чтении файла проекта !!!";
 
@@ -35,7 +34,7 @@ bool isCurrentColumn(const std::string& bytes)
 void convertOlderColumn(const QString& path, const QString& converter, const ColumnStatus& status)
 {
     if (!QFileInfo(converter).isFile())
-        throw MException(QDir::toNativeSeparators(converter).toStdWString() + kNotFoundText);
+        throw MException(QDir::toNativeSeparators(converter).toStdWString() + kConverterMissingText);
     // The converter replaces the file with what it could read of it, so it runs only once a copy of
     // the very bytes it replaces lies beside them.
     if (makeOldCopy(path).isEmpty())
@@ -46,7 +45,8 @@ void convertOlderColumn(const QString& path, const QString& converter, const Col
         throw MException(kConversionError);
 }
 
-Ref<DBStratigraphicColumn> readColumn(const QString& path, const QString& converter, const ColumnStatus& status)
+Ref<DBStratigraphicColumn> readColumn(const QString& path, const QString& converter,
+                                      const ColumnStatus& status)
 {
     std::string bytes = readFile(path);
     if (!isCurrentColumn(bytes)) {

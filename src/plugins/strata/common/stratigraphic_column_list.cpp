@@ -36,7 +36,8 @@ StratigraphicColumnListView::StratigraphicColumnListView(StratigraphicColumnList
 }
 
 StratigraphicColumnList::StratigraphicColumnList(IKelvoraController* controller,
-                                                 StratigraphicColumnListCommonController* list, QWidget* parent)
+                                                 StratigraphicColumnListCommonController* list,
+                                                 QWidget* parent)
     : QWidget(parent)
 {
     auto* box = new QGroupBox(kListTitle, this);

@@ -22,8 +22,8 @@ namespace kv {
 namespace {
 
 const QString kDeleteTitle = QStringLiteral("Удаление файла колонки");
-const QString kDeleteQuestion =
-    QStringLiteral("Это действие приведет к полной утрате файла колонки.\nВы действительно хотите удалить колонку?");
+const QString kDeleteQuestion = QStringLiteral(
+    "Это действие приведет к полной утрате файла колонки.\nВы действительно хотите удалить колонку?");
 const std::wstring kEmptyNameError = L"Delete column file: Empty column path name...";
 const std::wstring kDeleteError = L"Delete column file: Unknown Error...";
 const std::wstring kRenameError = L"Не удалось переименовать файл колонки!";
@@ -57,15 +57,16 @@ StratigraphicColumnRecord recordOf(const StratigraphicRow& row)
 
 } // namespace
 
-StratigraphicColumnListCommonController::StratigraphicColumnListCommonController(IKelvoraController* controller,
-                                                                                 KV_Modes mode)
-    : controller_(controller), mode_(mode),
-      model_(std::make_unique<QStandardItemModel>()), converterPath_(defaultColumnConverter())
+StratigraphicColumnListCommonController::StratigraphicColumnListCommonController(
+    IKelvoraController* controller, KV_Modes mode)
+    : controller_(controller), mode_(mode), model_(std::make_unique<QStandardItemModel>()),
+      converterPath_(defaultColumnConverter())
 {}
 
 StratigraphicColumnListCommonController::~StratigraphicColumnListCommonController() = default;
 
-void StratigraphicColumnListCommonController::setStratigraphicController(StratigraphicCommonController* controller)
+void StratigraphicColumnListCommonController::setStratigraphicController(
+    StratigraphicCommonController* controller)
 {
     stratigraphicController_ = controller;
 }
@@ -83,11 +84,6 @@ void StratigraphicColumnListCommonController::setModuleWidget(KVWidget* widget)
 void StratigraphicColumnListCommonController::setConverterPath(const QString& path)
 {
     converterPath_ = path;
-}
-
-QWidget* StratigraphicColumnListCommonController::getListView() const
-{
-    return view_;
 }
 
 QStandardItemModel* StratigraphicColumnListCommonController::getListModel()
@@ -114,7 +110,8 @@ void StratigraphicColumnListCommonController::refreshColumnList()
 void StratigraphicColumnListCommonController::openColumnFile(const QString& name)
 {
     try {
-        Ref<DBStratigraphicColumn> column = openStratigraphicColumn(columnFilePath(name), converterPath_, showStatus);
+        Ref<DBStratigraphicColumn> column =
+            openStratigraphicColumn(columnFilePath(name), converterPath_, showStatus);
         if (!column)
             return;
         openColumn_ = std::move(column);
@@ -131,12 +128,13 @@ void StratigraphicColumnListCommonController::onColumnClicked(const QModelIndex&
     if (!item)
         return;
     if (item->checkState() == Qt::Checked) {
-        keepModuleCurrent();
+        controller_->setMode(mode_);
         uncheckOthers(item);
         openColumnFile(item->text());
     } else {
         resetColumnView();
     }
+    updateMenus();
 }
 
 void StratigraphicColumnListCommonController::openSelectedColumn()
@@ -150,8 +148,8 @@ void StratigraphicColumnListCommonController::openSelectedColumn()
 
 void StratigraphicColumnListCommonController::deleteSelectedColumn()
 {
-    QMessageBox question(QMessageBox::Warning, kDeleteTitle, kDeleteQuestion, QMessageBox::Yes | QMessageBox::No,
-                         view_);
+    QMessageBox question(QMessageBox::Warning, kDeleteTitle, kDeleteQuestion,
+                         QMessageBox::Yes | QMessageBox::No, view_);
     question.setDefaultButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes)
         return;
@@ -190,9 +188,11 @@ void StratigraphicColumnListCommonController::renameColumnFile()
     resetColumnView();
 }
 
-bool StratigraphicColumnListCommonController::acceptColumnName(const QString& text, const QString& currentName)
+bool StratigraphicColumnListCommonController::acceptColumnName(const QString& text,
+                                                               const QString& currentName)
 {
-    static const QRegularExpression word(QRegularExpression::anchoredPattern(storableWordClass() + QLatin1Char('+')));
+    static const QRegularExpression word(
+        QRegularExpression::anchoredPattern(storableWordClass() + QLatin1Char('+')));
     if (!word.match(text).hasMatch()) {
         showWarning(kInvalidNameError);
         return false;
@@ -211,7 +211,9 @@ void StratigraphicColumnListCommonController::resetColumnView()
     if (openColumn_)
         openColumn_->clearRecords();
     controller_->resetViewState();
-    keepModuleCurrent();
+    // The reset leaves no module current; the host saves and updates only the current one, and
+    // the rows' commands are kept under its number.
+    controller_->setMode(mode_);
     if (stratigraphicController_) {
         stratigraphicController_->refreshRows(true);
         stratigraphicController_->disableChoosers();
@@ -219,6 +221,7 @@ void StratigraphicColumnListCommonController::resetColumnView()
     // The table now shows the emptied column; closing it keeps a later save or autosave from
     // writing that emptiness over the file.
     releaseOpenColumn();
+    updateMenus();
 }
 
 void StratigraphicColumnListCommonController::storeRowsInColumn()
@@ -243,9 +246,8 @@ void StratigraphicColumnListCommonController::releaseOpenColumn()
     openColumn_.reset();
 }
 
-void StratigraphicColumnListCommonController::keepModuleCurrent()
+void StratigraphicColumnListCommonController::updateMenus()
 {
-    controller_->setMode(mode_);
     if (moduleWidget_)
         emit moduleWidget_->signalUpdateMenus();
 }

@@ -13,7 +13,6 @@ class QAbstractItemView;
 class QModelIndex;
 class QStandardItem;
 class QStandardItemModel;
-class QWidget;
 
 namespace kv {
 
@@ -31,7 +30,8 @@ public:
     virtual ~StratigraphicColumnListCommonController();
 
     StratigraphicColumnListCommonController(const StratigraphicColumnListCommonController&) = delete;
-    StratigraphicColumnListCommonController& operator=(const StratigraphicColumnListCommonController&) = delete;
+    StratigraphicColumnListCommonController&
+    operator=(const StratigraphicColumnListCommonController&) = delete;
 
     void setStratigraphicController(StratigraphicCommonController* controller);
     void setListView(QAbstractItemView* view);
@@ -39,10 +39,6 @@ public:
     /// The converter program run on files of the older format; beside the main program by default.
     void setConverterPath(const QString& path);
 
-    KV_Modes getMode() const { return mode_; }
-    IKelvoraController* getController() const { return controller_; }
-    /// The parent of the list's messages.
-    QWidget* getListView() const;
     /// The open column, null when none is open.
     DBStratigraphicColumn* getOpenColumn() const { return openColumn_.get(); }
 
@@ -82,12 +78,10 @@ public:
     void storeRowsInColumn();
 
 protected:
-    StratigraphicCommonController* getStratigraphicController() const { return stratigraphicController_; }
     /// Makes a new empty column named by the last name dialog the open one.
     void createOpenColumn();
     void releaseOpenColumn();
-    /// Makes the module current again and tells the host to update its menus.
-    void keepModuleCurrent();
+    void updateMenus();
     void showWarning(const std::wstring& text) const;
 
 private:

@@ -51,7 +51,9 @@ StratigraphicGround::StratigraphicGround(const KV_Modes& mode, StratigraphicGrou
     // 490 keeps the panel narrow, but not narrower than its widest row of boxes: a tab has no
     // horizontal scroll bar, and a wider group would be cut at the right edge.
     outer->setMaximumWidth(std::max(490, outer->sizeHint().width()));
+    // The side panel that holds the chooser spaces its panels itself.
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(outer);
 
     connect(this, &StratigraphicGround::signalSetCurrentChoosedGround, this,

@@ -77,6 +77,8 @@ void StratigraphicGroundController::setCurrent(GroundChoice kind, int code, QScr
         setCheckedQuietly(kind, box->second, true);
         if (roll != nullptr) {
             roll->ensureWidgetVisible(c.groupByCode.at(code), 0, 0);
+            // A group taller than the panel is centred, which may leave its checked box out of view.
+            roll->ensureWidgetVisible(box->second, 0, 0);
             // Lets the scrolled panel and the preview show the choice before the caller goes on.
             QCoreApplication::processEvents();
         }

@@ -69,9 +69,10 @@ std::vector<ChoiceRowSpec> joined(std::initializer_list<std::vector<ChoiceRowSpe
     return rows;
 }
 
+// Each row lists its boxes from left to right as {code, minimum width, indicator at the top}.
 const std::vector<ChoiceGroupSpec>& groundTypeGroups()
 {
-    constexpr bool TL = true;
+    constexpr bool kTopLeft = true;
     static const std::vector<ChoiceGroupSpec> groups{
         {QStringLiteral("4.1. Осадочные грунты"),
          {{{{1, 170}, {2, 120}, {3}}},
@@ -96,11 +97,11 @@ const std::vector<ChoiceGroupSpec>& groundTypeGroups()
           {{{37, 170}}},
           {{{38, 170}}}}},
         {QStringLiteral("4.2. Искуственные грунты"),
-         {{{{101, 0, TL}}},
-          {{{102, 0, TL}}},
-          {{{103, 0, TL}}},
-          {{{104, 0, TL}}},
-          {{{105, 0, TL}}},
+         {{{{101, 0, kTopLeft}}},
+          {{{102, 0, kTopLeft}}},
+          {{{103, 0, kTopLeft}}},
+          {{{104, 0, kTopLeft}}},
+          {{{105, 0, kTopLeft}}},
           {{{106}}}}},
         {QStringLiteral("4.3. Интрузивные (глубинные) грунты"),
          {{{{201, 190}, {202}}}, {{{203, 190}, {204}}}, {{{205, 190}, {206}}}, {{{207, 190}, {208}}}}},

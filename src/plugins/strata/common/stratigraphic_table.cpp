@@ -8,8 +8,10 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
 
 namespace kv {
@@ -18,6 +20,8 @@ namespace {
 
 constexpr int kMarkerWidth = 30;
 constexpr int kGroundWidth = 700;
+/// The least the ground description keeps on a narrow screen; the tool tip tells it whole.
+constexpr int kNarrowGroundWidth = 200;
 /// Rows hold the pictures whole, with a line of the grid to spare.
 constexpr int kRowHeight = kHatchSize.height() + 2;
 
@@ -29,8 +33,10 @@ StratigraphicTable::StratigraphicTable(StratigraphicTableModel* model, Stratigra
 {
     model_->setParent(this);
     setModel(model_);
-    const std::array<int, kStratigraphicColumnCount> widths{kMarkerWidth, kIndexPictureSize.width(),
-                                                            kGroundWidth, kHatchSize.width()};
+    // The picture columns hold their pictures whole, with the margins the style keeps around them.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const std::array<int, kStratigraphicColumnCount> widths{kMarkerWidth, kIndexPictureSize.width() + margins,
+                                                            kGroundWidth, kHatchSize.width() + margins};
     for (int column = 0; column < kStratigraphicColumnCount; ++column)
         setColumnWidth(column, widths[std::size_t(column)]);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
@@ -78,6 +84,17 @@ void StratigraphicTable::contextMenuEvent(QContextMenuEvent* event)
 {
     if (actions_)
         actions_->showTableMenu(this, event->globalPos());
+}
+
+void StratigraphicTable::resizeEvent(QResizeEvent* event)
+{
+    KVTable::resizeEvent(event);
+    const auto ground = int(StratigraphicTableColumn::Ground);
+    int others = 0;
+    for (int column = 0; column < kStratigraphicColumnCount; ++column)
+        if (column != ground)
+            others += columnWidth(column);
+    setColumnWidth(ground, std::clamp(viewport()->width() - others, kNarrowGroundWidth, kGroundWidth));
 }
 
 bool StratigraphicTable::viewportEvent(QEvent* event)

@@ -44,6 +44,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    /// On a narrow screen the ground description gives up room, so that the hatch stays in view.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     StratigraphicTableModel* model_;

@@ -65,6 +65,34 @@ TEST(GroundChooserModes, RollContentIsNarrowerInTheIgeColumn)
     }
 }
 
+// Every background box chooses its own code, which colours the hatch as the swatch beside the box
+// shows it.
+TEST_F(GroundChooser, EveryBackgroundBoxChoosesTheColourOfItsSwatch)
+{
+    int clicked = 0;
+    for (int code = 0; code < 1000; ++code) {
+        QCheckBox* background = box(Background, code);
+        if (!background)
+            continue;
+        SCOPED_TRACE(code);
+        ++clicked;
+        click(Background, code);
+        EXPECT_EQ(ground_.getChosenBackgroundCode(), code);
+        EXPECT_EQ(checkedCodes(Background), std::vector<int>{code});
+        EXPECT_EQ(ground_.chosenHatch().color, hatchColorOf(code));
+        EXPECT_NE(hatchColorOf(code), QColor(Qt::black)) << "no colour of its own";
+        // The swatch is the last widget of the box's row.
+        QLabel* swatch = nullptr;
+        for (QLayout* layout : background->parentWidget()->findChildren<QLayout*>()) {
+            if (layout->indexOf(background) >= 0)
+                swatch = qobject_cast<QLabel*>(layout->itemAt(layout->count() - 1)->widget());
+        }
+        ASSERT_NE(swatch, nullptr);
+        EXPECT_EQ(swatch->palette().color(QPalette::Window), hatchColorOf(code));
+    }
+    EXPECT_EQ(clicked, 115);
+}
+
 struct ClickCase
 {
     const char* name;
@@ -115,8 +143,8 @@ TEST_F(GroundChooser, ClicksKeepOneBoxOfAKindAndRepaintThePreview)
     }
 }
 
-// Showing the current row's codes checks their boxes alone, scrolls the ground types to the box's
-// group, and keeps a code without a box chosen while no box is checked. The boxes' own toggles
+// Showing the current row's codes checks their boxes alone, scrolls each tab to the box's group
+// and the box, and keeps a code without a box chosen while no box is checked. The boxes' own toggles
 // during it must not reach the handlers, or the unchecked boxes would choose none.
 TEST_F(GroundChooser, ShowsTheCurrentRowsChoice)
 {
@@ -131,6 +159,10 @@ TEST_F(GroundChooser, ShowsTheCurrentRowsChoice)
     EXPECT_EQ(checkedCodes(Feature), std::vector<int>{510});
     EXPECT_EQ(checkedCodes(Background), std::vector<int>{55});
     EXPECT_TRUE(isInView(GroundType, lava->parentWidget())) << "group 4.4 was not scrolled into view";
+    // Group 6.3 is taller than the panel: its checked box is what must be in view, once the tab shows.
+    chooser_->tabs()->setCurrentIndex(static_cast<int>(Background));
+    QApplication::processEvents();
+    EXPECT_TRUE(isInView(Background, box(Background, 55)));
     const GroundHatch shown = ground_.chosenHatch();
     EXPECT_EQ(std::tuple(shown.groundCode, shown.featureCode, ground_.getChosenBackgroundCode()),
               std::tuple(301, 510, 55));

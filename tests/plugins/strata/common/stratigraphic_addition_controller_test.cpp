@@ -122,7 +122,8 @@ TEST(StratigraphicPictures, AStoredHatchComesBackPixelForPixel)
     for (const GroundHatch& hatch : hatches) {
         const Bytes svg = bytesOf(groundHatchSvg(hatch));
         const QImage shown =
-            StratigraphicAdditionController::makeHatchPixmap(1, svg).toImage().convertToFormat(QImage::Format_RGB32);
+            StratigraphicAdditionController::makeHatchPixmap(1, svg).toImage().convertToFormat(
+                QImage::Format_RGB32);
         EXPECT_EQ(shown, groundHatchImage(hatch).convertToFormat(QImage::Format_RGB32))
             << hatch.groundCode << "/" << hatch.featureCode;
     }
@@ -133,8 +134,10 @@ TEST(StratigraphicPictures, AMetafileIsPlayedAtTheSizeOfItsPicture)
     MetafileBuilder metafile;
     metafile.pen(5, 0, Qt::black).select(0).brush(0, Qt::red).select(1).windowExtent(2, 1);
     metafile.polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}}); // the left half of the window
-    for (const auto& [kind, size] : {std::pair{PictureKind::Index, QSize(140, 40)}, {PictureKind::Hatch, QSize(170, 40)}}) {
-        const QImage image = StratigraphicAdditionController::makeMetafilePixmap(metafile.bytes(), kind).toImage();
+    for (const auto& [kind, size] :
+         {std::pair{PictureKind::Index, QSize(140, 40)}, {PictureKind::Hatch, QSize(170, 40)}}) {
+        const QImage image =
+            StratigraphicAdditionController::makeMetafilePixmap(metafile.bytes(), kind).toImage();
         ASSERT_EQ(image.size(), size);
         EXPECT_EQ(image.pixelColor(size.width() / 2 - 2, 20), QColor(Qt::red));
         EXPECT_EQ(image.pixelColor(size.width() / 2 + 2, 20), QColor(Qt::white));
@@ -149,7 +152,8 @@ TEST(StratigraphicPictures, FileBytesAreReadAndSavedWithoutAReport)
     const Bytes content = {0x3C, 0x00, 0xFF, 0x0A, 0x0D, 0x3E};
     ASSERT_TRUE(StratigraphicAdditionController::writeFileBytes(kept.toStdWString(), content));
     EXPECT_EQ(StratigraphicAdditionController::readFileBytes(kept.toStdWString()), content);
-    EXPECT_TRUE(StratigraphicAdditionController::readFileBytes(folder.filePath("missing.svg").toStdWString()).empty());
+    EXPECT_TRUE(StratigraphicAdditionController::readFileBytes(folder.filePath("missing.svg").toStdWString())
+                    .empty());
 
     // A folder that cannot be written to: the save fails and the old file stays.
     {
@@ -158,7 +162,8 @@ TEST(StratigraphicPictures, FileBytesAreReadAndSavedWithoutAReport)
     }
     EXPECT_EQ(StratigraphicAdditionController::readFileBytes(kept.toStdWString()), content);
     // A path under a file is no path at all.
-    EXPECT_FALSE(StratigraphicAdditionController::writeFileBytes((kept + "/inner.svg").toStdWString(), content));
+    EXPECT_FALSE(
+        StratigraphicAdditionController::writeFileBytes((kept + "/inner.svg").toStdWString(), content));
 }
 
 class LanguageSettings : public test::DefaultSettings
@@ -166,7 +171,10 @@ class LanguageSettings : public test::DefaultSettings
 public:
     using DefaultSettings::get;
     int language = 0;
-    int get(const Setting<int>& key) const override { return &key == &kReportLanguage ? language : key.defaultValue; }
+    int get(const Setting<int>& key) const override
+    {
+        return &key == &kReportLanguage ? language : key.defaultValue;
+    }
 };
 
 class SettingsController : public test::ControllerDouble

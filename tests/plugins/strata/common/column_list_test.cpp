@@ -74,7 +74,8 @@ test::ModalStep confirmName(const QString& name = {}, QString* offered = nullptr
         if (!name.isNull())
             dialog->getNameEdit()->setText(name);
         QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        QMetaObject::invokeMethod(ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); }, Qt::QueuedConnection);
         return true;
     };
 }
@@ -106,7 +107,7 @@ protected:
         } else {
             list_ = std::make_unique<StratigraphicColumnListCommonController>(&host_, mode);
         }
-        rows_ = std::make_unique<test::RowsDouble>(*list_);
+        rows_ = std::make_unique<test::ColumnRowsDouble>(*list_);
         list_->setStratigraphicController(rows_.get());
         list_->setModuleWidget(&moduleWidget_);
         list_->setConverterPath(home_.filePath(QStringLiteral("bin/layermigrator19")));
@@ -125,7 +126,10 @@ protected:
     }
 
     QString inFolder(const QString& name) const { return folder_ + QLatin1Char('/') + name; }
-    std::string bytesOf(const QString& name) const { return QFile::exists(inFolder(name)) ? readFile(inFolder(name)) : ""; }
+    std::string bytesOf(const QString& name) const
+    {
+        return QFile::exists(inFolder(name)) ? readFile(inFolder(name)) : "";
+    }
     QStringList filesInFolder() const { return QDir(folder_).entryList(QDir::Files, QDir::Name); }
 
     QListView* view() const { return panel_->getView(); }
@@ -142,7 +146,10 @@ protected:
         const auto found = model()->findItems(name);
         return found.isEmpty() ? QModelIndex() : found.first()->index();
     }
-    bool isChecked(const QString& name) const { return model()->itemFromIndex(indexOf(name))->checkState() == Qt::Checked; }
+    bool isChecked(const QString& name) const
+    {
+        return model()->itemFromIndex(indexOf(name))->checkState() == Qt::Checked;
+    }
 
     /// A mouse click on the item's check box, or on its name.
     void clickItem(const QString& name, bool onCheckBox = true)
@@ -153,7 +160,8 @@ protected:
         option.initFrom(view());
         option.rect = view()->visualRect(index);
         option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        const QRect box = view()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view());
+        const QRect box =
+            view()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view());
         const QPoint at = onCheckBox ? box.center() : QPoint(box.right() + 12, box.center().y());
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
     }
@@ -161,11 +169,21 @@ protected:
     /// Makes `name` the current item as a click on its name would, without opening it.
     void makeCurrent(const QString& name) { view()->setCurrentIndex(indexOf(name)); }
 
-    /// Runs `work` and answers the message box it shows; the text of the box, or empty when none.
-    static QString messageOf(const std::function<void()>& work, QMessageBox::StandardButton button = QMessageBox::Ok)
+    /// Runs `work` and answers the message box it shows, which bears the module's name; the text of
+    /// the box, or empty when none.
+    static QString messageOf(const std::function<void()>& work)
     {
         QString text;
-        test::whileModal(work, {test::answerMessage(&text, button)});
+        QString title;
+        test::whileModal(work, {[&](QWidget* widget) {
+                             if (!test::answerMessage(&text)(widget))
+                                 return false;
+                             title = widget->windowTitle();
+                             return true;
+                         }});
+        if (!text.isEmpty()) {
+            EXPECT_EQ(title, QStringLiteral("Стратиграфические колонки"));
+        }
         return text;
     }
 
@@ -200,7 +218,7 @@ protected:
     KVWidget moduleWidget_;
     std::unique_ptr<StratigraphicColumnListCommonController> list_;
     StratigraphicColumnListController* editorList_ = nullptr;
-    std::unique_ptr<test::RowsDouble> rows_;
+    std::unique_ptr<test::ColumnRowsDouble> rows_;
     std::unique_ptr<StratigraphicColumnList> panel_;
 };
 
@@ -326,6 +344,10 @@ TEST_F(ColumnListTest, AnOlderFileIsCopiedAsideThenConverted)
         ASSERT_NE(list_->getOpenColumn(), nullptr);
         EXPECT_EQ(list_->getOpenColumn()->getName(), L"Колонка.STR");
         EXPECT_EQ(centersOf(rows_->rows), std::vector<std::wstring>{L"J3"});
+
+        clickItem(QStringLiteral("Колонка.STR"), false); // once converted, it is read directly
+        EXPECT_EQ(converterCalls().count(QLatin1Char('\n')), 0);
+        EXPECT_EQ(bytesOf(c.copy), kOlderBytes);
     }
 }
 
@@ -342,7 +364,8 @@ TEST_F(ColumnListTest, AFailedConversionIsReported)
     };
     const Case cases[] = {
         {"no converter", false, 1, converted,
-         home_.filePath("bin/layermigrator19") + " не найден.\nПроверьте наличие файла по пути установки Kelvora."},
+         home_.filePath("bin/layermigrator19") +
+             " не найден.\nПроверьте наличие файла по пути установки Kelvora."},
         {"exit code 0", true, 0, converted, kConversionFailed},
         {"exit code 2", true, 2, {}, kConversionFailed},
         {"exit code 1, still the older format", true, 1, {}, kConversionFailed},
@@ -434,7 +457,8 @@ TEST_F(ColumnListTest, AFailedSaveIsReportedAndTheRowsStay)
         const test::ReadOnlyFolder readOnly(folder_);
         message = messageOf([&] { EXPECT_FALSE(editorList_->saveColumn()); });
     }
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Неизвестная ошибка при сохранении стратиграфической колонки!\n")))
+    EXPECT_TRUE(
+        message.startsWith(QStringLiteral("Неизвестная ошибка при сохранении стратиграфической колонки!\n")))
         << message.toStdString();
     EXPECT_EQ(bytesOf(QStringLiteral("a.str")), columnFileOf("a.str", {unitWithCenter(L"J3")}));
     EXPECT_EQ(centersOf(rows_->rows), std::vector<std::wstring>{L"K1"});
@@ -444,12 +468,14 @@ TEST_F(ColumnListTest, CreatingSavesANewColumnUnderAFreeName)
 {
     build();
     rows_->rows.at(0).index.center = L"Q"; // no column open: the editor's rows go into the new file
-    const auto steps = test::whileModal([&] { panel_->getCreateButton()->click(); },
-                                        {test::answerDialog([](QDialog* dialog) {
-                                             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Создание колонки"));
-                                             EXPECT_EQ(dialog->findChild<QLineEdit*>()->text(), QStringLiteral("Новая"));
-                                         },
-                                                            false)});
+    const auto steps =
+        test::whileModal([&] { panel_->getCreateButton()->click(); },
+                         {test::answerDialog(
+                             [](QDialog* dialog) {
+                                 EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Создание колонки"));
+                                 EXPECT_EQ(dialog->findChild<QLineEdit*>()->text(), QStringLiteral("Новая"));
+                             },
+                             false)});
     EXPECT_EQ(steps, 1u);
     EXPECT_FALSE(QDir(folder_).exists()) << "a cancelled dialog makes nothing";
 
@@ -523,7 +549,8 @@ TEST_F(ColumnListTest, RenamingClosesTheOpenColumn)
     clickItem(QStringLiteral("Колонка.STR"));
 
     QString offered;
-    test::whileModal([&] { panel_->getRenameButton()->click(); }, {confirmName(QStringLiteral("Разрез"), &offered)});
+    test::whileModal([&] { panel_->getRenameButton()->click(); },
+                     {confirmName(QStringLiteral("Разрез"), &offered)});
 
     EXPECT_EQ(offered, QStringLiteral("Колонка"));
     EXPECT_EQ(filesInFolder(), QStringList{"Разрез.str"});
@@ -582,12 +609,14 @@ TEST_F(ColumnListTest, DeletingAsksThenRemovesTheFileAndClosesTheColumn)
     QStringList buttons;
     test::whileModal([&] { panel_->getDeleteButton()->click(); },
                      {test::answerMessage(&question, QMessageBox::No, &buttons)});
-    EXPECT_EQ(question, QStringLiteral("Это действие приведет к полной утрате файла колонки.\nВы действительно хотите "
-                                       "удалить колонку?"));
+    EXPECT_EQ(question,
+              QStringLiteral("Это действие приведет к полной утрате файла колонки.\nВы действительно хотите "
+                             "удалить колонку?"));
     EXPECT_EQ(filesInFolder(), (QStringList{"a.str", "b.str"}));
     ASSERT_NE(list_->getOpenColumn(), nullptr);
 
-    test::whileModal([&] { panel_->getDeleteButton()->click(); }, {test::answerMessage(&question, QMessageBox::Yes)});
+    test::whileModal([&] { panel_->getDeleteButton()->click(); },
+                     {test::answerMessage(&question, QMessageBox::Yes)});
 
     EXPECT_EQ(filesInFolder(), QStringList{"b.str"});
     EXPECT_EQ(listed(), QStringList{"b.str"});
@@ -617,12 +646,14 @@ TEST_F(ColumnListTest, PanelButtons)
 {
     put(QStringLiteral("Колонка_длинное_имя_1.str"), "x");
     build();
-    for (QPushButton* button : {panel_->getOpenButton(), panel_->getDeleteButton(), panel_->getRenameButton()})
+    for (QPushButton* button :
+         {panel_->getOpenButton(), panel_->getDeleteButton(), panel_->getRenameButton()})
         EXPECT_FALSE(button->isEnabled()) << button->text().toStdString();
     EXPECT_TRUE(panel_->getCreateButton()->isEnabled());
 
     clickItem(QStringLiteral("Колонка_длинное_имя_1.str"), false);
-    for (QPushButton* button : {panel_->getOpenButton(), panel_->getDeleteButton(), panel_->getRenameButton()})
+    for (QPushButton* button :
+         {panel_->getOpenButton(), panel_->getDeleteButton(), panel_->getRenameButton()})
         EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
     test::expectTextsFit(panel_.get());
     QDir().mkpath(QStringLiteral(KV_SCREENSHOT_FOLDER));

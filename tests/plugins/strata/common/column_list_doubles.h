@@ -31,10 +31,10 @@ public:
 /// The owner of the rows, standing in for the column editor's controller: it rebuilds its rows from
 /// the list's open column the way the editor does (one row a record, one empty row for a column
 /// without records, nothing without a column).
-class RowsDouble : public StratigraphicCommonController
+class ColumnRowsDouble : public StratigraphicCommonController
 {
 public:
-    explicit RowsDouble(StratigraphicColumnListCommonController& list) : list_(list) {}
+    explicit ColumnRowsDouble(StratigraphicColumnListCommonController& list) : list_(list) {}
 
     void refreshRows(bool rebuild) override
     {

@@ -1,0 +1,593 @@
+// The column editor as a user meets it: the real module in the real main window, without a project,
+// in a temporary home, driven by mouse and keys; every column file read back from the disk.
+
+#include "app/main_controller.h"
+#include "app/main_window.h"
+#include "app/shell_fixture.h"
+#include "app/small_widgets.h"
+#include "constants/modules.h"
+#include "model/host/kelvora_controller.h"
+#include "model/strata/column_file.h"
+#include "platform/files.h"
+#include "plugins/strata/common/stratigraphic_column_files.h"
+#include "plugins/strata/common/stratigraphic_table.h"
+#include "plugins/strata/common/stratigraphic_table_model.h"
+#include "support/layout_checks.h"
+#include "support/modal.h"
+#include "support/typing.h"
+#include "ui/hatches/ground_hatch.h"
+#include "ui/kv_widget.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
+#include <map>
+
+namespace kv::test {
+namespace {
+
+constexpr KV_Modes kEditor = KV_Modes::StratigraphicColumns;
+const QString kDeleteQuestion = QStringLiteral("Удалить выбранную запись?");
+const QString kDuplicate = QStringLiteral("В колонке не должно быть одинаковых записей!");
+
+/// A unit of a column file written for a test: its main symbol, ground, feature and background.
+struct Unit
+{
+    std::wstring center;
+    int groundCode = kNoGroundCode;
+    int featureCode = kNoFeatureCode;
+    int backgroundCode = kNoBackgroundCode;
+};
+
+/// Writes the column file `name` (with its suffix) into the column folder, with hatch pictures as
+/// the editor makes them.
+void writeColumn(const QString& name, const std::vector<Unit>& units)
+{
+    DBStratigraphicColumn column(name.toStdWString());
+    for (const Unit& unit : units) {
+        StratigraphicColumnRecord record;
+        record.index.center = unit.center;
+        record.groundCode = unit.groundCode;
+        record.featureCode = unit.featureCode;
+        record.backgroundCode = unit.backgroundCode;
+        record.hatchIsSvg = 1;
+        const QByteArray svg =
+            groundHatchSvg({unit.groundCode, unit.featureCode, hatchColorOf(unit.backgroundCode)});
+        record.hatchPicture.assign(svg.begin(), svg.end());
+        column.addRecord(record);
+    }
+    writeStratigraphicColumn(columnFilePath(name), column);
+}
+
+/// The column file as the program reads it.
+Ref<DBStratigraphicColumn> readColumn(const QString& name)
+{
+    const QString path = columnFilePath(name);
+    return readStratigraphicColumn(path, readFile(path));
+}
+
+/// The user's hand on the main window and the column editor.
+class ColumnEditor : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir(columnFolder()).removeRecursively();
+        ASSERT_TRUE(shell.started());
+        shell.activate();
+    }
+    void TearDown() override { QDir(columnFolder()).removeRecursively(); }
+
+    /// The main window as large as the screen, as a user works in it, in the build folder's
+    /// screenshots.
+    void saveScreenshot(const QString& name) const
+    {
+        shell.window()->setGeometry(shell.window()->screen()->availableGeometry());
+        QCoreApplication::processEvents();
+        QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+        shell.window()->grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+    }
+
+    /// "Стратиграфическая колонка" by its menu entry, as a user without a project opens it.
+    KVWidget* openEditor()
+    {
+        shell.main().action(MenuEntry::StratigraphicColumn)->trigger();
+        QCoreApplication::processEvents();
+        KVWidget* widget = shell.main().moduleWidget(kEditor);
+        if (widget)
+            table()->setFocus();
+        return widget;
+    }
+
+    KVWidget* editor() const { return shell.main().moduleWidget(kEditor); }
+    StratigraphicTable* table() const { return editor()->findChild<StratigraphicTable*>(); }
+    QAbstractItemModel* model() const { return table()->model(); }
+
+    /// The push button of the editor with the text, the first one found.
+    QPushButton* button(const QString& text, QWidget* within = nullptr) const
+    {
+        for (QPushButton* b : (within ? within : editor())->findChildren<QPushButton*>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
+
+    /// The group box with the title: the panels of the side panel.
+    QGroupBox* panel(const QString& title) const
+    {
+        for (QGroupBox* box : editor()->findChildren<QGroupBox*>())
+            if (box->title() == title)
+                return box;
+        return nullptr;
+    }
+    QWidget* indexEditor() const { return panel(QStringLiteral("Геоиндекс")); }
+    QWidget* groundChooser() const { return panel(QStringLiteral("Параметры грунты - ГОСТ 21.302-96")); }
+
+    void click(QWidget* widget) const
+    {
+        ASSERT_NE(widget, nullptr);
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+
+    QPoint cellCenter(int row, int column) const
+    {
+        return table()->visualRect(model()->index(row, column)).center();
+    }
+    void clickCell(int row, int column) const
+    {
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCenter(row, column));
+    }
+    void doubleClickCell(int row, int column) const
+    {
+        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cellCenter(row, column));
+        QCoreApplication::processEvents();
+    }
+    QString cellText(int row, int column) const { return model()->index(row, column).data().toString(); }
+    QPixmap cellPicture(int row, int column) const
+    {
+        return model()->index(row, column).data(Qt::DecorationRole).value<QPixmap>();
+    }
+    QStringList descriptions() const
+    {
+        QStringList texts;
+        for (int row = 0; row < model()->rowCount(); ++row)
+            texts << cellText(row, int(StratigraphicTableColumn::Ground));
+        return texts;
+    }
+
+    /// "Создать" with the name typed into the dialog and confirmed by its OK button; the text of a
+    /// refusal, if one showed (the dialog is then cancelled).
+    QString createColumn(const QString& name)
+    {
+        QString refusal;
+        whileModal([&] { click(button(QStringLiteral("Создать"))); },
+                   {[&](QWidget* modal) {
+                        auto* dialog = qobject_cast<QDialog*>(modal);
+                        if (!dialog || qobject_cast<QMessageBox*>(modal))
+                            return false;
+                        auto* edit = dialog->findChild<QLineEdit*>();
+                        edit->selectAll();
+                        QTest::keyClick(edit, Qt::Key_Delete);
+                        typeInto(edit, name);
+                        QTimer::singleShot(0, dialog, [dialog] {
+                            auto* box = dialog->findChild<QDialogButtonBox*>();
+                            QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                        });
+                        return true;
+                    },
+                    [&](QWidget* modal) {
+                        auto* box = qobject_cast<QMessageBox*>(modal);
+                        if (!box)
+                            return false;
+                        refusal = box->text();
+                        QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+                        QTimer::singleShot(50, [] {
+                            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                                dialog->reject();
+                        });
+                        return true;
+                    }});
+        return refusal;
+    }
+
+    /// How the user opens a column from the list.
+    enum class Opening {
+        ItemThenOpen, ///< a click on the item's text (which closes the open column), then "Открыть"
+        CheckBox      ///< a click that checks the item's box
+    };
+
+    void openColumn(const QString& name, Opening opening = Opening::ItemThenOpen)
+    {
+        auto* list = editor()->findChild<QListView*>();
+        ASSERT_NE(list, nullptr);
+        const QModelIndexList found =
+            list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->scrollTo(found[0]);
+        const QRect item = list->visualRect(found[0]);
+        if (opening == Opening::CheckBox) {
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.rect = item;
+            option.features |= QStyleOptionViewItem::HasCheckIndicator;
+            const QRect box =
+                list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+            return;
+        }
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(item.right() - 10, item.center().y()));
+        click(button(QStringLiteral("Открыть")));
+    }
+
+    /// Types `text` into the index edit that stands alone in its grid column: the main symbol.
+    void typeCenter(const QString& text) const
+    {
+        std::map<int, std::vector<QLineEdit*>> byColumn;
+        for (QLineEdit* edit : indexEditor()->findChildren<QLineEdit*>())
+            byColumn[edit->mapTo(indexEditor(), QPoint()).x()].push_back(edit);
+        ASSERT_EQ(byColumn.size(), 5u);
+        QLineEdit* center = std::next(byColumn.begin(), 2)->second.front();
+        QTest::mouseClick(center, Qt::LeftButton);
+        typeInto(center, text);
+    }
+
+    /// Shows the chooser's tab and clicks the check box with the caption there.
+    void checkGround(int tab, const QString& caption) const
+    {
+        auto* tabs = groundChooser()->findChild<QTabWidget*>();
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+        QCheckBox* box = nullptr;
+        for (QCheckBox* candidate : tabs->widget(tab)->findChildren<QCheckBox*>())
+            if (candidate->text() == caption)
+                box = candidate;
+        ASSERT_NE(box, nullptr) << caption.toStdString();
+        qobject_cast<QScrollArea*>(tabs->widget(tab))->ensureWidgetVisible(box);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        ASSERT_TRUE(box->isChecked()) << caption.toStdString();
+    }
+
+    /// The host's tool, as its tool-bar button or menu entry triggers it.
+    void useTool(MenuEntry entry) const { shell.main().action(entry)->trigger(); }
+    bool toolEnabled(MenuEntry entry) const { return shell.main().action(entry)->isEnabled(); }
+
+    /// Deletes the row through the delete-record tool: ticks its marker, which makes it current and
+    /// enables the tool, and answers the question with Yes.
+    QString deleteRow(int row)
+    {
+        clickCell(row, int(StratigraphicTableColumn::Marker));
+        QString question;
+        whileModal([&] { useTool(MenuEntry::DeleteRecord); }, {answerMessage(&question, QMessageBox::Yes)});
+        return question;
+    }
+
+    void undo() const { shell.main().action(MenuEntry::Undo)->trigger(); }
+    /// A key with Ctrl, as the user presses it in the main window.
+    void pressControl(Qt::Key key) const
+    {
+        shell.activate();
+        QTest::keyClick(shell.window(), key, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+    }
+    void save() const { pressControl(Qt::Key_S); }
+    void closeEditor() const
+    {
+        shell.main().findModuleWindow(kEditor)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    ShellFixture shell;
+};
+
+TEST_F(ColumnEditor, OpensWithOneEmptyRowAndTheListOfColumns)
+{
+    writeColumn(QStringLiteral("Разрез.str"), {{L"J3", 8}});
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(model()->rowCount(), 1);
+    EXPECT_EQ(cellText(0, 0), QStringLiteral("\u2610"));
+    EXPECT_TRUE(cellText(0, 2).isEmpty());
+    EXPECT_TRUE(cellPicture(0, 1).isNull());
+    EXPECT_EQ(editor()->findChild<QListView*>()->model()->index(0, 0).data().toString(),
+              QStringLiteral("Разрез.str"));
+    EXPECT_FALSE(indexEditor()->isVisibleTo(editor()));
+    EXPECT_FALSE(groundChooser()->isVisibleTo(editor()));
+    EXPECT_TRUE(shell.controller().isColumnModified());
+    EXPECT_EQ(shell.controller().getMode(), kEditor);
+
+    // The module stores nothing on a project's save and ignores a settings change.
+    EXPECT_FALSE(emit editor()->signalUpdateDB());
+    emit editor()->signalUpdateSetup();
+    EXPECT_EQ(model()->rowCount(), 1);
+
+    // With no column open, saving writes nothing and says so.
+    QString refusal;
+    whileModal([&] { save(); }, {answerMessage(&refusal)});
+    EXPECT_EQ(refusal, QStringLiteral("Invalid database"));
+    EXPECT_EQ(QDir(columnFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Разрез.str")});
+
+    closeEditor();
+    EXPECT_FALSE(shell.controller().isColumnModified());
+}
+
+// The first half of a user's work with columns: create one, compose an index, choose a ground, a
+// feature and a background, save, and find it all again after reopening.
+TEST_F(ColumnEditor, ACreatedColumnKeepsItsUnitsThroughSavingAndReopening)
+{
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_EQ(createColumn(QStringLiteral("Разрез_1")), QString());
+    const QString file = QStringLiteral("Разрез_1.str");
+    ASSERT_TRUE(QFile::exists(columnFilePath(file)));
+    EXPECT_EQ(shell.controller().getMode(), kEditor);
+    EXPECT_TRUE(toolEnabled(MenuEntry::Save)) << "saving stays possible after a column is made";
+
+    // The index of the first row.
+    doubleClickCell(0, int(StratigraphicTableColumn::Index));
+    ASSERT_TRUE(indexEditor()->isVisible());
+    EXPECT_FALSE(groundChooser()->isVisible());
+    typeCenter(QStringLiteral("J3"));
+    click(button(QStringLiteral("OK"), indexEditor()));
+    EXPECT_FALSE(cellPicture(0, 1).isNull());
+    EXPECT_EQ(table()->currentIndex(), model()->index(0, 2)) << "the ground is next";
+    ASSERT_TRUE(groundChooser()->isVisible());
+    EXPECT_FALSE(indexEditor()->isVisible());
+
+    // Its ground, feature and background.
+    checkGround(0, QStringLiteral("8. Глина"));
+    checkGround(1, QStringLiteral("10. Засоленность"));
+    checkGround(2, QStringLiteral("Элювиальные"));
+    click(button(QStringLiteral("OK"), groundChooser()));
+    ASSERT_EQ(model()->rowCount(), 2) << "an empty row follows the last unit";
+    EXPECT_EQ(cellText(0, 2), QStringLiteral("4.1. Глина ; 5.1. Засоленность"));
+    EXPECT_FALSE(cellPicture(0, 3).isNull());
+    EXPECT_EQ(table()->currentIndex(), model()->index(1, 1)) << "the next row's index is next";
+    EXPECT_TRUE(indexEditor()->isVisible());
+
+    // The ground and the index are edits of the history, undone and redone by the host's keys.
+    pressControl(Qt::Key_Z);
+    EXPECT_TRUE(cellText(0, 2).isEmpty());
+    EXPECT_TRUE(cellPicture(0, 3).isNull());
+    pressControl(Qt::Key_Z);
+    EXPECT_TRUE(cellPicture(0, 1).isNull());
+    pressControl(Qt::Key_Y);
+    pressControl(Qt::Key_Y);
+    EXPECT_FALSE(cellPicture(0, 1).isNull());
+    EXPECT_EQ(cellText(0, 2), QStringLiteral("4.1. Глина ; 5.1. Засоленность"));
+
+    saveScreenshot(QStringLiteral("layerchart_index"));
+    table()->grab(QRect(0, 0, 1100, 160)).save(QStringLiteral(KV_SCREENSHOT_DIR "/layerchart_table.png"));
+    doubleClickCell(0, int(StratigraphicTableColumn::Ground));
+    saveScreenshot(QStringLiteral("layerchart_ground"));
+
+    save();
+    Ref<DBStratigraphicColumn> saved = readColumn(file);
+    ASSERT_EQ(saved->getRecords().size(), 2u) << "the empty entry row is stored too";
+    const StratigraphicColumnRecord& unit = saved->getRecords()[0];
+    EXPECT_EQ(unit.index.center, L"J3");
+    EXPECT_EQ(unit.index.pictureIsSvg, 1);
+    EXPECT_FALSE(unit.index.picture.empty());
+    EXPECT_EQ(unit.groundCode, 8);
+    EXPECT_EQ(unit.featureCode, 510);
+    EXPECT_EQ(unit.backgroundCode, 11);
+    EXPECT_EQ(unit.hatchIsSvg, 1);
+    EXPECT_TRUE(
+        QByteArray(reinterpret_cast<const char*>(unit.hatchPicture.data()), int(unit.hatchPicture.size()))
+            .contains("<svg"));
+    const std::string bytes = readFile(columnFilePath(file));
+    EXPECT_EQ(bytes.substr(0, 15), "StratigraphicDB");
+
+    closeEditor();
+    ASSERT_NE(openEditor(), nullptr);
+    openColumn(file);
+    ASSERT_EQ(model()->rowCount(), 2);
+    EXPECT_EQ(cellText(0, 2), QStringLiteral("4.1. Глина ; 5.1. Засоленность"));
+    EXPECT_FALSE(cellPicture(0, 1).isNull());
+    EXPECT_FALSE(cellPicture(0, 3).isNull());
+    EXPECT_TRUE(cellText(1, 2).isEmpty());
+    EXPECT_EQ(table()->currentIndex(), model()->index(0, 1));
+    EXPECT_TRUE(indexEditor()->isVisible());
+}
+
+TEST_F(ColumnEditor, DeletingTheSecondOfTwoEqualUnitsRemovesThatOneAndUndoReturnsIt)
+{
+    writeColumn(QStringLiteral("Пара.str"), {{L"J3", 8}, {L"K1", 24}, {L"J3", 8}, {L"Q", 1}});
+    ASSERT_NE(openEditor(), nullptr);
+    openColumn(QStringLiteral("Пара.str"));
+    ASSERT_EQ(model()->rowCount(), 4);
+    const QStringList before = descriptions();
+
+    EXPECT_EQ(deleteRow(2), kDeleteQuestion);
+    EXPECT_EQ(descriptions(), (QStringList{before[0], before[1], before[3]}));
+    undo();
+    EXPECT_EQ(descriptions(), before);
+
+    // The last of several rows comes back in its place too.
+    EXPECT_EQ(deleteRow(3), kDeleteQuestion);
+    EXPECT_EQ(model()->rowCount(), 3);
+    undo();
+    EXPECT_EQ(descriptions(), before);
+
+    // The first of the two equal units is the one taken now; the second stays.
+    deleteRow(0);
+    save();
+    const Ref<DBStratigraphicColumn> saved = readColumn(QStringLiteral("Пара.str"));
+    ASSERT_EQ(saved->getRecords().size(), 3u);
+    EXPECT_EQ(saved->getRecords()[0].index.center, L"K1");
+    EXPECT_EQ(saved->getRecords()[1].index.center, L"J3");
+}
+
+TEST_F(ColumnEditor, AddingARowInsertsBeforeTheCurrentOneAndAppendsWithoutOne)
+{
+    writeColumn(QStringLiteral("Один.str"), {{L"J3", 8}});
+    ASSERT_NE(openEditor(), nullptr);
+    openColumn(QStringLiteral("Один.str"));
+    clickCell(0, int(StratigraphicTableColumn::Marker)); // enables the record tools
+    ASSERT_TRUE(toolEnabled(MenuEntry::AddRecord));
+    useTool(MenuEntry::AddRecord);
+    ASSERT_EQ(model()->rowCount(), 2);
+    EXPECT_TRUE(cellText(0, 2).isEmpty()) << "the empty row goes before the current one";
+
+    // Deleting both rows leaves no current row: adding then appends one.
+    deleteRow(0);
+    deleteRow(0);
+    ASSERT_EQ(model()->rowCount(), 0);
+    useTool(MenuEntry::AddRecord);
+    EXPECT_EQ(model()->rowCount(), 1);
+}
+
+TEST_F(ColumnEditor, AUnitMayRepeatOnceButNeverBelowItself)
+{
+    // The last row gets the ground of "J3" (clay on eluvium); the units above decide.
+    const Unit clay{L"J3", 8, kNoFeatureCode, 11};
+    struct Case
+    {
+        const char* what;
+        std::vector<Unit> above;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the row above is the same unit", {clay}, true},
+        {"the same unit further up", {clay, {L"K1", 24}}, false},
+        {"the unit twice further up", {clay, {L"K1", 24}, clay, {L"Q", 1}}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<Unit> units = c.above;
+        units.push_back({L"J3"});
+        const int last = int(units.size()) - 1;
+        writeColumn(QStringLiteral("Дубль.str"), units);
+        ASSERT_NE(openEditor(), nullptr);
+        openColumn(QStringLiteral("Дубль.str"));
+        clickCell(last, int(StratigraphicTableColumn::Marker));
+        doubleClickCell(last, int(StratigraphicTableColumn::Ground));
+        ASSERT_TRUE(groundChooser()->isVisible()) << c.what;
+        checkGround(0, QStringLiteral("8. Глина"));
+        checkGround(2, QStringLiteral("Элювиальные"));
+        QString refusal;
+        whileModal([&] { click(button(QStringLiteral("OK"), groundChooser())); }, {answerMessage(&refusal)});
+        EXPECT_EQ(refusal, c.refused ? kDuplicate : QString()) << c.what;
+        EXPECT_EQ(cellText(last, 2).isEmpty(), c.refused) << c.what << ": a refused row keeps its old ground";
+        // A ground given clears the row's marker; a refused one leaves the row as it was.
+        EXPECT_EQ(cellText(last, 0), c.refused ? QStringLiteral("\u2611") : QStringLiteral("\u2610"))
+            << c.what;
+        EXPECT_EQ(model()->rowCount(), int(units.size()) + (c.refused ? 0 : 1)) << c.what;
+        closeEditor();
+    }
+}
+
+TEST_F(ColumnEditor, TheMarkerTurnsTheRecordToolsOnAndOff)
+{
+    ASSERT_NE(openEditor(), nullptr);
+    EXPECT_FALSE(toolEnabled(MenuEntry::DeleteRecord));
+    clickCell(0, int(StratigraphicTableColumn::Marker));
+    EXPECT_EQ(cellText(0, 0), QStringLiteral("\u2611"));
+    EXPECT_TRUE(toolEnabled(MenuEntry::DeleteRecord));
+    EXPECT_TRUE(toolEnabled(MenuEntry::AddRecord));
+    QTest::keyClick(table(), Qt::Key_Space);
+    EXPECT_EQ(cellText(0, 0), QStringLiteral("\u2610"));
+    EXPECT_FALSE(toolEnabled(MenuEntry::DeleteRecord));
+    EXPECT_FALSE(toolEnabled(MenuEntry::AddRecord));
+}
+
+TEST_F(ColumnEditor, KeysAndClicksOpenTheEditorOfTheCell)
+{
+    writeColumn(QStringLiteral("Ключи.str"), {{L"J3", 8}});
+    ASSERT_NE(openEditor(), nullptr);
+    openColumn(QStringLiteral("Ключи.str"));
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_Right); // to the ground description: opens nothing by itself
+    EXPECT_EQ(table()->currentIndex(), model()->index(0, 2));
+    EXPECT_TRUE(indexEditor()->isVisible());
+    QTest::keyClick(table(), Qt::Key_Return);
+    EXPECT_TRUE(groundChooser()->isVisible());
+    EXPECT_FALSE(indexEditor()->isVisible());
+    QTest::keyClick(table(), Qt::Key_Right);
+    QTest::keyClick(table(), Qt::Key_Enter);
+    EXPECT_FALSE(groundChooser()->isVisible()) << "the hatch column hides both";
+    EXPECT_FALSE(indexEditor()->isVisible());
+    doubleClickCell(0, int(StratigraphicTableColumn::Index));
+    EXPECT_TRUE(indexEditor()->isVisible());
+
+    // Hovering a cell tells the row's ground; moving the mouse hides it.
+    QHelpEvent hover(QEvent::ToolTip, cellCenter(0, 1), table()->viewport()->mapToGlobal(cellCenter(0, 1)));
+    QApplication::sendEvent(table()->viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("4.1. Глина"));
+    ASSERT_TRUE(QToolTip::isVisible());
+    QMouseEvent move(QEvent::MouseMove, cellCenter(0, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(table()->viewport(), &move);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+}
+
+TEST_F(ColumnEditor, OpeningAColumnOrClosingTheWindowDropsTheEditHistory)
+{
+    writeColumn(QStringLiteral("А.str"), {{L"J3", 8}, {L"K1", 24}});
+    writeColumn(QStringLiteral("Б.str"), {{L"Q", 1}});
+    ASSERT_NE(openEditor(), nullptr);
+    openColumn(QStringLiteral("А.str"));
+    deleteRow(0);
+    ASSERT_TRUE(toolEnabled(MenuEntry::Undo));
+    openColumn(QStringLiteral("Б.str"), Opening::CheckBox);
+    ASSERT_EQ(model()->rowCount(), 1);
+    EXPECT_FALSE(shell.controller().getUndoRedo()->canUndo(shell.controller().getViewState()));
+    undo();
+    EXPECT_EQ(model()->rowCount(), 1) << "an edit of the other column is never undone here";
+
+    deleteRow(0);
+    closeEditor();
+    ViewState editorState;
+    editorState.mode = kEditor;
+    EXPECT_FALSE(shell.controller().getUndoRedo()->canUndo(editorState));
+}
+
+TEST_F(ColumnEditor, LooksFinishedOnEveryScreenWithEachEditor)
+{
+    writeColumn(QStringLiteral("Вид.str"), {{L"J3", 8, 510, 11}, {L"K1", 24, kNoFeatureCode, 51}});
+    ASSERT_NE(openEditor(), nullptr);
+    openColumn(QStringLiteral("Вид.str"));
+    struct Look
+    {
+        const char* name;
+        int column; ///< the cell whose activation shows the editor
+    };
+    for (const Look look : {Look{"index", int(StratigraphicTableColumn::Index)},
+                            Look{"ground", int(StratigraphicTableColumn::Ground)}}) {
+        doubleClickCell(0, look.column);
+        atEachScreenSize(shell.window(), [&](const QString& screen) {
+            SCOPED_TRACE(look.name);
+            const QString name =
+                QStringLiteral("layerchart_%1_%2").arg(QString::fromLatin1(look.name), screen);
+            shell.window()->grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/") + name +
+                                        QStringLiteral(".png"));
+            expectNothingCutOff(shell.window());
+            expectNoOverlap(editor());
+            // The hatch column stays in view.
+            const QRect hatch = table()->visualRect(model()->index(0, int(StratigraphicTableColumn::Hatch)));
+            EXPECT_LE(hatch.right(), table()->viewport()->width());
+        });
+    }
+}
+
+} // namespace
+} // namespace kv::test
