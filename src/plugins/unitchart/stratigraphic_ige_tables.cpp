@@ -3,15 +3,11 @@
 #include "constants/captions.h"
 #include "plugins/strata/common/stratigraphic_table.h"
 #include "plugins/unitchart/stratigraphic_ige_controller.h"
-#include "ui/hatches/ground_hatch.h"
 
 #include <QContextMenuEvent>
-#include <QHeaderView>
 #include <QHelpEvent>
 #include <QMimeData>
 #include <QToolTip>
-
-#include <array>
 
 namespace kv {
 namespace {
@@ -20,9 +16,7 @@ namespace {
 const QString kColumnRecordMimeType = QStringLiteral("kelvora/column.record");
 
 constexpr int kColumnCount = 4;
-constexpr std::array<int, kColumnCount> kIgeColumnWidths{50, kIndexPictureSize.width(), 700,
-                                                         kHatchSize.width()};
-constexpr int kRowHeight = kHatchSize.height() + 2;
+constexpr int kNameWidth = 50;
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 
 enum IgeColumn : int {
@@ -149,9 +143,13 @@ StratigraphicIgeTableView::StratigraphicIgeTableView(StratigraphicIgeController*
     auto* model = new StratigraphicIgeTableModel(controller, this);
     setModel(model);
     controller->setIgeModel(model);
-    for (int column = 0; column < kColumnCount; ++column)
-        setColumnWidth(column, kIgeColumnWidths[std::size_t(column)]);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
+    sizeStratigraphicColumns(*this, kNameWidth);
+}
+
+void StratigraphicIgeTableView::resizeEvent(QResizeEvent* event)
+{
+    KVTable::resizeEvent(event);
+    fitGroundColumn(*this);
 }
 
 void StratigraphicIgeTableView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -350,6 +350,7 @@ TEST(IgeColumn, UnitsDraggedOntoElementsAreStoredWithTheProjectAndFoundAfterReop
         EXPECT_EQ(window.toolTipOf(0, 1), kSandGround) << "every cell tells the ground";
         atEachScreenSize(window.shell().fixture().window(), [&window](const QString& screen) {
             saveScreenshot(window.shell().fixture().window(), QStringLiteral("unitchart_assigned_") + screen);
+            expectNothingCutOff(window.widget());
         });
 
         saved = window.save();

@@ -52,6 +52,14 @@ private:
     StratigraphicTableActions* actions_;
 };
 
+/// Sizes the four columns of a column table, or of the IGE table, whose first column is
+/// `firstWidth` wide: the pictures whole, the ground description 700 pixels, rows that hold the
+/// pictures.
+void sizeStratigraphicColumns(QTableView& table, int firstWidth);
+/// On a narrow screen the ground description gives up room, down to 200 pixels, so that the hatch
+/// stays in view; from the table's resize event.
+void fitGroundColumn(QTableView& table);
+
 /// Shows the tool tip of the cell under a tool-tip event of the view's viewport; both column modules'
 /// tables show a row's ground description so.
 void showCellToolTip(QAbstractItemView& view, const QHelpEvent& event);
