@@ -508,12 +508,13 @@ TEST(IgeColumn, TheSortOrdersElementsByTheColumnAndRefusesWhatItCannotOrder)
     writeColumn({unit(kLoam, 8, kNoFeatureCode, 11)}, QStringLiteral("Неполная.str"));
     IgeColumnWindow window(
         *siteWithAssignment({{L"1", kLoam, 1, 1}, {L"2", kClay, 2, 2}, {L"3", kLoam, 3, 3}}));
+    const Shown before = window.shown();
     EXPECT_EQ(window.sort(), QStringList{QString::fromStdWString(kSortColumnEmptyWarning)});
     window.openColumn(QStringLiteral("Неполная.str"));
     EXPECT_EQ(window.sort(), QStringList{QString::fromStdWString(kSortIndexMissingWarning)});
 
     window.openColumn();
-    const Shown before = window.shown();
+    EXPECT_EQ(window.shown(), before) << "opening columns leaves the elements as they were";
     EXPECT_TRUE(window.sort().isEmpty());
     EXPECT_EQ(window.shown(), (Shown{before[1], before[0], before[2]}))
         << "an index placed once, at its first unit";
