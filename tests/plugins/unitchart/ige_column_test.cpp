@@ -18,8 +18,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDrag>
+#include <QGroupBox>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPointer>
@@ -32,6 +35,8 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <map>
+#include <memory>
 #include <optional>
 
 namespace kv::test {
@@ -142,7 +147,13 @@ using Shown = std::vector<ShownElement>;
 class IgeColumnWindow
 {
 public:
-    explicit IgeColumnWindow(const DBProject& project) : shell_(project) { show(); }
+    explicit IgeColumnWindow(const DBProject& project)
+        : owned_(std::make_unique<IntervalShell>(project)), shell_(*owned_)
+    {
+        show();
+    }
+    /// The module in a main window whose project is open already.
+    explicit IgeColumnWindow(IntervalShell& shell) : shell_(shell) { show(); }
 
     IntervalShell& shell() { return shell_; }
     MainController& main() { return shell_.fixture().main(); }
@@ -313,7 +324,8 @@ private:
         return QPoint(last.center().x(), last.bottom() + 20);
     }
 
-    IntervalShell shell_;
+    std::unique_ptr<IntervalShell> owned_;
+    IntervalShell& shell_;
     QWidget* widget_ = nullptr;
     QTableView* igeTable_ = nullptr;
     QTableView* columnTable_ = nullptr;
@@ -570,6 +582,99 @@ TEST(IgeColumn, ClosingTheWindowDropsItsEditsSoNoUndoReachesTheRowsOfTheNextOne)
     EXPECT_FALSE(window.main().action(MenuEntry::Undo)->isEnabled());
     window.undo();
     EXPECT_EQ(window.shown(), (Shown{{"1", "", false}}));
+}
+
+/// The push button of that text inside `within`.
+QPushButton* buttonIn(QWidget* within, const QString& text)
+{
+    for (QPushButton* button : within->findChildren<QPushButton*>())
+        if (button->text() == text && button->isVisible())
+            return button;
+    ADD_FAILURE() << "no button " << text.toStdString();
+    return nullptr;
+}
+
+QGroupBox* groupTitled(QWidget* within, const QString& title)
+{
+    for (QGroupBox* box : within->findChildren<QGroupBox*>())
+        if (box->title() == title)
+            return box;
+    return nullptr;
+}
+
+/// The whole road of a unit: made in the column editor without a project, assigned in the IGE
+/// column to a project's elements by dragging, stored with the project and found after reopening.
+TEST(IgeColumn, AUnitMadeInTheEditorReachesTheProjectsElementsAndStaysThereAfterReopening)
+{
+    IntervalShell shell(*siteWithElements({L"1", L"2"}));
+    MainController& main = shell.fixture().main();
+    const std::wstring project = main.session()->getProjectFilePath();
+    answerMessages([&] { main.action(MenuEntry::CloseProject)->trigger(); }, QMessageBox::No);
+
+    // The column editor: a new column whose first unit gets an index and a ground.
+    main.action(MenuEntry::StratigraphicColumn)->trigger();
+    QApplication::processEvents();
+    QWidget* editor = main.moduleWidget(KV_Modes::StratigraphicColumns);
+    ASSERT_NE(editor, nullptr) << "the real column editor is not loaded";
+    whenModalShows([](QWidget* modal) {
+        auto* name = modal->findChild<QLineEdit*>();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Razrez"));
+        QTest::mouseClick(modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(buttonIn(editor, QStringLiteral("Создать")), Qt::LeftButton);
+    auto* table = editor->findChild<QTableView*>();
+    const auto doubleClickCell = [table](int column) {
+        const QPoint at = table->visualRect(table->model()->index(0, column)).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    };
+    doubleClickCell(1);
+    QGroupBox* index = groupTitled(editor, QStringLiteral("Геоиндекс"));
+    ASSERT_TRUE(index && index->isVisible());
+    // The main symbol's edit stands alone in the middle column of the index grid.
+    std::map<int, std::vector<QLineEdit*>> byColumn;
+    for (QLineEdit* edit : index->findChildren<QLineEdit*>())
+        byColumn[edit->mapTo(index, QPoint()).x()].push_back(edit);
+    ASSERT_EQ(byColumn.size(), 5u);
+    QLineEdit* center = std::next(byColumn.begin(), 2)->second.front();
+    QTest::mouseClick(center, Qt::LeftButton);
+    QTest::keyClicks(center, QStringLiteral("J3"));
+    QTest::mouseClick(buttonIn(index, QStringLiteral("OK")), Qt::LeftButton);
+    doubleClickCell(2);
+    QGroupBox* chooser = groupTitled(editor, QStringLiteral("Параметры грунты - ГОСТ 21.302-96"));
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    for (QCheckBox* box : chooser->findChildren<QCheckBox*>())
+        if (box->text() == QStringLiteral("8. Глина"))
+            box->click();
+    QTest::mouseClick(buttonIn(chooser, QStringLiteral("OK")), Qt::LeftButton);
+    ASSERT_EQ(table->model()->index(0, 2).data().toString(), kLoamGround);
+    shell.fixture().activate();
+    QTest::keyClick(shell.fixture().window(), Qt::Key_S, Qt::ControlModifier);
+
+    // The project again, and the unit dragged onto both of its elements.
+    answerMessages([&] { shell.fixture().workbench().openProject(project); }, QMessageBox::No);
+    Ref<DBProject> saved;
+    {
+        IgeColumnWindow window(shell);
+        window.openColumn(QStringLiteral("Razrez.str"));
+        window.drag(window.columnTable(), 0, 0);
+        window.drag(window.columnTable(), 0, 1);
+        EXPECT_EQ(window.shown(), (Shown{{"1", kLoamGround, true}, {"2", kLoamGround, true}}));
+        saved = window.save();
+        ASSERT_NE(saved, nullptr);
+    }
+    const StratigraphicParam first = storedOf(*saved, L"1");
+    EXPECT_EQ(first.index.center, L"J3");
+    EXPECT_FALSE(first.index.picture.empty());
+    EXPECT_EQ(first.groundCode, 8);
+    EXPECT_FALSE(first.hatchPicture.empty());
+    EXPECT_EQ(saved->getIgeStratigraphicOrder(L"2"), 2);
+
+    IgeColumnWindow reopened(*saved);
+    EXPECT_EQ(reopened.shown(), (Shown{{"1", kLoamGround, true}, {"2", kLoamGround, true}}));
 }
 
 } // namespace
