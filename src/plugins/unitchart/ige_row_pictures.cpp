@@ -2,31 +2,15 @@
 
 namespace kv {
 
-void IgeRowPictures::showIndex(StratigraphicIgeRow& row) const
+void IgeRowPictures::showIndex(StratigraphicRow& unit) const
 {
-    row.indexPixmap = StratigraphicAdditionController::makeIndexPixmap(row.index);
+    unit.indexPixmap = StratigraphicAdditionController::makeIndexPixmap(unit.index);
 }
 
-void IgeRowPictures::showGround(StratigraphicIgeRow& row) const
+void IgeRowPictures::showGround(StratigraphicRow& unit) const
 {
-    row.groundDescription = pictures_.composeGroundName(row.groundCode, row.featureCode);
-    row.hatchPixmap = StratigraphicAdditionController::makeHatchPixmap(row.hatchIsSvg, row.hatchPicture);
-}
-
-StratigraphicRow IgeRowPictures::columnRowOf(const StratigraphicColumnRecord& record) const
-{
-    StratigraphicRow row;
-    row.index = record.index;
-    row.indexPixmap = StratigraphicAdditionController::makeIndexPixmap(record.index);
-    row.groundCode = record.groundCode;
-    row.featureCode = record.featureCode;
-    row.backgroundCode = record.backgroundCode;
-    row.hatchIsSvg = record.hatchIsSvg;
-    row.hatchPicture = record.hatchPicture;
-    row.hatchPixmap =
-        StratigraphicAdditionController::makeHatchPixmap(record.hatchIsSvg, record.hatchPicture);
-    row.groundDescription = pictures_.composeGroundName(record.groundCode, record.featureCode);
-    return row;
+    unit.groundDescription = pictures_.composeGroundName(unit.groundCode, unit.featureCode);
+    unit.hatchPixmap = StratigraphicAdditionController::makeHatchPixmap(unit.hatchIsSvg, unit.hatchPicture);
 }
 
 } // namespace kv

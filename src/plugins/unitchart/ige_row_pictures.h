@@ -2,7 +2,6 @@
 
 #include "plugins/strata/common/stratigraphic_addition_controller.h"
 #include "plugins/strata/common/stratigraphic_row.h"
-#include "plugins/unitchart/stratigraphic_ige_row.h"
 
 namespace kv {
 
@@ -15,9 +14,24 @@ class IgeRowPictures
 public:
     explicit IgeRowPictures(IKelvoraController* controller) : pictures_(controller) {}
 
-    void showIndex(StratigraphicIgeRow& row) const;
-    void showGround(StratigraphicIgeRow& row) const;
-    StratigraphicRow columnRowOf(const StratigraphicColumnRecord& record) const;
+    void showIndex(StratigraphicRow& unit) const;
+    void showGround(StratigraphicRow& unit) const;
+
+    /// The unit of a column record or of a stored element, shown.
+    template <class Stored>
+    StratigraphicRow unitOf(const Stored& stored) const
+    {
+        StratigraphicRow unit;
+        unit.index = stored.index;
+        unit.groundCode = stored.groundCode;
+        unit.featureCode = stored.featureCode;
+        unit.backgroundCode = stored.backgroundCode;
+        unit.hatchIsSvg = stored.hatchIsSvg;
+        unit.hatchPicture = stored.hatchPicture;
+        showIndex(unit);
+        showGround(unit);
+        return unit;
+    }
 
 private:
     StratigraphicAdditionController pictures_;

@@ -57,17 +57,14 @@ CopyStratigraphicCommand::Values CopyStratigraphicCommand::assignment(const IgeR
     if (marked == records.end())
         return {};
     Values values{rows.rows[target], rows.rows[target]};
-    StratigraphicIgeRow& row = values.newRow;
-    row.selected = false;
-    row.index = marked->index;
-    pictures.showIndex(row);
+    values.newRow.selected = false;
+    StratigraphicRow& unit = values.newRow.unit;
     if (marked->groundCode != kNoGroundCode || marked->featureCode != kNoFeatureCode) {
-        row.groundCode = marked->groundCode;
-        row.featureCode = marked->featureCode;
-        row.backgroundCode = marked->backgroundCode;
-        row.hatchIsSvg = marked->hatchIsSvg;
-        row.hatchPicture = marked->hatchPicture;
-        pictures.showGround(row);
+        unit = pictures.unitOf(*marked);
+    } else {
+        // A unit without ground and feature changes only the element's index.
+        unit.index = marked->index;
+        pictures.showIndex(unit);
     }
     return values;
 }

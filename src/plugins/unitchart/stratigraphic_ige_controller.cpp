@@ -55,18 +55,7 @@ StratigraphicIgeController::StratigraphicIgeController(IKelvoraController* contr
 StratigraphicIgeRow StratigraphicIgeController::storedRow(const std::wstring& name,
                                                           const StratigraphicParam& param) const
 {
-    StratigraphicIgeRow row;
-    row.rowNumber = param.order1;
-    row.igeName = name;
-    row.index = param.index;
-    row.groundCode = param.groundCode;
-    row.featureCode = param.featureCode;
-    row.backgroundCode = param.backgroundCode;
-    row.hatchIsSvg = param.hatchIsSvg;
-    row.hatchPicture = param.hatchPicture;
-    pictures_.showIndex(row);
-    pictures_.showGround(row);
-    return row;
+    return {param.order1, name, pictures_.unitOf(param)};
 }
 
 void StratigraphicIgeController::loadRows()
@@ -138,9 +127,10 @@ bool StratigraphicIgeController::storeRows()
         if (!named(row))
             continue;
         row.rowNumber = ++place;
+        const StratigraphicRow& unit = row.unit;
         project_->addStratigraphicIge(row.igeName,
-                                      {place, place, place, row.index, row.groundCode, row.featureCode,
-                                       row.backgroundCode, row.hatchIsSvg, row.hatchPicture});
+                                      {place, place, place, unit.index, unit.groundCode, unit.featureCode,
+                                       unit.backgroundCode, unit.hatchIsSvg, unit.hatchPicture});
     }
     storedRevision_ = ige_.revision;
     return true;
@@ -160,7 +150,7 @@ void StratigraphicIgeController::sortByColumn()
         firstUnit.emplace(textsOf(records[place].index), place);
     std::vector<std::pair<std::size_t, const StratigraphicIgeRow*>> ranked;
     for (const StratigraphicIgeRow& row : ige_.rows) {
-        const auto found = firstUnit.find(textsOf(row.index));
+        const auto found = firstUnit.find(textsOf(row.unit.index));
         if (found == firstUnit.end())
             return warn(kSortIndexMissingWarning);
         ranked.emplace_back(found->second, &row);
@@ -214,7 +204,8 @@ void StratigraphicIgeController::dropOnIgeRow(int target)
         const auto marked =
             std::find_if(rows.begin(), rows.end(), [](const auto& row) { return row.selected; });
         const bool inside = target >= 0 && target < int(rows.size());
-        if (rows.size() < 2 || marked == rows.end() || !inside || !marked->index.equals(rows[target].index))
+        if (rows.size() < 2 || marked == rows.end() || !inside ||
+            !marked->unit.index.equals(rows[target].unit.index))
             return warn(rows.size() < 2 ? kMoveEmptyIgeWarning : kMoveAcrossIndexWarning);
         execute(makeRef<SwapStratigraphicIgeCommand>(&ige_, *marked, rows[target]));
         break;
@@ -261,7 +252,7 @@ void StratigraphicIgeController::refreshRows(bool)
     columnRows_.clear();
     if (const DBStratigraphicColumn* column = chosenColumn())
         for (const StratigraphicColumnRecord& record : column->getRecords())
-            columnRows_.push_back(pictures_.columnRowOf(record));
+            columnRows_.push_back(pictures_.unitOf(record));
     if (columnRows_.empty())
         columnRows_.push_back(placeholderColumnRow());
     refreshColumnTable();
@@ -276,19 +267,19 @@ const StratigraphicIgeRow* StratigraphicIgeController::currentIgeRow() const
 int StratigraphicIgeController::getGroundCode() const
 {
     const StratigraphicIgeRow* row = currentIgeRow();
-    return row ? row->groundCode : 0;
+    return row ? row->unit.groundCode : 0;
 }
 
 int StratigraphicIgeController::getFeatureCode() const
 {
     const StratigraphicIgeRow* row = currentIgeRow();
-    return row ? row->featureCode : 0;
+    return row ? row->unit.featureCode : 0;
 }
 
 int StratigraphicIgeController::getBackgroundCode() const
 {
     const StratigraphicIgeRow* row = currentIgeRow();
-    return row ? row->backgroundCode : 0;
+    return row ? row->unit.backgroundCode : 0;
 }
 
 void StratigraphicIgeController::applyGround(const std::vector<std::uint8_t>& hatchSvg)
@@ -301,12 +292,13 @@ void StratigraphicIgeController::applyGround(const std::vector<std::uint8_t>& ha
     StratigraphicIgeRow& row = ige_.rows[current - ige_.rows.data()];
     const StratigraphicIgeRow oldRow = row;
     StratigraphicIgeRow newRow = row;
-    newRow.groundCode = ground_.getChosenGroundCode();
-    newRow.featureCode = ground_.getChosenFeatureCode();
-    newRow.backgroundCode = ground_.getChosenBackgroundCode();
-    newRow.hatchIsSvg = 1;
-    newRow.hatchPicture = hatchSvg;
-    pictures_.showGround(newRow);
+    StratigraphicRow& unit = newRow.unit;
+    unit.groundCode = ground_.getChosenGroundCode();
+    unit.featureCode = ground_.getChosenFeatureCode();
+    unit.backgroundCode = ground_.getChosenBackgroundCode();
+    unit.hatchIsSvg = 1;
+    unit.hatchPicture = hatchSvg;
+    pictures_.showGround(unit);
     assignIgeRow(row, newRow);
     ++ige_.revision;
     execute(makeRef<ChangeStratigraphicIgeCommand>(&ige_, oldRow, newRow));

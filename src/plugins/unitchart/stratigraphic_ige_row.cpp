@@ -9,15 +9,13 @@ namespace kv {
 
 bool isSameIgeRow(const StratigraphicIgeRow& a, const StratigraphicIgeRow& b)
 {
-    return a.igeName == b.igeName && a.index.equals(b.index) && a.groundCode == b.groundCode &&
-           a.featureCode == b.featureCode && a.backgroundCode == b.backgroundCode &&
-           a.hatchIsSvg == b.hatchIsSvg;
+    return a.igeName == b.igeName && isSameRow(a.unit, b.unit);
 }
 
 bool hasNoIndex(const StratigraphicIgeRow& row)
 {
     return std::all_of(kColumnLayerIndexTexts.begin(), kColumnLayerIndexTexts.end(),
-                       [&row](auto part) { return (row.index.*part).empty(); });
+                       [&row](auto part) { return (row.unit.index.*part).empty(); });
 }
 
 void assignIgeRow(StratigraphicIgeRow& target, const StratigraphicIgeRow& value)

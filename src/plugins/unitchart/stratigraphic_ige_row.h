@@ -1,10 +1,7 @@
 #pragma once
 
-#include "model/layer_records.h"
+#include "plugins/strata/common/stratigraphic_row.h"
 
-#include <QPixmap>
-
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,15 +18,8 @@ struct StratigraphicIgeRow
     int rowNumber = 0;
     /// Empty in the placeholder row of a project without elements.
     std::wstring igeName;
-    QPixmap indexPixmap;
-    ColumnLayerRecord index;
-    std::wstring groundDescription;
-    int groundCode = kNoGroundCode;
-    int featureCode = kNoFeatureCode;
-    QPixmap hatchPixmap;
-    int backgroundCode = kNoBackgroundCode;
-    int hatchIsSvg = 0; // 1: `hatchPicture` is an SVG document, 0: a Windows metafile
-    std::vector<std::uint8_t> hatchPicture;
+    /// The unit assigned, as a column table shows it; its marker takes no part here.
+    StratigraphicRow unit;
     /// On the row being dragged; never stored, and it stays with the row's place when rows change.
     bool selected = false;
 };
@@ -38,7 +28,7 @@ struct StratigraphicIgeRow
 /// number, pictures, description and drag mark take no part.
 bool isSameIgeRow(const StratigraphicIgeRow& a, const StratigraphicIgeRow& b);
 
-/// No text of the row's index is filled.
+/// No text of the unit's index is filled.
 bool hasNoIndex(const StratigraphicIgeRow& row);
 
 /// Puts `value` in the place of `target`, keeping the place's drag mark.

@@ -71,19 +71,19 @@ QVariant StratigraphicIgeTableModel::data(const QModelIndex& index, int role) co
         if (index.column() == Name)
             return QString::fromStdWString(row.igeName);
         if (index.column() == Ground)
-            return QString::fromStdWString(row.groundDescription);
+            return QString::fromStdWString(row.unit.groundDescription);
         return {};
     case Qt::DecorationRole:
     case Qt::SizeHintRole: {
-        const QPixmap* picture = index.column() == Index   ? &row.indexPixmap
-                                 : index.column() == Hatch ? &row.hatchPixmap
+        const QPixmap* picture = index.column() == Index   ? &row.unit.indexPixmap
+                                 : index.column() == Hatch ? &row.unit.hatchPixmap
                                                            : nullptr;
         if (!picture)
             return {};
         return role == Qt::DecorationRole ? QVariant(*picture) : QVariant(picture->size());
     }
     case Qt::ToolTipRole:
-        return QString::fromStdWString(row.groundDescription);
+        return QString::fromStdWString(row.unit.groundDescription);
     case Qt::TextAlignmentRole:
         return index.column() == Ground ? int(Qt::AlignLeft) : kCentred;
     default:
