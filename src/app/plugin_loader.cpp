@@ -13,11 +13,11 @@ namespace kv {
 
 const std::set<QString>& requiredModuleLibraries()
 {
-    // The list grows with our modules: crossview, logview and unitchart join it when they are
-    // built.
+    // The list grows with our modules: crossview and logview join it when they are built.
     static const std::set<QString> required{
-        kProjectsLibraryFile, kSetupLibraryFile,  kCoordinatesLibraryFile, kLithologyLibraryFile,
-        kTestsLibraryFile,    kWatersLibraryFile, kConsistencyLibraryFile, kStratigraphicLibraryFile,
+        kProjectsLibraryFile,    kSetupLibraryFile,         kCoordinatesLibraryFile,
+        kLithologyLibraryFile,   kTestsLibraryFile,         kWatersLibraryFile,
+        kConsistencyLibraryFile, kStratigraphicLibraryFile, kStratigraphicIgeLibraryFile,
     };
     return required;
 }

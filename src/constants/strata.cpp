@@ -10,4 +10,14 @@ const std::wstring kIndexSvgError = L"Неизвестная ошибка при
 const std::wstring kDeleteRecordError = L"Ошибка при удалении записи!";
 const std::wstring kDuplicateRecordError = L"В колонке не должно быть одинаковых записей!";
 
+const std::wstring kIgeIndexMissingWarning = L"Всем наименованием ИГЭ необходимо присвоить геоиндексы!";
+const std::wstring kSortColumnEmptyWarning =
+    L"Выбранная стратиграфическая колонка пустая. Сортировка не возможна!";
+const std::wstring kSortIndexMissingWarning =
+    L"В выбранной стратиграфической колонке нет всех геоиндексов, присвоенных наименованиям ИГЭ!\n"
+    L"Сортировка не возможна!";
+const std::wstring kMoveEmptyIgeWarning = L"Перемещение пустой записи не возможно!";
+const std::wstring kMoveAcrossIndexWarning =
+    L"Перемещение записей ИГЭ возможно ТОЛЬКО внутри одного геоиндекса!";
+
 } // namespace kv

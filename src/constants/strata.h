@@ -16,4 +16,11 @@ extern const std::wstring kIndexSvgError;
 extern const std::wstring kDeleteRecordError;
 extern const std::wstring kDuplicateRecordError;
 
+// The IGE column: its sort and the moves of its rows.
+extern const std::wstring kIgeIndexMissingWarning;
+extern const std::wstring kSortColumnEmptyWarning;
+extern const std::wstring kSortIndexMissingWarning;
+extern const std::wstring kMoveEmptyIgeWarning;
+extern const std::wstring kMoveAcrossIndexWarning;
+
 } // namespace kv

@@ -190,11 +190,11 @@ TEST(MenuState, PropertySetsFollowTheLaboratoryMarks)
 TEST(MenuState, ModulesWithoutLibraryAreNotOffered)
 {
     ShellFixture shell({QStringLiteral("labsheet19.so"), QStringLiteral("chemsheet19.so"),
-                        QStringLiteral("unitchart19.so")});
+                        QStringLiteral("unitsheet19.so")});
     shell.main().action(E::NewProject)->trigger();
     shell.controller().setMode(M::Coordinates);
     shell.main().updateMenus();
-    for (E entry : {E::Laboratory, E::Chemistry, E::StratigraphicColumn})
+    for (E entry : {E::Laboratory, E::Chemistry, E::Ige})
         EXPECT_FALSE(shell.main().action(entry)->isEnabled()) << int(entry);
     for (E entry : {E::Lithology, E::Subsidence, E::Studies, E::Stamps})
         EXPECT_TRUE(shell.main().action(entry)->isEnabled()) << int(entry);

@@ -33,13 +33,29 @@ StratigraphicTable::StratigraphicTable(StratigraphicTableModel* model, Stratigra
 {
     model_->setParent(this);
     setModel(model_);
+    sizeStratigraphicColumns(*this, kMarkerWidth);
+}
+
+void sizeStratigraphicColumns(QTableView& table, int firstWidth)
+{
     // The picture columns hold their pictures whole, with the margins the style keeps around them.
-    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
-    const std::array<int, kStratigraphicColumnCount> widths{kMarkerWidth, kIndexPictureSize.width() + margins,
+    const int margins = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    const std::array<int, kStratigraphicColumnCount> widths{firstWidth, kIndexPictureSize.width() + margins,
                                                             kGroundWidth, kHatchSize.width() + margins};
     for (int column = 0; column < kStratigraphicColumnCount; ++column)
-        setColumnWidth(column, widths[std::size_t(column)]);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
+        table.setColumnWidth(column, widths[std::size_t(column)]);
+    table.verticalHeader()->setDefaultSectionSize(kRowHeight);
+}
+
+void fitGroundColumn(QTableView& table)
+{
+    const auto ground = int(StratigraphicTableColumn::Ground);
+    int others = 0;
+    for (int column = 0; column < kStratigraphicColumnCount; ++column)
+        if (column != ground)
+            others += table.columnWidth(column);
+    table.setColumnWidth(ground,
+                         std::clamp(table.viewport()->width() - others, kNarrowGroundWidth, kGroundWidth));
 }
 
 void StratigraphicTable::mousePressEvent(QMouseEvent* event)
@@ -89,23 +105,22 @@ void StratigraphicTable::contextMenuEvent(QContextMenuEvent* event)
 void StratigraphicTable::resizeEvent(QResizeEvent* event)
 {
     KVTable::resizeEvent(event);
-    const auto ground = int(StratigraphicTableColumn::Ground);
-    int others = 0;
-    for (int column = 0; column < kStratigraphicColumnCount; ++column)
-        if (column != ground)
-            others += columnWidth(column);
-    setColumnWidth(ground, std::clamp(viewport()->width() - others, kNarrowGroundWidth, kGroundWidth));
+    fitGroundColumn(*this);
 }
 
 bool StratigraphicTable::viewportEvent(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return KVTable::viewportEvent(event);
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QModelIndex index = indexAt(help->pos());
-    if (index.isValid())
-        QToolTip::showText(help->globalPos(), index.data(Qt::ToolTipRole).toString(), this);
+    showCellToolTip(*this, *static_cast<QHelpEvent*>(event));
     return true;
+}
+
+void showCellToolTip(QAbstractItemView& view, const QHelpEvent& event)
+{
+    const QModelIndex index = view.indexAt(event.pos());
+    if (index.isValid())
+        QToolTip::showText(event.globalPos(), index.data(Qt::ToolTipRole).toString(), &view);
 }
 
 } // namespace kv

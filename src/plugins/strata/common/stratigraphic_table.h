@@ -2,6 +2,8 @@
 
 #include "ui/kv_table.h"
 
+class QHelpEvent;
+
 namespace kv {
 
 class StratigraphicTableModel;
@@ -49,5 +51,17 @@ private:
     StratigraphicTableModel* model_;
     StratigraphicTableActions* actions_;
 };
+
+/// Sizes the four columns of a column table, or of the IGE table, whose first column is
+/// `firstWidth` wide: the pictures whole, the ground description 700 pixels, rows that hold the
+/// pictures.
+void sizeStratigraphicColumns(QTableView& table, int firstWidth);
+/// On a narrow screen the ground description gives up room, down to 200 pixels, so that the hatch
+/// stays in view; from the table's resize event.
+void fitGroundColumn(QTableView& table);
+
+/// Shows the tool tip of the cell under a tool-tip event of the view's viewport; both column modules'
+/// tables show a row's ground description so.
+void showCellToolTip(QAbstractItemView& view, const QHelpEvent& event);
 
 } // namespace kv
