@@ -91,21 +91,6 @@ const StratigraphicRow* StratigraphicController::currentRowData() const
     return row < 0 ? nullptr : &rows_[std::size_t(row)];
 }
 
-StratigraphicRow StratigraphicController::makeRow(const StratigraphicColumnRecord& record) const
-{
-    StratigraphicRow row;
-    row.index = record.index;
-    row.indexPixmap = makeIndexPixmap(record.index);
-    row.groundCode = record.groundCode;
-    row.featureCode = record.featureCode;
-    row.groundDescription = composeGroundName(record.groundCode, record.featureCode);
-    row.backgroundCode = record.backgroundCode;
-    row.hatchIsSvg = record.hatchIsSvg;
-    row.hatchPicture = record.hatchPicture;
-    row.hatchPixmap = makeHatchPixmap(record.hatchIsSvg, record.hatchPicture);
-    return row;
-}
-
 void StratigraphicController::buildRows()
 {
     const DBStratigraphicColumn* column = list_ ? list_->getOpenColumn() : nullptr;
@@ -289,7 +274,7 @@ void StratigraphicController::applyIndex(const std::vector<std::uint8_t>& indexS
         row.index.*part = pendingIndex_.*part;
     row.index.pictureIsSvg = 1;
     row.index.picture = indexSvg;
-    row.indexPixmap = makeIndexPixmap(row.index);
+    showIndex(row);
     executeChange(oldRow, row, place);
     makeCurrent(place, StratigraphicTableColumn::Ground);
     showGroundChooser();
@@ -316,10 +301,9 @@ void StratigraphicController::applyGround(const std::vector<std::uint8_t>& hatch
     row.hatchIsSvg = 1;
     row.hatchPicture = hatchSvg;
     row.backgroundCode = ground_.getChosenBackgroundCode();
-    row.hatchPixmap = makeHatchPixmap(row.hatchIsSvg, row.hatchPicture);
     row.groundCode = ground_.getChosenGroundCode();
     row.featureCode = ground_.getChosenFeatureCode();
-    row.groundDescription = composeGroundName(row.groundCode, row.featureCode);
+    showGround(row);
     if (isDuplicate(row, place)) {
         warn(kDuplicateRecordError);
         return;

@@ -77,7 +77,6 @@ private:
     /// The row of the table's current index; -1 without one.
     int currentRow() const;
     const StratigraphicRow* currentRowData() const;
-    StratigraphicRow makeRow(const StratigraphicColumnRecord& record) const;
     void buildRows();
     /// Tells the table that the rows changed.
     void refreshView();

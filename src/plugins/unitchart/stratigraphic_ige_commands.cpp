@@ -1,7 +1,7 @@
 #include "plugins/unitchart/stratigraphic_ige_commands.h"
 
 #include "model/strata/stratigraphic_column.h"
-#include "plugins/unitchart/ige_row_pictures.h"
+#include "plugins/strata/common/stratigraphic_addition_controller.h"
 
 #include <algorithm>
 
@@ -35,7 +35,8 @@ void ChangeStratigraphicIgeCommand::replace(const StratigraphicIgeRow& from, con
     rows_->refresh();
 }
 
-CopyStratigraphicCommand::CopyStratigraphicCommand(const IgeRowPictures& pictures, StratigraphicIgeRows* rows,
+CopyStratigraphicCommand::CopyStratigraphicCommand(const StratigraphicAdditionController& pictures,
+                                                   StratigraphicIgeRows* rows,
                                                    const DBStratigraphicColumn* column, int target)
     : CopyStratigraphicCommand(rows, assignment(pictures, *rows, column, target))
 {}
@@ -44,10 +45,10 @@ CopyStratigraphicCommand::CopyStratigraphicCommand(StratigraphicIgeRows* rows, V
     : ChangeStratigraphicIgeCommand(rows, std::move(values.oldRow), std::move(values.newRow))
 {}
 
-CopyStratigraphicCommand::Values CopyStratigraphicCommand::assignment(const IgeRowPictures& pictures,
-                                                                      const StratigraphicIgeRows& rows,
-                                                                      const DBStratigraphicColumn* column,
-                                                                      int target)
+CopyStratigraphicCommand::Values
+CopyStratigraphicCommand::assignment(const StratigraphicAdditionController& pictures,
+                                     const StratigraphicIgeRows& rows, const DBStratigraphicColumn* column,
+                                     int target)
 {
     if (!column || target < 0 || target >= int(rows.rows.size()) || rows.rows[target].igeName.empty())
         return {};
@@ -60,7 +61,7 @@ CopyStratigraphicCommand::Values CopyStratigraphicCommand::assignment(const IgeR
     values.newRow.selected = false;
     StratigraphicRow& unit = values.newRow.unit;
     if (marked->groundCode != kNoGroundCode || marked->featureCode != kNoFeatureCode) {
-        unit = pictures.unitOf(*marked);
+        unit = pictures.makeRow(*marked);
     } else {
         // A unit without ground and feature changes only the element's index.
         unit.index = marked->index;

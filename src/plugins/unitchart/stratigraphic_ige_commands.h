@@ -26,7 +26,7 @@ private:
 };
 
 class DBStratigraphicColumn;
-class IgeRowPictures;
+class StratigraphicAdditionController;
 
 /// Assigns the unit of the column's marked record to the row at `target`: its index, and its
 /// ground, feature, background and hatch when it has a ground or a feature. Without a column, a
@@ -34,7 +34,7 @@ class IgeRowPictures;
 class CopyStratigraphicCommand : public ChangeStratigraphicIgeCommand
 {
 public:
-    CopyStratigraphicCommand(const IgeRowPictures& pictures, StratigraphicIgeRows* rows,
+    CopyStratigraphicCommand(const StratigraphicAdditionController& pictures, StratigraphicIgeRows* rows,
                              const DBStratigraphicColumn* column, int target);
 
 private:
@@ -44,8 +44,9 @@ private:
         StratigraphicIgeRow newRow;
     };
     CopyStratigraphicCommand(StratigraphicIgeRows* rows, Values values);
-    static Values assignment(const IgeRowPictures& pictures, const StratigraphicIgeRows& rows,
-                             const DBStratigraphicColumn* column, int target);
+    static Values assignment(const StratigraphicAdditionController& pictures,
+                             const StratigraphicIgeRows& rows, const DBStratigraphicColumn* column,
+                             int target);
 };
 
 /// Exchanges the contents of two rows of the same index, so that they change places in the table;

@@ -55,7 +55,7 @@ StratigraphicIgeController::StratigraphicIgeController(IKelvoraController* contr
 StratigraphicIgeRow StratigraphicIgeController::storedRow(const std::wstring& name,
                                                           const StratigraphicParam& param) const
 {
-    return {param.order1, name, pictures_.unitOf(param)};
+    return {param.order1, name, pictures_.makeRow(param)};
 }
 
 void StratigraphicIgeController::loadRows()
@@ -252,7 +252,7 @@ void StratigraphicIgeController::refreshRows(bool)
     columnRows_.clear();
     if (const DBStratigraphicColumn* column = chosenColumn())
         for (const StratigraphicColumnRecord& record : column->getRecords())
-            columnRows_.push_back(pictures_.unitOf(record));
+            columnRows_.push_back(pictures_.makeRow(record));
     if (columnRows_.empty())
         columnRows_.push_back(placeholderColumnRow());
     refreshColumnTable();

@@ -2,9 +2,9 @@
 
 #include "base/command.h"
 #include "geology/common_controller.h"
+#include "plugins/strata/common/stratigraphic_addition_controller.h"
 #include "plugins/strata/common/stratigraphic_common_controller.h"
 #include "plugins/strata/common/stratigraphic_ground_controller.h"
-#include "plugins/unitchart/ige_row_pictures.h"
 #include "plugins/unitchart/stratigraphic_ige_row.h"
 #include "ui/common_table_controller.h"
 #include "ui/roll_common_controller.h"
@@ -119,7 +119,7 @@ private:
     QAbstractItemView* columnView_ = nullptr;
     StratigraphicIgeRoll* roll_ = nullptr;
     StratigraphicGroundController ground_{*this};
-    IgeRowPictures pictures_;
+    StratigraphicAdditionController pictures_;
     StratigraphicIgeRows ige_;
     std::vector<StratigraphicRow> columnRows_;
     DragSource dragSource_ = DragSource::None;

@@ -91,4 +91,15 @@ std::wstring StratigraphicAdditionController::composeGroundName(int groundCode, 
     return kv::composeGroundName(language, groundCode, featureCode);
 }
 
+void StratigraphicAdditionController::showIndex(StratigraphicRow& row)
+{
+    row.indexPixmap = makeIndexPixmap(row.index);
+}
+
+void StratigraphicAdditionController::showGround(StratigraphicRow& row) const
+{
+    row.groundDescription = composeGroundName(row.groundCode, row.featureCode);
+    row.hatchPixmap = makeHatchPixmap(row.hatchIsSvg, row.hatchPicture);
+}
+
 } // namespace kv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/layer_records.h"
+#include "plugins/strata/common/stratigraphic_row.h"
 #include "ui/hatches/ground_hatch.h"
 
 #include <QPixmap>
@@ -63,6 +64,27 @@ public:
     static std::wstring groundGroupPrefix(int code);
     /// The ground description in the report language.
     std::wstring composeGroundName(int groundCode, int featureCode) const;
+
+    /// Makes the index pixmap of `row` from its stored picture.
+    static void showIndex(StratigraphicRow& row);
+    /// Makes the ground description and the hatch pixmap of `row` from its codes and picture.
+    void showGround(StratigraphicRow& row) const;
+    /// The table row of a stored unit (a column record, or an element's unit in the project), with
+    /// its pictures and description made; the marker is empty.
+    template <class Stored>
+    StratigraphicRow makeRow(const Stored& stored) const
+    {
+        StratigraphicRow row;
+        row.index = stored.index;
+        row.groundCode = stored.groundCode;
+        row.featureCode = stored.featureCode;
+        row.backgroundCode = stored.backgroundCode;
+        row.hatchIsSvg = stored.hatchIsSvg;
+        row.hatchPicture = stored.hatchPicture;
+        showIndex(row);
+        showGround(row);
+        return row;
+    }
 
 protected:
     ISettings* settings() const { return settings_; }
