@@ -48,8 +48,8 @@ StratigraphicGround::StratigraphicGround(const KV_Modes& mode, StratigraphicGrou
     auto* inner = new QVBoxLayout(outer);
     inner->addWidget(tabs_);
     inner->addWidget(hatch_);
-    // 490 keeps the panel narrow, but not narrower than its widest row of boxes: a tab has no
-    // horizontal scroll bar, and a wider group would be cut at the right edge.
+    // 490 keeps the panel narrow, but not narrower than its widest row of boxes, so that a tab
+    // scrolls sideways only where the side panel itself is held narrower.
     outer->setMaximumWidth(std::max(490, outer->sizeHint().width()));
     // The side panel that holds the chooser spaces its panels itself.
     auto* layout = new QVBoxLayout(this);

@@ -227,6 +227,9 @@ StratigraphicChoiceRoll::StratigraphicChoiceRoll(const KV_Modes& mode, GroundCho
         content->addWidget(group);
     }
     setWidget(getContentWidget());
+    // The IGE column's side panel is narrower than the widest rows of boxes in some fonts: scroll
+    // rather than cut them off.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 QCheckBox* StratigraphicChoiceRoll::boxOf(int code) const
