@@ -210,12 +210,12 @@ StratigraphicChoiceRoll::StratigraphicChoiceRoll(const KV_Modes& mode, GroundCho
 {
     QVBoxLayout* content = getContentLayout();
     content->setContentsMargins(10, 5, 5, 5);
-    for (const ChoiceGroupSpec& spec : groupsOf(kind)) {
-        auto* group = new QGroupBox(spec.caption, getContentWidget());
+    for (const ChoiceGroupSpec& groupShape : groupsOf(kind)) {
+        auto* group = new QGroupBox(groupShape.caption, getContentWidget());
         group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         group->setMaximumWidth(480);
         auto* rows = new QVBoxLayout(group);
-        for (const ChoiceRowSpec& row : spec.rows) {
+        for (const ChoiceRowSpec& row : groupShape.rows) {
             if (row.heading != nullptr) {
                 rows->addWidget(new QLabel(QString::fromStdWString(*row.heading), group));
             } else if (kind == GroundChoice::Background) {
@@ -250,11 +250,11 @@ QCheckBox* StratigraphicChoiceRoll::addBox(QGroupBox* group, QHBoxLayout* row, i
     return box;
 }
 
-void StratigraphicChoiceRoll::addGroundRow(QGroupBox* group, const ChoiceRowSpec& spec)
+void StratigraphicChoiceRoll::addGroundRow(QGroupBox* group, const ChoiceRowSpec& rowShape)
 {
     auto* row = new QHBoxLayout;
     row->setAlignment(Qt::AlignLeft);
-    for (const ChoiceBoxSpec& boxSpec : spec.boxes) {
+    for (const ChoiceBoxSpec& boxSpec : rowShape.boxes) {
         // Always the Russian names, whatever the report language.
         QCheckBox* box = addBox(group, row, boxSpec.code,
                                 captionOf(kRockNamesNumbered, TermKey{Language::Russian, boxSpec.code}));
