@@ -52,6 +52,8 @@ endfunction()
 # Makes each test case of the program a CTest test, run under a virtual display of its own, so
 # that cases run side by side never take each other's focus or modal boxes.
 function(kv_discover_tests target)
+  # Every test program can keep the graphics driver loaded for the leak check (see the source).
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/keep_gl_driver.cpp)
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/with-display)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
                        PROPERTIES ENVIRONMENT "KV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
