@@ -32,8 +32,8 @@ struct CutFractions
 };
 CutFractions cutFractionsOf(int sideCode);
 
-/// A = L.start + top × (R.start − L.start), B = L.end + bottom × (R.end − L.end); with a ground line
-/// A is moved onto the ground at its x.
+/// A = L.start + top × (R.start − L.start), B = L.end + bottom × (R.end − L.end); a ground line above
+/// A lifts it onto the ground at its x.
 CutLine placeCutLine(const ColumnPair& pair, CutFractions fractions, const std::vector<SpacePoint>& ground = {});
 
 /// Where the boundary from `from` towards `target` meets the piece of the cut line from `pieceTop`

@@ -161,7 +161,7 @@ TEST(BodyBuilderTest, BodiesAreCutOffAtTheGround)
     const Points ground{{3, 10}, {6, 10}, {8, 6}, {10, 10}, {13, 10}};
     LayerCases out;
     ASSERT_TRUE(BodyBuilder(false, ground).add(pair, draftOf(rectangle()), out));
-    const Points expected{{3, 10}, {6, 10}, {8, 6}, {10, 10}, {13, 10}, {13, 0}, {3, 0}};
+    const Points expected{{10, 10}, {13, 10}, {13, 0}, {3, 0}, {3, 10}, {6, 10}, {8, 6}};
     ASSERT_EQ(out[0].contour.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(out[0].contour[i].x, expected[i].x, 1e-4) << i;
@@ -184,6 +184,18 @@ TEST(BodyBuilderTest, BodiesAreCutOffAtTheGround)
     const double area = std::fabs(doubleSignedArea(out[0].contour)) / 2;
     // 40 under the boundary, less the two triangles of the dip below y = 4 (base 10/7, height 1).
     EXPECT_NEAR(area, 40 - 2 * 0.5 * (5.0 / 7) * 1, 1e-3);
+
+    // A dip down to below the body cuts it in two bodies of the same soil.
+    const Points deep{{3, 10}, {8, -2}, {13, 10}};
+    const Contour band{{{3, 8}, 4}, {{13, 8}, 4}, {{13, 2}, 4}, {{3, 2}, 4}};
+    out.clear();
+    ASSERT_TRUE(BodyBuilder(true, deep).add(pair, draftOf(band), out));
+    ASSERT_EQ(out.size(), 2u);
+    for (const LayerCase& piece : out) {
+        EXPECT_EQ(piece.text, L"a");
+        EXPECT_NEAR(std::fabs(doubleSignedArea(piece.contour)) / 2, 12.5, 1e-3); // 5 wide, 6 high, one corner cut
+    }
+    EXPECT_NE(out[0].anchor, out[1].anchor);
 }
 
 } // namespace

@@ -127,8 +127,13 @@ inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerC
                 return ::testing::AssertionFailure()
                        << where.str() << " reaches beyond the facing edges at (" << p.x << ", " << p.y << ")";
         }
-        if (!isSimple(contour))
-            return ::testing::AssertionFailure() << where.str() << " is not a simple polygon";
+        if (!isSimple(contour)) {
+            std::ostringstream points;
+            points.precision(9);
+            for (const SpacePoint& p : contour)
+                points << " (" << p.x << ", " << p.y << ")";
+            return ::testing::AssertionFailure() << where.str() << " is not a simple polygon:" << points.str();
+        }
         const double a = area(contour);
         if (a <= 0)
             return ::testing::AssertionFailure() << where.str() << " has no area";

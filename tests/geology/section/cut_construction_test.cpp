@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace kv {
@@ -36,6 +37,20 @@ void expectContour(const Contour& actual, const Points& expected)
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         expectNear(actual[i].point, expected[i]);
+    }
+}
+
+/// The same closed outline, whichever point it starts at.
+void expectCyclic(const Points& actual, const Points& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (std::hypot(actual[i].x - expected[0].x, actual[i].y - expected[0].y) < 1e-3)
+            start = i;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        expectNear(actual[(start + i) % actual.size()], expected[i]);
     }
 }
 
@@ -123,13 +138,12 @@ TEST(CutConstructionTest, ClosingStripsTakeTheGroundBetweenTheirOwnEnds)
     const Points ground{{3, 10}, {8, 14}, {11, 12}, {13, 10}};
     const CutLine cut = placeCutLine(pair, cutFractionsOf(2), ground);
     expectNear(cut.top, {10, 12.666667f});
-    const CutStack left = buildCutStack(pair, PairSide::Left, cut, L"foot", ground);
-    const SpacePoint c0 = left.cutPoints[0];
-    expectContour(left.bodies[1].contour, {{3, 10}, {8, 14}, cut.top, c0, {3, 4}});
-    const CutStack right = buildCutStack(pair, PairSide::Right, cut, L"host", ground);
-    expectContour(right.bodies[0].contour, {cut.top, {11, 12}, {13, 10}, {13, 0}, {6, 0}});
+    const SpacePoint c0 = buildCutStack(pair, PairSide::Left, cut, L"foot", ground).cutPoints[0];
 
     const LayerCases bodies = buildSplitLine(pair, {L"foot", L"host"}, BodyBuilder(false, ground));
+    ASSERT_EQ(bodies.size(), 3u);
+    expectCyclic(bodies[1].contour, {{3, 10}, {8, 14}, cut.top, c0, {3, 4}});
+    expectCyclic(bodies[2].contour, {cut.top, {11, 12}, {13, 10}, {13, 0}, {6, 0}});
     EXPECT_TRUE(tiling::tilesPair(pair, bodies, ground));
 }
 
@@ -192,13 +206,13 @@ TEST(CutConstructionTest, SplitLineNamesEachFootAfterItsOwnBorehole)
     EXPECT_TRUE(tiling::tilesPair(pair, bodies));
 }
 
-/// Random columns on level and steep spans, with and without ground.
+/// Random columns on level and steep spans, with and without ground, which may dip under contacts.
 TEST(CutConstructionTest, RandomSplitsTileTheSpaceBetweenTheColumns)
 {
     std::mt19937 random(20261229);
     std::uniform_real_distribution<float> unit(0.f, 1.f);
     int tiled = 0;
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 1200; ++round) {
         const float width = 2 + 40 * unit(random);
         const float lx = 3, rx = lx + width;
         const float steep = round % 2 == 0 ? 0.f : (unit(random) - 0.5f) * 200;
@@ -218,13 +232,17 @@ TEST(CutConstructionTest, RandomSplitsTileTheSpaceBetweenTheColumns)
         const ColumnPair pair = pairOf({lx, lTop}, {lx, lBottom}, {rx, rTop}, {rx, rBottom},
                                        entries(lx, lTop, lBottom, L"l"), entries(rx, rTop, rBottom, L"r"));
         Points ground;
-        if (round % 3 == 0) {
+        // Every third ground rises above the straight top line; every third dips under contacts too.
+        const float dip = round % 3 == 1 ? 25.f : 0.f;
+        if (round % 3 != 2) {
             ground.push_back(pair.left.start);
             const int bumps = 1 + int(unit(random) * 4);
             for (int k = 1; k <= bumps; ++k) {
                 const float x = lx + width * k / (bumps + 1);
                 const float straight = lTop + (rTop - lTop) * (x - lx) / width;
-                ground.push_back({x, straight + 6 * unit(random)}); // above the straight top line
+                // It stays above the pair's bottom line, which it may cut only at a column.
+                const float floor = lBottom + (rBottom - lBottom) * (x - lx) / width + 0.5f;
+                ground.push_back({x, std::max(floor, straight + 6 * unit(random) - dip * unit(random))});
             }
             ground.push_back(pair.right.start);
         }
@@ -233,7 +251,7 @@ TEST(CutConstructionTest, RandomSplitsTileTheSpaceBetweenTheColumns)
         ASSERT_TRUE(tiling::tilesPair(pair, bodies, ground));
         ++tiled;
     }
-    EXPECT_EQ(tiled, 400);
+    EXPECT_EQ(tiled, 1200);
 }
 
 } // namespace
