@@ -174,7 +174,8 @@ std::vector<WalkPoint> subdivideAtGround(const Contour& contour, const GroundPro
                     cross = lerp(from, to, std::clamp(h0 / (h0 - h1), 0.0, 1.0));
                     cross.y = float(ground.heightAt(cross.x));
                 }
-                walk.push_back({{cross, CornerFlag::Vertex}, false, d1 > 0 ? Crossing::Leaves : Crossing::Enters});
+                walk.push_back(
+                    {{cross, CornerFlag::Vertex}, false, d1 > 0 ? Crossing::Leaves : Crossing::Enters});
             }
             // A stop under the ground lies on the edge and adds nothing; one above it marks the run
             // that the ground replaces.
@@ -194,8 +195,9 @@ std::vector<std::size_t> partnersAlongGround(const std::vector<WalkPoint>& walk)
     for (std::size_t i = 0; i < walk.size(); ++i)
         if (walk[i].crossing != Crossing::None)
             crossings.push_back(i);
-    std::sort(crossings.begin(), crossings.end(),
-              [&walk](std::size_t a, std::size_t b) { return walk[a].entry.point.x < walk[b].entry.point.x; });
+    std::sort(crossings.begin(), crossings.end(), [&walk](std::size_t a, std::size_t b) {
+        return walk[a].entry.point.x < walk[b].entry.point.x;
+    });
     std::vector<std::size_t> partner(walk.size(), walk.size());
     for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
         partner[crossings[k]] = crossings[k + 1];
@@ -236,9 +238,8 @@ std::vector<ContactLine> buildContactLines(const Contour& contour, CornerFlag ex
         return lines;
     const bool extra = extraA != CornerFlag::None && extraB != CornerFlag::None;
     auto edge = [&](const CornerEntry& a, const CornerEntry& b) {
-        const bool extraEdge = extra
-                               && ((a.flag == int(extraA) && b.flag == int(extraB))
-                                   || (a.flag == int(extraB) && b.flag == int(extraA)));
+        const bool extraEdge = extra && ((a.flag == int(extraA) && b.flag == int(extraB)) ||
+                                         (a.flag == int(extraB) && b.flag == int(extraA)));
         lines.push_back({flat(a.point), flat(b.point), isColumnEdge(a.flag, b.flag) || extraEdge});
     };
     for (std::size_t i = 1; i < contour.size(); ++i)
@@ -311,7 +312,8 @@ std::vector<Contour> clipBelowGround(const Contour& contour, const std::vector<S
             at = partner[next];
             if (at >= walk.size() || walk[at].crossing != Crossing::Enters)
                 break; // a touch the pairing cannot resolve: the piece ends here
-            for (const SpacePoint& g : profile.verticesBetween(walk[next].entry.point.x, walk[at].entry.point.x))
+            for (const SpacePoint& g :
+                 profile.verticesBetween(walk[next].entry.point.x, walk[at].entry.point.x))
                 piece.push_back({g, CornerFlag::Vertex});
             if (at == start)
                 break;

@@ -62,8 +62,9 @@ public:
     explicit BodyBuilder(bool nameNearHole, std::vector<SpacePoint> ground = {});
 
     /// Appends the body to `out` unless it has no area, one body for each piece where the ground cuts
-    /// it in several; returns whether it appended any. Repeated points in a row are merged. A point that is not finite, or the origin where the pair has no such point,
-    /// is a fault of the construction and throws MException "Ошибка расчета разреза!".
+    /// it in several; returns whether it appended any. Repeated points in a row are merged. A point that is
+    /// not finite, or the origin where the pair has no such point, is a fault of the construction and throws
+    /// MException "Ошибка расчета разреза!".
     bool add(const ColumnPair& pair, BodyDraft draft, LayerCases& out) const;
 
     bool nameNearHole() const { return nameNearHole_; }

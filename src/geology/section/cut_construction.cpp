@@ -131,8 +131,8 @@ SpacePoint cutPointOn(const SpacePoint& pieceTop, const SpacePoint& pieceBottom,
             float(pieceTop.z + (double(pieceBottom.z) - pieceTop.z) * s)};
 }
 
-CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut, const std::wstring& footName,
-                       const std::vector<SpacePoint>& ground)
+CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut,
+                       const std::wstring& footName, const std::vector<SpacePoint>& ground)
 {
     const ColumnSide& column = pair.side(side);
     const std::size_t n = column.entries.size();
@@ -172,7 +172,8 @@ CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut
         const CornerEntry skyAtCut{{divide.x, sky, 0.f}, CornerFlag::Vertex};
         const CornerEntry atDivide{divide, CornerFlag::Vertex};
         if (side == PairSide::Left) {
-            body.contour = underGround ? Contour{skyAtColumn, skyAtCut, atDivide} : Contour{columnUpper, cutUpper};
+            body.contour =
+                underGround ? Contour{skyAtColumn, skyAtCut, atDivide} : Contour{columnUpper, cutUpper};
             body.contour.insert(body.contour.end(), {cutLower, columnLower});
             body.leftEdge = onColumn;
             body.rightEdge = onCut;
@@ -221,8 +222,8 @@ LayerCases buildSplitLine(const ColumnPair& pair, const FootNames& feet, const B
     const CutLine cut = placeCutLine(pair, cutFractionsOf(topLayerSideCode(pair)), bodies.ground());
     LayerCases result;
     for (PairSide side : {PairSide::Left, PairSide::Right}) {
-        CutStack stack = buildCutStack(pair, side, cut, side == PairSide::Left ? feet.left : feet.right,
-                                       bodies.ground());
+        CutStack stack =
+            buildCutStack(pair, side, cut, side == PairSide::Left ? feet.left : feet.right, bodies.ground());
         for (BodyDraft& body : stack.bodies) {
             body.corners = {topLineRecord(cut, pair), bottomLineRecord(cut, pair)};
             bodies.add(pair, std::move(body), result);

@@ -34,7 +34,8 @@ CutFractions cutFractionsOf(int sideCode);
 
 /// A = L.start + top × (R.start − L.start), B = L.end + bottom × (R.end − L.end); a ground line above
 /// A lifts it onto the ground at its x.
-CutLine placeCutLine(const ColumnPair& pair, CutFractions fractions, const std::vector<SpacePoint>& ground = {});
+CutLine placeCutLine(const ColumnPair& pair, CutFractions fractions,
+                     const std::vector<SpacePoint>& ground = {});
 
 /// Where the boundary from `from` towards `target` meets the piece of the cut line from `pieceTop`
 /// to `pieceBottom`; the nearer end of the piece when it passes the piece by, or runs parallel to it.
@@ -55,8 +56,8 @@ struct CutStack
     std::vector<BodyDraft> bodies;
 };
 
-CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut, const std::wstring& footName,
-                       const std::vector<SpacePoint>& ground = {});
+CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut,
+                       const std::wstring& footName, const std::vector<SpacePoint>& ground = {});
 
 /// Pinch-out records of a cut: a point of the cut line, A on the top line, B on the bottom line.
 CornerRecord cutLineRecord(const CutLine& cut, const SpacePoint& point);

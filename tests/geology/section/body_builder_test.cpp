@@ -70,7 +70,7 @@ TEST(BodyBuilderTest, ExactlyOneLineStaysVisibleForEachPairOfEndPoints)
     const SpacePoint a{0, 0, 0}, b{4, 3, 0}, c{3, 4, 0}, d{0, 5, 0};
     LayerCases cases{
         bodyWith({{a, b}, {b, c}, {a, d, true}}),
-        bodyWith({{b, a}, {a, c}}),        // a-b again, reversed; a-c is as long as a-b but no twin
+        bodyWith({{b, a}, {a, c}}),         // a-b again, reversed; a-c is as long as a-b but no twin
         bodyWith({{a, b}, {c, b}, {a, d}}), // a-b a third time, b-c reversed; a-d was on a column
     };
     const std::vector<LineRef> selected = selectRepeatedLines(cases);
@@ -119,7 +119,10 @@ TEST(BodyBuilderTest, BodiesWithoutAreaAreDroppedAndRepeatedPointsMerged)
         {"a line", {{{3, 4}, 4}, {{8, 4}, 4}, {{13, 4}, 4}}, false, 0},
         {"a point thrice", {{{3, 4}, 4}, {{3, 4}, 4}, {{3, 4}, 4}}, false, 0},
         {"a sliver", {{{3, 4}, 4}, {{13, 4}, 4}, {{13, 4.00000001f}, 4}}, false, 0},
-        {"a triangle with a repeated corner", {{{3, 4}, 4}, {{13, 4}, 4}, {{13, 4}, 4}, {{3, 8}, 4}, {{3, 4}, 4}}, true, 3},
+        {"a triangle with a repeated corner",
+         {{{3, 4}, 4}, {{13, 4}, 4}, {{13, 4}, 4}, {{3, 8}, 4}, {{3, 4}, 4}},
+         true,
+         3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -193,7 +196,8 @@ TEST(BodyBuilderTest, BodiesAreCutOffAtTheGround)
     ASSERT_EQ(out.size(), 2u);
     for (const LayerCase& piece : out) {
         EXPECT_EQ(piece.text, L"a");
-        EXPECT_NEAR(std::fabs(doubleSignedArea(piece.contour)) / 2, 12.5, 1e-3); // 5 wide, 6 high, one corner cut
+        EXPECT_NEAR(std::fabs(doubleSignedArea(piece.contour)) / 2, 12.5,
+                    1e-3); // 5 wide, 6 high, one corner cut
     }
     EXPECT_NE(out[0].anchor, out[1].anchor);
 }

@@ -17,8 +17,8 @@ LayerEntry entry(const wchar_t* code, int number, SpacePoint bottom)
     return {code, number, L"1.00", bottom, bottom};
 }
 
-ColumnPair pairOf(SpacePoint ls, SpacePoint le, SpacePoint rs, SpacePoint re, std::vector<LayerEntry> leftEntries,
-                  std::vector<LayerEntry> rightEntries, int number = 2)
+ColumnPair pairOf(SpacePoint ls, SpacePoint le, SpacePoint rs, SpacePoint re,
+                  std::vector<LayerEntry> leftEntries, std::vector<LayerEntry> rightEntries, int number = 2)
 {
     ColumnSide left{L"1", 1, L"0.0", L"9.00", ls, le, std::move(leftEntries)};
     ColumnSide right{L"2", 1, L"0.0", L"9.00", rs, re, std::move(rightEntries)};
@@ -78,9 +78,9 @@ TEST(CutConstructionTest, CutPointIsTheCrossingOrTheNearerEndOfItsPiece)
 {
     const SpacePoint a{10, 10}, b{6, 0};
     expectNear(cutPointOn(a, b, {3, 4}, {13, 5}), {7.7916667f, 4.4791667f});
-    expectNear(cutPointOn(a, b, {3, 12}, {13, 11}), a);   // passes above the piece
-    expectNear(cutPointOn(a, b, {3, -2}, {13, -1}), b);   // passes below it
-    expectNear(cutPointOn(a, b, {1, 0}, {5, 10}), b);     // parallel, nearer to B
+    expectNear(cutPointOn(a, b, {3, 12}, {13, 11}), a);           // passes above the piece
+    expectNear(cutPointOn(a, b, {3, -2}, {13, -1}), b);           // passes below it
+    expectNear(cutPointOn(a, b, {1, 0}, {5, 10}), b);             // parallel, nearer to B
     EXPECT_NE(cutPointOn(a, b, {3, 12}, {13, 11}), SpacePoint{}); // never the origin
 }
 
@@ -152,8 +152,8 @@ TEST(CutConstructionTest, ClosingStripsTakeTheGroundBetweenTheirOwnEnds)
 TEST(CutConstructionTest, BoundariesThatMissTheirPieceEndAtItsNearerEnd)
 {
     // The lower boundary rises steeply, the upper one falls: their crossings are out of order.
-    const ColumnPair pair = pairOf({3, 10}, {3, 0}, {13, 10}, {13, 0},
-                                   {entry(L"b", 1, {3, 1}), entry(L"c", 1, {3, 9})}, {});
+    const ColumnPair pair =
+        pairOf({3, 10}, {3, 0}, {13, 10}, {13, 0}, {entry(L"b", 1, {3, 1}), entry(L"c", 1, {3, 9})}, {});
     const CutLine cut{{10, 10}, {6, 0}, 0.7f, 0.3f};
     const CutStack left = buildCutStack(pair, PairSide::Left, cut, L"foot");
     ASSERT_EQ(left.cutPoints.size(), 2u);
@@ -191,7 +191,8 @@ TEST(CutConstructionTest, SideCodeComesFromTheTopLayers)
     EXPECT_EQ(code(3, 4), 2);
     EXPECT_EQ(code(3, 3), 0);
     // A side without entries counts with the pair's own number.
-    EXPECT_EQ(topLayerSideCode(pairOf({3, 10}, {3, 0}, {13, 10}, {13, 0}, {entry(L"a", 5, {3, 5})}, {}, 2)), 1);
+    EXPECT_EQ(topLayerSideCode(pairOf({3, 10}, {3, 0}, {13, 10}, {13, 0}, {entry(L"a", 5, {3, 5})}, {}, 2)),
+              1);
 }
 
 // Each foot of a split line is named after its own borehole; a side without entries is one body.
