@@ -51,8 +51,10 @@ struct CutStack
     std::vector<SpacePoint> cutPoints;
     /// The foot (below the lowest boundary, named `footName`), one strip per entry (named by its
     /// code) and the closing strip up to the side's start and A; a side without entries is one body
-    /// from its end to its start. Contours run clockwise from the body's upper left corner; the
-    /// closing strip takes the ground between the column and A. The records are left to the builder.
+    /// from its end to its start. Contours run clockwise from the body's upper left corner. With a
+    /// ground line the closing strip reaches up above the ground, so it must end in a `BodyBuilder`
+    /// with the same ground, which cuts it off there: it then takes the relief between the column
+    /// and A. The records are left to the builder.
     std::vector<BodyDraft> bodies;
 };
 
