@@ -147,6 +147,26 @@ TEST(CutConstructionTest, ClosingStripsTakeTheGroundBetweenTheirOwnEnds)
     EXPECT_TRUE(tiling::tilesPair(pair, bodies, ground));
 }
 
+// A steep span under a ground above its top line: A is lifted onto the ground, the cut point lies
+// left of and above it, and the closing strip follows the ground from the column down to A.
+TEST(CutConstructionTest, SteepSpanUnderTheGroundFollowsTheGroundToA)
+{
+    const ColumnPair pair = pairOf({3, 110}, {3, 100}, {13, 10}, {13, 0}, {entry(L"b", 1, {3, 105})}, {});
+    const Points ground{{3, 110}, {8, 70}, {13, 10}};
+    const CutLine cut = placeCutLine(pair, cutFractionsOf(2), ground);
+    expectNear(cut.top, {10, 46});
+    const SpacePoint c0{7.25f, 62.5f};
+    expectNear(buildCutStack(pair, PairSide::Left, cut, L"foot", ground).cutPoints[0], c0);
+
+    const LayerCases bodies = buildSplitLine(pair, {L"foot", L"host"}, BodyBuilder(false, ground));
+    ASSERT_EQ(bodies.size(), 3u);
+    expectCyclic(bodies[0].contour, {{3, 105}, c0, {6, 70}, {3, 100}});
+    expectCyclic(bodies[1].contour, {{3, 110}, {8, 70}, {10, 46}, c0, {3, 105}});
+    expectCyclic(bodies[2].contour, {{10, 46}, {13, 10}, {13, 0}, {6, 70}});
+    EXPECT_EQ(bodies[1].text, L"b");
+    EXPECT_TRUE(tiling::tilesPair(pair, bodies, ground));
+}
+
 // A boundary that would cross the previous one is stopped at the previous cut point, so the strips
 // never overlap; one that misses the cut line ends at the nearer end of its piece, never at the origin.
 TEST(CutConstructionTest, BoundariesThatMissTheirPieceEndAtItsNearerEnd)
