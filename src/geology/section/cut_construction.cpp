@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace kv {
 
@@ -46,28 +45,6 @@ std::vector<SpacePoint> cutPointsOf(const ColumnPair& pair, PairSide side, const
         points.push_back(pieceBottom);
     }
     return points;
-}
-
-/// Where the two closing strips of a pair under the ground part above the cut line: straight up from
-/// the point of the cut line at A's x, moved along the cut line where a boundary would pass over it
-/// (every left boundary lies left of it, every right one right of it, where that can be had).
-SpacePoint divideAboveCut(const ColumnPair& pair, const CutLine& cut)
-{
-    // The rightmost left cut point and the leftmost right one bound where the parting may stand.
-    std::optional<SpacePoint> lo, hi;
-    for (const SpacePoint& c : cutPointsOf(pair, PairSide::Left, cut))
-        if (!lo || c.x > lo->x)
-            lo = c;
-    for (const SpacePoint& c : cutPointsOf(pair, PairSide::Right, cut))
-        if (!hi || c.x < hi->x)
-            hi = c;
-    if (lo && hi && lo->x > hi->x)
-        return cut.top;
-    if (lo && cut.top.x < lo->x)
-        return *lo;
-    if (hi && cut.top.x > hi->x)
-        return *hi;
-    return cut.top;
 }
 
 struct SideFlags
@@ -166,14 +143,13 @@ CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut
         // builder cuts it off at the ground: it then takes the relief between its own ends, and a
         // contact that rises above a valley of the ground leaves no fold.
         const bool underGround = closing && !ground.empty();
-        const SpacePoint divide = underGround ? divideAboveCut(pair, cut) : cut.top;
         const float sky = underGround ? skyOf(pair, cut, ground) : 0.f;
         const CornerEntry skyAtColumn{{column.start.x, sky, 0.f}, CornerFlag::Vertex};
-        const CornerEntry skyAtCut{{divide.x, sky, 0.f}, CornerFlag::Vertex};
-        const CornerEntry atDivide{divide, CornerFlag::Vertex};
+        const CornerEntry skyAtCut{{cut.top.x, sky, 0.f}, CornerFlag::Vertex};
+
         if (side == PairSide::Left) {
             body.contour =
-                underGround ? Contour{skyAtColumn, skyAtCut, atDivide} : Contour{columnUpper, cutUpper};
+                underGround ? Contour{skyAtColumn, skyAtCut, cutUpper} : Contour{columnUpper, cutUpper};
             body.contour.insert(body.contour.end(), {cutLower, columnLower});
             body.leftEdge = onColumn;
             body.rightEdge = onCut;
@@ -181,7 +157,7 @@ CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut
             body.contour = underGround ? Contour{skyAtCut, skyAtColumn} : Contour{cutUpper, columnUpper};
             body.contour.insert(body.contour.end(), {columnLower, cutLower});
             if (underGround)
-                body.contour.push_back(atDivide);
+                body.contour.push_back(cutUpper);
             body.leftEdge = onCut;
             body.rightEdge = onColumn;
         }
