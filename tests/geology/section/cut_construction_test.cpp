@@ -254,16 +254,14 @@ TEST(CutConstructionTest, RandomSplitsTileTheSpaceBetweenTheColumns)
                                        entries(lx, lTop, lBottom, L"l"), entries(rx, rTop, rBottom, L"r"));
         Points ground;
         // Every third ground rises above the straight top line; every third dips under contacts too.
-        const float dip = round % 3 == 1 ? 25.f : 0.f;
+        const float dip = round % 3 == 1 ? 75.f : 0.f; // down through the whole layer at times
         if (round % 3 != 2) {
             ground.push_back(pair.left.start);
             const int bumps = 1 + int(unit(random) * 4);
             for (int k = 1; k <= bumps; ++k) {
                 const float x = lx + width * k / (bumps + 1);
                 const float straight = lTop + (rTop - lTop) * (x - lx) / width;
-                // It stays above the pair's bottom line, which it may cut only at a column.
-                const float floor = lBottom + (rBottom - lBottom) * (x - lx) / width + 0.5f;
-                ground.push_back({x, std::max(floor, straight + 6 * unit(random) - dip * unit(random))});
+                ground.push_back({x, straight + 6 * unit(random) - dip * unit(random)});
             }
             ground.push_back(pair.right.start);
         }
