@@ -2,6 +2,7 @@
 
 #include "base/mexception.h"
 #include "constants/section_texts.h"
+#include "geology/point_route.h"
 #include "model/geometry_functions.h"
 
 #include <algorithm>
@@ -246,6 +247,23 @@ std::vector<ContactLine> buildContactLines(const Contour& contour, CornerFlag ex
         edge(contour[i - 1], contour[i]);
     edge(contour.front(), contour.back());
     return lines;
+}
+
+Contour orderContourPoints(const Contour& corners)
+{
+    return solvePointRoute(corners);
+}
+
+std::vector<int> collectPairNumbers(const ColumnPair& pair)
+{
+    ColumnPair copy(pair);
+    copy.collectLayerNumbers();
+    return copy.numbers;
+}
+
+std::vector<SpacePoint> placeLayerEnds(const ColumnPair& pair, PairSide side)
+{
+    return placeLayerEnds(pair.side(side), pair.side(otherSide(side)).entries.size());
 }
 
 std::vector<LineRef> selectRepeatedLines(const LayerCases& cases)

@@ -18,6 +18,17 @@ namespace kv {
 std::vector<ContactLine> buildContactLines(const Contour& contour, CornerFlag extraA = CornerFlag::None,
                                            CornerFlag extraB = CornerFlag::None);
 
+/// The corners in the order of a shortest closed route through them, flags travelling with their
+/// points: the outline of a body whose corners a builder knows but not their order.
+Contour orderContourPoints(const Contour& corners);
+
+/// The pair's layer numbers, largest first, without touching the pair's working lists.
+std::vector<int> collectPairNumbers(const ColumnPair& pair);
+
+/// Where the other column's boundaries pinch out on this side: one point per entry of the other
+/// side, dividing this side from its end up into equal parts.
+std::vector<SpacePoint> placeLayerEnds(const ColumnPair& pair, PairSide side);
+
 /// A contact line of a body in a list of bodies.
 struct LineRef
 {

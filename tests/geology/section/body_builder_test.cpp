@@ -60,6 +60,41 @@ TEST(BodyBuilderTest, ContactLinesRunAlongTheOutlineAndMarkColumnEdges)
     EXPECT_EQ(single[0].to, single[0].from);
 }
 
+TEST(BodyBuilderTest, ContourHelpersOrderCornersAndPlaceLayerEnds)
+{
+    // A shuffled rectangle comes back as its outline, each flag with its point.
+    const Contour shuffled{{{3, 10}, CornerFlag::LeftStart},
+                           {{13, 0}, CornerFlag::RightEnd},
+                           {{13, 10}, CornerFlag::RightStart},
+                           {{3, 0}, CornerFlag::LeftEnd}};
+    const Contour route = orderContourPoints(shuffled);
+    ASSERT_EQ(route.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const SpacePoint& a = route[i].point;
+        const SpacePoint& b = route[(i + 1) % 4].point;
+        EXPECT_TRUE(a.x == b.x || a.y == b.y) << "a diagonal from " << i; // no crossed route
+    }
+    EXPECT_EQ(route[0].flag, int(CornerFlag::LeftStart));
+
+    ColumnPair pair = levelPair();
+    pair.right.entries = {{L"a", 3, L"1.00", {13, 4, 0}, {13, 4, 0}},
+                          {L"b", 4, L"2.00", {13, 2, 0}, {13, 2, 0}}};
+    const auto ends = placeLayerEnds(pair, PairSide::Left);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(ends[0].y, 10.f / 3, 1e-5);
+    EXPECT_NEAR(ends[1].y, 20.f / 3, 1e-5);
+    EXPECT_EQ(ends[0].x, 3.f);
+    EXPECT_TRUE(placeLayerEnds(pair, PairSide::Right).empty());
+
+    // The pair's own list walk, into a new list; the pair keeps its working list.
+    pair.numbers = {99};
+    ColumnPair walked(pair);
+    walked.collectLayerNumbers();
+    EXPECT_EQ(collectPairNumbers(pair), walked.numbers);
+    EXPECT_EQ(walked.numbers.front(), 4);
+    EXPECT_EQ(pair.numbers, std::vector<int>{99});
+}
+
 TEST(BodyBuilderTest, ExactlyOneLineStaysVisibleForEachPairOfEndPoints)
 {
     auto bodyWith = [](std::vector<ContactLine> lines) {
