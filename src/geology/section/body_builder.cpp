@@ -1,0 +1,298 @@
+#include "geology/section/body_builder.h"
+
+#include "base/mexception.h"
+#include "constants/section_texts.h"
+#include "model/geometry_functions.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <tuple>
+
+namespace kv {
+
+namespace {
+
+constexpr float kNearHoleOffset = 5.f;
+// A point this close to the ground (drawing units) counts as lying on it: the builders put points on
+// the ground in single precision.
+constexpr double kGroundTolerance = 1e-3;
+
+bool isColumnEdge(int u, int v)
+{
+    auto is = [u, v](CornerFlag a, CornerFlag b) {
+        return (u == int(a) && v == int(b)) || (u == int(b) && v == int(a));
+    };
+    return is(CornerFlag::LeftStart, CornerFlag::LeftEnd) || is(CornerFlag::RightStart, CornerFlag::RightEnd);
+}
+
+SpacePoint flat(const SpacePoint& p)
+{
+    return {p.x, p.y, 0.f};
+}
+
+using PointKey = std::tuple<float, float, float>;
+PointKey keyOf(const SpacePoint& p)
+{
+    return {p.x, p.y, p.z};
+}
+
+bool isFinite(const SpacePoint& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+bool isOrigin(const SpacePoint& p)
+{
+    return p.x == 0 && p.y == 0 && p.z == 0;
+}
+
+/// The origin is a point of the pair itself only where one of its sides or entries puts it there.
+bool pairHasOrigin(const ColumnPair& pair)
+{
+    for (const ColumnSide* side : {&pair.left, &pair.right}) {
+        if (isOrigin(side->start) || isOrigin(side->end))
+            return true;
+        for (const LayerEntry& e : side->entries)
+            if (isOrigin(e.bottom) || isOrigin(e.top))
+                return true;
+    }
+    return false;
+}
+
+void mergeRepeatedPoints(Contour& contour)
+{
+    auto same = [](const CornerEntry& a, const CornerEntry& b) { return pointsEqual3(a.point, b.point); };
+    contour.erase(std::unique(contour.begin(), contour.end(), same), contour.end());
+    while (contour.size() > 1 && same(contour.front(), contour.back()))
+        contour.pop_back();
+}
+
+std::vector<SpacePoint> pointsOf(const Contour& contour)
+{
+    std::vector<SpacePoint> points;
+    points.reserve(contour.size());
+    for (const CornerEntry& e : contour)
+        points.push_back(e.point);
+    return points;
+}
+
+/// The ground as a function of x, level beyond its ends; its points run left to right.
+class GroundProfile
+{
+public:
+    explicit GroundProfile(const std::vector<SpacePoint>& ground) : ground_(ground) {}
+
+    double heightAt(double x) const
+    {
+        if (x <= ground_.front().x)
+            return ground_.front().y;
+        if (x >= ground_.back().x)
+            return ground_.back().y;
+        const std::size_t i = segmentAt(x);
+        const SpacePoint& a = ground_[i];
+        const SpacePoint& b = ground_[i + 1];
+        if (a.x == b.x)
+            return std::max(a.y, b.y);
+        return a.y + (double(b.y) - a.y) * ((x - a.x) / (double(b.x) - a.x));
+    }
+    double above(const SpacePoint& p) const { return p.y - heightAt(p.x); }
+
+    /// The ground's vertices strictly between two x, in the order from `fromX` to `toX`.
+    std::vector<SpacePoint> verticesBetween(double fromX, double toX) const
+    {
+        const double lo = std::min(fromX, toX);
+        const double hi = std::max(fromX, toX);
+        auto first = std::upper_bound(ground_.begin(), ground_.end(), lo,
+                                      [](double x, const SpacePoint& p) { return x < p.x; });
+        std::vector<SpacePoint> result;
+        for (auto it = first; it != ground_.end() && it->x < hi; ++it)
+            result.push_back(*it);
+        if (fromX > toX)
+            std::reverse(result.begin(), result.end());
+        return result;
+    }
+
+private:
+    std::size_t segmentAt(double x) const
+    {
+        auto it = std::upper_bound(ground_.begin(), ground_.end(), x,
+                                   [](double v, const SpacePoint& p) { return v < p.x; });
+        return std::size_t(std::max<std::ptrdiff_t>(0, (it - ground_.begin()) - 1));
+    }
+
+    const std::vector<SpacePoint>& ground_;
+};
+
+SpacePoint lerp(const SpacePoint& p, const SpacePoint& q, double t)
+{
+    return {float(p.x + (double(q.x) - p.x) * t), float(p.y + (double(q.y) - p.y) * t),
+            float(p.z + (double(q.z) - p.z) * t)};
+}
+
+struct WalkPoint
+{
+    CornerEntry entry;
+    bool above = false;
+};
+
+/// The contour's points with the ground's vertices under each edge and the crossings of the ground
+/// put in, each marked above the ground or not.
+std::vector<WalkPoint> subdivideAtGround(const Contour& contour, const GroundProfile& ground)
+{
+    std::vector<WalkPoint> walk;
+    auto isAbove = [&ground](const SpacePoint& p) { return ground.above(p) > kGroundTolerance; };
+    for (std::size_t i = 0; i < contour.size(); ++i) {
+        const SpacePoint& p = contour[i].point;
+        const SpacePoint& q = contour[(i + 1) % contour.size()].point;
+        walk.push_back({contour[i], isAbove(p)});
+        std::vector<SpacePoint> stops;
+        if (p.x != q.x)
+            for (const SpacePoint& g : ground.verticesBetween(p.x, q.x))
+                stops.push_back(lerp(p, q, (double(g.x) - p.x) / (double(q.x) - p.x)));
+        stops.push_back(q);
+        SpacePoint from = p;
+        for (std::size_t s = 0; s < stops.size(); ++s) {
+            const SpacePoint& to = stops[s];
+            const double d0 = ground.above(from);
+            const double d1 = ground.above(to);
+            if ((d0 > kGroundTolerance) != (d1 > kGroundTolerance) && d0 != d1) {
+                SpacePoint cross = lerp(from, to, d0 / (d0 - d1));
+                cross.y = float(ground.heightAt(cross.x));
+                walk.push_back({{cross, CornerFlag::Vertex}, false});
+            }
+            if (s + 1 < stops.size())
+                walk.push_back({{to, CornerFlag::Vertex}, isAbove(to)});
+            from = to;
+        }
+    }
+    return walk;
+}
+
+} // namespace
+
+std::vector<ContactLine> buildContactLines(const Contour& contour, CornerFlag extraA, CornerFlag extraB)
+{
+    std::vector<ContactLine> lines;
+    if (contour.empty())
+        return lines;
+    const bool extra = extraA != CornerFlag::None && extraB != CornerFlag::None;
+    auto edge = [&](const CornerEntry& a, const CornerEntry& b) {
+        const bool extraEdge = extra
+                               && ((a.flag == int(extraA) && b.flag == int(extraB))
+                                   || (a.flag == int(extraB) && b.flag == int(extraA)));
+        lines.push_back({flat(a.point), flat(b.point), isColumnEdge(a.flag, b.flag) || extraEdge});
+    };
+    for (std::size_t i = 1; i < contour.size(); ++i)
+        edge(contour[i - 1], contour[i]);
+    edge(contour.front(), contour.back());
+    return lines;
+}
+
+std::vector<LineRef> selectRepeatedLines(const LayerCases& cases)
+{
+    std::map<std::pair<PointKey, PointKey>, bool> seen;
+    std::vector<LineRef> repeats;
+    for (std::size_t b = 0; b < cases.size(); ++b) {
+        const auto& lines = cases[b].lines;
+        for (std::size_t l = 0; l < lines.size(); ++l) {
+            if (lines[l].onColumn)
+                continue;
+            auto ends = std::minmax(keyOf(lines[l].from), keyOf(lines[l].to));
+            if (!seen.emplace(std::make_pair(ends.first, ends.second), true).second)
+                repeats.push_back({b, l});
+        }
+    }
+    return repeats;
+}
+
+void hideRepeatedLines(LayerCases& cases, const std::vector<LineRef>& selected)
+{
+    for (const LineRef& ref : selected)
+        cases.at(ref.body).lines.at(ref.line).onColumn = true;
+}
+
+double doubleSignedArea(const std::vector<SpacePoint>& points)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const SpacePoint& a = points[i];
+        const SpacePoint& b = points[(i + 1) % points.size()];
+        sum += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return sum;
+}
+
+Contour clipBelowGround(const Contour& contour, const std::vector<SpacePoint>& ground)
+{
+    if (ground.size() < 2 || contour.size() < 3)
+        return contour;
+    const GroundProfile profile(ground);
+    const std::vector<WalkPoint> walk = subdivideAtGround(contour, profile);
+    if (std::none_of(walk.begin(), walk.end(), [](const WalkPoint& w) { return w.above; }))
+        return contour;
+    auto start = std::find_if(walk.begin(), walk.end(), [](const WalkPoint& w) { return !w.above; });
+    if (start == walk.end())
+        return {};
+    Contour clipped;
+    std::optional<SpacePoint> exit;
+    const std::size_t first = std::size_t(start - walk.begin());
+    for (std::size_t n = 0; n < walk.size(); ++n) {
+        const WalkPoint& w = walk[(first + n) % walk.size()];
+        if (w.above) {
+            if (!exit)
+                exit = clipped.back().point;
+            continue;
+        }
+        if (exit) {
+            for (const SpacePoint& g : profile.verticesBetween(exit->x, w.entry.point.x))
+                clipped.push_back({g, CornerFlag::Vertex});
+            exit.reset();
+        }
+        clipped.push_back(w.entry);
+    }
+    if (exit)
+        for (const SpacePoint& g : profile.verticesBetween(exit->x, clipped.front().point.x))
+            clipped.push_back({g, CornerFlag::Vertex});
+    mergeRepeatedPoints(clipped);
+    return clipped;
+}
+
+BodyBuilder::BodyBuilder(bool nameNearHole, std::vector<SpacePoint> ground)
+    : nameNearHole_(nameNearHole), ground_(std::move(ground))
+{}
+
+bool BodyBuilder::add(const ColumnPair& pair, BodyDraft draft, LayerCases& out) const
+{
+    const bool originAllowed = pairHasOrigin(pair);
+    for (const CornerEntry& e : draft.contour)
+        if (!isFinite(e.point) || (isOrigin(e.point) && !originAllowed))
+            throw MException(kSectionCalcError);
+    mergeRepeatedPoints(draft.contour);
+    if (!ground_.empty())
+        draft.contour = clipBelowGround(draft.contour, ground_);
+    std::vector<SpacePoint> points = pointsOf(draft.contour);
+    if (points.size() < 3 || std::fabs(doubleSignedArea(points)) / 2 < kMinimumBodyArea)
+        return false;
+
+    LayerCase body;
+    body.text = std::move(draft.text);
+    body.pair = pair;
+    body.lines = buildContactLines(draft.contour, draft.extraA, draft.extraB);
+    body.corners = std::move(draft.corners);
+    body.leftEdge = draft.leftEdge;
+    body.rightEdge = draft.rightEdge;
+    if (nameNearHole_) {
+        const float dx = draft.column == PairSide::Left ? kNearHoleOffset : -kNearHoleOffset;
+        body.anchor = {draft.columnPoint.x + dx, draft.columnPoint.y, 0.f};
+    } else {
+        body.anchor = flat(computePolygonCentroid(points));
+    }
+    body.contour = std::move(points);
+    out.push_back(std::move(body));
+    return true;
+}
+
+} // namespace kv
