@@ -19,7 +19,6 @@ using PairMap = std::map<ColumnCouple, std::vector<ColumnPair>, ColumnCoupleLess
 inline constexpr int kPairPlain = 0;
 inline constexpr int kPairBottomRightEnds = 5; // the bottom pair below a higher left mouth, the right log ended
 inline constexpr int kPairNoCommonLayer = 18;
-inline constexpr int kPairNothing = 20;
 
 /// The top depth text of a pair that starts at the ground.
 inline constexpr wchar_t kSurfaceDepthText[] = L"0.0";
