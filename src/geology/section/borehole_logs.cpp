@@ -46,8 +46,13 @@ void TableBoreholeLogs::add(const std::wstring& name, float z,
     borehole.kind = kind;
     borehole.position = position;
     borehole.layers.clear();
-    for (const auto& [ige, depth] : layers)
-        borehole.layers.push_back({ige, floatToString(depth, 2), depth});
+    for (const auto& [ige, depth] : layers) {
+        // Two decimals as the tables take them, a third one where the depth has it.
+        std::wstring text = floatToString(depth, 3);
+        if (text.back() == L'0')
+            text.pop_back();
+        borehole.layers.push_back({ige, text, readFloatOr(text, 0)});
+    }
 }
 
 std::vector<LogLayer> TableBoreholeLogs::layers(const std::wstring& borehole) const

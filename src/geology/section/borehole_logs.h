@@ -63,7 +63,8 @@ public:
     std::map<std::wstring, Borehole> boreholes;
     std::map<std::wstring, int> orders; // IGE -> layer number; 0 when missing
 
-    /// Adds a borehole whose layers end at `depths` (numbers written with two decimals).
+    /// Adds a borehole whose layers end at the given depths, written with two decimals, or three
+    /// where the depth has a third one.
     void add(const std::wstring& name, float z, const std::vector<std::pair<std::wstring, float>>& layers,
              float position = 0, ExcavationKind kind = ExcavationKind::Borehole);
 

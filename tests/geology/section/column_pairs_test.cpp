@@ -182,11 +182,11 @@ TEST(ColumnPairsTest, ARightLayerBetweenTwoMatchesIsTakenAndConnectsNoHigherLaye
 
 TEST(ColumnPairsTest, RangesUseTheRowsOwnDepthsNotTheirTwoDecimalTexts)
 {
-    // "3.00" would read back below 3.002, and the boundary of "y" would be lost.
+    // The pair text "3.00" would read back below 3.002, and the boundary of "y" would be lost.
     Couple couple(100, {{L"a", 1}, {L"y", 3.002f}, {L"b", 3.004f}}, 100, {{L"a", 1}, {L"b", 3.004f}});
     const std::vector<ColumnPair> pairs = couple.pairs();
     ASSERT_EQ(keysOf(pairs), (std::vector<std::wstring>{L"b", L"a"}));
-    EXPECT_EQ(depthsOf(pairs[0].left.entries), (std::vector<std::wstring>{L"3.00"}));
+    EXPECT_EQ(depthsOf(pairs[0].left.entries), (std::vector<std::wstring>{L"3.002"}));
     EXPECT_EQ(pairs[0].left.entries[0].code, L"y");
 }
 
