@@ -3,6 +3,9 @@
 #include "base/mexception.h"
 #include "platform/numbers.h"
 
+#include <QDate>
+#include <QLocale>
+
 #include <cmath>
 
 namespace kv {
@@ -19,6 +22,43 @@ ColumnEntry placed(const BoreholeRef& column, float x, const BoreholeLogs& logs,
 BoreholeRef edgeColumnOf(const BoreholeRef& borehole)
 {
     return {borehole.name, int(ExcavationKind::Virtual), true};
+}
+
+/// The top and bottom lines of a strip of the column between two depths.
+std::pair<std::array<SpacePoint, 2>, std::array<SpacePoint, 2>> stripEdges(const ColumnEntry& column, float from,
+                                                                           float to, float verticalFactor)
+{
+    const float yTop = column.y - from * verticalFactor;
+    const float yBottom = column.y - to * verticalFactor;
+    return {{SpacePoint{column.x + kCellLeft, yTop, 0}, SpacePoint{column.x + kCellRight, yTop, 0}},
+            {SpacePoint{column.x + kCellLeft, yBottom, 0}, SpacePoint{column.x + kCellRight, yBottom, 0}}};
+}
+
+SpacePoint markPoint(const ColumnEntry& column, float dx, const std::wstring& depthText, float verticalFactor)
+{
+    return {column.x + dx, column.y - readFloatOr(depthText, 0) * verticalFactor, 0};
+}
+
+std::wstring waterDateText(const WaterLevelValue& value)
+{
+    const int year = value.year < 2000 ? value.year + 2000 : value.year;
+    return QLocale().toString(QDate(year, value.month, value.day), QLocale::ShortFormat).toStdWString();
+}
+
+/// One item a row of the column's borehole, in the table's order, under the column's key.
+template <class Items, class Table, class MakeItem>
+Items collectItems(const std::vector<ColumnEntry>& columns, const Table& table, bool edgeColumnsToo,
+                   MakeItem makeItem)
+{
+    Items items;
+    for (const ColumnEntry& column : columns) {
+        if (column.column.edge && !edgeColumnsToo)
+            continue;
+        const auto [first, last] = table.equal_range(PointRows{column.column.name});
+        for (auto row = first; row != last; ++row)
+            items[column.column].push_back(makeItem(column, *row));
+    }
+    return items;
 }
 
 const LayerCell* findCell(const ColumnCells& cells, const BoreholeRef& column, float depth)
@@ -74,13 +114,8 @@ ColumnCells buildColumnCells(const std::vector<ColumnEntry>& columns, const Bore
         std::vector<LayerCell>& column = cells[entry.column];
         float top = 0;
         for (const LogLayer& layer : layers) {
-            const float yTop = entry.y - top * verticalFactor;
-            const float yBottom = entry.y - layer.depth * verticalFactor;
-            column.push_back({layer.ige,
-                              layer.depthText,
-                              {SpacePoint{entry.x + kCellLeft, yTop, 0}, SpacePoint{entry.x + kCellRight, yTop, 0}},
-                              {SpacePoint{entry.x + kCellLeft, yBottom, 0},
-                               SpacePoint{entry.x + kCellRight, yBottom, 0}}});
+            const auto [topEdge, bottomEdge] = stripEdges(entry, top, layer.depth, verticalFactor);
+            column.push_back({layer.ige, layer.depthText, topEdge, bottomEdge});
             top = layer.depth;
         }
     }
@@ -97,6 +132,49 @@ SkeletonMarks buildSkeletonMarks(const std::vector<ColumnEntry>& columns, const 
                 {layer.ige, SpacePoint{entry.x + kCellLeft, entry.y - layer.depth * verticalFactor, 0}});
     }
     return marks;
+}
+
+ConsistencyCells buildConsistencyCells(const std::vector<ColumnEntry>& columns, const ConsistencyTable& table,
+                                       float verticalFactor)
+{
+    ConsistencyCells cells;
+    for (const ColumnEntry& column : columns) {
+        if (column.column.edge)
+            continue;
+        // Each row ends an interval that starts at the row before it.
+        float top = 0;
+        const auto [first, last] = table.equal_range(PointRows{column.column.name});
+        for (auto row = first; row != last; ++row) {
+            const float bottom = readFloatOr(row->first.second, 0);
+            const auto [topEdge, bottomEdge] = stripEdges(column, top, bottom, verticalFactor);
+            cells[column.column].push_back({row->second, topEdge, bottomEdge});
+            top = bottom;
+        }
+    }
+    return cells;
+}
+
+WaterMarks buildWaterMarks(const std::vector<ColumnEntry>& columns, const WaterLevelTable& table,
+                           float verticalFactor)
+{
+    return collectItems<WaterMarks>(columns, table, true, [&](const ColumnEntry& column, const auto& row) {
+        return WaterMark{row.first.second, waterDateText(row.second),
+                         markPoint(column, kWaterMarkX, row.first.second, verticalFactor)};
+    });
+}
+
+SampleMarks buildSampleMarks(const std::vector<ColumnEntry>& columns, const SampleTable& table,
+                             const LabSampleTable* lab, float verticalFactor)
+{
+    return collectItems<SampleMarks>(columns, table, false, [&](const ColumnEntry& column, const auto& row) {
+        const LabSampleData* data = nullptr;
+        if (lab) {
+            auto found = lab->find(row.first);
+            data = found == lab->end() ? nullptr : &found->second;
+        }
+        return SampleMark{data, row.second, row.first.second,
+                          markPoint(column, kSampleMarkX, row.first.second, verticalFactor)};
+    });
 }
 
 std::optional<SpacePoint> findLayerPoint(const ColumnCells& cells, const BoreholeRef& column, float depth)

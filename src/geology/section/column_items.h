@@ -2,6 +2,7 @@
 
 #include "geology/section/borehole_logs.h"
 #include "geology/section/column_positions.h"
+#include "model/project/project_records.h"
 #include "geology/section/ruler.h"
 
 #include <array>
@@ -66,6 +67,51 @@ using SkeletonMarks = std::map<BoreholeRef, std::vector<SkeletonMark>, BoreholeR
 /// One label at the bottom of each logged layer of every column, edge columns included.
 SkeletonMarks buildSkeletonMarks(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
                                  float verticalFactor);
+
+// The items beside the columns, one list a column; a column without rows has no entry. Each item
+// takes its column's x once.
+
+/// One consistency interval of a borehole, as a strip beside its column.
+struct ConsistencyCell
+{
+    ConsistencyCode code = 0;
+    std::array<SpacePoint, 2> topEdge;
+    std::array<SpacePoint, 2> bottomEdge;
+    friend bool operator==(const ConsistencyCell&, const ConsistencyCell&) = default;
+};
+using ConsistencyCells = std::map<BoreholeRef, std::vector<ConsistencyCell>, BoreholeRefLess>;
+
+/// A ground-water observation at its depth, left of the column.
+struct WaterMark
+{
+    std::wstring depthText;
+    std::wstring dateText; // the short date of the default locale; a year below 2000 is taken after it
+    SpacePoint point;
+    friend bool operator==(const WaterMark&, const WaterMark&) = default;
+};
+using WaterMarks = std::map<BoreholeRef, std::vector<WaterMark>, BoreholeRefLess>;
+
+/// A sample at its depth, right of the column.
+struct SampleMark
+{
+    const LabSampleData* labData = nullptr; // the project's record, null when the sample has none
+    SampleKind sampleKind = SampleKind::Disturbed;
+    std::wstring depthText;
+    SpacePoint point;
+    friend bool operator==(const SampleMark&, const SampleMark&) = default;
+};
+using SampleMarks = std::map<BoreholeRef, std::vector<SampleMark>, BoreholeRefLess>;
+
+/// The consistency strips of the boreholes' columns (edge columns have none).
+ConsistencyCells buildConsistencyCells(const std::vector<ColumnEntry>& columns, const ConsistencyTable& table,
+                                       float verticalFactor);
+/// The water marks of every column, an edge column showing its borehole's observations.
+WaterMarks buildWaterMarks(const std::vector<ColumnEntry>& columns, const WaterLevelTable& table,
+                           float verticalFactor);
+/// The sample marks of the boreholes' columns (edge columns have none), with their laboratory
+/// records when `lab` holds them.
+SampleMarks buildSampleMarks(const std::vector<ColumnEntry>& columns, const SampleTable& table,
+                             const LabSampleTable* lab, float verticalFactor);
 
 // Look-ups of the layer analysis on a column's cells; a missing column or depth gives none.
 /// The left end of the bottom line of the first cell whose depth lies within 1e-5 of `depth`.

@@ -78,6 +78,12 @@ SectionCalcResult SectionCalculation::calculate(const std::vector<BoreholeRef>& 
     const std::vector<ColumnEntry> columns = placeColumns(boreholes, spacing, logs_, result.ruler.marks);
     result.columns = buildColumnCells(columns, logs_, vf);
     result.positions = toPositions(columns);
+    if (source_.consistency)
+        result.consistencyCells = buildConsistencyCells(columns, *source_.consistency, vf);
+    if (source_.water)
+        result.waterMarks = buildWaterMarks(columns, *source_.water, vf);
+    if (source_.samples)
+        result.sampleMarks = buildSampleMarks(columns, *source_.samples, source_.lab, vf);
     if (source_.skeletonSection) {
         result.skeletonMarks = buildSkeletonMarks(columns, logs_, vf);
         return result;

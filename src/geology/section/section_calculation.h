@@ -16,6 +16,11 @@ struct SectionSource
     const SectionLineTable* lines = nullptr;       // the mode's section lines; none counts as empty
     const SectionLineParamsTable* params = nullptr; // their start and end distances
     ReliefSources relief;                           // the ground between the columns
+    // The tables of the items beside the columns; a missing one counts as empty.
+    const ConsistencyTable* consistency = nullptr;
+    const WaterLevelTable* water = nullptr;
+    const SampleTable* samples = nullptr;
+    const LabSampleTable* lab = nullptr;
     SectionScales scales;
     bool skeletonSection = false; // "isSceletonSection": columns and boundary labels, no bodies
     bool lensesSection = false;   // "isLensesSection": columns, no bodies

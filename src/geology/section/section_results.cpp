@@ -34,6 +34,14 @@ void lower(SpacePoint& p, float dy)
     p.y -= dy;
 }
 
+template <class Marks>
+void lowerMarks(Marks& marks, float dy)
+{
+    for (auto& [column, list] : marks)
+        for (auto& mark : list)
+            lower(mark.point, dy);
+}
+
 void lowerBody(LayerCase& body, float dy)
 {
     body.pair.shiftVertically(dy);
@@ -70,9 +78,13 @@ void lowerResult(SectionCalcResult& result, float dy)
                 lower(*p, dy);
     for (auto& [column, position] : result.positions)
         position.y -= dy;
-    for (auto& [column, marks] : result.skeletonMarks)
-        for (SkeletonMark& mark : marks)
-            lower(mark.point, dy);
+    for (auto& [column, cells] : result.consistencyCells)
+        for (ConsistencyCell& cell : cells)
+            for (SpacePoint* p : {&cell.topEdge[0], &cell.topEdge[1], &cell.bottomEdge[0], &cell.bottomEdge[1]})
+                lower(*p, dy);
+    lowerMarks(result.waterMarks, dy);
+    lowerMarks(result.sampleMarks, dy);
+    lowerMarks(result.skeletonMarks, dy);
     for (auto& [couple, bodies] : result.layerCases)
         for (LayerCase& body : bodies)
             lowerBody(body, dy);

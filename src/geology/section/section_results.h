@@ -35,6 +35,9 @@ struct SectionCalcResult
     Ruler ruler;
     ColumnCells columns;        // virtual edge columns included
     ColumnPositions positions;  // each column's x and mouth y
+    ConsistencyCells consistencyCells;
+    WaterMarks waterMarks;
+    SampleMarks sampleMarks;
     SkeletonMarks skeletonMarks; // only for a skeleton section
     CoupleCases layerCases;
 };

@@ -4,6 +4,9 @@
 #include "constants/excavations.h"
 #include "geology/project_fixture.h"
 
+#include <QDate>
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace kv {
@@ -113,6 +116,46 @@ TEST(BoreholeLogsTest, TheProjectGivesItsLogsPointsAndLayerOrder)
     EXPECT_EQ(logs.layerOrder(L"c"), 1);
     EXPECT_EQ(logs.layerOrder(L"x"), 0);
     EXPECT_EQ(logs.kindLabel(L"1"), excavationKindLabel(ExcavationKind::Pit, Language::Russian));
+}
+
+} // namespace
+} // namespace kv
+
+namespace kv {
+namespace {
+
+TEST(ColumnItemsTest, ItemsBesideTheColumnsTakeTheirColumnsX)
+{
+    const std::vector<ColumnEntry> columns = {{{L"1", 4, true}, 0, 50}, {{L"1", 1}, 10, 50}};
+    ConsistencyTable consistency;
+    consistency[{L"1", L"2"}] = 3;
+    consistency[{L"1", L"5"}] = 1;
+    const ConsistencyCells cells = buildConsistencyCells(columns, consistency, 2);
+    ASSERT_EQ(cells.size(), 1u);
+    const std::vector<ConsistencyCell> expected = {
+        {3, {SpacePoint{110.5f, 50, 0}, {113.5f, 50, 0}}, {SpacePoint{110.5f, 46, 0}, {113.5f, 46, 0}}},
+        {1, {SpacePoint{110.5f, 46, 0}, {113.5f, 46, 0}}, {SpacePoint{110.5f, 40, 0}, {113.5f, 40, 0}}}};
+    EXPECT_EQ(cells.at({L"1", 1}), expected);
+
+    WaterLevelTable water;
+    water[{L"1", L"1.5"}] = {19, 5, 3, WaterLevelKind::Appeared, 0};
+    const WaterMarks marks = buildWaterMarks(columns, water, 2);
+    ASSERT_EQ(marks.size(), 2u);
+    const WaterMark& mark = marks.at({L"1", 1}).front();
+    EXPECT_EQ(mark.point, (SpacePoint{90, 47, 0}));
+    EXPECT_EQ(mark.dateText, QLocale().toString(QDate(2019, 5, 3), QLocale::ShortFormat).toStdWString());
+    EXPECT_EQ(marks.at({L"1", 4, true}).front().point, (SpacePoint{80, 47, 0}));
+
+    SampleTable samples;
+    samples[{L"1", L"2.5"}] = SampleKind::Bulk;
+    LabSampleTable lab;
+    lab[{L"1", L"2.5"}] = {};
+    const SampleMarks sampleMarks = buildSampleMarks(columns, samples, &lab, 2);
+    ASSERT_EQ(sampleMarks.size(), 1u);
+    const SampleMark& sample = sampleMarks.at({L"1", 1}).front();
+    EXPECT_EQ(sample.point, (SpacePoint{118, 45, 0}));
+    EXPECT_EQ(sample.labData, &lab.begin()->second);
+    EXPECT_EQ(sample.sampleKind, SampleKind::Bulk);
 }
 
 } // namespace

@@ -29,6 +29,8 @@ struct SectionFixture : testing::Test
     TableBoreholeLogs logs;
     SectionLineTable lines;
     SectionLineParamsTable params;
+    WaterLevelTable water;
+    SampleTable samples;
     LayerCaseDispatcher dispatcher = namingDispatcher();
 
     SectionFixture()
@@ -39,11 +41,19 @@ struct SectionFixture : testing::Test
         lines[L"1:I-I"] = {{L"1", 1}, {L"2", 2}};
         lines[L"2:II-II"] = {};
         params[L"1:I-I"] = {L"1", L"2", 5, 0, 0, 0};
+        water[{L"1", L"1.5"}] = {19, 5, 3, WaterLevelKind::Appeared, 0};
+        samples[{L"1", L"2.5"}] = SampleKind::Monolith;
     }
 
     SectionCalculation calculation(bool skeleton = false)
     {
-        SectionSource source{&lines, &params, {}, {3, 3}, skeleton, false, false}; // 1 unit a metre
+        SectionSource source;
+        source.lines = &lines;
+        source.params = &params;
+        source.water = &water;
+        source.samples = &samples;
+        source.scales = {3, 3}; // 1 unit a metre
+        source.skeletonSection = skeleton;
         return SectionCalculation(logs, source, dispatcher);
     }
 };
@@ -67,6 +77,12 @@ TEST_F(SectionFixture, ASectionGetsItsRulerColumnsAndBodiesByCouple)
     EXPECT_EQ(names, (std::vector<std::wstring>{L"b", L"a"})); // the bottom pair, then the common layer
     EXPECT_EQ(result->layerCases.at({edge, first}).size(), 2u);
     EXPECT_TRUE(result->skeletonMarks.empty());
+    // Each item takes its column's x once: the start distance is in the borehole's x already.
+    EXPECT_EQ(result->waterMarks.at(first).front().point, (SpacePoint{85, 98.9f, 0}));
+    EXPECT_EQ(result->waterMarks.at(edge).front().point, (SpacePoint{80, 98.9f, 0}));
+    EXPECT_EQ(result->sampleMarks.at(first).front().point, (SpacePoint{113, 97.9f, 0}));
+    EXPECT_FALSE(result->sampleMarks.contains(edge));
+    EXPECT_TRUE(result->consistencyCells.empty());
     EXPECT_FLOAT_EQ(calc.getColumnDistance(edge, first, L"1:I-I"), 5);
     EXPECT_FLOAT_EQ(calc.getColumnDistance(first, second, L"1:I-I"), 10);
     EXPECT_EQ(calc.getColumnBorehole(L"1:I-I"), second);
