@@ -1,6 +1,9 @@
 #include "geology/section/section_calculation.h"
 
 #include "base/mexception.h"
+#include "constants/settings_keys.h"
+#include "model/host/isettings.h"
+#include "model/project/idb_project.h"
 #include "platform/numbers.h"
 
 namespace kv {
@@ -10,6 +13,28 @@ namespace {
 const std::wstring kEmptySectionMessage = L"Список скважин для разоеза пуст: ";
 
 } // namespace
+
+SectionSource makeSectionSource(const IDBProject& project, KV_Modes mode, const ISettings& settings,
+                                SectionScales scales)
+{
+    const bool terrain = mode != KV_Modes::Section;
+    SectionSource source;
+    source.lines = terrain ? &project.getTerrainSectionLines() : &project.getSectionLines();
+    source.params = terrain ? &project.getTerrainSectionLineParams() : &project.getSectionLineParams();
+    source.relief.mode = mode;
+    source.relief.handEntered = &project.getSectionReliefs();
+    source.relief.terrain = &project.getTerrainReliefs();
+    source.relief.profile = &project.getProfileReliefs();
+    source.consistency = &project.getConsistency();
+    source.water = &project.getWaterLevels();
+    source.samples = &project.getSamples();
+    source.lab = &project.getLabSamples();
+    source.scales = scales;
+    source.skeletonSection = settings.get(kIsSceletonSection);
+    source.lensesSection = settings.get(kIsLensesSection);
+    source.nameNearHole = settings.get(kIsNameIgeNearHoleSection);
+    return source;
+}
 
 SectionCalculation::SectionCalculation(const BoreholeLogs& logs, SectionSource source,
                                        const LayerCaseDispatcher& dispatcher) :

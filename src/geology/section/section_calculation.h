@@ -10,6 +10,9 @@
 
 namespace kv {
 
+class IDBProject;
+class ISettings;
+
 /// The section lines of the calculated mode and what they are drawn with.
 struct SectionSource
 {
@@ -26,6 +29,11 @@ struct SectionSource
     bool lensesSection = false;   // "isLensesSection": columns, no bodies
     bool nameNearHole = false;    // "isNameIgeNearHoleSection"
 };
+
+/// The section lines of a section mode (the section, or the section on the terrain model) with
+/// the project's relief and item tables and the section settings. The project must outlive it.
+SectionSource makeSectionSource(const IDBProject& project, KV_Modes mode, const ISettings& settings,
+                                SectionScales scales);
 
 /// The operations the section editor calls on a calculation, in the order it relies on.
 class ISectionAnalysisReliefController

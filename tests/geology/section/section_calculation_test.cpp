@@ -1,6 +1,9 @@
 #include "geology/section/section_calculation.h"
 
 #include "base/mexception.h"
+#include "constants/settings_keys.h"
+#include "geology/project_fixture.h"
+#include "support/default_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +165,43 @@ TEST_F(SectionFixture, TheEditorsScaleOperationsAnswerThroughTheInterface)
     const std::size_t marks = editor.getRulerMap().find(L"1:I-I")->ruler.marks.size();
     editor.addRulerMarkBelow();
     EXPECT_EQ(editor.getRulerMap().find(L"1:I-I")->ruler.marks.size(), marks + 1);
+}
+
+struct SkeletonSettings : test::DefaultSettings
+{
+    using DefaultSettings::get;
+    bool get(const Setting<bool>& key) const override
+    {
+        return &key == &kIsSceletonSection || DefaultSettings::get(key);
+    }
+};
+
+TEST(SectionSourceTest, TheProjectsLinesOfTheModeAndItsSettingsDriveTheCalculation)
+{
+    ProjectHolder holder;
+    IDBProject& project = *holder.get();
+    project.addPoint(L"1", makePoint(ExcavationKind::Borehole, L"0", L"0", L"100"));
+    project.addPoint(L"2", makePoint(ExcavationKind::Borehole, L"6", L"8", L"99"));
+    project.addLithology({L"1", L"2"}, {L"a", L""});
+    project.addLithology({L"2", L"3"}, {L"a", L""});
+    project.addSectionLine(L"1:I-I", {{L"1", 1}, {L"2", 2}});
+    project.addTerrainSectionLine(L"1:I-I", {{L"2", 1}});
+    const ProjectBoreholeLogs logs(project, Language::Russian);
+    const LayerCaseDispatcher dispatcher = namingDispatcher();
+
+    SectionCalculation section(logs, makeSectionSource(project, KV_Modes::Section, SkeletonSettings{}, {3, 3}),
+                               dispatcher);
+    section.calcSection({L"1:I-I"});
+    const SectionCalcResult& result = *section.results().find(L"1:I-I");
+    EXPECT_EQ(result.columns.size(), 2u);
+    EXPECT_FLOAT_EQ(result.positions.at({L"2", 1}).x, 10); // 10 m apart in plan
+    EXPECT_EQ(result.skeletonMarks.size(), 2u);
+    EXPECT_TRUE(result.layerCases.empty());
+
+    SectionCalculation terrain(
+        logs, makeSectionSource(project, KV_Modes::TerrainSection, test::DefaultSettings{}, {3, 3}), dispatcher);
+    terrain.calcSection({L"1:I-I"});
+    EXPECT_EQ(terrain.results().find(L"1:I-I")->columns.size(), 1u);
 }
 
 } // namespace
