@@ -177,6 +177,53 @@ SampleMarks buildSampleMarks(const std::vector<ColumnEntry>& columns, const Samp
     });
 }
 
+namespace {
+
+constexpr float kLastGraphWidth = 300;
+constexpr float kGraphExtraHeight = 100;
+constexpr float kGraphTitleHeight = 17;
+constexpr float kGraphGap = 10;
+
+float graphWidth(float space, int widthSetting)
+{
+    switch (widthSetting) {
+    case 0: return space / 3;
+    case 1: return space * 0.5f;
+    default: return space;
+    }
+}
+
+/// The graph is drawn 100 units deeper where its end would otherwise crowd the log's bottom.
+bool graphGrows(float logDepth, float soundingDepth)
+{
+    const float difference = std::fabs(soundingDepth - logDepth);
+    return soundingDepth > logDepth || difference < kDepthTolerance || (difference > 0.1f && difference <= 1.5f);
+}
+
+} // namespace
+
+StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
+                               const SoundingLookup& soundings, int widthSetting, float verticalFactor)
+{
+    StaticGraphs graphs;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const ColumnEntry& column = columns[i];
+        const std::optional<SoundingInfo> sounding = soundings(column.column.name);
+        if (!sounding)
+            continue;
+        const float space = i + 1 < columns.size() ? columns[i + 1].x - column.x : kLastGraphWidth;
+        const float logDepth = logs.depth(column.column.name);
+        float height = verticalFactor * std::max(logDepth, sounding->depth);
+        if (graphGrows(logDepth, sounding->depth))
+            height += kGraphExtraHeight;
+        const float x = column.x + kCellLeft + kGraphGap;
+        graphs.emplace(column.column,
+                       StaticGraphPlacement{sounding->kind, PlaneRect(x, column.y - height, graphWidth(space, widthSetting),
+                                                                      height + kGraphTitleHeight)});
+    }
+    return graphs;
+}
+
 std::optional<SpacePoint> findLayerPoint(const ColumnCells& cells, const BoreholeRef& column, float depth)
 {
     const LayerCell* cell = findCell(cells, column, depth);

@@ -6,6 +6,7 @@
 #include "geology/section/ruler.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <map>
 #include <vector>
@@ -112,6 +113,31 @@ WaterMarks buildWaterMarks(const std::vector<ColumnEntry>& columns, const WaterL
 /// records when `lab` holds them.
 SampleMarks buildSampleMarks(const std::vector<ColumnEntry>& columns, const SampleTable& table,
                              const LabSampleTable* lab, float verticalFactor);
+
+/// A point's static-probing sounding as its graph needs it.
+struct SoundingInfo
+{
+    int kind = 0;    // the sounding kind found, 0 tried before 1
+    float depth = 0; // the depth of its last reading
+};
+/// The sounding of a point; none when it has no sounding of kind 0 or 1.
+using SoundingLookup = std::function<std::optional<SoundingInfo>(const std::wstring& point)>;
+
+/// Where a static-probing graph stands beside its column: its frame in drawing units.
+struct StaticGraphPlacement
+{
+    int soundingKind = 0;
+    PlaneRect frame;
+    friend bool operator==(const StaticGraphPlacement&, const StaticGraphPlacement&) = default;
+};
+using StaticGraphs = std::map<BoreholeRef, StaticGraphPlacement, BoreholeRefLess>;
+
+/// The frames of the graphs of every column whose point has a sounding. A graph takes the space to
+/// the next column (300 units after the last one): a third of it for `widthSetting` 0, half for 1,
+/// all of it otherwise. It reaches as deep as the log or the sounding, 100 units further where the
+/// two depths are close or the sounding goes deeper.
+StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
+                               const SoundingLookup& soundings, int widthSetting, float verticalFactor);
 
 // Look-ups of the layer analysis on a column's cells; a missing column or depth gives none.
 /// The left end of the bottom line of the first cell whose depth lies within 1e-5 of `depth`.

@@ -2,6 +2,7 @@
 
 #include "base/mexception.h"
 #include "constants/settings_keys.h"
+#include "geology/db_project_controller.h"
 #include "model/host/isettings.h"
 #include "model/project/idb_project.h"
 #include "platform/numbers.h"
@@ -14,7 +15,17 @@ const std::wstring kEmptySectionMessage = L"Список скважин для �
 
 } // namespace
 
-SectionSource makeSectionSource(const IDBProject& project, KV_Modes mode, const ISettings& settings,
+SoundingLookup projectSoundings(IDBProject& project)
+{
+    return [controller = DBProjectController(&project)](const std::wstring& point) -> std::optional<SoundingInfo> {
+        for (int kind : {0, 1})
+            if (controller.hasSounding({point, kind, L"", L"01.01.2019"}))
+                return SoundingInfo{kind, controller.getLastProbeValue(point, kind)};
+        return std::nullopt;
+    };
+}
+
+SectionSource makeSectionSource(IDBProject& project, KV_Modes mode, const ISettings& settings,
                                 SectionScales scales)
 {
     const bool terrain = mode != KV_Modes::Section;
@@ -30,6 +41,9 @@ SectionSource makeSectionSource(const IDBProject& project, KV_Modes mode, const 
     source.samples = &project.getSamples();
     source.lab = &project.getLabSamples();
     source.scales = scales;
+    source.soundings = projectSoundings(project);
+    source.staticGraphSection = settings.get(kIsStaticGraphSection);
+    source.graphWidthSetting = settings.get(kStaticGraphSectionValues);
     source.skeletonSection = settings.get(kIsSceletonSection);
     source.lensesSection = settings.get(kIsLensesSection);
     source.nameNearHole = settings.get(kIsNameIgeNearHoleSection);
@@ -109,6 +123,8 @@ SectionCalcResult SectionCalculation::calculate(const std::vector<BoreholeRef>& 
         result.waterMarks = buildWaterMarks(columns, *source_.water, vf);
     if (source_.samples)
         result.sampleMarks = buildSampleMarks(columns, *source_.samples, source_.lab, vf);
+    if (source_.staticGraphSection && source_.soundings)
+        result.staticGraphs = placeStaticGraphs(columns, logs_, source_.soundings, source_.graphWidthSetting, vf);
     if (source_.skeletonSection) {
         result.skeletonMarks = buildSkeletonMarks(columns, logs_, vf);
         return result;
@@ -166,6 +182,12 @@ float SectionCalculation::getColumnDistance(const BoreholeRef& from, const Boreh
 void SectionCalculation::setRuler(const RulerMarks& marks, float top, float bottom, bool raised)
 {
     results_.setRuler({marks, top, bottom, raised});
+}
+
+StaticGraphs SectionCalculation::calcSectionColumns()
+{
+    const SectionCalcResult* result = results_.find(results_.currentName());
+    return result ? result->staticGraphs : StaticGraphs{};
 }
 
 float SectionCalculation::getDrawingYAt(const RulerMarks& marks, float elevation) const

@@ -25,6 +25,9 @@ struct SectionSource
     const SampleTable* samples = nullptr;
     const LabSampleTable* lab = nullptr;
     SectionScales scales;
+    SoundingLookup soundings;     // none: no graphs
+    bool staticGraphSection = false; // "isStaticGraphSection"
+    int graphWidthSetting = 0;       // "staticGraphSectionValues"
     bool skeletonSection = false; // "isSceletonSection": columns and boundary labels, no bodies
     bool lensesSection = false;   // "isLensesSection": columns, no bodies
     bool nameNearHole = false;    // "isNameIgeNearHoleSection"
@@ -32,8 +35,11 @@ struct SectionSource
 
 /// The section lines of a section mode (the section, or the section on the terrain model) with
 /// the project's relief and item tables and the section settings. The project must outlive it.
-SectionSource makeSectionSource(const IDBProject& project, KV_Modes mode, const ISettings& settings,
+SectionSource makeSectionSource(IDBProject& project, KV_Modes mode, const ISettings& settings,
                                 SectionScales scales);
+
+/// The soundings of the project's static-probing table, kind 0 before kind 1.
+SoundingLookup projectSoundings(IDBProject& project);
 
 /// The operations the section editor calls on a calculation, in the order it relies on.
 class ISectionAnalysisReliefController
@@ -41,8 +47,8 @@ class ISectionAnalysisReliefController
 public:
     virtual void setCalcState(int value) = 0;
     virtual void setRuler(const RulerMarks& marks, float top, float bottom, bool raised) = 0;
-    /// The static-probing graphs beside the columns; none are placed by this calculation.
-    virtual int calcSectionColumns() = 0;
+    /// The static-probing graphs beside the columns of the current section.
+    virtual StaticGraphs calcSectionColumns() = 0;
     virtual float getDrawingYAt(const RulerMarks& marks, float elevation) const = 0;
     virtual float getElevationAt(const RulerMarks& marks, float y) const = 0;
     virtual void addRulerMarkAbove() = 0;
@@ -90,7 +96,7 @@ public:
     // The section editor's operations.
     void setCalcState(int value) override { calcState_ = value; }
     void setRuler(const RulerMarks& marks, float top, float bottom, bool raised) override;
-    int calcSectionColumns() override { return 0; }
+    StaticGraphs calcSectionColumns() override;
     float getDrawingYAt(const RulerMarks& marks, float elevation) const override;
     float getElevationAt(const RulerMarks& marks, float y) const override;
     void addRulerMarkAbove() override;

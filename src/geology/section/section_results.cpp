@@ -82,6 +82,8 @@ void lowerResult(SectionCalcResult& result, float dy)
         for (ConsistencyCell& cell : cells)
             for (SpacePoint* p : {&cell.topEdge[0], &cell.topEdge[1], &cell.bottomEdge[0], &cell.bottomEdge[1]})
                 lower(*p, dy);
+    for (auto& [column, graph] : result.staticGraphs)
+        graph.frame.origin.y -= dy;
     lowerMarks(result.waterMarks, dy);
     lowerMarks(result.sampleMarks, dy);
     lowerMarks(result.skeletonMarks, dy);

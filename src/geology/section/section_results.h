@@ -38,6 +38,7 @@ struct SectionCalcResult
     ConsistencyCells consistencyCells;
     WaterMarks waterMarks;
     SampleMarks sampleMarks;
+    StaticGraphs staticGraphs;  // only with "isStaticGraphSection"
     SkeletonMarks skeletonMarks; // only for a skeleton section
     CoupleCases layerCases;
 };

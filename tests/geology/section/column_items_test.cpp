@@ -160,3 +160,55 @@ TEST(ColumnItemsTest, ItemsBesideTheColumnsTakeTheirColumnsX)
 
 } // namespace
 } // namespace kv
+
+namespace kv {
+namespace {
+
+struct GraphCase
+{
+    float soundingDepth;
+    float height; // with a log 5 m deep, 2 units a metre
+};
+
+class StaticGraphTest : public testing::TestWithParam<GraphCase>
+{};
+
+TEST_P(StaticGraphTest, GraphsReachTheDeeperEndAndGrowWhereTheEndsAreClose)
+{
+    TableBoreholeLogs logs;
+    logs.add(L"1", 100, {{L"a", 5}});
+    const std::vector<ColumnEntry> columns = {{{L"1", 1}, 10, 50}};
+    const auto sounding = [&](const std::wstring&) { return std::optional(SoundingInfo{1, GetParam().soundingDepth}); };
+    const StaticGraphPlacement graph = placeStaticGraphs(columns, logs, sounding, 2, 2).at({L"1", 1});
+    EXPECT_EQ(graph.soundingKind, 1);
+    EXPECT_FLOAT_EQ(graph.frame.origin.x, 120.5f);
+    EXPECT_FLOAT_EQ(graph.frame.origin.y, 50 - GetParam().height);
+    EXPECT_FLOAT_EQ(graph.frame.size.y, GetParam().height + 17);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColumnItemsTest, StaticGraphTest,
+                         testing::Values(GraphCase{5.5f, 111}, GraphCase{8, 116}, GraphCase{5, 110},
+                                         GraphCase{4.5f, 110}, GraphCase{4.95f, 10}, GraphCase{2, 10}));
+
+TEST(ColumnItemsTest, GraphsTakeTheirShareOfTheSpaceToTheNextColumn)
+{
+    TableBoreholeLogs logs;
+    logs.add(L"1", 100, {{L"a", 5}});
+    logs.add(L"2", 100, {{L"a", 5}});
+    const std::vector<ColumnEntry> columns = {{{L"1", 4, true}, 0, 50}, {{L"1", 1}, 12, 50}, {{L"2", 1}, 42, 50}};
+    const auto withSounding = [](const std::wstring& point) {
+        return point == L"1" ? std::optional(SoundingInfo{0, 3}) : std::nullopt;
+    };
+    for (const auto& [setting, widths] : std::vector<std::pair<int, std::pair<float, float>>>{
+             {0, {4, 10}}, {1, {6, 15}}, {2, {12, 30}}}) {
+        const StaticGraphs graphs = placeStaticGraphs(columns, logs, withSounding, setting, 1);
+        ASSERT_EQ(graphs.size(), 2u); // point "2" has no sounding
+        EXPECT_FLOAT_EQ(graphs.at({L"1", 4, true}).frame.size.x, widths.first);
+        EXPECT_FLOAT_EQ(graphs.at({L"1", 1}).frame.size.x, widths.second);
+    }
+    const auto everywhere = [](const std::wstring&) { return std::optional(SoundingInfo{0, 3}); };
+    EXPECT_FLOAT_EQ(placeStaticGraphs(columns, logs, everywhere, 2, 1).at({L"2", 1}).frame.size.x, 300);
+}
+
+} // namespace
+} // namespace kv
