@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
+#include <set>
 #include <optional>
 #include <tuple>
 
@@ -138,8 +138,8 @@ struct WalkPoint
     bool above = false;
 };
 
-/// The contour's points with the ground's vertices under each edge and the crossings of the ground
-/// put in, each marked above the ground or not.
+/// The contour's points and the crossings of its edges with the ground, each marked above the ground
+/// or not; an edge that rises above the ground between two points under it gets a marked point there.
 std::vector<WalkPoint> subdivideAtGround(const Contour& contour, const GroundProfile& ground)
 {
     std::vector<WalkPoint> walk;
@@ -163,8 +163,10 @@ std::vector<WalkPoint> subdivideAtGround(const Contour& contour, const GroundPro
                 cross.y = float(ground.heightAt(cross.x));
                 walk.push_back({{cross, CornerFlag::Vertex}, false});
             }
-            if (s + 1 < stops.size())
-                walk.push_back({{to, CornerFlag::Vertex}, isAbove(to)});
+            // A stop under the ground lies on the edge and adds nothing; one above it marks the run
+            // that the ground replaces.
+            if (s + 1 < stops.size() && isAbove(to))
+                walk.push_back({{to, CornerFlag::Vertex}, true});
             from = to;
         }
     }
@@ -193,15 +195,15 @@ std::vector<ContactLine> buildContactLines(const Contour& contour, CornerFlag ex
 
 std::vector<LineRef> selectRepeatedLines(const LayerCases& cases)
 {
-    std::map<std::pair<PointKey, PointKey>, bool> seen;
+    std::set<std::pair<PointKey, PointKey>> seen; // the visible lines by their ordered end points
     std::vector<LineRef> repeats;
     for (std::size_t b = 0; b < cases.size(); ++b) {
         const auto& lines = cases[b].lines;
         for (std::size_t l = 0; l < lines.size(); ++l) {
             if (lines[l].onColumn)
                 continue;
-            auto ends = std::minmax(keyOf(lines[l].from), keyOf(lines[l].to));
-            if (!seen.emplace(std::make_pair(ends.first, ends.second), true).second)
+            const PointKey from = keyOf(lines[l].from), to = keyOf(lines[l].to);
+            if (!seen.insert(std::minmax(from, to)).second)
                 repeats.push_back({b, l});
         }
     }

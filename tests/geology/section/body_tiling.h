@@ -1,0 +1,181 @@
+#pragma once
+
+#include "geology/section/layer_case.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+// Checks a set of layer bodies between the two facing column edges of a pair: each body is a simple
+// polygon with finite coordinates and an area, and together they cover the space from the top (the
+// ground, or the straight line between the column tops) down to the bottom line without gap or
+// overlap. For property tests of the case builders:
+//
+//     EXPECT_TRUE(kv::tiling::tilesPair(pair, bodies, ground));
+
+namespace kv::tiling {
+
+namespace tiling_detail {
+
+inline double crossOf(const SpacePoint& o, const SpacePoint& a, const SpacePoint& b)
+{
+    return (double(a.x) - o.x) * (double(b.y) - o.y) - (double(a.y) - o.y) * (double(b.x) - o.x);
+}
+
+/// Proper or touching crossing of two segments in the plane.
+inline bool segmentsMeet(const SpacePoint& a, const SpacePoint& b, const SpacePoint& c, const SpacePoint& d)
+{
+    const double d1 = crossOf(c, d, a), d2 = crossOf(c, d, b), d3 = crossOf(a, b, c), d4 = crossOf(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    auto onSegment = [](const SpacePoint& p, const SpacePoint& q, const SpacePoint& r, double cross) {
+        return cross == 0 && std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y
+               && r.y <= std::max(p.y, q.y);
+    };
+    return onSegment(c, d, a, d1) || onSegment(c, d, b, d2) || onSegment(a, b, c, d3) || onSegment(a, b, d, d4);
+}
+
+inline double area(const std::vector<SpacePoint>& polygon)
+{
+    double sum = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const SpacePoint& a = polygon[i];
+        const SpacePoint& b = polygon[(i + 1) % polygon.size()];
+        sum += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return std::fabs(sum) / 2;
+}
+
+inline bool contains(const std::vector<SpacePoint>& polygon, double x, double y)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const SpacePoint& a = polygon[i];
+        const SpacePoint& b = polygon[j];
+        if ((a.y > y) != (b.y > y) && x < a.x + (double(b.x) - a.x) * (y - a.y) / (double(b.y) - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
+
+inline double distanceToSegment(const SpacePoint& a, const SpacePoint& b, double x, double y)
+{
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
+    const double length2 = dx * dx + dy * dy;
+    double t = length2 == 0 ? 0 : ((x - a.x) * dx + (y - a.y) * dy) / length2;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(a.x + t * dx - x, a.y + t * dy - y);
+}
+
+/// y of a polyline (x ascending) at x, level beyond its ends.
+inline double heightOn(const std::vector<SpacePoint>& line, double x)
+{
+    if (x <= line.front().x)
+        return line.front().y;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i)
+        if (x <= line[i + 1].x) {
+            const SpacePoint& a = line[i];
+            const SpacePoint& b = line[i + 1];
+            return a.x == b.x ? b.y : a.y + (double(b.y) - a.y) * (x - a.x) / (double(b.x) - a.x);
+        }
+    return line.back().y;
+}
+
+/// Simple: no two edges meet except neighbours at their shared corner.
+inline bool isSimple(const std::vector<SpacePoint>& p)
+{
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j) {
+            const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
+            if (neighbours)
+                continue;
+            if (segmentsMeet(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n]))
+                return false;
+        }
+    return true;
+}
+
+} // namespace tiling_detail
+
+/// `ground`: the ground line from the left column's top to the right one's (x ascending), or empty
+/// for a pair below the surface, whose top is the straight line between the column tops. The facing
+/// edges are taken as vertical at `left.start.x` and `right.start.x`.
+inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerCases& bodies,
+                                            const std::vector<SpacePoint>& ground = {})
+{
+    using namespace tiling_detail;
+    const std::vector<SpacePoint> top = ground.empty() ? std::vector<SpacePoint>{pair.left.start, pair.right.start}
+                                                       : ground;
+    const std::vector<SpacePoint> bottom{pair.left.end, pair.right.end};
+    const double x0 = pair.left.start.x, x1 = pair.right.start.x;
+
+    double bodiesArea = 0;
+    for (std::size_t b = 0; b < bodies.size(); ++b) {
+        const auto& contour = bodies[b].contour;
+        std::ostringstream where;
+        where << "body " << b;
+        if (contour.size() < 3)
+            return ::testing::AssertionFailure() << where.str() << " has " << contour.size() << " points";
+        for (const SpacePoint& p : contour) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+                return ::testing::AssertionFailure() << where.str() << " has a point that is not finite";
+            if (p.x < x0 - 1e-3 || p.x > x1 + 1e-3)
+                return ::testing::AssertionFailure()
+                       << where.str() << " reaches beyond the facing edges at (" << p.x << ", " << p.y << ")";
+        }
+        if (!isSimple(contour))
+            return ::testing::AssertionFailure() << where.str() << " is not a simple polygon";
+        const double a = area(contour);
+        if (a <= 0)
+            return ::testing::AssertionFailure() << where.str() << " has no area";
+        bodiesArea += a;
+    }
+
+    // The space between the edges, from the top down to the bottom line, by slices.
+    constexpr int kSlices = 4000;
+    double spaceArea = 0;
+    for (int i = 0; i < kSlices; ++i) {
+        const double x = x0 + (x1 - x0) * (i + 0.5) / kSlices;
+        spaceArea += std::max(0.0, heightOn(top, x) - heightOn(bottom, x)) * (x1 - x0) / kSlices;
+    }
+    const double scale = std::max(1.0, spaceArea);
+    if (std::fabs(bodiesArea - spaceArea) > 2e-3 * scale)
+        return ::testing::AssertionFailure() << "the bodies cover " << bodiesArea << " of " << spaceArea;
+
+    // Every point of the space lies in exactly one body, every other point in none.
+    double yLow = 1e30, yHigh = -1e30;
+    for (const auto* line : {&top, &bottom})
+        for (const SpacePoint& p : *line) {
+            yLow = std::min<double>(yLow, p.y);
+            yHigh = std::max<double>(yHigh, p.y);
+        }
+    const double margin = 1e-4 * std::max({1.0, x1 - x0, yHigh - yLow});
+    constexpr int kSamples = 61;
+    for (int i = 0; i < kSamples; ++i)
+        for (int j = 0; j < kSamples; ++j) {
+            const double x = x0 + (x1 - x0) * (i + 0.37) / kSamples;
+            const double y = yLow + (yHigh - yLow) * (j + 0.41) / kSamples;
+            bool nearEdge = std::fabs(heightOn(top, x) - y) < margin || std::fabs(heightOn(bottom, x) - y) < margin;
+            int count = 0;
+            for (const LayerCase& body : bodies) {
+                const auto& c = body.contour;
+                for (std::size_t k = 0; k < c.size() && !nearEdge; ++k)
+                    nearEdge = distanceToSegment(c[k], c[(k + 1) % c.size()], x, y) < margin;
+                count += contains(c, x, y) ? 1 : 0;
+            }
+            if (nearEdge)
+                continue;
+            const bool inSpace = y < heightOn(top, x) && y > heightOn(bottom, x);
+            if (count != (inSpace ? 1 : 0))
+                return ::testing::AssertionFailure()
+                       << "(" << x << ", " << y << ") lies in " << count << " bodies"
+                       << (inSpace ? " inside" : " outside") << " the space between the columns";
+        }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace kv::tiling
