@@ -1,4 +1,6 @@
 #include "geology/section/column_pairs.h"
+#include "geology/section/layer_dispatch.h"
+#include "geology/section/body_tiling.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,12 @@ TEST(ColumnPairsPropertyTest, PairsStackDownEachColumnAndTakeEveryBoundaryOnce)
                   where);
         checkSide(pairs, PairSide::Right, 120.5f, cells.at(right).front().topEdge[0].y, rightBoundaries,
                   lowerBottom, where);
+        // Two columns without a common layer are cut along the split line into bodies that tile.
+        for (const ColumnPair& pair : pairs) {
+            if (pair.kind == kPairNoCommonLayer) {
+                EXPECT_TRUE(tiling::tilesPair(pair, buildSplitLineCase({}, pair))) << where;
+            }
+        }
         for (const ColumnPair& pair : pairs)
             EXPECT_TRUE(pair.kind == kPairNoCommonLayer ? pair.key == L"-1" : logs.orders.contains(pair.key))
                 << where;
