@@ -25,8 +25,8 @@ BoreholeRef edgeColumnOf(const BoreholeRef& borehole)
 }
 
 /// The top and bottom lines of a strip of the column between two depths.
-std::pair<std::array<SpacePoint, 2>, std::array<SpacePoint, 2>> stripEdges(const ColumnEntry& column, float from,
-                                                                           float to, float verticalFactor)
+std::pair<std::array<SpacePoint, 2>, std::array<SpacePoint, 2>>
+stripEdges(const ColumnEntry& column, float from, float to, float verticalFactor)
 {
     const float yTop = column.y - from * verticalFactor;
     const float yBottom = column.y - to * verticalFactor;
@@ -90,7 +90,8 @@ std::vector<ColumnEntry> placeColumns(const std::vector<BoreholeRef>& boreholes,
         columns.push_back(placed(boreholes[i], x, logs, marks));
     }
     if (spacing.endDistance != 0)
-        columns.push_back(placed(edgeColumnOf(boreholes.back()), x + h * float(spacing.endDistance), logs, marks));
+        columns.push_back(
+            placed(edgeColumnOf(boreholes.back()), x + h * float(spacing.endDistance), logs, marks));
     return columns;
 }
 
@@ -187,9 +188,12 @@ constexpr float kGraphGap = 10;
 float graphWidth(float space, int widthSetting)
 {
     switch (widthSetting) {
-    case 0: return space / 3;
-    case 1: return space * 0.5f;
-    default: return space;
+    case 0:
+        return space / 3;
+    case 1:
+        return space * 0.5f;
+    default:
+        return space;
     }
 }
 
@@ -197,7 +201,8 @@ float graphWidth(float space, int widthSetting)
 bool graphGrows(float logDepth, float soundingDepth)
 {
     const float difference = std::fabs(soundingDepth - logDepth);
-    return soundingDepth > logDepth || difference < kDepthTolerance || (difference > 0.1f && difference <= 1.5f);
+    return soundingDepth > logDepth || difference < kDepthTolerance ||
+           (difference > 0.1f && difference <= 1.5f);
 }
 
 } // namespace
@@ -218,8 +223,9 @@ StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const Bo
             height += kGraphExtraHeight;
         const float x = column.x + kCellLeft + kGraphGap;
         graphs.emplace(column.column,
-                       StaticGraphPlacement{sounding->kind, PlaneRect(x, column.y - height, graphWidth(space, widthSetting),
-                                                                      height + kGraphTitleHeight)});
+                       StaticGraphPlacement{sounding->kind,
+                                            PlaneRect(x, column.y - height, graphWidth(space, widthSetting),
+                                                      height + kGraphTitleHeight)});
     }
     return graphs;
 }

@@ -2,13 +2,13 @@
 
 #include "geology/section/borehole_logs.h"
 #include "geology/section/column_positions.h"
-#include "model/project/project_records.h"
 #include "geology/section/ruler.h"
+#include "model/project/project_records.h"
 
 #include <array>
 #include <functional>
-#include <optional>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace kv {

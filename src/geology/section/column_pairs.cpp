@@ -40,9 +40,9 @@ struct SideLog
     float depth = 0;
     SpacePoint offset;
 
-    SideLog(PairSide side_, const BoreholeRef& ref_, const BoreholeLogs& logs) :
-        side(side_), ref(ref_), layers(logs.layers(ref_.name)), used(layers.size(), false),
-        depth(logs.depth(ref_.name))
+    SideLog(PairSide side_, const BoreholeRef& ref_, const BoreholeLogs& logs)
+        : side(side_), ref(ref_), layers(logs.layers(ref_.name)), used(layers.size(), false),
+          depth(logs.depth(ref_.name))
     {
         // The left column's points face the right one, unless it is a virtual column without width.
         if (side == PairSide::Left && ref.kind != int(ExcavationKind::Virtual))
@@ -62,9 +62,9 @@ struct SideLog
 class CouplePairing
 {
 public:
-    CouplePairing(const ColumnCouple& couple, const PairingSource& source) :
-        source_(source), left_(PairSide::Left, couple.left, source.logs),
-        right_(PairSide::Right, couple.right, source.logs)
+    CouplePairing(const ColumnCouple& couple, const PairingSource& source)
+        : source_(source), left_(PairSide::Left, couple.left, source.logs),
+          right_(PairSide::Right, couple.right, source.logs)
     {}
 
     std::vector<ColumnPair> build()
@@ -139,8 +139,8 @@ private:
         return entries;
     }
 
-    ColumnSide makeSide(const SideLog& s, std::wstring top, std::wstring bottom, SpacePoint start, SpacePoint end,
-                        std::vector<LayerEntry> entries) const
+    ColumnSide makeSide(const SideLog& s, std::wstring top, std::wstring bottom, SpacePoint start,
+                        SpacePoint end, std::vector<LayerEntry> entries) const
     {
         return {s.ref.name, s.ref.kind, std::move(top), std::move(bottom), start, end, std::move(entries)};
     }
@@ -211,8 +211,8 @@ private:
         push(plainPair(ige, vL, vR), vL, vR);
     }
 
-    void closeLastPair(std::wstring leftTop, std::wstring rightTop, SpacePoint leftStart, SpacePoint rightStart,
-                       float fromL, float fromR)
+    void closeLastPair(std::wstring leftTop, std::wstring rightTop, SpacePoint leftStart,
+                       SpacePoint rightStart, float fromL, float fromR)
     {
         ColumnPair& last = pairs_.back();
         const auto [bottomL, bottomR] = bottoms_.back();
@@ -233,8 +233,9 @@ private:
 
     ColumnPair noCommonLayerPair()
     {
-        ColumnSide leftSide = makeSide(left_, kSurfaceDepthText, depthText(left_.depth), mouth(left_),
-                                       layerBottom(left_, left_.depth), collectLayersBetween(left_, 0, left_.depth));
+        ColumnSide leftSide =
+            makeSide(left_, kSurfaceDepthText, depthText(left_.depth), mouth(left_),
+                     layerBottom(left_, left_.depth), collectLayersBetween(left_, 0, left_.depth));
         ColumnSide rightSide =
             makeSide(right_, kSurfaceDepthText, depthText(right_.depth), mouth(right_),
                      layerBottom(right_, right_.depth), collectLayersBetween(right_, 0, right_.depth));
@@ -250,12 +251,15 @@ private:
 
 } // namespace
 
-std::vector<ColumnCouple> buildCouples(const std::vector<BoreholeRef>& boreholes, bool startEdge, bool endEdge)
+std::vector<ColumnCouple> buildCouples(const std::vector<BoreholeRef>& boreholes, bool startEdge,
+                                       bool endEdge)
 {
     std::vector<ColumnCouple> couples;
     if (boreholes.empty())
         return couples;
-    const auto edgeOf = [](const BoreholeRef& b) { return BoreholeRef{b.name, int(ExcavationKind::Virtual), true}; };
+    const auto edgeOf = [](const BoreholeRef& b) {
+        return BoreholeRef{b.name, int(ExcavationKind::Virtual), true};
+    };
     if (startEdge)
         couples.push_back({edgeOf(boreholes.front()), boreholes.front()});
     for (std::size_t i = 0; i + 1 < boreholes.size(); ++i)

@@ -17,7 +17,8 @@ using PairMap = std::map<ColumnCouple, std::vector<ColumnPair>, ColumnCoupleLess
 
 /// Pair kinds of the layer analysis.
 inline constexpr int kPairPlain = 0;
-inline constexpr int kPairBottomRightEnds = 5; // the bottom pair below a higher left mouth, the right log ended
+inline constexpr int kPairBottomRightEnds =
+    5; // the bottom pair below a higher left mouth, the right log ended
 inline constexpr int kPairNoCommonLayer = 18;
 
 /// The top depth text of a pair that starts at the ground.
@@ -28,7 +29,8 @@ inline constexpr wchar_t kNoLayerKey[] = L"-1";
 /// The couples of neighbouring columns along a section: a virtual edge column before the first
 /// borehole when the line starts before it, each borehole with the next one, and the last borehole
 /// with a virtual edge column after it when the line runs on.
-std::vector<ColumnCouple> buildCouples(const std::vector<BoreholeRef>& boreholes, bool startEdge, bool endEdge);
+std::vector<ColumnCouple> buildCouples(const std::vector<BoreholeRef>& boreholes, bool startEdge,
+                                       bool endEdge);
 
 /// What the pairing reads: the logs and the cells and mouths of the placed columns.
 struct PairingSource

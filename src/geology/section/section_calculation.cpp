@@ -17,7 +17,8 @@ const std::wstring kEmptySectionMessage = L"Список скважин для �
 
 SoundingLookup projectSoundings(IDBProject& project)
 {
-    return [controller = DBProjectController(&project)](const std::wstring& point) -> std::optional<SoundingInfo> {
+    return [controller =
+                DBProjectController(&project)](const std::wstring& point) -> std::optional<SoundingInfo> {
         for (int kind : {0, 1})
             if (controller.hasSounding({point, kind, L"", L"01.01.2019"}))
                 return SoundingInfo{kind, controller.getLastProbeValue(point, kind)};
@@ -51,8 +52,8 @@ SectionSource makeSectionSource(IDBProject& project, KV_Modes mode, const ISetti
 }
 
 SectionCalculation::SectionCalculation(const BoreholeLogs& logs, SectionSource source,
-                                       const LayerCaseDispatcher& dispatcher) :
-    logs_(logs), source_(std::move(source)), dispatcher_(dispatcher)
+                                       const LayerCaseDispatcher& dispatcher)
+    : logs_(logs), source_(std::move(source)), dispatcher_(dispatcher)
 {}
 
 void SectionCalculation::calcSection(const std::vector<std::wstring>& names)
@@ -112,7 +113,8 @@ SectionCalcResult SectionCalculation::calculate(const std::vector<BoreholeRef>& 
     result.ruler = buildRulerMarks(extent.top, extent.bottom, vf);
 
     // A negative distance stored in an old file counts as none.
-    const ColumnSpacing spacing{source_.scales.horizontalFactor(), unsigned(std::max(params.startDistance, 0)),
+    const ColumnSpacing spacing{source_.scales.horizontalFactor(),
+                                unsigned(std::max(params.startDistance, 0)),
                                 unsigned(std::max(params.endDistance, 0))};
     const std::vector<ColumnEntry> columns = placeColumns(boreholes, spacing, logs_, result.ruler.marks);
     result.columns = buildColumnCells(columns, logs_, vf);
@@ -124,7 +126,8 @@ SectionCalcResult SectionCalculation::calculate(const std::vector<BoreholeRef>& 
     if (source_.samples)
         result.sampleMarks = buildSampleMarks(columns, *source_.samples, source_.lab, vf);
     if (source_.staticGraphSection && source_.soundings)
-        result.staticGraphs = placeStaticGraphs(columns, logs_, source_.soundings, source_.graphWidthSetting, vf);
+        result.staticGraphs =
+            placeStaticGraphs(columns, logs_, source_.soundings, source_.graphWidthSetting, vf);
     if (source_.skeletonSection) {
         result.skeletonMarks = buildSkeletonMarks(columns, logs_, vf);
         return result;
@@ -153,7 +156,8 @@ CoupleCases SectionCalculation::buildCases(const RulerMarks& marks, const PairMa
         LayerCases bodies;
         for (const ColumnPair& pair : couplePairs) {
             LayerCases built = dispatcher_.buildLayerCases(context, pair);
-            bodies.insert(bodies.end(), std::make_move_iterator(built.begin()), std::make_move_iterator(built.end()));
+            bodies.insert(bodies.end(), std::make_move_iterator(built.begin()),
+                          std::make_move_iterator(built.end()));
         }
         hideRepeatedLines(bodies, selectRepeatedLines(bodies));
         cases.emplace(couple, std::move(bodies));

@@ -16,7 +16,7 @@ class ISettings;
 /// The section lines of the calculated mode and what they are drawn with.
 struct SectionSource
 {
-    const SectionLineTable* lines = nullptr;       // the mode's section lines; none counts as empty
+    const SectionLineTable* lines = nullptr;        // the mode's section lines; none counts as empty
     const SectionLineParamsTable* params = nullptr; // their start and end distances
     ReliefSources relief;                           // the ground between the columns
     // The tables of the items beside the columns; a missing one counts as empty.
@@ -25,12 +25,12 @@ struct SectionSource
     const SampleTable* samples = nullptr;
     const LabSampleTable* lab = nullptr;
     SectionScales scales;
-    SoundingLookup soundings;     // none: no graphs
+    SoundingLookup soundings;        // none: no graphs
     bool staticGraphSection = false; // "isStaticGraphSection"
     int graphWidthSetting = 0;       // "staticGraphSectionValues"
-    bool skeletonSection = false; // "isSceletonSection": columns and boundary labels, no bodies
-    bool lensesSection = false;   // "isLensesSection": columns, no bodies
-    bool nameNearHole = false;    // "isNameIgeNearHoleSection"
+    bool skeletonSection = false;    // "isSceletonSection": columns and boundary labels, no bodies
+    bool lensesSection = false;      // "isLensesSection": columns, no bodies
+    bool nameNearHole = false;       // "isNameIgeNearHoleSection"
 };
 
 /// The section lines of a section mode (the section, or the section on the terrain model) with
@@ -91,7 +91,8 @@ public:
     BoreholeRef getColumnBorehole(const std::wstring& section) const;
     /// The distance between two columns as the drawing spaces them: the line's start or end distance
     /// beside a virtual edge column, otherwise the distance of the two points.
-    float getColumnDistance(const BoreholeRef& from, const BoreholeRef& to, const std::wstring& section) const;
+    float getColumnDistance(const BoreholeRef& from, const BoreholeRef& to,
+                            const std::wstring& section) const;
 
     // The section editor's operations.
     void setCalcState(int value) override { calcState_ = value; }
@@ -116,7 +117,8 @@ private:
     std::vector<BoreholeRef> boreholesOf(const std::wstring& name) const;
     SectionLineParams paramsOf(const std::wstring& name) const;
     std::vector<BoreholeExtent> extentsOf(const std::vector<BoreholeRef>& boreholes) const;
-    SectionCalcResult calculate(const std::vector<BoreholeRef>& boreholes, const SectionLineParams& params) const;
+    SectionCalcResult calculate(const std::vector<BoreholeRef>& boreholes,
+                                const SectionLineParams& params) const;
     CoupleCases buildCases(const RulerMarks& marks, const PairMap& pairs) const;
 
     const BoreholeLogs& logs_;

@@ -74,13 +74,15 @@ void lowerResult(SectionCalcResult& result, float dy)
     result.ruler.bottom -= dy;
     for (auto& [column, cells] : result.columns)
         for (LayerCell& cell : cells)
-            for (SpacePoint* p : {&cell.topEdge[0], &cell.topEdge[1], &cell.bottomEdge[0], &cell.bottomEdge[1]})
+            for (SpacePoint* p :
+                 {&cell.topEdge[0], &cell.topEdge[1], &cell.bottomEdge[0], &cell.bottomEdge[1]})
                 lower(*p, dy);
     for (auto& [column, position] : result.positions)
         position.y -= dy;
     for (auto& [column, cells] : result.consistencyCells)
         for (ConsistencyCell& cell : cells)
-            for (SpacePoint* p : {&cell.topEdge[0], &cell.topEdge[1], &cell.bottomEdge[0], &cell.bottomEdge[1]})
+            for (SpacePoint* p :
+                 {&cell.topEdge[0], &cell.topEdge[1], &cell.bottomEdge[0], &cell.bottomEdge[1]})
                 lower(*p, dy);
     for (auto& [column, graph] : result.staticGraphs)
         graph.frame.origin.y -= dy;

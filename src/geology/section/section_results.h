@@ -33,12 +33,12 @@ using CoupleCases = std::map<ColumnCouple, LayerCases, ColumnCoupleLess>;
 struct SectionCalcResult
 {
     Ruler ruler;
-    ColumnCells columns;        // virtual edge columns included
-    ColumnPositions positions;  // each column's x and mouth y
+    ColumnCells columns;       // virtual edge columns included
+    ColumnPositions positions; // each column's x and mouth y
     ConsistencyCells consistencyCells;
     WaterMarks waterMarks;
     SampleMarks sampleMarks;
-    StaticGraphs staticGraphs;  // only with "isStaticGraphSection"
+    StaticGraphs staticGraphs;   // only with "isStaticGraphSection"
     SkeletonMarks skeletonMarks; // only for a skeleton section
     CoupleCases layerCases;
 };

@@ -32,7 +32,8 @@ TEST_P(PlaceColumnsTest, ColumnsStandAtScaledDistancesWithEdgeColumnsOfTheirOwn)
     logs.add(L"3", 98, {{L"a", 2}}, 30);
     const RulerMarks marks = buildRulerMarks(100, 96, 1).marks;
     const std::vector<BoreholeRef> boreholes = {{L"1", 1}, {L"2", 1}, {L"3", 1}};
-    std::vector<ColumnEntry> columns = placeColumns(boreholes, {2, c.startDistance, c.endDistance}, logs, marks);
+    std::vector<ColumnEntry> columns =
+        placeColumns(boreholes, {2, c.startDistance, c.endDistance}, logs, marks);
     for (ColumnEntry& entry : columns) {
         EXPECT_EQ(entry.y, getDrawingYAt(marks, logs.mouthElevation(entry.column.name)));
         entry.y = 0;
@@ -47,23 +48,30 @@ const BoreholeRef kLastEdge{L"3", 4, true};
 
 INSTANTIATE_TEST_SUITE_P(
     ColumnItemsTest, PlaceColumnsTest,
-    testing::Values(LineCase{0, 0, {{{L"1", 1}, 0, 0}, {{L"2", 1}, 20, 0}, {{L"3", 1}, 60, 0}}},
-                    LineCase{5, 0, {{kFirstEdge, 0, 0}, {{L"1", 1}, 10, 0}, {{L"2", 1}, 30, 0}, {{L"3", 1}, 70, 0}}},
-                    LineCase{5, 5,
-                             {{kFirstEdge, 0, 0},
-                              {{L"1", 1}, 10, 0},
-                              {{L"2", 1}, 30, 0},
-                              {{L"3", 1}, 70, 0},
-                              {kLastEdge, 80, 0}}}));
+    testing::Values(
+        LineCase{0, 0, {{{L"1", 1}, 0, 0}, {{L"2", 1}, 20, 0}, {{L"3", 1}, 60, 0}}},
+        LineCase{5, 0, {{kFirstEdge, 0, 0}, {{L"1", 1}, 10, 0}, {{L"2", 1}, 30, 0}, {{L"3", 1}, 70, 0}}},
+        LineCase{5,
+                 5,
+                 {{kFirstEdge, 0, 0},
+                  {{L"1", 1}, 10, 0},
+                  {{L"2", 1}, 30, 0},
+                  {{L"3", 1}, 70, 0},
+                  {kLastEdge, 80, 0}}}));
 
 TEST(ColumnItemsTest, CellsRunFromTheMouthDownTheLog)
 {
     TableBoreholeLogs logs;
     logs.add(L"1", 100, {{L"a", 2}, {L"b", 5.5f}});
     const ColumnCells cells = buildColumnCells({{{L"1", 1}, 10, 50}}, logs, 2);
-    const std::vector<LayerCell> expected = {
-        {L"a", L"2.00", {SpacePoint{110.5f, 50, 0}, {113.5f, 50, 0}}, {SpacePoint{110.5f, 46, 0}, {113.5f, 46, 0}}},
-        {L"b", L"5.50", {SpacePoint{110.5f, 46, 0}, {113.5f, 46, 0}}, {SpacePoint{110.5f, 39, 0}, {113.5f, 39, 0}}}};
+    const std::vector<LayerCell> expected = {{L"a",
+                                              L"2.00",
+                                              {SpacePoint{110.5f, 50, 0}, {113.5f, 50, 0}},
+                                              {SpacePoint{110.5f, 46, 0}, {113.5f, 46, 0}}},
+                                             {L"b",
+                                              L"5.50",
+                                              {SpacePoint{110.5f, 46, 0}, {113.5f, 46, 0}},
+                                              {SpacePoint{110.5f, 39, 0}, {113.5f, 39, 0}}}};
     EXPECT_EQ(cells.at({L"1", 1}), expected);
     EXPECT_EQ(findLayerPoint(cells, {L"1", 1}, 5.5f), (SpacePoint{110.5f, 39, 0}));
     EXPECT_EQ(findCellPoint(cells, {L"1", 1}, 5.5f), (SpacePoint{110.5f, 46, 0}));
@@ -84,7 +92,8 @@ TEST(ColumnItemsTest, AColumnWithoutLithologyStopsTheSection)
         buildColumnCells({{{L"1", 1}, 0, 0}, {{L"7", 1}, 10, 0}}, logs, 1);
         FAIL() << "no exception";
     } catch (const MException& e) {
-        EXPECT_EQ(e.getMessage(), L"Нет литологии для: " + excavationKindLabel(ExcavationKind::Borehole, Language::Russian) +
+        EXPECT_EQ(e.getMessage(), L"Нет литологии для: " +
+                                      excavationKindLabel(ExcavationKind::Borehole, Language::Russian) +
                                       L"7. Формирование не возможно!");
     }
 }
@@ -178,7 +187,9 @@ TEST_P(StaticGraphTest, GraphsReachTheDeeperEndAndGrowWhereTheEndsAreClose)
     TableBoreholeLogs logs;
     logs.add(L"1", 100, {{L"a", 5}});
     const std::vector<ColumnEntry> columns = {{{L"1", 1}, 10, 50}};
-    const auto sounding = [&](const std::wstring&) { return std::optional(SoundingInfo{1, GetParam().soundingDepth}); };
+    const auto sounding = [&](const std::wstring&) {
+        return std::optional(SoundingInfo{1, GetParam().soundingDepth});
+    };
     const StaticGraphPlacement graph = placeStaticGraphs(columns, logs, sounding, 2, 2).at({L"1", 1});
     EXPECT_EQ(graph.soundingKind, 1);
     EXPECT_FLOAT_EQ(graph.frame.origin.x, 120.5f);
@@ -195,12 +206,13 @@ TEST(ColumnItemsTest, GraphsTakeTheirShareOfTheSpaceToTheNextColumn)
     TableBoreholeLogs logs;
     logs.add(L"1", 100, {{L"a", 5}});
     logs.add(L"2", 100, {{L"a", 5}});
-    const std::vector<ColumnEntry> columns = {{{L"1", 4, true}, 0, 50}, {{L"1", 1}, 12, 50}, {{L"2", 1}, 42, 50}};
+    const std::vector<ColumnEntry> columns = {
+        {{L"1", 4, true}, 0, 50}, {{L"1", 1}, 12, 50}, {{L"2", 1}, 42, 50}};
     const auto withSounding = [](const std::wstring& point) {
         return point == L"1" ? std::optional(SoundingInfo{0, 3}) : std::nullopt;
     };
-    for (const auto& [setting, widths] : std::vector<std::pair<int, std::pair<float, float>>>{
-             {0, {4, 10}}, {1, {6, 15}}, {2, {12, 30}}}) {
+    for (const auto& [setting, widths] :
+         std::vector<std::pair<int, std::pair<float, float>>>{{0, {4, 10}}, {1, {6, 15}}, {2, {12, 30}}}) {
         const StaticGraphs graphs = placeStaticGraphs(columns, logs, withSounding, setting, 1);
         ASSERT_EQ(graphs.size(), 2u); // point "2" has no sounding
         EXPECT_FLOAT_EQ(graphs.at({L"1", 4, true}).frame.size.x, widths.first);

@@ -1,6 +1,6 @@
+#include "geology/section/body_tiling.h"
 #include "geology/section/column_pairs.h"
 #include "geology/section/layer_dispatch.h"
-#include "geology/section/body_tiling.h"
 
 #include <gtest/gtest.h>
 
@@ -87,8 +87,8 @@ TEST(ColumnPairsPropertyTest, PairsStackDownEachColumnAndTakeEveryBoundaryOnce)
         const std::vector<float> leftBoundaries = boundariesOf(cells, left);
         const std::vector<float> rightBoundaries = boundariesOf(cells, right);
         const float lowerBottom = std::min(leftBoundaries.back(), rightBoundaries.back());
-        checkSide(pairs, PairSide::Left, 103.5f, cells.at(left).front().topEdge[0].y, leftBoundaries, lowerBottom,
-                  where);
+        checkSide(pairs, PairSide::Left, 103.5f, cells.at(left).front().topEdge[0].y, leftBoundaries,
+                  lowerBottom, where);
         checkSide(pairs, PairSide::Right, 120.5f, cells.at(right).front().topEdge[0].y, rightBoundaries,
                   lowerBottom, where);
         // Two columns without a common layer are cut along the split line into bodies that tile.
@@ -108,7 +108,10 @@ TEST(ColumnPairsPropertyTest, PairsStackDownEachColumnAndTakeEveryBoundaryOnce)
                 std::wcout << L"\n";
             }
             for (const ColumnPair& pair : pairs)
-                std::wcout << pair.key << L" kind " << pair.kind << L" L " << pair.left.start.y << L" " << pair.left.end.y << L" n" << pair.left.entries.size() << L" R " << pair.right.start.y << L" " << pair.right.end.y << L" n" << pair.right.entries.size() << L"\n";
+                std::wcout << pair.key << L" kind " << pair.kind << L" L " << pair.left.start.y << L" "
+                           << pair.left.end.y << L" n" << pair.left.entries.size() << L" R "
+                           << pair.right.start.y << L" " << pair.right.end.y << L" n"
+                           << pair.right.entries.size() << L"\n";
             return;
         }
     }

@@ -61,9 +61,19 @@ TEST(ColumnPairsTest, ColumnsWithoutACommonLayerMakeOnePairOverBothWholeColumns)
     EXPECT_EQ(pair.kind, kPairNoCommonLayer);
     EXPECT_EQ(pair.key, L"-1");
     EXPECT_EQ(pair.number, 0);
-    EXPECT_EQ(pair.left, (ColumnSide{L"1", 1, L"0.0", L"5.00", {103.5f, 100, 0}, {103.5f, 95, 0},
+    EXPECT_EQ(pair.left, (ColumnSide{L"1",
+                                     1,
+                                     L"0.0",
+                                     L"5.00",
+                                     {103.5f, 100, 0},
+                                     {103.5f, 95, 0},
                                      {LayerEntry{L"a", 1, L"2.00", {103.5f, 100, 0}, {103.5f, 98, 0}}}}));
-    EXPECT_EQ(pair.right, (ColumnSide{L"2", 1, L"0.0", L"4.00", {120.5f, 100, 0}, {120.5f, 96, 0},
+    EXPECT_EQ(pair.right, (ColumnSide{L"2",
+                                      1,
+                                      L"0.0",
+                                      L"4.00",
+                                      {120.5f, 100, 0},
+                                      {120.5f, 96, 0},
                                       {LayerEntry{L"c", 3, L"3.00", {120.5f, 100, 0}, {120.5f, 97, 0}}}}));
 }
 
@@ -123,31 +133,100 @@ TEST_P(BottomPairTest, EndsAtTheLowerBottomOnBothFacingEdges)
 
 INSTANTIATE_TEST_SUITE_P(
     ColumnPairsTest, BottomPairTest,
-    testing::Values(
-        BottomCase{"both go on, left mouth higher, right deeper", 100, {{L"a", 2}, {L"b", 3}, {L"x", 4}}, 98,
-                   {{L"a", 1}, {L"c", 6}}, {103.5f, 92, 0}, {120.5f, 92, 0}, L"x", kPairPlain},
-        BottomCase{"both go on, left mouth higher, left deeper", 100, {{L"a", 2}, {L"b", 9}}, 98,
-                   {{L"a", 1}, {L"c", 3}}, {103.5f, 91, 0}, {120.5f, 91, 0}, L"b", kPairPlain},
-        BottomCase{"both go on, right mouth higher: the right soil names it", 98, {{L"a", 1}, {L"b", 4}}, 100,
-                   {{L"a", 2}, {L"c", 3}}, {103.5f, 94, 0}, {120.5f, 94, 0}, L"c", kPairPlain},
-        // Level mouths put the left end at a column point, never at the bare offset (3, 0, 0).
-        BottomCase{"level mouths", 100, {{L"a", 2}, {L"b", 5}}, 100, {{L"a", 3}, {L"c", 4}}, {103.5f, 95, 0},
-                   {120.5f, 95, 0}, L"b", kPairPlain},
-        // Left log ends lower: the left side pinches, the right one ends at its own bottom; this
-        // was no pair at all, and named after the common layer.
-        BottomCase{"left ends lower, left mouth higher", 100, {{L"a", 5}}, 98, {{L"a", 1}, {L"c", 2}},
-                   {103.5f, 95, 0}, {120.5f, 96, 0}, L"c", kPairPlain},
-        // Right end on the right column, not on the left one.
-        BottomCase{"left ends higher, right mouth higher", 98, {{L"a", 3}}, 100, {{L"a", 2}, {L"c", 8}},
-                   {103.5f, 92, 0}, {120.5f, 92, 0}, L"c", kPairPlain},
-        BottomCase{"left ends lower, right mouth higher", 99, {{L"a", 6}}, 100, {{L"a", 2}, {L"c", 4}},
-                   {103.5f, 93, 0}, {120.5f, 96, 0}, L"c", kPairPlain},
-        BottomCase{"right ends higher, left mouth higher", 100, {{L"a", 2}, {L"b", 5}}, 99, {{L"a", 3}},
-                   {103.5f, 95, 0}, {120.5f, 95, 0}, L"b", kPairBottomRightEnds},
-        BottomCase{"right ends lower, left mouth higher", 100, {{L"a", 2}, {L"b", 3}}, 99, {{L"a", 4}},
-                   {103.5f, 97, 0}, {120.5f, 95, 0}, L"b", kPairBottomRightEnds},
-        BottomCase{"right ends lower, right mouth higher", 99, {{L"a", 1}, {L"b", 3}}, 100, {{L"a", 6}},
-                   {103.5f, 96, 0}, {120.5f, 94, 0}, L"b", kPairPlain}));
+    testing::Values(BottomCase{"both go on, left mouth higher, right deeper",
+                               100,
+                               {{L"a", 2}, {L"b", 3}, {L"x", 4}},
+                               98,
+                               {{L"a", 1}, {L"c", 6}},
+                               {103.5f, 92, 0},
+                               {120.5f, 92, 0},
+                               L"x",
+                               kPairPlain},
+                    BottomCase{"both go on, left mouth higher, left deeper",
+                               100,
+                               {{L"a", 2}, {L"b", 9}},
+                               98,
+                               {{L"a", 1}, {L"c", 3}},
+                               {103.5f, 91, 0},
+                               {120.5f, 91, 0},
+                               L"b",
+                               kPairPlain},
+                    BottomCase{"both go on, right mouth higher: the right soil names it",
+                               98,
+                               {{L"a", 1}, {L"b", 4}},
+                               100,
+                               {{L"a", 2}, {L"c", 3}},
+                               {103.5f, 94, 0},
+                               {120.5f, 94, 0},
+                               L"c",
+                               kPairPlain},
+                    // Level mouths put the left end at a column point, never at the bare offset (3, 0, 0).
+                    BottomCase{"level mouths",
+                               100,
+                               {{L"a", 2}, {L"b", 5}},
+                               100,
+                               {{L"a", 3}, {L"c", 4}},
+                               {103.5f, 95, 0},
+                               {120.5f, 95, 0},
+                               L"b",
+                               kPairPlain},
+                    // Left log ends lower: the left side pinches, the right one ends at its own bottom; this
+                    // was no pair at all, and named after the common layer.
+                    BottomCase{"left ends lower, left mouth higher",
+                               100,
+                               {{L"a", 5}},
+                               98,
+                               {{L"a", 1}, {L"c", 2}},
+                               {103.5f, 95, 0},
+                               {120.5f, 96, 0},
+                               L"c",
+                               kPairPlain},
+                    // Right end on the right column, not on the left one.
+                    BottomCase{"left ends higher, right mouth higher",
+                               98,
+                               {{L"a", 3}},
+                               100,
+                               {{L"a", 2}, {L"c", 8}},
+                               {103.5f, 92, 0},
+                               {120.5f, 92, 0},
+                               L"c",
+                               kPairPlain},
+                    BottomCase{"left ends lower, right mouth higher",
+                               99,
+                               {{L"a", 6}},
+                               100,
+                               {{L"a", 2}, {L"c", 4}},
+                               {103.5f, 93, 0},
+                               {120.5f, 96, 0},
+                               L"c",
+                               kPairPlain},
+                    BottomCase{"right ends higher, left mouth higher",
+                               100,
+                               {{L"a", 2}, {L"b", 5}},
+                               99,
+                               {{L"a", 3}},
+                               {103.5f, 95, 0},
+                               {120.5f, 95, 0},
+                               L"b",
+                               kPairBottomRightEnds},
+                    BottomCase{"right ends lower, left mouth higher",
+                               100,
+                               {{L"a", 2}, {L"b", 3}},
+                               99,
+                               {{L"a", 4}},
+                               {103.5f, 97, 0},
+                               {120.5f, 95, 0},
+                               L"b",
+                               kPairBottomRightEnds},
+                    BottomCase{"right ends lower, right mouth higher",
+                               99,
+                               {{L"a", 1}, {L"b", 3}},
+                               100,
+                               {{L"a", 6}},
+                               {103.5f, 96, 0},
+                               {120.5f, 94, 0},
+                               L"b",
+                               kPairPlain}));
 
 TEST(ColumnPairsTest, BottomPairTakesTheBoundariesBetweenTheCommonLayerAndEachDepth)
 {
@@ -208,8 +287,7 @@ TEST(ColumnPairsTest, CouplesRunAlongTheLineWithEdgeColumnsOfTheirOwn)
 {
     const BoreholeRef a{L"1", 1}, b{L"2", 3};
     const BoreholeRef edgeA{L"1", 4, true}, edgeB{L"2", 4, true};
-    EXPECT_EQ(buildCouples({a, b}, true, true),
-              (std::vector<ColumnCouple>{{edgeA, a}, {a, b}, {b, edgeB}}));
+    EXPECT_EQ(buildCouples({a, b}, true, true), (std::vector<ColumnCouple>{{edgeA, a}, {a, b}, {b, edgeB}}));
     EXPECT_EQ(buildCouples({a}, true, true), (std::vector<ColumnCouple>{{edgeA, a}, {a, edgeA}}));
     EXPECT_TRUE(buildCouples({}, true, true).empty());
 }
@@ -217,8 +295,8 @@ TEST(ColumnPairsTest, CouplesRunAlongTheLineWithEdgeColumnsOfTheirOwn)
 TEST(ColumnPairsTest, CouplesOfLikeNamesKeepTheirOwnPairs)
 {
     TableBoreholeLogs logs;
-    const std::vector<BoreholeRef> boreholes = {{L"0", 1}, {L"1-1", 1}, {L"1-2", 1}, {L"1-3", 1}, {L"12", 1},
-                                                {L"12a", 1}, {L"13", 1}};
+    const std::vector<BoreholeRef> boreholes = {{L"0", 1},  {L"1-1", 1}, {L"1-2", 1}, {L"1-3", 1},
+                                                {L"12", 1}, {L"12a", 1}, {L"13", 1}};
     std::vector<ColumnEntry> columns;
     for (std::size_t i = 0; i < boreholes.size(); ++i) {
         logs.add(boreholes[i].name, 100, {{L"a", 2}});
@@ -239,7 +317,8 @@ TEST(ColumnPairsTest, ACoupleWithoutPlacedColumnsHasNoPairs)
 {
     Couple couple(100, {{L"a", 2}}, 100, {{L"a", 2}});
     couple.pairs();
-    EXPECT_TRUE(buildCouplePairs({couple.left, {L"9", 1}}, {couple.logs, couple.cells, couple.mouths}).empty());
+    EXPECT_TRUE(
+        buildCouplePairs({couple.left, {L"9", 1}}, {couple.logs, couple.cells, couple.mouths}).empty());
 }
 
 } // namespace

@@ -139,7 +139,8 @@ TEST_F(SectionFixture, LoweringMovesTheRulerBottomToZeroAndEverythingWithIt)
     const float dy = before.ruler.bottom;
     EXPECT_EQ(after.ruler.bottom, 0);
     const BoreholeRef first{L"1", 1};
-    EXPECT_FLOAT_EQ(after.columns.at(first)[1].bottomEdge[0].y, before.columns.at(first)[1].bottomEdge[0].y - dy);
+    EXPECT_FLOAT_EQ(after.columns.at(first)[1].bottomEdge[0].y,
+                    before.columns.at(first)[1].bottomEdge[0].y - dy);
     EXPECT_FLOAT_EQ(after.positions.at(first).y, before.positions.at(first).y - dy);
     const LayerCase& body = after.layerCases.begin()->second.front();
     const LayerCase& unlowered = before.layerCases.begin()->second.front();
@@ -189,8 +190,8 @@ TEST(SectionSourceTest, TheProjectsLinesOfTheModeAndItsSettingsDriveTheCalculati
     const ProjectBoreholeLogs logs(project, Language::Russian);
     const LayerCaseDispatcher dispatcher = namingDispatcher();
 
-    SectionCalculation section(logs, makeSectionSource(project, KV_Modes::Section, SkeletonSettings{}, {3, 3}),
-                               dispatcher);
+    SectionCalculation section(
+        logs, makeSectionSource(project, KV_Modes::Section, SkeletonSettings{}, {3, 3}), dispatcher);
     section.calcSection({L"1:I-I"});
     const SectionCalcResult& result = *section.results().find(L"1:I-I");
     EXPECT_EQ(result.columns.size(), 2u);
@@ -199,7 +200,8 @@ TEST(SectionSourceTest, TheProjectsLinesOfTheModeAndItsSettingsDriveTheCalculati
     EXPECT_TRUE(result.layerCases.empty());
 
     SectionCalculation terrain(
-        logs, makeSectionSource(project, KV_Modes::TerrainSection, test::DefaultSettings{}, {3, 3}), dispatcher);
+        logs, makeSectionSource(project, KV_Modes::TerrainSection, test::DefaultSettings{}, {3, 3}),
+        dispatcher);
     terrain.calcSection({L"1:I-I"});
     EXPECT_EQ(terrain.results().find(L"1:I-I")->columns.size(), 1u);
 }
