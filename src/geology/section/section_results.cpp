@@ -42,6 +42,17 @@ void lowerMarks(Marks& marks, float dy)
             lower(mark.point, dy);
 }
 
+/// Cells of a column, each with a top and a bottom line.
+template <class Strips>
+void lowerStrips(Strips& strips, float dy)
+{
+    for (auto& [column, list] : strips)
+        for (auto& cell : list)
+            for (SpacePoint* p :
+                 {&cell.topEdge[0], &cell.topEdge[1], &cell.bottomEdge[0], &cell.bottomEdge[1]})
+                lower(*p, dy);
+}
+
 void lowerBody(LayerCase& body, float dy)
 {
     body.pair.shiftVertically(dy);
@@ -72,18 +83,10 @@ void lowerResult(SectionCalcResult& result, float dy)
     result.ruler.marks = lowerRulerMarks(result.ruler.marks, dy);
     result.ruler.top -= dy;
     result.ruler.bottom -= dy;
-    for (auto& [column, cells] : result.columns)
-        for (LayerCell& cell : cells)
-            for (SpacePoint* p :
-                 {&cell.topEdge[0], &cell.topEdge[1], &cell.bottomEdge[0], &cell.bottomEdge[1]})
-                lower(*p, dy);
+    lowerStrips(result.columns, dy);
+    lowerStrips(result.consistencyCells, dy);
     for (auto& [column, position] : result.positions)
         position.y -= dy;
-    for (auto& [column, cells] : result.consistencyCells)
-        for (ConsistencyCell& cell : cells)
-            for (SpacePoint* p :
-                 {&cell.topEdge[0], &cell.topEdge[1], &cell.bottomEdge[0], &cell.bottomEdge[1]})
-                lower(*p, dy);
     for (auto& [column, graph] : result.staticGraphs)
         graph.frame.origin.y -= dy;
     lowerMarks(result.waterMarks, dy);
