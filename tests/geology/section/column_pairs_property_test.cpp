@@ -91,12 +91,10 @@ TEST(ColumnPairsPropertyTest, PairsStackDownEachColumnAndTakeEveryBoundaryOnce)
                   lowerBottom, where);
         checkSide(pairs, PairSide::Right, 120.5f, cells.at(right).front().topEdge[0].y, rightBoundaries,
                   lowerBottom, where);
-        // Two columns without a common layer are cut along the split line into bodies that tile.
-        for (const ColumnPair& pair : pairs) {
-            if (pair.kind == kPairNoCommonLayer) {
-                EXPECT_TRUE(tiling::tilesPair(pair, buildSplitLineCase({}, pair))) << where;
-            }
-        }
+        // The split line, where a couple without a common layer and every pair that contradicts
+        // a log go, cuts each pair into bodies that tile it.
+        for (const ColumnPair& pair : pairs)
+            EXPECT_TRUE(tiling::tilesPair(pair, buildSplitLineCase({}, pair))) << where;
         for (const ColumnPair& pair : pairs)
             EXPECT_TRUE(pair.kind == kPairNoCommonLayer ? pair.key == L"-1" : logs.orders.contains(pair.key))
                 << where;
