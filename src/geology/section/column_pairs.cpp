@@ -1,5 +1,6 @@
 #include "geology/section/column_pairs.h"
 
+#include "platform/numbers.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -39,15 +40,30 @@ struct SideLog
     std::vector<bool> used;
     float depth = 0;
     SpacePoint offset;
+    const std::vector<LayerCell>& cells; // the column's cells, found once
+    std::vector<float> cellDepths;       // their depths, read once
 
-    SideLog(PairSide side_, const BoreholeRef& ref_, const BoreholeLogs& logs)
+    SideLog(PairSide side_, const BoreholeRef& ref_, const BoreholeLogs& logs,
+            const std::vector<LayerCell>& cells_)
         : side(side_), ref(ref_), layers(logs.layers(ref_.name)), used(layers.size(), false),
-          depth(logs.depth(ref_.name))
+          depth(logs.depth(ref_.name)), cells(cells_)
     {
+        for (const LayerCell& cell : cells)
+            cellDepths.push_back(readFloatOr(cell.depthToText, 0));
         // The left column's points face the right one, unless it is a virtual column without width.
         if (side == PairSide::Left && ref.kind != int(ExcavationKind::Virtual))
             offset = kColumnEdgeOffset;
     }
+
+    /// The first cell whose bottom lies within the tolerance of `d`; none when no cell does.
+    const LayerCell* cellAt(float d) const
+    {
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (sameDepth(cellDepths[i], d))
+                return &cells[i];
+        return nullptr;
+    }
+    SpacePoint columnBottom() const { return cells.empty() ? SpacePoint{} : cells.back().bottomEdge[0]; }
 
     void markAtDepth(float d)
     {
@@ -63,8 +79,8 @@ class CouplePairing
 {
 public:
     CouplePairing(const ColumnCouple& couple, const PairingSource& source)
-        : source_(source), left_(PairSide::Left, couple.left, source.logs),
-          right_(PairSide::Right, couple.right, source.logs)
+        : source_(source), left_(PairSide::Left, couple.left, source.logs, source.cells.at(couple.left)),
+          right_(PairSide::Right, couple.right, source.logs, source.cells.at(couple.right))
     {}
 
     std::vector<ColumnPair> build()
@@ -102,20 +118,18 @@ private:
 
     SpacePoint layerBottom(const SideLog& s, float depth) const
     {
-        return addPoints(findLayerPoint(source_.cells, s.ref, depth).value_or(columnBottom(s)), s.offset);
+        const LayerCell* cell = s.cellAt(depth);
+        return addPoints(cell ? cell->bottomEdge[0] : s.columnBottom(), s.offset);
     }
     SpacePoint layerTop(const SideLog& s, float depth) const
     {
-        return addPoints(findCellPoint(source_.cells, s.ref, depth).value_or(columnBottom(s)), s.offset);
-    }
-    SpacePoint columnBottom(const SideLog& s) const
-    {
-        return findColumnBottomPoint(source_.cells, s.ref).value_or(SpacePoint{});
+        const LayerCell* cell = s.cellAt(depth);
+        return addPoints(cell ? cell->topEdge[0] : s.columnBottom(), s.offset);
     }
     /// The column's mouth on the side's own edge.
     SpacePoint mouth(const SideLog& s) const
     {
-        return s.layers.empty() ? addPoints(columnBottom(s), s.offset) : layerTop(s, s.layers.front().depth);
+        return s.layers.empty() ? addPoints(s.columnBottom(), s.offset) : layerTop(s, s.layers.front().depth);
     }
     float mouthY(const SideLog& s) const
     {
