@@ -126,6 +126,10 @@ TEST_P(BottomPairTest, EndsAtTheLowerBottomOnBothFacingEdges)
     EXPECT_EQ(bottom.right.bottomDepthText, floatToString(c.right.back().second, 2));
     EXPECT_EQ(bottom.kind, c.kind);
     EXPECT_EQ(bottom.number, couple.logs.layerOrder(c.key));
+    // The common layer is each log's first: every boundary between it and the log's last is an entry.
+    const auto between = [](const Layers& layers) { return layers.size() > 1 ? layers.size() - 2 : 0; };
+    EXPECT_EQ(bottom.left.entries.size(), between(c.left));
+    EXPECT_EQ(bottom.right.entries.size(), between(c.right));
     // The pair of the common layer starts where the bottom pair does.
     EXPECT_EQ(pairs[1].left.end, bottom.left.start);
     EXPECT_EQ(pairs[1].right.end, bottom.right.start);
@@ -186,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                                98,
                                {{L"a", 3}},
                                100,
-                               {{L"a", 2}, {L"c", 8}},
+                               {{L"a", 2}, {L"x", 5}, {L"c", 8}},
                                {103.5f, 92, 0},
                                {120.5f, 92, 0},
                                L"c",
