@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace kv {
 
@@ -40,38 +41,77 @@ struct SideLog
     std::vector<bool> used;
     float depth = 0;
     SpacePoint offset;
-    const std::vector<LayerCell>& cells; // the column's cells, found once
-    std::vector<float> cellDepths;       // their depths, read once
+    const std::vector<LayerCell>& cells; // the column's cells, one a layer in the log's order
+    /// (depth, index) of every layer, by depth: the look-ups by depth take a logarithmic time.
+    std::vector<std::pair<float, std::size_t>> byDepth;
+    /// For each IGE its layers, the shallowest first, so that the lowest free one is found at the back.
+    std::map<std::wstring, std::vector<std::size_t>> byIge;
 
     SideLog(PairSide side_, const BoreholeRef& ref_, const BoreholeLogs& logs,
             const std::vector<LayerCell>& cells_)
         : side(side_), ref(ref_), layers(logs.layers(ref_.name)), used(layers.size(), false),
           depth(logs.depth(ref_.name)), cells(cells_)
     {
-        for (const LayerCell& cell : cells)
-            cellDepths.push_back(readFloatOr(cell.depthToText, 0));
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            byDepth.emplace_back(layers[i].depth, i);
+            byIge[layers[i].ige].push_back(i);
+        }
+        std::sort(byDepth.begin(), byDepth.end());
         // The left column's points face the right one, unless it is a virtual column without width.
         if (side == PairSide::Left && ref.kind != int(ExcavationKind::Virtual))
             offset = kColumnEdgeOffset;
     }
 
-    /// The first cell whose bottom lies within the tolerance of `d`; none when no cell does.
+    /// The first layer whose bottom lies within the tolerance of `d`.
+    std::optional<std::size_t> layerAt(float d) const
+    {
+        auto it =
+            std::lower_bound(byDepth.begin(), byDepth.end(), std::pair(d - kDepthTolerance, std::size_t(0)));
+        if (it == byDepth.end() || !sameDepth(it->first, d))
+            return std::nullopt;
+        return it->second;
+    }
     const LayerCell* cellAt(float d) const
     {
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            if (sameDepth(cellDepths[i], d))
-                return &cells[i];
-        return nullptr;
+        // The cells are made from the same log, one a layer in its order.
+        const std::optional<std::size_t> i = layerAt(d);
+        return i && cells.size() == layers.size() ? &cells[*i] : nullptr;
     }
     SpacePoint columnBottom() const { return cells.empty() ? SpacePoint{} : cells.back().bottomEdge[0]; }
 
     void markAtDepth(float d)
     {
-        for (std::size_t i = 0; i < layers.size(); ++i)
-            if (sameDepth(layers[i].depth, d)) {
-                used[i] = true;
-                return;
-            }
+        if (const std::optional<std::size_t> i = layerAt(d))
+            used[*i] = true;
+    }
+
+    /// The layers strictly between two depths, the deepest first.
+    template <class Visit>
+    void forEachBetween(float from, float to, Visit visit) const
+    {
+        auto first = std::upper_bound(byDepth.begin(), byDepth.end(), from,
+                                      [](float value, const auto& entry) { return value < entry.first; });
+        auto last = std::lower_bound(byDepth.begin(), byDepth.end(), to,
+                                     [](const auto& entry, float value) { return entry.first < value; });
+        for (auto it = last; it > first;)
+            visit((--it)->second);
+    }
+
+    /// Takes the lowest layer of the IGE that no pair has taken yet.
+    std::optional<std::size_t> takeLowestFree(const std::wstring& ige)
+    {
+        auto it = byIge.find(ige);
+        if (it == byIge.end())
+            return std::nullopt;
+        std::vector<std::size_t>& free = it->second;
+        while (!free.empty() && used[free.back()])
+            free.pop_back();
+        if (free.empty())
+            return std::nullopt;
+        const std::size_t j = free.back();
+        free.pop_back();
+        used[j] = true;
+        return j;
     }
 };
 
@@ -108,12 +148,7 @@ private:
     /// The right layer of that IGE, the lowest one not taken yet.
     std::optional<std::size_t> takeMatchingLayer(const std::wstring& ige)
     {
-        for (std::size_t j = right_.layers.size(); j-- > 0;)
-            if (!right_.used[j] && right_.layers[j].ige == ige) {
-                right_.used[j] = true;
-                return j;
-            }
-        return std::nullopt;
+        return right_.takeLowestFree(ige);
     }
 
     SpacePoint layerBottom(const SideLog& s, float depth) const
@@ -142,14 +177,12 @@ private:
     std::vector<LayerEntry> collectLayersBetween(SideLog& s, float from, float to)
     {
         std::vector<LayerEntry> entries;
-        for (std::size_t i = s.layers.size(); i-- > 0;) {
+        s.forEachBetween(from, to, [&](std::size_t i) {
             const LogLayer& layer = s.layers[i];
-            if (!(from < layer.depth && layer.depth < to))
-                continue;
             entries.emplace_back(layer.ige, source_.logs.layerOrder(layer.ige), layer.depthText,
                                  layerTop(s, layer.depth), layerBottom(s, layer.depth));
             s.markAtDepth(layer.depth);
-        }
+        });
         return entries;
     }
 
