@@ -1,6 +1,7 @@
 #include "geology/section/body_tiling.h"
 #include "geology/section/column_pairs.h"
 #include "geology/section/layer_dispatch.h"
+#include "geology/section/section_calculation.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,55 @@ TEST(ColumnPairsPropertyTest, PairsStackDownEachColumnAndTakeEveryBoundaryOnce)
                            << pair.right.entries.size() << L"\n";
             return;
         }
+    }
+}
+
+/// The bodies of one couple, cut into the runs that share a pair.
+std::vector<std::pair<const ColumnPair*, LayerCases>> bodiesByPair(const LayerCases& bodies)
+{
+    std::vector<std::pair<const ColumnPair*, LayerCases>> runs;
+    for (const LayerCase& body : bodies) {
+        const bool samePair = !runs.empty() && runs.back().first->left == body.pair.left &&
+                              runs.back().first->right == body.pair.right &&
+                              runs.back().first->key == body.pair.key;
+        if (!samePair)
+            runs.push_back({&body.pair, {}});
+        runs.back().second.push_back(body);
+    }
+    return runs;
+}
+
+TEST(ColumnPairsPropertyTest, RandomSectionsWithEdgeColumnsCalculateIntoTilingBodies)
+{
+    std::mt19937 random(4711);
+    std::uniform_int_distribution<int> boreholeCount(1, 6), distance(0, 2), scale(0, 5);
+    std::uniform_real_distribution<float> mouth(-30, 30), gap(0.5f, 40);
+    LayerCaseDispatcher split;
+    for (int kind = 1; kind < int(LayerCaseKind::Count); ++kind)
+        split.setBuilder(LayerCaseKind(kind), buildSplitLineCase);
+    for (int round = 0; round < 300; ++round) {
+        TableBoreholeLogs logs;
+        logs.orders = {{L"a", 1}, {L"b", 2}, {L"c", 3}, {L"d", 4}, {L"e", 5}};
+        SectionLineTable lines;
+        SectionLineParamsTable params;
+        float position = 0;
+        for (int b = boreholeCount(random); b > 0; --b) {
+            const std::wstring name = std::to_wstring(b);
+            logs.add(name, std::round(mouth(random) * 100) / 100, randomLayers(random), position);
+            position += gap(random);
+            lines[L"1:I"].push_back({name, 0});
+        }
+        params[L"1:I"] = {L"", L"", distance(random) * 5, distance(random) * 5, 0, 0};
+        SectionSource source;
+        source.lines = &lines;
+        source.params = &params;
+        source.scales = {scale(random), scale(random)};
+        SectionCalculation calculation(logs, source, split);
+        ASSERT_NO_THROW(calculation.calcSection({L"1:I"})) << "round " << round;
+        const SectionCalcResult& result = *calculation.results().find(L"1:I");
+        for (const auto& [couple, bodies] : result.layerCases)
+            for (const auto& [pair, run] : bodiesByPair(bodies))
+                ASSERT_TRUE(tiling::tilesPair(*pair, run)) << "round " << round;
     }
 }
 
