@@ -2,13 +2,14 @@
 
 #include "base/mexception.h"
 #include "constants/section_texts.h"
+#include "geology/point_route.h"
 #include "model/geometry_functions.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
-#include <optional>
 #include <tuple>
 
 namespace kv {
@@ -132,10 +133,17 @@ SpacePoint lerp(const SpacePoint& p, const SpacePoint& q, double t)
             float(p.z + (double(q.z) - p.z) * t)};
 }
 
+enum class Crossing {
+    None,
+    Leaves, // the outline rises above the ground here
+    Enters  // and comes back under it here
+};
+
 struct WalkPoint
 {
     CornerEntry entry;
     bool above = false;
+    Crossing crossing = Crossing::None;
 };
 
 /// The contour's points and the crossings of its edges with the ground, each marked above the ground
@@ -156,12 +164,19 @@ std::vector<WalkPoint> subdivideAtGround(const Contour& contour, const GroundPro
         SpacePoint from = p;
         for (std::size_t s = 0; s < stops.size(); ++s) {
             const SpacePoint& to = stops[s];
-            const double d0 = ground.above(from);
-            const double d1 = ground.above(to);
-            if ((d0 > kGroundTolerance) != (d1 > kGroundTolerance) && d0 != d1) {
-                SpacePoint cross = lerp(from, to, d0 / (d0 - d1));
-                cross.y = float(ground.heightAt(cross.x));
-                walk.push_back({{cross, CornerFlag::Vertex}, false});
+            const double d0 = ground.above(from) - kGroundTolerance;
+            const double d1 = ground.above(to) - kGroundTolerance;
+            if ((d0 > 0) != (d1 > 0)) {
+                // An outline that leaves from a point on the ground leaves at that very point.
+                const SpacePoint& under = d0 > 0 ? to : from;
+                SpacePoint cross = under;
+                if (std::fabs(ground.above(under)) > kGroundTolerance) {
+                    const double h0 = d0 + kGroundTolerance, h1 = d1 + kGroundTolerance;
+                    cross = lerp(from, to, std::clamp(h0 / (h0 - h1), 0.0, 1.0));
+                    cross.y = float(ground.heightAt(cross.x));
+                }
+                walk.push_back(
+                    {{cross, CornerFlag::Vertex}, false, d1 > 0 ? Crossing::Leaves : Crossing::Enters});
             }
             // A stop under the ground lies on the edge and adds nothing; one above it marks the run
             // that the ground replaces.
@@ -173,6 +188,48 @@ std::vector<WalkPoint> subdivideAtGround(const Contour& contour, const GroundPro
     return walk;
 }
 
+/// Along the ground the crossings bound, two by two in the order of x, the stretches of ground that
+/// lie inside the outline: each crossing's partner is the other end of its stretch.
+std::vector<std::size_t> partnersAlongGround(const std::vector<WalkPoint>& walk)
+{
+    std::vector<std::size_t> crossings;
+    for (std::size_t i = 0; i < walk.size(); ++i)
+        if (walk[i].crossing != Crossing::None)
+            crossings.push_back(i);
+    std::sort(crossings.begin(), crossings.end(), [&walk](std::size_t a, std::size_t b) {
+        return walk[a].entry.point.x < walk[b].entry.point.x;
+    });
+    std::vector<std::size_t> partner(walk.size(), walk.size());
+    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+        partner[crossings[k]] = crossings[k + 1];
+        partner[crossings[k + 1]] = crossings[k];
+    }
+    return partner;
+}
+
+/// A closed outline that passes a point twice is two loops touching there (or a loop and a spike
+/// out to a point and back): each loop becomes a contour of its own.
+std::vector<Contour> splitAtRepeatedPoints(const Contour& contour)
+{
+    std::vector<Contour> loops;
+    Contour open;
+    std::map<PointKey, std::size_t> at; // where each point of `open` stands
+    for (const CornerEntry& e : contour) {
+        auto found = at.find(keyOf(e.point));
+        if (found != at.end()) {
+            Contour loop(open.begin() + std::ptrdiff_t(found->second), open.end());
+            for (const CornerEntry& gone : loop)
+                at.erase(keyOf(gone.point));
+            open.resize(found->second);
+            loops.push_back(std::move(loop));
+        }
+        at[keyOf(e.point)] = open.size();
+        open.push_back(e);
+    }
+    loops.push_back(std::move(open));
+    return loops;
+}
+
 } // namespace
 
 std::vector<ContactLine> buildContactLines(const Contour& contour, CornerFlag extraA, CornerFlag extraB)
@@ -182,15 +239,31 @@ std::vector<ContactLine> buildContactLines(const Contour& contour, CornerFlag ex
         return lines;
     const bool extra = extraA != CornerFlag::None && extraB != CornerFlag::None;
     auto edge = [&](const CornerEntry& a, const CornerEntry& b) {
-        const bool extraEdge = extra
-                               && ((a.flag == int(extraA) && b.flag == int(extraB))
-                                   || (a.flag == int(extraB) && b.flag == int(extraA)));
+        const bool extraEdge = extra && ((a.flag == int(extraA) && b.flag == int(extraB)) ||
+                                         (a.flag == int(extraB) && b.flag == int(extraA)));
         lines.push_back({flat(a.point), flat(b.point), isColumnEdge(a.flag, b.flag) || extraEdge});
     };
     for (std::size_t i = 1; i < contour.size(); ++i)
         edge(contour[i - 1], contour[i]);
     edge(contour.front(), contour.back());
     return lines;
+}
+
+Contour orderContourPoints(const Contour& corners)
+{
+    return solvePointRoute(corners);
+}
+
+std::vector<int> collectPairNumbers(const ColumnPair& pair)
+{
+    ColumnPair copy(pair);
+    copy.collectLayerNumbers();
+    return copy.numbers;
+}
+
+std::vector<SpacePoint> placeLayerEnds(const ColumnPair& pair, PairSide side)
+{
+    return placeLayerEnds(pair.side(side), pair.side(otherSide(side)).entries.size());
 }
 
 std::vector<LineRef> selectRepeatedLines(const LayerCases& cases)
@@ -227,39 +300,47 @@ double doubleSignedArea(const std::vector<SpacePoint>& points)
     return sum;
 }
 
-Contour clipBelowGround(const Contour& contour, const std::vector<SpacePoint>& ground)
+std::vector<Contour> clipBelowGround(const Contour& contour, const std::vector<SpacePoint>& ground)
 {
     if (ground.size() < 2 || contour.size() < 3)
-        return contour;
+        return {contour};
     const GroundProfile profile(ground);
     const std::vector<WalkPoint> walk = subdivideAtGround(contour, profile);
     if (std::none_of(walk.begin(), walk.end(), [](const WalkPoint& w) { return w.above; }))
-        return contour;
-    auto start = std::find_if(walk.begin(), walk.end(), [](const WalkPoint& w) { return !w.above; });
-    if (start == walk.end())
-        return {};
-    Contour clipped;
-    std::optional<SpacePoint> exit;
-    const std::size_t first = std::size_t(start - walk.begin());
-    for (std::size_t n = 0; n < walk.size(); ++n) {
-        const WalkPoint& w = walk[(first + n) % walk.size()];
-        if (w.above) {
-            if (!exit)
-                exit = clipped.back().point;
+        return {contour};
+    const std::vector<std::size_t> partner = partnersAlongGround(walk);
+    std::vector<bool> used(walk.size(), false);
+    std::vector<Contour> pieces;
+    // Each piece follows the outline under the ground from where it comes back under it to where
+    // it leaves, then the ground to the partner crossing, and so on until it is closed.
+    for (std::size_t start = 0; start < walk.size(); ++start) {
+        if (walk[start].crossing != Crossing::Enters || used[start])
             continue;
+        Contour piece;
+        std::size_t at = start;
+        for (std::size_t guard = 0; guard <= walk.size(); ++guard) {
+            used[at] = true;
+            piece.push_back(walk[at].entry);
+            std::size_t next = (at + 1) % walk.size();
+            for (; walk[next].crossing != Crossing::Leaves; next = (next + 1) % walk.size())
+                if (!walk[next].above)
+                    piece.push_back(walk[next].entry);
+            used[next] = true;
+            piece.push_back(walk[next].entry);
+            at = partner[next];
+            if (at >= walk.size() || walk[at].crossing != Crossing::Enters)
+                break; // a touch the pairing cannot resolve: the piece ends here
+            for (const SpacePoint& g :
+                 profile.verticesBetween(walk[next].entry.point.x, walk[at].entry.point.x))
+                piece.push_back({g, CornerFlag::Vertex});
+            if (at == start)
+                break;
         }
-        if (exit) {
-            for (const SpacePoint& g : profile.verticesBetween(exit->x, w.entry.point.x))
-                clipped.push_back({g, CornerFlag::Vertex});
-            exit.reset();
-        }
-        clipped.push_back(w.entry);
+        mergeRepeatedPoints(piece);
+        for (Contour& loop : splitAtRepeatedPoints(piece))
+            pieces.push_back(std::move(loop));
     }
-    if (exit)
-        for (const SpacePoint& g : profile.verticesBetween(exit->x, clipped.front().point.x))
-            clipped.push_back({g, CornerFlag::Vertex});
-    mergeRepeatedPoints(clipped);
-    return clipped;
+    return pieces;
 }
 
 BodyBuilder::BodyBuilder(bool nameNearHole, std::vector<SpacePoint> ground)
@@ -273,28 +354,30 @@ bool BodyBuilder::add(const ColumnPair& pair, BodyDraft draft, LayerCases& out) 
         if (!isFinite(e.point) || (isOrigin(e.point) && !originAllowed))
             throw MException(kSectionCalcError);
     mergeRepeatedPoints(draft.contour);
-    if (!ground_.empty())
-        draft.contour = clipBelowGround(draft.contour, ground_);
-    std::vector<SpacePoint> points = pointsOf(draft.contour);
-    if (points.size() < 3 || std::fabs(doubleSignedArea(points)) / 2 < kMinimumBodyArea)
-        return false;
-
-    LayerCase body;
-    body.text = std::move(draft.text);
-    body.pair = pair;
-    body.lines = buildContactLines(draft.contour, draft.extraA, draft.extraB);
-    body.corners = std::move(draft.corners);
-    body.leftEdge = draft.leftEdge;
-    body.rightEdge = draft.rightEdge;
-    if (nameNearHole_) {
-        const float dx = draft.column == PairSide::Left ? kNearHoleOffset : -kNearHoleOffset;
-        body.anchor = {draft.columnPoint.x + dx, draft.columnPoint.y, 0.f};
-    } else {
-        body.anchor = flat(computePolygonCentroid(points));
+    bool added = false;
+    for (const Contour& piece : clipBelowGround(draft.contour, ground_)) {
+        std::vector<SpacePoint> points = pointsOf(piece);
+        if (points.size() < 3 || std::fabs(doubleSignedArea(points)) / 2 < kMinimumBodyArea)
+            continue;
+        LayerCase body;
+        body.text = draft.text;
+        body.pair = pair;
+        body.lines = buildContactLines(piece, draft.extraA, draft.extraB);
+        body.corners = draft.corners;
+        body.leftEdge = draft.leftEdge;
+        body.rightEdge = draft.rightEdge;
+        // A second piece cut off by the ground has its label at its own centre.
+        if (nameNearHole_ && !added) {
+            const float dx = draft.column == PairSide::Left ? kNearHoleOffset : -kNearHoleOffset;
+            body.anchor = {draft.columnPoint.x + dx, draft.columnPoint.y, 0.f};
+        } else {
+            body.anchor = flat(computePolygonCentroid(points));
+        }
+        body.contour = std::move(points);
+        out.push_back(std::move(body));
+        added = true;
     }
-    body.contour = std::move(points);
-    out.push_back(std::move(body));
-    return true;
+    return added;
 }
 
 } // namespace kv

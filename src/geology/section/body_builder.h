@@ -18,6 +18,17 @@ namespace kv {
 std::vector<ContactLine> buildContactLines(const Contour& contour, CornerFlag extraA = CornerFlag::None,
                                            CornerFlag extraB = CornerFlag::None);
 
+/// The corners in the order of a shortest closed route through them, flags travelling with their
+/// points: the outline of a body whose corners a builder knows but not their order.
+Contour orderContourPoints(const Contour& corners);
+
+/// The pair's layer numbers, largest first, without touching the pair's working lists.
+std::vector<int> collectPairNumbers(const ColumnPair& pair);
+
+/// Where the other column's boundaries pinch out on this side: one point per entry of the other
+/// side, dividing this side from its end up into equal parts.
+std::vector<SpacePoint> placeLayerEnds(const ColumnPair& pair, PairSide side);
+
 /// A contact line of a body in a list of bodies.
 struct LineRef
 {
@@ -61,9 +72,10 @@ public:
     /// the right one's, for a pair that reaches the surface; bodies are cut off above it.
     explicit BodyBuilder(bool nameNearHole, std::vector<SpacePoint> ground = {});
 
-    /// Appends the body to `out` unless it has no area; returns whether it did. Repeated points in a
-    /// row are merged. A point that is not finite, or the origin where the pair has no such point,
-    /// is a fault of the construction and throws MException "Ошибка расчета разреза!".
+    /// Appends the body to `out` unless it has no area, one body for each piece where the ground cuts
+    /// it in several; returns whether it appended any. Repeated points in a row are merged. A point that is
+    /// not finite, or the origin where the pair has no such point, is a fault of the construction and throws
+    /// MException "Ошибка расчета разреза!".
     bool add(const ColumnPair& pair, BodyDraft draft, LayerCases& out) const;
 
     bool nameNearHole() const { return nameNearHole_; }
@@ -74,8 +86,9 @@ private:
     std::vector<SpacePoint> ground_;
 };
 
-/// The contour with the parts above the ground polyline (left to right) replaced by the ground
-/// between where it leaves and re-enters; the ground beyond its ends continues level.
-Contour clipBelowGround(const Contour& contour, const std::vector<SpacePoint>& ground);
+/// The parts of the contour under the ground polyline (left to right, level beyond its ends): the
+/// contour itself when nothing of it lies above, none when all of it does, and one contour for each
+/// piece that the ground cuts off, closed along the ground.
+std::vector<Contour> clipBelowGround(const Contour& contour, const std::vector<SpacePoint>& ground);
 
 } // namespace kv

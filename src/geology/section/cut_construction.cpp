@@ -20,18 +20,31 @@ double distanceSquared(const SpacePoint& a, const SpacePoint& b)
     return dx * dx + dy * dy;
 }
 
-/// The ground's own vertices strictly between two x, from `fromX` towards `toX`: the relief a body
-/// takes between its ends (the ground's two ends are the column tops, which the body has already).
-std::vector<SpacePoint> groundBetween(const std::vector<SpacePoint>& ground, float fromX, float toX)
+/// A level above the pair, its ground and its cut line.
+float skyOf(const ColumnPair& pair, const CutLine& cut, const std::vector<SpacePoint>& ground)
 {
-    const float lo = std::min(fromX, toX), hi = std::max(fromX, toX);
-    std::vector<SpacePoint> result;
-    for (std::size_t i = 1; i + 1 < ground.size(); ++i)
-        if (ground[i].x > lo && ground[i].x < hi)
-            result.push_back(ground[i]);
-    if (fromX > toX)
-        std::reverse(result.begin(), result.end());
-    return result;
+    float top = std::max({pair.left.start.y, pair.right.start.y, cut.top.y, cut.bottom.y});
+    for (const SpacePoint& p : ground)
+        top = std::max(top, p.y);
+    for (const ColumnSide* side : {&pair.left, &pair.right})
+        for (const LayerEntry& e : side->entries)
+            top = std::max(top, e.bottom.y);
+    return top + 1 + std::fabs(top) * 1e-3f;
+}
+
+/// The cut points of the side's boundaries, lowest first: the first on the whole cut line, each
+/// further one on the piece between A and the previous one, so that no two boundaries cross.
+std::vector<SpacePoint> cutPointsOf(const ColumnPair& pair, PairSide side, const CutLine& cut)
+{
+    const ColumnSide& column = pair.side(side);
+    const std::vector<SpacePoint> targets = placeLayerEnds(pair.side(otherSide(side)), column.entries.size());
+    std::vector<SpacePoint> points;
+    SpacePoint pieceBottom = cut.bottom;
+    for (std::size_t k = 0; k < column.entries.size(); ++k) {
+        pieceBottom = cutPointOn(cut.top, pieceBottom, column.entries[k].bottom, targets[k]);
+        points.push_back(pieceBottom);
+    }
+    return points;
 }
 
 struct SideFlags
@@ -64,8 +77,13 @@ CutLine placeCutLine(const ColumnPair& pair, CutFractions fractions, const std::
     cut.bottomFraction = fractions.bottom;
     cut.top = pointAlong(pair.left.start, pair.right.start, fractions.top);
     cut.bottom = pointAlong(pair.left.end, pair.right.end, fractions.bottom);
-    if (!ground.empty())
-        cut.top = groundPointAt(ground, cut.top.x);
+    // A ground above the top line lifts A onto it; where the ground dips, A stays on the top line so
+    // that every boundary still meets the cut line, and the bodies are cut off at the ground.
+    if (!ground.empty()) {
+        const SpacePoint onGround = groundPointAt(ground, cut.top.x);
+        if (onGround.y > cut.top.y)
+            cut.top = onGround;
+    }
     return cut;
 }
 
@@ -90,19 +108,13 @@ SpacePoint cutPointOn(const SpacePoint& pieceTop, const SpacePoint& pieceBottom,
             float(pieceTop.z + (double(pieceBottom.z) - pieceTop.z) * s)};
 }
 
-CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut, const std::wstring& footName,
-                       const std::vector<SpacePoint>& ground)
+CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut,
+                       const std::wstring& footName, const std::vector<SpacePoint>& ground)
 {
     const ColumnSide& column = pair.side(side);
     const std::size_t n = column.entries.size();
-    const std::vector<SpacePoint> targets = placeLayerEnds(pair.side(otherSide(side)), n);
-
     CutStack stack;
-    SpacePoint pieceBottom = cut.bottom;
-    for (std::size_t k = 0; k < n; ++k) {
-        pieceBottom = cutPointOn(cut.top, pieceBottom, column.entries[k].bottom, targets[k]);
-        stack.cutPoints.push_back(pieceBottom);
-    }
+    stack.cutPoints = cutPointsOf(pair, side, cut);
 
     // Level j of the column: its end, the entries' bottoms, its start; each meets the cut line at
     // B, the cut points, A.
@@ -120,9 +132,6 @@ CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut
         const CornerEntry columnLower{columnAt(j), foot ? flags.end : CornerFlag::Vertex};
         const CornerEntry cutUpper{cutAt(j + 1), CornerFlag::Vertex};
         const CornerEntry cutLower{cutAt(j), CornerFlag::Vertex};
-        std::vector<SpacePoint> relief;
-        if (closing)
-            relief = groundBetween(ground, column.start.x, cut.top.x);
 
         BodyDraft body;
         body.text = foot ? footName : column.entries[j - 1].code;
@@ -130,18 +139,25 @@ CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut
         body.columnPoint = closing ? columnLower.point : columnUpper.point;
         const CornerPair onColumn = edge(columnUpper.point, columnLower.point, CornerFlag::OnColumn);
         const CornerPair onCut = edge(cutUpper.point, cutLower.point, CornerFlag::PinchOut);
+        // Under the ground a closing strip reaches up to a level above everything, and the body
+        // builder cuts it off at the ground: it then takes the relief between its own ends, and a
+        // contact that rises above a valley of the ground leaves no fold.
+        const bool underGround = closing && !ground.empty();
+        const float sky = underGround ? skyOf(pair, cut, ground) : 0.f;
+        const CornerEntry skyAtColumn{{column.start.x, sky, 0.f}, CornerFlag::Vertex};
+        const CornerEntry skyAtCut{{cut.top.x, sky, 0.f}, CornerFlag::Vertex};
+
         if (side == PairSide::Left) {
-            body.contour.push_back(columnUpper);
-            for (const SpacePoint& p : relief)
-                body.contour.push_back({p, CornerFlag::Vertex});
-            body.contour.insert(body.contour.end(), {cutUpper, cutLower, columnLower});
+            body.contour =
+                underGround ? Contour{skyAtColumn, skyAtCut, cutUpper} : Contour{columnUpper, cutUpper};
+            body.contour.insert(body.contour.end(), {cutLower, columnLower});
             body.leftEdge = onColumn;
             body.rightEdge = onCut;
         } else {
-            body.contour.push_back(cutUpper);
-            for (auto p = relief.rbegin(); p != relief.rend(); ++p)
-                body.contour.push_back({*p, CornerFlag::Vertex});
-            body.contour.insert(body.contour.end(), {columnUpper, columnLower, cutLower});
+            body.contour = underGround ? Contour{skyAtCut, skyAtColumn} : Contour{cutUpper, columnUpper};
+            body.contour.insert(body.contour.end(), {columnLower, cutLower});
+            if (underGround)
+                body.contour.push_back(cutUpper);
             body.leftEdge = onCut;
             body.rightEdge = onColumn;
         }
@@ -182,8 +198,8 @@ LayerCases buildSplitLine(const ColumnPair& pair, const FootNames& feet, const B
     const CutLine cut = placeCutLine(pair, cutFractionsOf(topLayerSideCode(pair)), bodies.ground());
     LayerCases result;
     for (PairSide side : {PairSide::Left, PairSide::Right}) {
-        CutStack stack = buildCutStack(pair, side, cut, side == PairSide::Left ? feet.left : feet.right,
-                                       bodies.ground());
+        CutStack stack =
+            buildCutStack(pair, side, cut, side == PairSide::Left ? feet.left : feet.right, bodies.ground());
         for (BodyDraft& body : stack.bodies) {
             body.corners = {topLineRecord(cut, pair), bottomLineRecord(cut, pair)};
             bodies.add(pair, std::move(body), result);

@@ -32,9 +32,10 @@ struct CutFractions
 };
 CutFractions cutFractionsOf(int sideCode);
 
-/// A = L.start + top × (R.start − L.start), B = L.end + bottom × (R.end − L.end); with a ground line
-/// A is moved onto the ground at its x.
-CutLine placeCutLine(const ColumnPair& pair, CutFractions fractions, const std::vector<SpacePoint>& ground = {});
+/// A = L.start + top × (R.start − L.start), B = L.end + bottom × (R.end − L.end); a ground line above
+/// A lifts it onto the ground at its x.
+CutLine placeCutLine(const ColumnPair& pair, CutFractions fractions,
+                     const std::vector<SpacePoint>& ground = {});
 
 /// Where the boundary from `from` towards `target` meets the piece of the cut line from `pieceTop`
 /// to `pieceBottom`; the nearer end of the piece when it passes the piece by, or runs parallel to it.
@@ -50,13 +51,15 @@ struct CutStack
     std::vector<SpacePoint> cutPoints;
     /// The foot (below the lowest boundary, named `footName`), one strip per entry (named by its
     /// code) and the closing strip up to the side's start and A; a side without entries is one body
-    /// from its end to its start. Contours run clockwise from the body's upper left corner; the
-    /// closing strip takes the ground between the column and A. The records are left to the builder.
+    /// from its end to its start. Contours run clockwise from the body's upper left corner. With a
+    /// ground line the closing strip reaches up above the ground, so it must end in a `BodyBuilder`
+    /// with the same ground, which cuts it off there: it then takes the relief between the column
+    /// and A. The records are left to the builder.
     std::vector<BodyDraft> bodies;
 };
 
-CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut, const std::wstring& footName,
-                       const std::vector<SpacePoint>& ground = {});
+CutStack buildCutStack(const ColumnPair& pair, PairSide side, const CutLine& cut,
+                       const std::wstring& footName, const std::vector<SpacePoint>& ground = {});
 
 /// Pinch-out records of a cut: a point of the cut line, A on the top line, B on the bottom line.
 CornerRecord cutLineRecord(const CutLine& cut, const SpacePoint& point);

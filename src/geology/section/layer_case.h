@@ -24,8 +24,8 @@ struct ContactLine
     /// The same two end points, in either direction.
     bool isSameSegment(const ContactLine& other) const
     {
-        return (pointsEqual3(from, other.from) && pointsEqual3(to, other.to))
-               || (pointsEqual3(from, other.to) && pointsEqual3(to, other.from));
+        return (pointsEqual3(from, other.from) && pointsEqual3(to, other.to)) ||
+               (pointsEqual3(from, other.to) && pointsEqual3(to, other.from));
     }
     friend bool operator==(const ContactLine&, const ContactLine&) = default;
 };
@@ -33,15 +33,15 @@ struct ContactLine
 /// One layer body.
 struct LayerCase
 {
-    std::wstring text; // the body's index: its IGE
-    ColumnPair pair;   // the pair as it was when the body was made (its working lists empty)
+    std::wstring text;              // the body's index: its IGE
+    ColumnPair pair;                // the pair as it was when the body was made (its working lists empty)
     std::vector<ContactLine> lines; // in outline order, the closing edge last
     /// Drawing records the section editor attaches to the body; lowered with it.
     std::vector<Ref<GLObjectDB>> extra;
-    std::vector<SpacePoint> contour; // the outline in order, closed from the last point to the first
+    std::vector<SpacePoint> contour;   // the outline in order, closed from the last point to the first
     std::vector<CornerRecord> corners; // pinch-out records
     CornerSet cornerSet;
-    SpacePoint anchor; // where the index text stands
+    SpacePoint anchor;    // where the index text stands
     CornerPair leftEdge;  // upper and lower point of the body's left boundary
     CornerPair rightEdge; // the same on its right boundary
 };

@@ -66,7 +66,7 @@ LayerCaseKind chooseLayerCase(const ColumnPair& pair)
     const std::size_t nR = pair.right.entries.size();
     if (pair.kind == kPairLastGroup && (nL == 0 || nR == 0 || (nL == 1 && nR == 1)))
         return pair.left.hasNoThickness() && pair.right.hasNoThickness() ? LayerCaseKind::None
-                                                                          : LayerCaseKind::SplitLine;
+                                                                         : LayerCaseKind::SplitLine;
     if (nL >= 1 && nR >= 1)
         return withEntriesOnBothSides(nL, nR, pair.kind);
     if (nL >= 1)
@@ -131,8 +131,9 @@ bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, co
 LayerCases buildSplitLineCase(const LayerCaseContext& context, const ColumnPair& pair)
 {
     const BodyBuilder bodies(context.nameNearHole, groundOfPair(context, pair));
-    return buildSplitLine(pair, {footNameOf(context, pair, PairSide::Left), footNameOf(context, pair, PairSide::Right)},
-                          bodies);
+    return buildSplitLine(
+        pair, {footNameOf(context, pair, PairSide::Left), footNameOf(context, pair, PairSide::Right)},
+        bodies);
 }
 
 LayerCaseDispatcher::LayerCaseDispatcher()

@@ -84,14 +84,16 @@ public:
     void setBuilder(LayerCaseKind kind, LayerCaseBuilder builder);
     /// Replaces the test that sends a contradicting result to the split line.
     void setSplitLineCheck(
-        std::function<bool(const LayerCaseContext&, const ColumnPair&, LayerCaseKind, const LayerCases&)> check);
+        std::function<bool(const LayerCaseContext&, const ColumnPair&, LayerCaseKind, const LayerCases&)>
+            check);
 
     /// std::logic_error when the builder the pair needs is not registered.
     LayerCases buildLayerCases(const LayerCaseContext& context, const ColumnPair& pair) const;
 
 private:
     std::array<LayerCaseBuilder, std::size_t(LayerCaseKind::Count)> builders_;
-    std::function<bool(const LayerCaseContext&, const ColumnPair&, LayerCaseKind, const LayerCases&)> needsSplitLine_;
+    std::function<bool(const LayerCaseContext&, const ColumnPair&, LayerCaseKind, const LayerCases&)>
+        needsSplitLine_;
 };
 
 /// The split line as a registered builder: ground from the context, feet after their boreholes.

@@ -60,6 +60,41 @@ TEST(BodyBuilderTest, ContactLinesRunAlongTheOutlineAndMarkColumnEdges)
     EXPECT_EQ(single[0].to, single[0].from);
 }
 
+TEST(BodyBuilderTest, ContourHelpersOrderCornersAndPlaceLayerEnds)
+{
+    // A shuffled rectangle comes back as its outline, each flag with its point.
+    const Contour shuffled{{{3, 10}, CornerFlag::LeftStart},
+                           {{13, 0}, CornerFlag::RightEnd},
+                           {{13, 10}, CornerFlag::RightStart},
+                           {{3, 0}, CornerFlag::LeftEnd}};
+    const Contour route = orderContourPoints(shuffled);
+    ASSERT_EQ(route.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const SpacePoint& a = route[i].point;
+        const SpacePoint& b = route[(i + 1) % 4].point;
+        EXPECT_TRUE(a.x == b.x || a.y == b.y) << "a diagonal from " << i; // no crossed route
+    }
+    EXPECT_EQ(route[0].flag, int(CornerFlag::LeftStart));
+
+    ColumnPair pair = levelPair();
+    pair.right.entries = {{L"a", 3, L"1.00", {13, 4, 0}, {13, 4, 0}},
+                          {L"b", 4, L"2.00", {13, 2, 0}, {13, 2, 0}}};
+    const auto ends = placeLayerEnds(pair, PairSide::Left);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NEAR(ends[0].y, 10.f / 3, 1e-5);
+    EXPECT_NEAR(ends[1].y, 20.f / 3, 1e-5);
+    EXPECT_EQ(ends[0].x, 3.f);
+    EXPECT_TRUE(placeLayerEnds(pair, PairSide::Right).empty());
+
+    // The pair's own list walk, into a new list; the pair keeps its working list.
+    pair.numbers = {99};
+    ColumnPair walked(pair);
+    walked.collectLayerNumbers();
+    EXPECT_EQ(collectPairNumbers(pair), walked.numbers);
+    EXPECT_EQ(walked.numbers.front(), 4);
+    EXPECT_EQ(pair.numbers, std::vector<int>{99});
+}
+
 TEST(BodyBuilderTest, ExactlyOneLineStaysVisibleForEachPairOfEndPoints)
 {
     auto bodyWith = [](std::vector<ContactLine> lines) {
@@ -70,7 +105,7 @@ TEST(BodyBuilderTest, ExactlyOneLineStaysVisibleForEachPairOfEndPoints)
     const SpacePoint a{0, 0, 0}, b{4, 3, 0}, c{3, 4, 0}, d{0, 5, 0};
     LayerCases cases{
         bodyWith({{a, b}, {b, c}, {a, d, true}}),
-        bodyWith({{b, a}, {a, c}}),        // a-b again, reversed; a-c is as long as a-b but no twin
+        bodyWith({{b, a}, {a, c}}),         // a-b again, reversed; a-c is as long as a-b but no twin
         bodyWith({{a, b}, {c, b}, {a, d}}), // a-b a third time, b-c reversed; a-d was on a column
     };
     const std::vector<LineRef> selected = selectRepeatedLines(cases);
@@ -119,7 +154,10 @@ TEST(BodyBuilderTest, BodiesWithoutAreaAreDroppedAndRepeatedPointsMerged)
         {"a line", {{{3, 4}, 4}, {{8, 4}, 4}, {{13, 4}, 4}}, false, 0},
         {"a point thrice", {{{3, 4}, 4}, {{3, 4}, 4}, {{3, 4}, 4}}, false, 0},
         {"a sliver", {{{3, 4}, 4}, {{13, 4}, 4}, {{13, 4.00000001f}, 4}}, false, 0},
-        {"a triangle with a repeated corner", {{{3, 4}, 4}, {{13, 4}, 4}, {{13, 4}, 4}, {{3, 8}, 4}, {{3, 4}, 4}}, true, 3},
+        {"a triangle with a repeated corner",
+         {{{3, 4}, 4}, {{13, 4}, 4}, {{13, 4}, 4}, {{3, 8}, 4}, {{3, 4}, 4}},
+         true,
+         3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -161,7 +199,7 @@ TEST(BodyBuilderTest, BodiesAreCutOffAtTheGround)
     const Points ground{{3, 10}, {6, 10}, {8, 6}, {10, 10}, {13, 10}};
     LayerCases out;
     ASSERT_TRUE(BodyBuilder(false, ground).add(pair, draftOf(rectangle()), out));
-    const Points expected{{3, 10}, {6, 10}, {8, 6}, {10, 10}, {13, 10}, {13, 0}, {3, 0}};
+    const Points expected{{10, 10}, {13, 10}, {13, 0}, {3, 0}, {3, 10}, {6, 10}, {8, 6}};
     ASSERT_EQ(out[0].contour.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(out[0].contour[i].x, expected[i].x, 1e-4) << i;
@@ -184,6 +222,19 @@ TEST(BodyBuilderTest, BodiesAreCutOffAtTheGround)
     const double area = std::fabs(doubleSignedArea(out[0].contour)) / 2;
     // 40 under the boundary, less the two triangles of the dip below y = 4 (base 10/7, height 1).
     EXPECT_NEAR(area, 40 - 2 * 0.5 * (5.0 / 7) * 1, 1e-3);
+
+    // A dip down to below the body cuts it in two bodies of the same soil.
+    const Points deep{{3, 10}, {8, -2}, {13, 10}};
+    const Contour band{{{3, 8}, 4}, {{13, 8}, 4}, {{13, 2}, 4}, {{3, 2}, 4}};
+    out.clear();
+    ASSERT_TRUE(BodyBuilder(true, deep).add(pair, draftOf(band), out));
+    ASSERT_EQ(out.size(), 2u);
+    for (const LayerCase& piece : out) {
+        EXPECT_EQ(piece.text, L"a");
+        EXPECT_NEAR(std::fabs(doubleSignedArea(piece.contour)) / 2, 12.5,
+                    1e-3); // 5 wide, 6 high, one corner cut
+    }
+    EXPECT_NE(out[0].anchor, out[1].anchor);
 }
 
 } // namespace

@@ -32,10 +32,11 @@ inline bool segmentsMeet(const SpacePoint& a, const SpacePoint& b, const SpacePo
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
         return true;
     auto onSegment = [](const SpacePoint& p, const SpacePoint& q, const SpacePoint& r, double cross) {
-        return cross == 0 && std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y
-               && r.y <= std::max(p.y, q.y);
+        return cross == 0 && std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) &&
+               std::min(p.y, q.y) <= r.y && r.y <= std::max(p.y, q.y);
     };
-    return onSegment(c, d, a, d1) || onSegment(c, d, b, d2) || onSegment(a, b, c, d3) || onSegment(a, b, d, d4);
+    return onSegment(c, d, a, d1) || onSegment(c, d, b, d2) || onSegment(a, b, c, d3) ||
+           onSegment(a, b, d, d4);
 }
 
 inline double area(const std::vector<SpacePoint>& polygon)
@@ -108,8 +109,8 @@ inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerC
                                             const std::vector<SpacePoint>& ground = {})
 {
     using namespace tiling_detail;
-    const std::vector<SpacePoint> top = ground.empty() ? std::vector<SpacePoint>{pair.left.start, pair.right.start}
-                                                       : ground;
+    const std::vector<SpacePoint> top =
+        ground.empty() ? std::vector<SpacePoint>{pair.left.start, pair.right.start} : ground;
     const std::vector<SpacePoint> bottom{pair.left.end, pair.right.end};
     const double x0 = pair.left.start.x, x1 = pair.right.start.x;
 
@@ -127,8 +128,14 @@ inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerC
                 return ::testing::AssertionFailure()
                        << where.str() << " reaches beyond the facing edges at (" << p.x << ", " << p.y << ")";
         }
-        if (!isSimple(contour))
-            return ::testing::AssertionFailure() << where.str() << " is not a simple polygon";
+        if (!isSimple(contour)) {
+            std::ostringstream points;
+            points.precision(9);
+            for (const SpacePoint& p : contour)
+                points << " (" << p.x << ", " << p.y << ")";
+            return ::testing::AssertionFailure()
+                   << where.str() << " is not a simple polygon:" << points.str();
+        }
         const double a = area(contour);
         if (a <= 0)
             return ::testing::AssertionFailure() << where.str() << " has no area";
@@ -159,7 +166,8 @@ inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerC
         for (int j = 0; j < kSamples; ++j) {
             const double x = x0 + (x1 - x0) * (i + 0.37) / kSamples;
             const double y = yLow + (yHigh - yLow) * (j + 0.41) / kSamples;
-            bool nearEdge = std::fabs(heightOn(top, x) - y) < margin || std::fabs(heightOn(bottom, x) - y) < margin;
+            bool nearEdge =
+                std::fabs(heightOn(top, x) - y) < margin || std::fabs(heightOn(bottom, x) - y) < margin;
             int count = 0;
             for (const LayerCase& body : bodies) {
                 const auto& c = body.contour;

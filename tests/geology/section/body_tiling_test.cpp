@@ -28,8 +28,8 @@ TEST(BodyTilingTest, SeesGapsOverlapsAndBrokenPolygons)
     const LayerCase upper = bodyOf({{3, 10}, {13, 10}, {13, 4}, {3, 6}});
     const LayerCase lower = bodyOf({{3, 6}, {13, 4}, {13, 0}, {3, 0}});
     EXPECT_TRUE(tiling::tilesPair(pair, {upper, lower}));
-    EXPECT_FALSE(tiling::tilesPair(pair, {upper}));               // a gap
-    EXPECT_FALSE(tiling::tilesPair(pair, {upper, lower, lower})); // an overlap
+    EXPECT_FALSE(tiling::tilesPair(pair, {upper}));                                        // a gap
+    EXPECT_FALSE(tiling::tilesPair(pair, {upper, lower, lower}));                          // an overlap
     EXPECT_FALSE(tiling::tilesPair(pair, {bodyOf({{3, 10}, {13, 10}, {3, 0}, {13, 0}})})); // crossed
     LayerCase broken = lower;
     broken.contour[1].y = std::numeric_limits<float>::quiet_NaN();
@@ -37,7 +37,8 @@ TEST(BodyTilingTest, SeesGapsOverlapsAndBrokenPolygons)
     // Two bodies of the right total area, one of them reaching above the ground.
     const std::vector<SpacePoint> ground{{3, 10}, {8, 12}, {13, 10}};
     EXPECT_FALSE(tiling::tilesPair(pair, {upper, lower}, ground)); // the ground's bump is left out
-    EXPECT_TRUE(tiling::tilesPair(pair, {bodyOf({{3, 10}, {8, 12}, {13, 10}, {13, 4}, {3, 6}}), lower}, ground));
+    EXPECT_TRUE(
+        tiling::tilesPair(pair, {bodyOf({{3, 10}, {8, 12}, {13, 10}, {13, 4}, {3, 6}}), lower}, ground));
 }
 
 } // namespace

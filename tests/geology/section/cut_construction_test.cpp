@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 namespace kv {
@@ -16,8 +17,8 @@ LayerEntry entry(const wchar_t* code, int number, SpacePoint bottom)
     return {code, number, L"1.00", bottom, bottom};
 }
 
-ColumnPair pairOf(SpacePoint ls, SpacePoint le, SpacePoint rs, SpacePoint re, std::vector<LayerEntry> leftEntries,
-                  std::vector<LayerEntry> rightEntries, int number = 2)
+ColumnPair pairOf(SpacePoint ls, SpacePoint le, SpacePoint rs, SpacePoint re,
+                  std::vector<LayerEntry> leftEntries, std::vector<LayerEntry> rightEntries, int number = 2)
 {
     ColumnSide left{L"1", 1, L"0.0", L"9.00", ls, le, std::move(leftEntries)};
     ColumnSide right{L"2", 1, L"0.0", L"9.00", rs, re, std::move(rightEntries)};
@@ -36,6 +37,20 @@ void expectContour(const Contour& actual, const Points& expected)
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         expectNear(actual[i].point, expected[i]);
+    }
+}
+
+/// The same closed outline, whichever point it starts at.
+void expectCyclic(const Points& actual, const Points& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (std::hypot(actual[i].x - expected[0].x, actual[i].y - expected[0].y) < 1e-3)
+            start = i;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        expectNear(actual[(start + i) % actual.size()], expected[i]);
     }
 }
 
@@ -63,9 +78,9 @@ TEST(CutConstructionTest, CutPointIsTheCrossingOrTheNearerEndOfItsPiece)
 {
     const SpacePoint a{10, 10}, b{6, 0};
     expectNear(cutPointOn(a, b, {3, 4}, {13, 5}), {7.7916667f, 4.4791667f});
-    expectNear(cutPointOn(a, b, {3, 12}, {13, 11}), a);   // passes above the piece
-    expectNear(cutPointOn(a, b, {3, -2}, {13, -1}), b);   // passes below it
-    expectNear(cutPointOn(a, b, {1, 0}, {5, 10}), b);     // parallel, nearer to B
+    expectNear(cutPointOn(a, b, {3, 12}, {13, 11}), a);           // passes above the piece
+    expectNear(cutPointOn(a, b, {3, -2}, {13, -1}), b);           // passes below it
+    expectNear(cutPointOn(a, b, {1, 0}, {5, 10}), b);             // parallel, nearer to B
     EXPECT_NE(cutPointOn(a, b, {3, 12}, {13, 11}), SpacePoint{}); // never the origin
 }
 
@@ -123,13 +138,32 @@ TEST(CutConstructionTest, ClosingStripsTakeTheGroundBetweenTheirOwnEnds)
     const Points ground{{3, 10}, {8, 14}, {11, 12}, {13, 10}};
     const CutLine cut = placeCutLine(pair, cutFractionsOf(2), ground);
     expectNear(cut.top, {10, 12.666667f});
-    const CutStack left = buildCutStack(pair, PairSide::Left, cut, L"foot", ground);
-    const SpacePoint c0 = left.cutPoints[0];
-    expectContour(left.bodies[1].contour, {{3, 10}, {8, 14}, cut.top, c0, {3, 4}});
-    const CutStack right = buildCutStack(pair, PairSide::Right, cut, L"host", ground);
-    expectContour(right.bodies[0].contour, {cut.top, {11, 12}, {13, 10}, {13, 0}, {6, 0}});
+    const SpacePoint c0 = buildCutStack(pair, PairSide::Left, cut, L"foot", ground).cutPoints[0];
 
     const LayerCases bodies = buildSplitLine(pair, {L"foot", L"host"}, BodyBuilder(false, ground));
+    ASSERT_EQ(bodies.size(), 3u);
+    expectCyclic(bodies[1].contour, {{3, 10}, {8, 14}, cut.top, c0, {3, 4}});
+    expectCyclic(bodies[2].contour, {cut.top, {11, 12}, {13, 10}, {13, 0}, {6, 0}});
+    EXPECT_TRUE(tiling::tilesPair(pair, bodies, ground));
+}
+
+// A steep span under a ground above its top line: A is lifted onto the ground, the cut point lies
+// left of and above it, and the closing strip follows the ground from the column down to A.
+TEST(CutConstructionTest, SteepSpanUnderTheGroundFollowsTheGroundToA)
+{
+    const ColumnPair pair = pairOf({3, 110}, {3, 100}, {13, 10}, {13, 0}, {entry(L"b", 1, {3, 105})}, {});
+    const Points ground{{3, 110}, {8, 70}, {13, 10}};
+    const CutLine cut = placeCutLine(pair, cutFractionsOf(2), ground);
+    expectNear(cut.top, {10, 46});
+    const SpacePoint c0{7.25f, 62.5f};
+    expectNear(buildCutStack(pair, PairSide::Left, cut, L"foot", ground).cutPoints[0], c0);
+
+    const LayerCases bodies = buildSplitLine(pair, {L"foot", L"host"}, BodyBuilder(false, ground));
+    ASSERT_EQ(bodies.size(), 3u);
+    expectCyclic(bodies[0].contour, {{3, 105}, c0, {6, 70}, {3, 100}});
+    expectCyclic(bodies[1].contour, {{3, 110}, {8, 70}, {10, 46}, c0, {3, 105}});
+    expectCyclic(bodies[2].contour, {{10, 46}, {13, 10}, {13, 0}, {6, 70}});
+    EXPECT_EQ(bodies[1].text, L"b");
     EXPECT_TRUE(tiling::tilesPair(pair, bodies, ground));
 }
 
@@ -138,8 +172,8 @@ TEST(CutConstructionTest, ClosingStripsTakeTheGroundBetweenTheirOwnEnds)
 TEST(CutConstructionTest, BoundariesThatMissTheirPieceEndAtItsNearerEnd)
 {
     // The lower boundary rises steeply, the upper one falls: their crossings are out of order.
-    const ColumnPair pair = pairOf({3, 10}, {3, 0}, {13, 10}, {13, 0},
-                                   {entry(L"b", 1, {3, 1}), entry(L"c", 1, {3, 9})}, {});
+    const ColumnPair pair =
+        pairOf({3, 10}, {3, 0}, {13, 10}, {13, 0}, {entry(L"b", 1, {3, 1}), entry(L"c", 1, {3, 9})}, {});
     const CutLine cut{{10, 10}, {6, 0}, 0.7f, 0.3f};
     const CutStack left = buildCutStack(pair, PairSide::Left, cut, L"foot");
     ASSERT_EQ(left.cutPoints.size(), 2u);
@@ -177,7 +211,8 @@ TEST(CutConstructionTest, SideCodeComesFromTheTopLayers)
     EXPECT_EQ(code(3, 4), 2);
     EXPECT_EQ(code(3, 3), 0);
     // A side without entries counts with the pair's own number.
-    EXPECT_EQ(topLayerSideCode(pairOf({3, 10}, {3, 0}, {13, 10}, {13, 0}, {entry(L"a", 5, {3, 5})}, {}, 2)), 1);
+    EXPECT_EQ(topLayerSideCode(pairOf({3, 10}, {3, 0}, {13, 10}, {13, 0}, {entry(L"a", 5, {3, 5})}, {}, 2)),
+              1);
 }
 
 // Each foot of a split line is named after its own borehole; a side without entries is one body.
@@ -192,13 +227,13 @@ TEST(CutConstructionTest, SplitLineNamesEachFootAfterItsOwnBorehole)
     EXPECT_TRUE(tiling::tilesPair(pair, bodies));
 }
 
-/// Random columns on level and steep spans, with and without ground.
+/// Random columns on level and steep spans, with and without ground, which may dip under contacts.
 TEST(CutConstructionTest, RandomSplitsTileTheSpaceBetweenTheColumns)
 {
     std::mt19937 random(20261229);
     std::uniform_real_distribution<float> unit(0.f, 1.f);
     int tiled = 0;
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 1200; ++round) {
         const float width = 2 + 40 * unit(random);
         const float lx = 3, rx = lx + width;
         const float steep = round % 2 == 0 ? 0.f : (unit(random) - 0.5f) * 200;
@@ -218,13 +253,15 @@ TEST(CutConstructionTest, RandomSplitsTileTheSpaceBetweenTheColumns)
         const ColumnPair pair = pairOf({lx, lTop}, {lx, lBottom}, {rx, rTop}, {rx, rBottom},
                                        entries(lx, lTop, lBottom, L"l"), entries(rx, rTop, rBottom, L"r"));
         Points ground;
-        if (round % 3 == 0) {
+        // Every third ground rises above the straight top line; every third dips under contacts too.
+        const float dip = round % 3 == 1 ? 75.f : 0.f; // down through the whole layer at times
+        if (round % 3 != 2) {
             ground.push_back(pair.left.start);
             const int bumps = 1 + int(unit(random) * 4);
             for (int k = 1; k <= bumps; ++k) {
                 const float x = lx + width * k / (bumps + 1);
                 const float straight = lTop + (rTop - lTop) * (x - lx) / width;
-                ground.push_back({x, straight + 6 * unit(random)}); // above the straight top line
+                ground.push_back({x, straight + 6 * unit(random) - dip * unit(random)});
             }
             ground.push_back(pair.right.start);
         }
@@ -233,7 +270,7 @@ TEST(CutConstructionTest, RandomSplitsTileTheSpaceBetweenTheColumns)
         ASSERT_TRUE(tiling::tilesPair(pair, bodies, ground));
         ++tiled;
     }
-    EXPECT_EQ(tiled, 400);
+    EXPECT_EQ(tiled, 1200);
 }
 
 } // namespace

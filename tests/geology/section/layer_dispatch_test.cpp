@@ -39,13 +39,24 @@ TEST(LayerDispatchTest, EntryCountsAndKindChooseTheBuilder)
         K expected;
     };
     const Row rows[] = {
-        {1, 1, 0, K::OneToOne},        {1, 3, 0, K::OneToMany},        {1, 2, 18, K::OneToMany},
-        {2, 1, 18, K::ManyToManyLast}, {2, 1, 0, K::ManyToAny},        {4, 3, 5, K::ManyToAny},
-        {1, 0, 0, K::WedgeLeftOne},    {2, 0, 0, K::WedgesLeftTwo},    {5, 0, 0, K::WedgesLeftMany},
-        {0, 1, 0, K::WedgeRightOne},   {0, 2, 0, K::WedgesRightTwo},   {0, 3, 5, K::WedgesRightMany},
-        {0, 0, 0, K::EmptyBothSides},  {3, 3, 20, K::None},
+        {1, 1, 0, K::OneToOne},
+        {1, 3, 0, K::OneToMany},
+        {1, 2, 18, K::OneToMany},
+        {2, 1, 18, K::ManyToManyLast},
+        {2, 1, 0, K::ManyToAny},
+        {4, 3, 5, K::ManyToAny},
+        {1, 0, 0, K::WedgeLeftOne},
+        {2, 0, 0, K::WedgesLeftTwo},
+        {5, 0, 0, K::WedgesLeftMany},
+        {0, 1, 0, K::WedgeRightOne},
+        {0, 2, 0, K::WedgesRightTwo},
+        {0, 3, 5, K::WedgesRightMany},
+        {0, 0, 0, K::EmptyBothSides},
+        {3, 3, 20, K::None},
         // Without a common layer, one side empty or one entry each: the split line.
-        {1, 1, 18, K::SplitLine},      {0, 2, 18, K::SplitLine},       {3, 0, 18, K::SplitLine},
+        {1, 1, 18, K::SplitLine},
+        {0, 2, 18, K::SplitLine},
+        {3, 0, 18, K::SplitLine},
         {0, 0, 18, K::SplitLine},
     };
     for (const Row& row : rows) {
