@@ -27,6 +27,76 @@ SectionExtent computeSectionExtent(const std::vector<BoreholeExtent>& boreholes)
     return extent;
 }
 
+namespace {
+
+void lower(SpacePoint& p, float dy)
+{
+    p.y -= dy;
+}
+
+template <class Marks>
+void lowerMarks(Marks& marks, float dy)
+{
+    for (auto& [column, list] : marks)
+        for (auto& mark : list)
+            lower(mark.point, dy);
+}
+
+/// Cells of a column, each with a top and a bottom line.
+template <class Strips>
+void lowerStrips(Strips& strips, float dy)
+{
+    for (auto& [column, list] : strips)
+        for (auto& cell : list)
+            for (SpacePoint* p :
+                 {&cell.topEdge[0], &cell.topEdge[1], &cell.bottomEdge[0], &cell.bottomEdge[1]})
+                lower(*p, dy);
+}
+
+void lowerBody(LayerCase& body, float dy)
+{
+    body.pair.shiftVertically(dy);
+    for (ContactLine& line : body.lines) {
+        lower(line.from, dy);
+        lower(line.to, dy);
+    }
+    for (SpacePoint& p : body.contour)
+        lower(p, dy);
+    for (CornerRecord& record : body.corners) {
+        lower(record.corner.corner.point, dy);
+        lower(record.segment.first.point, dy);
+        lower(record.segment.second.point, dy);
+    }
+    for (CornerEntry& entry : body.cornerSet.entries)
+        lower(entry.point, dy);
+    for (CornerPair* edge : {&body.leftEdge, &body.rightEdge}) {
+        lower(edge->first.point, dy);
+        lower(edge->second.point, dy);
+    }
+    lower(body.anchor, dy);
+}
+
+} // namespace
+
+void lowerResult(SectionCalcResult& result, float dy)
+{
+    result.ruler.marks = lowerRulerMarks(result.ruler.marks, dy);
+    result.ruler.top -= dy;
+    result.ruler.bottom -= dy;
+    lowerStrips(result.columns, dy);
+    lowerStrips(result.consistencyCells, dy);
+    for (auto& [column, position] : result.positions)
+        position.y -= dy;
+    for (auto& [column, graph] : result.staticGraphs)
+        graph.frame.origin.y -= dy;
+    lowerMarks(result.waterMarks, dy);
+    lowerMarks(result.sampleMarks, dy);
+    lowerMarks(result.skeletonMarks, dy);
+    for (auto& [couple, bodies] : result.layerCases)
+        for (LayerCase& body : bodies)
+            lowerBody(body, dy);
+}
+
 bool SectionResults::insert(const std::wstring& name, SectionCalcResult result)
 {
     return results_.emplace(name, std::move(result)).second;
@@ -92,7 +162,7 @@ void SectionResults::setRulerPosition(float y)
 void SectionResults::lowerToRulerBottom()
 {
     for (auto& [name, result] : results_)
-        result.ruler = lowerToBottom(result.ruler);
+        lowerResult(result, result.ruler.bottom);
 }
 
 } // namespace kv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geology/section/column_items.h"
+#include "geology/section/layer_case.h"
 #include "geology/section/ruler.h"
 
 #include <map>
@@ -24,12 +26,25 @@ struct SectionExtent
 /// The highest Z and the lowest Z − depth of the boreholes; both 0 without boreholes.
 SectionExtent computeSectionExtent(const std::vector<BoreholeExtent>& boreholes);
 
-/// What the calculation keeps of one section. Columns, their items and the layer bodies join the
-/// ruler here as they are built.
+/// The layer bodies between each two neighbouring columns.
+using CoupleCases = std::map<ColumnCouple, LayerCases, ColumnCoupleLess>;
+
+/// What the calculation keeps of one section.
 struct SectionCalcResult
 {
     Ruler ruler;
+    ColumnCells columns;       // virtual edge columns included
+    ColumnPositions positions; // each column's x and mouth y
+    ConsistencyCells consistencyCells;
+    WaterMarks waterMarks;
+    SampleMarks sampleMarks;
+    StaticGraphs staticGraphs;   // only with "isStaticGraphSection"
+    SkeletonMarks skeletonMarks; // only for a skeleton section
+    CoupleCases layerCases;
 };
+
+/// Every y of the result decreased by dy: ruler, columns, items and bodies.
+void lowerResult(SectionCalcResult& result, float dy);
 
 /// The results of the last calculation by section name and the current section, on which the
 /// section editor's ruler operations work.

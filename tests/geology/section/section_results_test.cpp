@@ -9,10 +9,17 @@
 namespace kv {
 namespace {
 
+SectionCalcResult withRuler(const Ruler& ruler)
+{
+    SectionCalcResult result;
+    result.ruler = ruler;
+    return result;
+}
+
 SectionResults resultsWithSection(const std::wstring& name)
 {
     SectionResults results;
-    results.insert(name, {buildRulerMarks(100.0f, 95.3f, 2)}); // marks 101 .. 95, bottom 87
+    results.insert(name, withRuler(buildRulerMarks(100.0f, 95.3f, 2))); // marks 101 .. 95, bottom 87
     results.setCurrentName(name);
     return results;
 }
@@ -107,7 +114,7 @@ TEST(SectionResultsTest, RebuiltRulerStandsOnZero)
 TEST(SectionResultsTest, LoweringPutsEveryBottomAtZeroOnce)
 {
     SectionResults results = resultsWithSection(L"I-I");
-    results.insert(L"II-II", {buildRulerMarks(10, 5, 1)});
+    results.insert(L"II-II", withRuler(buildRulerMarks(10, 5, 1)));
     results.lowerToRulerBottom();
     for (const auto& [name, result] : results.all()) {
         EXPECT_FLOAT_EQ(result.ruler.bottom, 0);

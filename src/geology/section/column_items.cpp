@@ -1,0 +1,253 @@
+#include "geology/section/column_items.h"
+
+#include "base/mexception.h"
+#include "platform/numbers.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+constexpr float kDepthTolerance = 1e-5f;
+
+ColumnEntry placed(const BoreholeRef& column, float x, const BoreholeLogs& logs, const RulerMarks& marks)
+{
+    return {column, x, getDrawingYAt(marks, logs.mouthElevation(column.name))};
+}
+
+BoreholeRef edgeColumnOf(const BoreholeRef& borehole)
+{
+    return {borehole.name, int(ExcavationKind::Virtual), true};
+}
+
+/// The top and bottom lines of a strip of the column between two depths.
+std::pair<std::array<SpacePoint, 2>, std::array<SpacePoint, 2>>
+stripEdges(const ColumnEntry& column, float from, float to, float verticalFactor)
+{
+    const float yTop = column.y - from * verticalFactor;
+    const float yBottom = column.y - to * verticalFactor;
+    return {{SpacePoint{column.x + kCellLeft, yTop, 0}, SpacePoint{column.x + kCellRight, yTop, 0}},
+            {SpacePoint{column.x + kCellLeft, yBottom, 0}, SpacePoint{column.x + kCellRight, yBottom, 0}}};
+}
+
+SpacePoint markPoint(const ColumnEntry& column, float dx, const std::wstring& depthText, float verticalFactor)
+{
+    return {column.x + dx, column.y - readFloatOr(depthText, 0) * verticalFactor, 0};
+}
+
+std::wstring waterDateText(const WaterLevelValue& value)
+{
+    const int year = value.year < 2000 ? value.year + 2000 : value.year;
+    return QLocale().toString(QDate(year, value.month, value.day), QLocale::ShortFormat).toStdWString();
+}
+
+/// One item a row of the column's borehole, in the table's order, under the column's key.
+template <class Items, class Table, class MakeItem>
+Items collectItems(const std::vector<ColumnEntry>& columns, const Table& table, bool edgeColumnsToo,
+                   MakeItem makeItem)
+{
+    Items items;
+    for (const ColumnEntry& column : columns) {
+        if (column.column.edge && !edgeColumnsToo)
+            continue;
+        const auto [first, last] = table.equal_range(PointRows{column.column.name});
+        for (auto row = first; row != last; ++row)
+            items[column.column].push_back(makeItem(column, *row));
+    }
+    return items;
+}
+
+const LayerCell* findCell(const ColumnCells& cells, const BoreholeRef& column, float depth)
+{
+    auto it = cells.find(column);
+    if (it == cells.end())
+        return nullptr;
+    for (const LayerCell& cell : it->second)
+        if (std::fabs(readFloatOr(cell.depthToText, 0) - depth) < kDepthTolerance)
+            return &cell;
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<ColumnEntry> placeColumns(const std::vector<BoreholeRef>& boreholes, const ColumnSpacing& spacing,
+                                      const BoreholeLogs& logs, const RulerMarks& marks)
+{
+    std::vector<ColumnEntry> columns;
+    if (boreholes.empty())
+        return columns;
+    const float h = spacing.horizontalFactor;
+    if (spacing.startDistance != 0)
+        columns.push_back(placed(edgeColumnOf(boreholes.front()), 0, logs, marks));
+    float x = h * float(spacing.startDistance);
+    for (std::size_t i = 0; i < boreholes.size(); ++i) {
+        if (i > 0)
+            x += h * logs.pointDistance(boreholes[i - 1].name, boreholes[i].name);
+        columns.push_back(placed(boreholes[i], x, logs, marks));
+    }
+    if (spacing.endDistance != 0)
+        columns.push_back(
+            placed(edgeColumnOf(boreholes.back()), x + h * float(spacing.endDistance), logs, marks));
+    return columns;
+}
+
+ColumnPositions toPositions(const std::vector<ColumnEntry>& columns)
+{
+    ColumnPositions positions;
+    for (const ColumnEntry& entry : columns)
+        positions.emplace(entry.column, PlanePoint{entry.x, entry.y});
+    return positions;
+}
+
+ColumnCells buildColumnCells(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
+                             float verticalFactor)
+{
+    ColumnCells cells;
+    for (const ColumnEntry& entry : columns) {
+        const std::vector<LogLayer> layers = logs.layers(entry.column.name);
+        if (layers.empty())
+            throw MException(L"Нет литологии для: " + logs.kindLabel(entry.column.name) + entry.column.name +
+                             L". Формирование не возможно!");
+        std::vector<LayerCell>& column = cells[entry.column];
+        float top = 0;
+        for (const LogLayer& layer : layers) {
+            const auto [topEdge, bottomEdge] = stripEdges(entry, top, layer.depth, verticalFactor);
+            column.push_back({layer.ige, layer.depthText, topEdge, bottomEdge});
+            top = layer.depth;
+        }
+    }
+    return cells;
+}
+
+SkeletonMarks buildSkeletonMarks(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
+                                 float verticalFactor)
+{
+    SkeletonMarks marks;
+    for (const ColumnEntry& entry : columns) {
+        for (const LogLayer& layer : logs.layers(entry.column.name))
+            marks[entry.column].push_back(
+                {layer.ige, SpacePoint{entry.x + kCellLeft, entry.y - layer.depth * verticalFactor, 0}});
+    }
+    return marks;
+}
+
+ConsistencyCells buildConsistencyCells(const std::vector<ColumnEntry>& columns, const ConsistencyTable& table,
+                                       float verticalFactor)
+{
+    ConsistencyCells cells;
+    for (const ColumnEntry& column : columns) {
+        if (column.column.edge)
+            continue;
+        // Each row ends an interval that starts at the row before it.
+        float top = 0;
+        const auto [first, last] = table.equal_range(PointRows{column.column.name});
+        for (auto row = first; row != last; ++row) {
+            const float bottom = readFloatOr(row->first.second, 0);
+            const auto [topEdge, bottomEdge] = stripEdges(column, top, bottom, verticalFactor);
+            cells[column.column].push_back({row->second, topEdge, bottomEdge});
+            top = bottom;
+        }
+    }
+    return cells;
+}
+
+WaterMarks buildWaterMarks(const std::vector<ColumnEntry>& columns, const WaterLevelTable& table,
+                           float verticalFactor)
+{
+    return collectItems<WaterMarks>(columns, table, true, [&](const ColumnEntry& column, const auto& row) {
+        return WaterMark{row.first.second, waterDateText(row.second),
+                         markPoint(column, kWaterMarkX, row.first.second, verticalFactor)};
+    });
+}
+
+SampleMarks buildSampleMarks(const std::vector<ColumnEntry>& columns, const SampleTable& table,
+                             const LabSampleTable* lab, float verticalFactor)
+{
+    return collectItems<SampleMarks>(columns, table, false, [&](const ColumnEntry& column, const auto& row) {
+        const LabSampleData* data = nullptr;
+        if (lab) {
+            auto found = lab->find(row.first);
+            data = found == lab->end() ? nullptr : &found->second;
+        }
+        return SampleMark{data, row.second, row.first.second,
+                          markPoint(column, kSampleMarkX, row.first.second, verticalFactor)};
+    });
+}
+
+namespace {
+
+constexpr float kLastGraphWidth = 300;
+constexpr float kGraphExtraHeight = 100;
+constexpr float kGraphTitleHeight = 17;
+constexpr float kGraphGap = 10;
+
+float graphWidth(float space, int widthSetting)
+{
+    switch (widthSetting) {
+    case 0:
+        return space / 3;
+    case 1:
+        return space * 0.5f;
+    default:
+        return space;
+    }
+}
+
+/// The graph is drawn 100 units deeper where its end would otherwise crowd the log's bottom.
+bool graphGrows(float logDepth, float soundingDepth)
+{
+    const float difference = std::fabs(soundingDepth - logDepth);
+    return soundingDepth > logDepth || difference < kDepthTolerance ||
+           (difference > 0.1f && difference <= 1.5f);
+}
+
+} // namespace
+
+StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
+                               const SoundingLookup& soundings, int widthSetting, float verticalFactor)
+{
+    StaticGraphs graphs;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const ColumnEntry& column = columns[i];
+        const std::optional<SoundingInfo> sounding = soundings(column.column.name);
+        if (!sounding)
+            continue;
+        const float space = i + 1 < columns.size() ? columns[i + 1].x - column.x : kLastGraphWidth;
+        const float logDepth = logs.depth(column.column.name);
+        float height = verticalFactor * std::max(logDepth, sounding->depth);
+        if (graphGrows(logDepth, sounding->depth))
+            height += kGraphExtraHeight;
+        const float x = column.x + kCellLeft + kGraphGap;
+        graphs.emplace(column.column,
+                       StaticGraphPlacement{sounding->kind,
+                                            PlaneRect(x, column.y - height, graphWidth(space, widthSetting),
+                                                      height + kGraphTitleHeight)});
+    }
+    return graphs;
+}
+
+std::optional<SpacePoint> findLayerPoint(const ColumnCells& cells, const BoreholeRef& column, float depth)
+{
+    const LayerCell* cell = findCell(cells, column, depth);
+    return cell ? std::optional(cell->bottomEdge[0]) : std::nullopt;
+}
+
+std::optional<SpacePoint> findCellPoint(const ColumnCells& cells, const BoreholeRef& column, float depth)
+{
+    const LayerCell* cell = findCell(cells, column, depth);
+    return cell ? std::optional(cell->topEdge[0]) : std::nullopt;
+}
+
+std::optional<SpacePoint> findColumnBottomPoint(const ColumnCells& cells, const BoreholeRef& column)
+{
+    auto it = cells.find(column);
+    if (it == cells.end() || it->second.empty())
+        return std::nullopt;
+    return it->second.back().bottomEdge[0];
+}
+
+} // namespace kv
