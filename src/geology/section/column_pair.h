@@ -135,6 +135,14 @@ struct CornerSet
 using Contour = std::vector<CornerEntry>;
 using Segment = std::vector<SpacePoint>; // always two points
 
+/// Pair kinds of the layer analysis.
+inline constexpr int kPairPlain = 0;
+/// The bottom pair below a higher left mouth whose right log has ended.
+inline constexpr int kPairBottomRightEnds = 5;
+inline constexpr int kPairNoCommonLayer = 18;
+/// A pair that gets no bodies.
+inline constexpr int kPairNothing = 20;
+
 /// One layer between two neighbouring columns. The working lists are scratch state of the case
 /// builders: a copy starts them empty and `assign` leaves the target's as they are.
 class ColumnPair

@@ -15,12 +15,6 @@ namespace kv {
 /// layer from the deepest up; for a couple without one, a single pair of kind 18.
 using PairMap = std::map<ColumnCouple, std::vector<ColumnPair>, ColumnCoupleLess>;
 
-/// Pair kinds of the layer analysis.
-inline constexpr int kPairPlain = 0;
-inline constexpr int kPairBottomRightEnds =
-    5; // the bottom pair below a higher left mouth, the right log ended
-inline constexpr int kPairNoCommonLayer = 18;
-
 /// The top depth text of a pair that starts at the ground.
 inline constexpr wchar_t kSurfaceDepthText[] = L"0.0";
 /// The key of the pair of two columns without a common layer.

@@ -12,7 +12,7 @@ LayerCaseKind withEntriesOnBothSides(std::size_t nL, std::size_t nR, int kind)
 {
     if (nL == 1)
         return nR == 1 ? LayerCaseKind::OneToOne : LayerCaseKind::OneToMany;
-    return kind == kPairLastGroup ? LayerCaseKind::ManyToManyLast : LayerCaseKind::ManyToAny;
+    return kind == kPairNoCommonLayer ? LayerCaseKind::ManyToManyLast : LayerCaseKind::ManyToAny;
 }
 
 LayerCaseKind withEntriesOnOneSide(PairSide side, std::size_t n)
@@ -64,7 +64,7 @@ LayerCaseKind chooseLayerCase(const ColumnPair& pair)
         return LayerCaseKind::None;
     const std::size_t nL = pair.left.entries.size();
     const std::size_t nR = pair.right.entries.size();
-    if (pair.kind == kPairLastGroup && (nL == 0 || nR == 0 || (nL == 1 && nR == 1)))
+    if (pair.kind == kPairNoCommonLayer && (nL == 0 || nR == 0 || (nL == 1 && nR == 1)))
         return pair.left.hasNoThickness() && pair.right.hasNoThickness() ? LayerCaseKind::None
                                                                          : LayerCaseKind::SplitLine;
     if (nL >= 1 && nR >= 1)

@@ -32,9 +32,6 @@ enum class LayerCaseKind : int {
     Count
 };
 
-inline constexpr int kPairNothing = 20;   // a pair kind that gets no bodies
-inline constexpr int kPairLastGroup = 18; // a pair without a common layer
-
 /// The builder for the pair. Kind 20, facing edges that touch or overlap, and a pair without
 /// entries that pinches out at both columns get none. A pair without a common layer (kind 18) with
 /// no entry on a side, or with one on each, takes the split line, where its own builder would name a
