@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/storage/compound_file.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kv {
+
+// The storages of the older files as the converters open them: a listed element that cannot be
+// read throws KVException with the damaged-project text; only an unlisted one is missing.
+
+std::optional<CompoundStorage> openOldStorage(const CompoundStorage& parent, const std::wstring& name);
+std::optional<std::string> readOldStream(const CompoundStorage& parent, const std::wstring& name);
+/// The stream of the same name inside the storage `name` ("STORAGE_DATA" in "STORAGE_DATA").
+std::optional<std::string> readNestedStream(const CompoundStorage& parent, const std::wstring& name);
+
+/// What a data storage holds: its record version, the number stored after it, and its data stream.
+struct OldRecords
+{
+    std::int32_t version = 0;
+    std::int32_t extra = 0;
+    /// None when the storage has no data stream.
+    std::optional<std::string> data;
+};
+
+/// Opens the data storage `name` of a section. None when the storage is missing or holds no
+/// version stream; a version stream shorter than its two numbers is damage.
+std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const std::wstring& name);
+
+} // namespace kv
