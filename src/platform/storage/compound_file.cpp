@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile-impl.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
 #include <gsf/gsf-input.h>
@@ -67,10 +68,28 @@ bool isStorage(GsfInput* input)
 /// The listed element at `index`, opened; a listed element that cannot be opened is damage.
 std::shared_ptr<CompoundNode> openElement(const std::shared_ptr<CompoundNode>& parent, int index)
 {
-    GsfInput* child = gsf_infile_child_by_index(parent->directory(), index);
+    // Through the class's own function, which reports the failure instead of logging it.
+    GsfInfile* directory = parent->directory();
+    GError* error = nullptr;
+    GsfInput* child = GSF_INFILE_CLASS(G_OBJECT_GET_CLASS(directory))->child_by_index(directory, index, &error);
+    if (error)
+        g_error_free(error);
     if (!child)
         throw CompoundFileDamage(L"a listed element cannot be opened");
     return std::make_shared<CompoundNode>(child, parent, parent->bytes);
+}
+
+/// The library logs what it finds wrong in a document on standard error, which the converters keep
+/// for their own messages; the damage reaches the caller as CompoundFileDamage instead.
+void silenceLibraryLog()
+{
+    static const bool silenced = [] {
+        const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_MESSAGE);
+        for (const char* domain : {"libgsf:msole", "libgsf"})
+            g_log_set_handler(domain, levels, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+        return true;
+    }();
+    (void)silenced;
 }
 
 std::string readAll(const CompoundNode& node)
@@ -132,6 +151,7 @@ std::optional<CompoundFile> CompoundFile::open(std::string bytes)
 {
     if (!hasSignature(bytes))
         return std::nullopt;
+    silenceLibraryLog();
     auto shared = std::make_shared<const std::string>(std::move(bytes));
     GsfInput* memory = gsf_input_memory_new(reinterpret_cast<const guint8*>(shared->data()),
                                             static_cast<gsf_off_t>(shared->size()), FALSE);
