@@ -76,9 +76,10 @@ inline std::string buildCompoundFile(const std::vector<CompoundEntry>& root)
     return file;
 }
 
-/// Damages the directory entry of the element `name`: its first sector then lies far beyond the
-/// end of the file, so the element stays listed but cannot be opened.
-inline void pointEntryBeyondFile(std::string& file, const std::wstring& name)
+/// Damages the directory entry of the element `name` (the given occurrence, counted from 0, when
+/// a storage and its stream share the name): the first sector of a stream then lies far beyond the
+/// end of the file, so the stream stays listed but cannot be opened.
+inline void pointEntryBeyondFile(std::string& file, const std::wstring& name, int occurrence = 0)
 {
     std::string utf16;
     for (wchar_t c : name) {
@@ -86,7 +87,9 @@ inline void pointEntryBeyondFile(std::string& file, const std::wstring& name)
         utf16.push_back(static_cast<char>((c >> 8) & 0xFF));
     }
     utf16.append(2, '\0');
-    const std::size_t entry = file.find(utf16);
+    std::size_t entry = file.find(utf16);
+    for (; occurrence > 0 && entry != std::string::npos; --occurrence)
+        entry = file.find(utf16, entry + 1);
     if (entry == std::string::npos || entry % 128 != 0)
         throw std::runtime_error("no directory entry of that name");
     const std::uint32_t farSector = 0x00FFFFF0;
