@@ -15,7 +15,11 @@
 
 namespace kv {
 
-const ConverterTexts kProjectConverterTexts{kProjectConverterTitle, kOldProjectReadError, kOldProjectConvertError};
+const ConverterTexts& projectConverterTexts()
+{
+    static const ConverterTexts texts{kProjectConverterTitle, kOldProjectReadError, kOldProjectConvertError};
+    return texts;
+}
 
 namespace {
 

@@ -25,7 +25,8 @@ struct ConverterTexts
     std::wstring convertFailed;
 };
 
-extern const ConverterTexts kProjectConverterTexts;
+/// The texts of the project converter.
+const ConverterTexts& projectConverterTexts();
 
 /// Tells the user one message.
 using MessageSink = std::function<void(const std::wstring& message)>;

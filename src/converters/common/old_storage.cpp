@@ -4,6 +4,10 @@
 #include "converters/common/kv_exception.h"
 #include "converters/common/record_reader.h"
 
+#include <QString>
+
+#include <iostream>
+
 namespace kv {
 
 namespace {
@@ -49,6 +53,13 @@ std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const s
     records.extra = reader.readInt32();
     records.data = readNestedStream(*storage, kRecordDataName);
     return records;
+}
+
+void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version)
+{
+    const QString what = version ? QStringLiteral("record version %1").arg(*version) : QStringLiteral("no record version");
+    std::cerr << QStringLiteral("%1: %2, not converted").arg(QString::fromStdWString(storage), what).toLocal8Bit().constData()
+              << std::endl;
 }
 
 } // namespace kv

@@ -29,4 +29,9 @@ struct OldRecords
 /// version stream; a version stream shorter than its two numbers is damage.
 std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const std::wstring& name);
 
+/// Names a storage that holds data the converter leaves out (an unknown or missing record
+/// version, or one that is read and not converted) in one line on standard error; the
+/// conversion goes on.
+void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version);
+
 } // namespace kv

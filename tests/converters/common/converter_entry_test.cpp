@@ -54,7 +54,7 @@ protected:
     int run(const OldFileReader& read)
     {
         const char* arguments[] = {"migrator19", argument_.c_str()};
-        return runConverter(2, arguments, kProjectConverterTexts, read,
+        return runConverter(2, arguments, projectConverterTexts(), read,
                             [this](const std::wstring& message) { messages_.push_back(message); });
     }
 
@@ -145,7 +145,7 @@ TEST_F(ConverterRun, NoPathReadsNothingAndSaysNothing)
 {
     bool called = false;
     const char* arguments[] = {"migrator19", "-"};
-    EXPECT_EQ(runConverter(2, arguments, kProjectConverterTexts,
+    EXPECT_EQ(runConverter(2, arguments, projectConverterTexts(),
                            [&](const QString&, const MessageSink&) {
                                called = true;
                                return std::optional<NewFileWriter>();

@@ -91,5 +91,14 @@ TEST(OldRecords, DamageGivesTheDamagedTextNeverMissing)
         "a listed data stream that cannot be opened");
 }
 
+TEST(OldRecords, AStorageLeftOutIsNamedInOneLine)
+{
+    testing::internal::CaptureStderr();
+    reportNotConverted(L"STORAGE_STATZ_SCALE_DATA", 100);
+    reportNotConverted(L"STORAGE_SWELL_DATA", std::nullopt);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "STORAGE_STATZ_SCALE_DATA: record version 100, not converted\n"
+                                                      "STORAGE_SWELL_DATA: no record version, not converted\n");
+}
+
 } // namespace
 } // namespace kv
