@@ -7,7 +7,8 @@ const std::wstring kOldProjectDamagedError =
     L"Неизвестная ошибка при конвертации проекта.\nВозможно проект запорчен !!!";
 const std::wstring kOldProjectOldFormatError =
     L"Неизвестная ошибка при конвертации проекта.\nВозможно старый формат файла проекта !!!";
-const std::wstring kOldProjectConvertError = L"Ошибка при конвертации проекта или при сохранение базы проекта !";
+const std::wstring kOldProjectConvertError =
+    L"Ошибка при конвертации проекта или при сохранение базы проекта !";
 const std::wstring kProfileModelDamagedError = L"Модель профиля запорчена!";
 const std::wstring kCrossProfileModelDamagedError = L"Модель поперечного профиля запорчена!";
 const std::wstring kUuidError = L"Can't create UUID";

@@ -113,7 +113,8 @@ for entry in sorted(ole.listdir(streams=True, storages=True)):
         print('stream', name, len(data), data.hex())
 )";
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(script), path});
     if (!python.waitForFinished(30000) || python.exitCode() != 0)
         return {};
     return QString::fromUtf8(python.readAllStandardOutput());

@@ -63,7 +63,8 @@ public:
     const std::string& data() const { return bytes_; }
 
 private:
-    template <typename T> OldRecordBuilder& put(T value)
+    template <typename T>
+    OldRecordBuilder& put(T value)
     {
         char raw[sizeof value];
         std::memcpy(raw, &value, sizeof value);

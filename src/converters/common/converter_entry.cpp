@@ -36,8 +36,8 @@ void showMessageBox(const std::wstring& title, const std::wstring& message)
 }
 
 /// Reads the older file; none after any failure, which is then told.
-std::optional<NewFileWriter> readOldFile(const QString& path, const ConverterTexts& texts, const OldFileReader& read,
-                                         const MessageSink& report)
+std::optional<NewFileWriter> readOldFile(const QString& path, const ConverterTexts& texts,
+                                         const OldFileReader& read, const MessageSink& report)
 {
     try {
         if (auto writer = read(path, report))
@@ -80,7 +80,7 @@ bool displayAvailable()
 MessageSink standardMessageSink(const std::wstring& title)
 {
     return [title](const std::wstring& message) {
-        std::cerr << QString::fromStdWString(message).toLocal8Bit().constData() << std::endl;
+        std::cerr << QString::fromStdWString(message).toUtf8().constData() << std::endl;
         if (displayAvailable())
             showMessageBox(title, message);
     };

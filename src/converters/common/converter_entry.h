@@ -35,7 +35,8 @@ using NewFileWriter = std::function<void(std::ostream& out)>;
 /// Reads the older file at `path` into the writer of its new file; none when it is no file the
 /// converter reads, after telling `report` why when there is more to say than `readFailed`.
 /// A KVException is shown, then `readFailed`.
-using OldFileReader = std::function<std::optional<NewFileWriter>(const QString& path, const MessageSink& report)>;
+using OldFileReader =
+    std::function<std::optional<NewFileWriter>(const QString& path, const MessageSink& report)>;
 
 /// Ends a conversion with its own message alone, without the `readFailed` that follows a KVException.
 class ConversionStopped : public MException

@@ -36,7 +36,8 @@ struct NameSortKey
 
 /// Values by name in the order of `nameOrderLess`. A name is a repeat only when its text is
 /// identical to one already held; names that tie keep the order in which they were added.
-template <typename Value> class NameOrderedMap
+template <typename Value>
+class NameOrderedMap
 {
 public:
     /// Adds the value under `name` unless the name is held already; the held value, and whether it
@@ -60,7 +61,8 @@ public:
     bool empty() const { return ordered_.empty(); }
 
     /// Calls `visit(name, value)` for each entry in order.
-    template <typename Visit> void forEach(Visit&& visit) const
+    template <typename Visit>
+    void forEach(Visit&& visit) const
     {
         for (const auto& [key, entry] : ordered_)
             visit(entry.first, entry.second);

@@ -12,7 +12,8 @@ namespace kv {
 
 namespace {
 
-template <typename Open> auto damageAsConversionFailure(Open&& open)
+template <typename Open>
+auto damageAsConversionFailure(Open&& open)
 {
     try {
         return open();
@@ -57,8 +58,12 @@ std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const s
 
 void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version)
 {
-    const QString what = version ? QStringLiteral("record version %1").arg(*version) : QStringLiteral("no record version");
-    std::cerr << QStringLiteral("%1: %2, not converted").arg(QString::fromStdWString(storage), what).toLocal8Bit().constData()
+    const QString what =
+        version ? QStringLiteral("record version %1").arg(*version) : QStringLiteral("no record version");
+    std::cerr << QStringLiteral("%1: %2, not converted")
+                     .arg(QString::fromStdWString(storage), what)
+                     .toUtf8()
+                     .constData()
               << std::endl;
 }
 

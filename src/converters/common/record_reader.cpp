@@ -14,7 +14,8 @@ constexpr std::uint16_t kWideTextMark = 0xFFFE;
 constexpr std::uint16_t kLongerLength = 0xFFFF;
 constexpr std::uint8_t kWordLength = 0xFF;
 
-template <typename T> T littleEndian(const char* bytes)
+template <typename T>
+T littleEndian(const char* bytes)
 {
     T value;
     std::memcpy(&value, bytes, sizeof value);

@@ -23,7 +23,8 @@ struct ReaderCloser
 [[noreturn]] void fail(archive* a, const char* what)
 {
     const char* reason = archive_error_string(a);
-    throw ArchiveDamage(QStringLiteral("%1: %2").arg(QString::fromLatin1(what), QString::fromUtf8(reason ? reason : ""))
+    throw ArchiveDamage(QStringLiteral("%1: %2")
+                            .arg(QString::fromLatin1(what), QString::fromUtf8(reason ? reason : ""))
                             .toStdWString());
 }
 
@@ -129,7 +130,8 @@ std::optional<std::string> readArchiveFile(const std::string& archiveBytes, cons
         fail(a, "the archive cannot be opened");
     const QString wanted = QString::fromStdWString(fileName);
     const bool rar = isRar4(archiveBytes);
-    const std::vector<std::uint32_t> checksums = rar ? rar4FileChecksums(archiveBytes) : std::vector<std::uint32_t>();
+    const std::vector<std::uint32_t> checksums =
+        rar ? rar4FileChecksums(archiveBytes) : std::vector<std::uint32_t>();
     archive_entry* entry = nullptr;
     for (std::size_t index = 0;; ++index) {
         const int status = archive_read_next_header(a, &entry);
@@ -137,7 +139,8 @@ std::optional<std::string> readArchiveFile(const std::string& archiveBytes, cons
             return std::nullopt;
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
             fail(a, "the archive's entries cannot be read");
-        if (archive_entry_filetype(entry) != AE_IFREG || lastComponent(entry).compare(wanted, Qt::CaseInsensitive) != 0)
+        if (archive_entry_filetype(entry) != AE_IFREG ||
+            lastComponent(entry).compare(wanted, Qt::CaseInsensitive) != 0)
             continue;
         if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > static_cast<la_int64_t>(limit))
             fail(a, "the file is larger than allowed");

@@ -1,8 +1,8 @@
 #include "platform/storage/compound_file.h"
 
 #include <QString>
-#include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile-impl.h>
+#include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
 #include <gsf/gsf-input.h>
@@ -17,10 +17,10 @@ namespace kv {
 /// document's bytes, which the memory input reads in place.
 struct CompoundNode
 {
-    CompoundNode(GsfInput* input, std::shared_ptr<CompoundNode> parent, std::shared_ptr<const std::string> bytes)
+    CompoundNode(GsfInput* input, std::shared_ptr<CompoundNode> parent,
+                 std::shared_ptr<const std::string> bytes)
         : input(input), parent(std::move(parent)), bytes(std::move(bytes))
-    {
-    }
+    {}
     ~CompoundNode() { g_object_unref(input); }
     CompoundNode(const CompoundNode&) = delete;
     CompoundNode& operator=(const CompoundNode&) = delete;
@@ -71,7 +71,8 @@ std::shared_ptr<CompoundNode> openElement(const std::shared_ptr<CompoundNode>& p
     // Through the class's own function, which reports the failure instead of logging it.
     GsfInfile* directory = parent->directory();
     GError* error = nullptr;
-    GsfInput* child = GSF_INFILE_CLASS(G_OBJECT_GET_CLASS(directory))->child_by_index(directory, index, &error);
+    GsfInput* child =
+        GSF_INFILE_CLASS(G_OBJECT_GET_CLASS(directory))->child_by_index(directory, index, &error);
     if (error)
         g_error_free(error);
     if (!child)
@@ -84,9 +85,11 @@ std::shared_ptr<CompoundNode> openElement(const std::shared_ptr<CompoundNode>& p
 void silenceLibraryLog()
 {
     static const bool silenced = [] {
-        const auto levels = static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_MESSAGE);
+        const auto levels =
+            static_cast<GLogLevelFlags>(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_MESSAGE);
         for (const char* domain : {"libgsf:msole", "libgsf"})
-            g_log_set_handler(domain, levels, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
+            g_log_set_handler(
+                domain, levels, [](const gchar*, GLogLevelFlags, const gchar*, gpointer) {}, nullptr);
         return true;
     }();
     (void)silenced;
@@ -144,7 +147,8 @@ std::optional<std::string> CompoundStorage::stream(const std::wstring& name) con
 
 bool CompoundFile::hasSignature(const std::string& bytes)
 {
-    return bytes.size() >= kSignature.size() && std::memcmp(bytes.data(), kSignature.data(), kSignature.size()) == 0;
+    return bytes.size() >= kSignature.size() &&
+           std::memcmp(bytes.data(), kSignature.data(), kSignature.size()) == 0;
 }
 
 std::optional<CompoundFile> CompoundFile::open(std::string bytes)

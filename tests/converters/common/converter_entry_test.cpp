@@ -62,7 +62,8 @@ protected:
     void expectUnchanged()
     {
         EXPECT_EQ(readFile(path_), kOld);
-        EXPECT_EQ(QDir(home_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Участок.KVR")});
+        EXPECT_EQ(QDir(home_.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("Участок.KVR")});
     }
 
     static OldFileReader writing(NewFileWriter writer)
@@ -99,7 +100,9 @@ TEST_F(ConverterRun, EveryFailureGivesZeroAMessageAndTheFileUnchanged)
         std::vector<std::wstring> messages;
     };
     const auto failing = [](auto exception) {
-        return [exception](const QString&, const MessageSink&) -> std::optional<NewFileWriter> { throw exception; };
+        return [exception](const QString&, const MessageSink&) -> std::optional<NewFileWriter> {
+            throw exception;
+        };
     };
     const auto failingWrite = [](auto exception) {
         return writing([exception](std::ostream& out) {
@@ -108,7 +111,8 @@ TEST_F(ConverterRun, EveryFailureGivesZeroAMessageAndTheFileUnchanged)
         });
     };
     const std::vector<Case> cases = {
-        {"nothing read", [](const QString&, const MessageSink&) { return std::optional<NewFileWriter>(); },
+        {"nothing read",
+         [](const QString&, const MessageSink&) { return std::optional<NewFileWriter>(); },
          {kOldProjectReadError}},
         {"the reader's own message first",
          [](const QString&, const MessageSink& report) {
@@ -116,7 +120,9 @@ TEST_F(ConverterRun, EveryFailureGivesZeroAMessageAndTheFileUnchanged)
              return std::optional<NewFileWriter>();
          },
          {kOldProjectOldFormatError, kOldProjectReadError}},
-        {"a conversion failure", failing(KVException(kOldProjectDamagedError)), {kOldProjectDamagedError, kOldProjectReadError}},
+        {"a conversion failure",
+         failing(KVException(kOldProjectDamagedError)),
+         {kOldProjectDamagedError, kOldProjectReadError}},
         {"a failure without text", failing(KVException(L"")), {kOldProjectReadError}},
         {"a stop", failing(ConversionStopped(L"Неизвестная версия")), {L"Неизвестная версия"}},
         {"any other failure while reading", failing(std::runtime_error("stoi")), {kOldProjectConvertError}},
@@ -145,12 +151,13 @@ TEST_F(ConverterRun, NoPathReadsNothingAndSaysNothing)
 {
     bool called = false;
     const char* arguments[] = {"migrator19", "-"};
-    EXPECT_EQ(runConverter(2, arguments, projectConverterTexts(),
-                           [&](const QString&, const MessageSink&) {
-                               called = true;
-                               return std::optional<NewFileWriter>();
-                           },
-                           [this](const std::wstring& message) { messages_.push_back(message); }),
+    EXPECT_EQ(runConverter(
+                  2, arguments, projectConverterTexts(),
+                  [&](const QString&, const MessageSink&) {
+                      called = true;
+                      return std::optional<NewFileWriter>();
+                  },
+                  [this](const std::wstring& message) { messages_.push_back(message); }),
               0);
     EXPECT_FALSE(called);
     EXPECT_TRUE(messages_.empty());

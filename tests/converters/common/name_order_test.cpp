@@ -7,16 +7,26 @@
 namespace kv {
 namespace {
 
-const std::string kSkv1 = "\xD1\xEA\xE2" "1";   // "Скв1"
-const std::string kSkv2 = "\xD1\xEA\xE2" "2";   // "Скв2"
-const std::string kSkv10 = "\xD1\xEA\xE2" "10"; // "Скв10"
-const std::string k12a = "12\xE0";              // "12а"
+const std::string kSkv1 = "\xD1\xEA\xE2"
+                          "1"; // "Скв1"
+const std::string kSkv2 = "\xD1\xEA\xE2"
+                          "2"; // "Скв2"
+const std::string kSkv10 = "\xD1\xEA\xE2"
+                           "10";   // "Скв10"
+const std::string k12a = "12\xE0"; // "12а"
 
 TEST(NameOrder, ReadsTheLeadingIntegerAsTheCLibraryDoes)
 {
     const std::vector<std::pair<std::string, std::int32_t>> cases = {
-        {"12", 12},  {k12a, 12},      {"  7x", 7},         {"-3", -3},           {"+4", 4},
-        {"A1", 0},   {"", 0},         {"0", 0},            {"99999999999", 2147483647},
+        {"12", 12},
+        {k12a, 12},
+        {"  7x", 7},
+        {"-3", -3},
+        {"+4", 4},
+        {"A1", 0},
+        {"", 0},
+        {"0", 0},
+        {"99999999999", 2147483647},
         {"-99999999999", -2147483647 - 1},
     };
     for (const auto& [name, value] : cases)
@@ -31,10 +41,10 @@ TEST(NameOrder, OrdersNamesByValueThenByBytes)
         bool less;
     };
     const std::vector<Case> cases = {
-        {"9", "10", true},    {"10", "9", false},      {"9a", "10", true},     {"0", "A1", true},
-        {"A1", "0", false},   {kSkv1, kSkv10, true},   {kSkv10, kSkv1, false}, {kSkv1, kSkv2, true},
-        {"12", k12a, false},  {k12a, "12", false}, // a tie of the same value
-        {"A", "\xC0", true}, // bytes compare unsigned: Cyrillic after Latin
+        {"9", "10", true},   {"10", "9", false},    {"9a", "10", true},     {"0", "A1", true},
+        {"A1", "0", false},  {kSkv1, kSkv10, true}, {kSkv10, kSkv1, false}, {kSkv1, kSkv2, true},
+        {"12", k12a, false}, {k12a, "12", false}, // a tie of the same value
+        {"A", "\xC0", true},                      // bytes compare unsigned: Cyrillic after Latin
     };
     for (const Case& c : cases)
         EXPECT_EQ(nameOrderLess(c.a, c.b), c.less) << c.a << " < " << c.b;
@@ -50,8 +60,9 @@ std::vector<std::string> namesInOrder(const NameOrderedMap<int>& map)
 TEST(NameOrderedMap, KeepsNamesThatTieAndDropsOnlyIdenticalOnes)
 {
     NameOrderedMap<int> map;
-    for (const std::string& name : {k12a, std::string("1\xE0"), kSkv2, std::string("12"), std::string("1"), kSkv1,
-                                    std::string("0"), std::string("10"), std::string("B"), std::string("9")})
+    for (const std::string& name :
+         {k12a, std::string("1\xE0"), kSkv2, std::string("12"), std::string("1"), kSkv1, std::string("0"),
+          std::string("10"), std::string("B"), std::string("9")})
         EXPECT_TRUE(map.insert(name, static_cast<int>(map.size())).second) << name;
     const auto [held, added] = map.insert("12", 99);
     EXPECT_FALSE(added);
@@ -65,7 +76,8 @@ TEST(NameOrderedMap, KeepsNamesThatTieAndDropsOnlyIdenticalOnes)
 
 TEST(NameOrderedMap, AgreesWithTheNameOrderForOrdinaryNames)
 {
-    const std::vector<std::string> names = {"1", "2", "10", "2\xE1", "0", "00", "A", "a1", kSkv1, kSkv10, kSkv2, "", "-", "_x"};
+    const std::vector<std::string> names = {"1",  "2",   "10",   "2\xE1", "0", "00", "A",
+                                            "a1", kSkv1, kSkv10, kSkv2,   "",  "-",  "_x"};
     NameOrderedMap<int> map;
     for (const std::string& name : names)
         map.insert(name, 0);

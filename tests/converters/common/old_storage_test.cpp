@@ -22,7 +22,8 @@ test::CompoundEntry dataStorage(std::wstring name, std::vector<test::CompoundEnt
 
 test::CompoundEntry versionOf(std::int32_t version)
 {
-    return compoundStorage(L"STORAGE_VER", {compoundStream(L"STORAGE_VER", OldRecordBuilder().int32(version).int32(7).data())});
+    return compoundStorage(
+        L"STORAGE_VER", {compoundStream(L"STORAGE_VER", OldRecordBuilder().int32(version).int32(7).data())});
 }
 
 test::CompoundEntry records(std::string bytes)
@@ -41,8 +42,9 @@ CompoundStorage section(const std::vector<test::CompoundEntry>& storages, std::s
 
 TEST(OldRecords, ReadsTheRecordVersionAndTheDataStream)
 {
-    const auto found = openOldRecords(
-        section({dataStorage(L"STORAGE_LITOLOGY_DATA", {versionOf(101), records("abc")})}), L"STORAGE_LITOLOGY_DATA");
+    const auto found =
+        openOldRecords(section({dataStorage(L"STORAGE_LITOLOGY_DATA", {versionOf(101), records("abc")})}),
+                       L"STORAGE_LITOLOGY_DATA");
     ASSERT_TRUE(found);
     EXPECT_EQ(found->version, 101);
     EXPECT_EQ(found->extra, 7);
@@ -77,7 +79,8 @@ TEST(OldRecords, DamageGivesTheDamagedTextNeverMissing)
         }
     };
     const CompoundStorage shortVersion = section({dataStorage(
-        L"D", {compoundStorage(L"STORAGE_VER", {compoundStream(L"STORAGE_VER", OldRecordBuilder().int32(101).data())})})});
+        L"D", {compoundStorage(L"STORAGE_VER",
+                               {compoundStream(L"STORAGE_VER", OldRecordBuilder().int32(101).data())})})});
     expectDamaged([&] { openOldRecords(shortVersion, L"D"); }, "a version stream of one number");
 
     std::string bytes;
@@ -96,8 +99,9 @@ TEST(OldRecords, AStorageLeftOutIsNamedInOneLine)
     testing::internal::CaptureStderr();
     reportNotConverted(L"STORAGE_STATZ_SCALE_DATA", 100);
     reportNotConverted(L"STORAGE_SWELL_DATA", std::nullopt);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "STORAGE_STATZ_SCALE_DATA: record version 100, not converted\n"
-                                                      "STORAGE_SWELL_DATA: no record version, not converted\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "STORAGE_STATZ_SCALE_DATA: record version 100, not converted\n"
+              "STORAGE_SWELL_DATA: no record version, not converted\n");
 }
 
 } // namespace

@@ -15,7 +15,8 @@ namespace {
 using test::OldRecordBuilder;
 
 /// Runs `read` and expects the damaged-project text.
-void expectDamaged(const std::string& bytes, const std::function<void(RecordReader&)>& read, const std::string& label)
+void expectDamaged(const std::string& bytes, const std::function<void(RecordReader&)>& read,
+                   const std::string& label)
 {
     RecordReader reader(bytes);
     try {
@@ -28,7 +29,14 @@ void expectDamaged(const std::string& bytes, const std::function<void(RecordRead
 
 TEST(RecordReader, ReadsLittleEndianNumbers)
 {
-    RecordReader reader(OldRecordBuilder().int32(-2).uint32(0xFFFFFFF0u).real(1.5f).real64(-2.25).uint16(0xABCD).byte(7).data());
+    RecordReader reader(OldRecordBuilder()
+                            .int32(-2)
+                            .uint32(0xFFFFFFF0u)
+                            .real(1.5f)
+                            .real64(-2.25)
+                            .uint16(0xABCD)
+                            .byte(7)
+                            .data());
     EXPECT_EQ(reader.readInt32(), -2);
     EXPECT_EQ(reader.readUInt32(), 0xFFFFFFF0u);
     EXPECT_EQ(reader.readFloat(), 1.5f);
@@ -50,7 +58,8 @@ TEST(RecordReader, ReadsTextsOfEitherEncoding)
     const auto raw = [](RecordReader& r) { return r.readRawText(); };
     const auto line = [](RecordReader& r) { return r.readLine(); };
     const auto counted = [](RecordReader& r) { return r.readCountedText(); };
-    const std::string cyrillic = "\xD1\xEA\xE2" "1"; // "Скв1" in Windows-1251
+    const std::string cyrillic = "\xD1\xEA\xE2"
+                                 "1"; // "Скв1" in Windows-1251
     const std::vector<Case> cases = {
         {"raw empty reads no bytes", OldRecordBuilder().rawText("").data(), raw, ""},
         {"raw Cyrillic", OldRecordBuilder().rawText(cyrillic).data(), raw, cyrillic},
@@ -58,15 +67,18 @@ TEST(RecordReader, ReadsTextsOfEitherEncoding)
         {"line", OldRecordBuilder().line(cyrillic).data(), line, cyrillic},
         {"empty line", OldRecordBuilder().line("").data(), line, ""},
         {"counted empty", OldRecordBuilder().countedText("").data(), counted, ""},
-        {"counted 254 bytes", OldRecordBuilder().countedText(std::string(254, 'a')).data(), counted, std::string(254, 'a')},
-        {"counted 255 bytes take a uint16", OldRecordBuilder().countedText(std::string(255, 'b')).data(), counted,
-         std::string(255, 'b')},
-        {"counted 0xFFFE bytes take a uint32", OldRecordBuilder().countedText(std::string(0xFFFE, 'c')).data(), counted,
-         std::string(0xFFFE, 'c')},
+        {"counted 254 bytes", OldRecordBuilder().countedText(std::string(254, 'a')).data(), counted,
+         std::string(254, 'a')},
+        {"counted 255 bytes take a uint16", OldRecordBuilder().countedText(std::string(255, 'b')).data(),
+         counted, std::string(255, 'b')},
+        {"counted 0xFFFE bytes take a uint32",
+         OldRecordBuilder().countedText(std::string(0xFFFE, 'c')).data(), counted, std::string(0xFFFE, 'c')},
         {"counted 70000 bytes", OldRecordBuilder().countedText(std::string(70000, 'd')).data(), counted,
          std::string(70000, 'd')},
-        {"counted UTF-16 becomes Windows-1251", OldRecordBuilder().countedWideText(u"Скв1").data(), counted, cyrillic},
-        {"UTF-16 outside the code page", OldRecordBuilder().countedWideText(u"a中\U0001F600b").data(), counted, "a??b"},
+        {"counted UTF-16 becomes Windows-1251", OldRecordBuilder().countedWideText(u"Скв1").data(), counted,
+         cyrillic},
+        {"UTF-16 outside the code page", OldRecordBuilder().countedWideText(u"a中\U0001F600b").data(),
+         counted, "a??b"},
         {"unpaired surrogates", OldRecordBuilder().countedWideText(u"\xD800x\xDC00").data(), counted, "?x?"},
         {"long UTF-16", OldRecordBuilder().countedWideText(std::u16string(300, u'я')).data(), counted,
          std::string(300, '\xFF')},
@@ -92,10 +104,14 @@ TEST(RecordReader, DamagedLengthsAndShortStreamsGiveTheDamagedText)
         {"line without its line break", "abc", [](RecordReader& r) { r.readLine(); }},
         {"counted beyond the rest", OldRecordBuilder().byte(5).bytes("abc").data(), counted},
         {"counted uint16 cut", OldRecordBuilder().byte(0xFF).byte(1).data(), counted},
-        {"counted negative uint32", OldRecordBuilder().byte(0xFF).uint16(0xFFFF).uint32(0x80000000u).data(), counted},
-        {"counted uint32 beyond the rest", OldRecordBuilder().byte(0xFF).uint16(0xFFFF).uint32(100).data(), counted},
-        {"UTF-16 beyond the rest", OldRecordBuilder().byte(0xFF).uint16(0xFFFE).byte(3).bytes("abcde").data(), counted},
-        {"two UTF-16 marks", OldRecordBuilder().byte(0xFF).uint16(0xFFFE).byte(0xFF).uint16(0xFFFE).byte(0).data(), counted},
+        {"counted negative uint32", OldRecordBuilder().byte(0xFF).uint16(0xFFFF).uint32(0x80000000u).data(),
+         counted},
+        {"counted uint32 beyond the rest", OldRecordBuilder().byte(0xFF).uint16(0xFFFF).uint32(100).data(),
+         counted},
+        {"UTF-16 beyond the rest", OldRecordBuilder().byte(0xFF).uint16(0xFFFE).byte(3).bytes("abcde").data(),
+         counted},
+        {"two UTF-16 marks",
+         OldRecordBuilder().byte(0xFF).uint16(0xFFFE).byte(0xFF).uint16(0xFFFE).byte(0).data(), counted},
         {"count of records beyond the rest", OldRecordBuilder().int32(3).bytes(std::string(11, 'x')).data(),
          [](RecordReader& r) { r.readCount(4); }},
     };

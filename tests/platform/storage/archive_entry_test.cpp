@@ -32,8 +32,10 @@ std::vector<Archive> archives()
 {
     const std::string model = modelBytes();
     return {
-        {"zip", writePackageBytes({{"readme.txt", "x"}, {"../../out/MODEL.DAT", model}, {"model.dat.bak", "y"}})},
-        {"rar", test::buildStoredRar4({{"readme.txt", "x"}, {"..\\out\\Model.Dat", model}, {"model.dat.bak", "y"}})},
+        {"zip",
+         writePackageBytes({{"readme.txt", "x"}, {"../../out/MODEL.DAT", model}, {"model.dat.bak", "y"}})},
+        {"rar",
+         test::buildStoredRar4({{"readme.txt", "x"}, {"..\\out\\Model.Dat", model}, {"model.dat.bak", "y"}})},
     };
 }
 
@@ -42,7 +44,8 @@ TEST(ArchiveFile, UnpacksTheFileOfThatNameInMemoryAlone)
     const QStringList before = QDir::current().entryList(QDir::AllEntries | QDir::Hidden);
     for (const Archive& archive : archives()) {
         EXPECT_EQ(readArchiveFile(archive.bytes, L"model.dat", kLimit), modelBytes()) << archive.label;
-        EXPECT_EQ(readArchiveFile(archive.bytes, L"README.TXT", kLimit), std::optional<std::string>("x")) << archive.label;
+        EXPECT_EQ(readArchiveFile(archive.bytes, L"README.TXT", kLimit), std::optional<std::string>("x"))
+            << archive.label;
         EXPECT_FALSE(readArchiveFile(archive.bytes, L"profile.dat", kLimit)) << archive.label;
         EXPECT_FALSE(readArchiveFile(archive.bytes, L"out", kLimit)) << archive.label; // a folder is no file
     }
@@ -53,6 +56,7 @@ TEST(ArchiveFile, AFileBeyondTheLimitOrWithABadChecksumIsDamage)
 {
     for (const Archive& archive : archives())
         EXPECT_THROW(readArchiveFile(archive.bytes, L"model.dat", 1000), ArchiveDamage) << archive.label;
+    ASSERT_EQ(test::crc32Of("123456789"), 0xCBF43926u); // the check value of CRC-32
     const std::string broken = test::buildStoredRar4({{"model.dat", modelBytes()}}, true);
     EXPECT_THROW(readArchiveFile(broken, L"model.dat", kLimit), ArchiveDamage);
     std::string zip = writePackageBytes({{"model.dat", modelBytes()}});
@@ -62,7 +66,8 @@ TEST(ArchiveFile, AFileBeyondTheLimitOrWithABadChecksumIsDamage)
 
 TEST(ArchiveFile, NoArchiveAndCutArchivesGiveDamageOrNothingNeverWrongBytes)
 {
-    for (const std::string& bytes : {std::string(), std::string("not an archive at all"), std::string(100, '\0')})
+    for (const std::string& bytes :
+         {std::string(), std::string("not an archive at all"), std::string(100, '\0')})
         EXPECT_THROW(readArchiveFile(bytes, L"model.dat", kLimit), ArchiveDamage);
     for (const Archive& archive : archives())
         for (std::size_t length = 1; length < archive.bytes.size(); length += 211) {

@@ -30,15 +30,18 @@ std::vector<test::CompoundEntry> sampleTree()
 {
     return {
         compoundStream(L"VERSION_PROJECT", std::string("\x67\0\0\0\x01\0\0\0", 8)),
-        compoundStorage(L"STORAGE_PRJ",
-                        {compoundStorage(L"PRJ_DATA", {compoundStorage(L"Участок", {compoundStream(L"long", pattern(10000))}),
-                                                       compoundStream(L"empty", ""), compoundStream(L"edge", pattern(4096))}),
-                         compoundStream(L"short", pattern(100))}),
+        compoundStorage(
+            L"STORAGE_PRJ",
+            {compoundStorage(L"PRJ_DATA",
+                             {compoundStorage(L"Участок", {compoundStream(L"long", pattern(10000))}),
+                              compoundStream(L"empty", ""), compoundStream(L"edge", pattern(4096))}),
+             compoundStream(L"short", pattern(100))}),
     };
 }
 
 /// Every stream of the storage by its path, read through the reader under test.
-void collectStreams(const CompoundStorage& storage, const std::string& prefix, std::map<std::string, std::string>& streams)
+void collectStreams(const CompoundStorage& storage, const std::string& prefix,
+                    std::map<std::string, std::string>& streams)
 {
     for (const std::wstring& name : storage.elementNames()) {
         const std::string path = prefix + QString::fromStdWString(name).toStdString();
@@ -113,7 +116,8 @@ TEST(CompoundFile, FindsNamesOfTheRightKindWithoutRegardToLetterCase)
 
 TEST(CompoundFile, BytesWithoutTheSignatureAreNoDocument)
 {
-    for (const std::string& bytes : {std::string(), std::string("KelvoraData\0h\0\0\0", 16), std::string(600, '\0')})
+    for (const std::string& bytes :
+         {std::string(), std::string("KelvoraData\0h\0\0\0", 16), std::string(600, '\0')})
         EXPECT_FALSE(CompoundFile::open(bytes));
 }
 
@@ -125,7 +129,8 @@ TEST(CompoundFile, AListedElementThatCannotBeOpenedIsDamageNotMissing)
         std::function<void(const CompoundStorage&)> open;
     };
     const std::vector<Case> cases = {
-        {L"long", [](const CompoundStorage& root) {
+        {L"long",
+         [](const CompoundStorage& root) {
              root.storage(L"STORAGE_PRJ")->storage(L"PRJ_DATA")->storage(L"Участок")->stream(L"long");
          }},
         {L"short", [](const CompoundStorage& root) { root.storage(L"STORAGE_PRJ")->stream(L"short"); }},
