@@ -6,9 +6,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -72,9 +72,19 @@ std::optional<QString> pathFromArguments(int argc, const char* const* argv)
 
 bool displayAvailable()
 {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
+    // A display named in the environment that is not there would end the program inside the
+    // window system's start, so a local display counts only when its socket exists.
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (!wayland.isEmpty())
+        return QFileInfo::exists(QFile::decodeName(
+            wayland.startsWith('/') ? wayland : qgetenv("XDG_RUNTIME_DIR") + '/' + wayland));
+    const QByteArray x11 = qgetenv("DISPLAY");
+    if (x11.isEmpty())
+        return false;
+    if (!x11.startsWith(':'))
+        return true; // a display on another host
+    const QByteArray number = x11.mid(1).split('.').front();
+    return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + QString::fromLatin1(number));
 }
 
 MessageSink standardMessageSink(const std::wstring& title)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "support/modal.h"
 #include "support/read_only_folder.h"
 
 #include <gtest/gtest.h>
@@ -168,15 +169,50 @@ TEST(ConverterMessages, GoToStandardErrorAloneWithoutADisplay)
 {
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
+    EXPECT_TRUE(displayAvailable()) << "the test's own display " << display.constData();
+    for (const char* absent : {":4711", ":4711.0", ""}) {
+        qputenv("DISPLAY", absent);
+        EXPECT_FALSE(displayAvailable()) << absent;
+    }
+    qputenv("WAYLAND_DISPLAY", "/nonexistent/wayland-0");
     EXPECT_FALSE(displayAvailable());
+    qunsetenv("WAYLAND_DISPLAY");
+    qunsetenv("DISPLAY");
     testing::internal::CaptureStderr();
     standardMessageSink(kProjectConverterTitle)(L"Ошибка при чтении проекта!");
     const std::string written = testing::internal::GetCapturedStderr();
     qputenv("DISPLAY", display);
     qputenv("WAYLAND_DISPLAY", wayland);
     EXPECT_NE(written.find("Ошибка при чтении проекта!"), std::string::npos) << written;
+}
+
+TEST(ConverterMessages, AreShownInAMessageBoxAsWellWhenADisplayIsThere)
+{
+    int argc = 1;
+    char name[] = "migrator19";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    ASSERT_TRUE(displayAvailable());
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    const test::ModalStep answer = test::answerMessage(&text);
+    testing::internal::CaptureStderr();
+    const std::size_t steps = test::whileModal(
+        [] { standardMessageSink(kProjectConverterTitle)(kOldProjectReadError); }, {[&](QWidget* window) {
+            if (auto* box = qobject_cast<QMessageBox*>(window)) {
+                title = box->windowTitle();
+                icon = box->icon();
+            }
+            return answer(window);
+        }});
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(steps, 1u);
+    EXPECT_EQ(text, QString::fromStdWString(kOldProjectReadError));
+    EXPECT_EQ(title, QStringLiteral("Kelvora Convertor"));
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_NE(written.find("Ошибка при чтении проекта!"), std::string::npos);
 }
 
 } // namespace
