@@ -45,13 +45,12 @@ std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const s
     const auto storage = openOldStorage(section, name);
     if (!storage)
         return std::nullopt;
-    const auto version = readNestedStream(*storage, kRecordVersionName);
-    if (!version)
-        return std::nullopt;
-    RecordReader reader(*version);
     OldRecords records;
-    records.version = reader.readInt32();
-    records.extra = reader.readInt32();
+    if (const auto version = readNestedStream(*storage, kRecordVersionName)) {
+        RecordReader reader(*version);
+        records.version = reader.readInt32();
+        records.extra = reader.readInt32();
+    }
     records.data = readNestedStream(*storage, kRecordDataName);
     return records;
 }

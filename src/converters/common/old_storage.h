@@ -19,14 +19,16 @@ std::optional<std::string> readNestedStream(const CompoundStorage& parent, const
 /// What a data storage holds: its record version, the number stored after it, and its data stream.
 struct OldRecords
 {
-    std::int32_t version = 0;
+    /// None when the storage has no version stream; such a storage is skipped unless its reader
+    /// knows a default.
+    std::optional<std::int32_t> version;
     std::int32_t extra = 0;
     /// None when the storage has no data stream.
     std::optional<std::string> data;
 };
 
-/// Opens the data storage `name` of a section. None when the storage is missing or holds no
-/// version stream; a version stream shorter than its two numbers is damage.
+/// Opens the data storage `name` of a section; none when the storage is missing. A version stream
+/// shorter than its two numbers is damage.
 std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const std::wstring& name);
 
 /// Names a storage that holds data the converter leaves out (an unknown or missing record

@@ -30,6 +30,7 @@ public:
 
     /// The count of a list of records that each take at least `minimumRecordSize` bytes: a
     /// negative count reads no records (0); one whose records cannot fit in the rest is damage.
+    /// With a minimum of 0 nothing bounds the count, so nothing may be reserved by it.
     std::size_t readCount(std::size_t minimumRecordSize);
 
     /// A raw text: an int32 byte count, then the bytes; it ends at its first NUL byte.

@@ -46,7 +46,7 @@ TEST(OldRecords, ReadsTheRecordVersionAndTheDataStream)
         openOldRecords(section({dataStorage(L"STORAGE_LITOLOGY_DATA", {versionOf(101), records("abc")})}),
                        L"STORAGE_LITOLOGY_DATA");
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->version, 101);
+    EXPECT_EQ(found->version, std::optional<std::int32_t>(101));
     EXPECT_EQ(found->extra, 7);
     EXPECT_EQ(found->data, std::optional<std::string>("abc"));
 }
@@ -59,11 +59,14 @@ TEST(OldRecords, WhatIsMissingIsSkipped)
         dataStorage(L"EMPTY_DATA_STORAGE", {versionOf(100), compoundStorage(L"STORAGE_DATA", {})}),
     });
     EXPECT_FALSE(openOldRecords(storages, L"ABSENT"));
-    EXPECT_FALSE(openOldRecords(storages, L"NO_VERSION"));
+    const auto unversioned = openOldRecords(storages, L"NO_VERSION");
+    ASSERT_TRUE(unversioned);
+    EXPECT_FALSE(unversioned->version);
+    EXPECT_EQ(unversioned->data, std::optional<std::string>("abc")); // for the line that names it
     for (const wchar_t* name : {L"NO_DATA", L"EMPTY_DATA_STORAGE"}) {
         const auto found = openOldRecords(storages, name);
         ASSERT_TRUE(found);
-        EXPECT_EQ(found->version, 100);
+        EXPECT_EQ(found->version, std::optional<std::int32_t>(100));
         EXPECT_FALSE(found->data);
     }
 }
