@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+
+namespace kv {
+
+// Names and messages of the older project and column files that the converters read.
+
+// Messages of the converters.
+extern const std::wstring kOldProjectReadError;      // "Ошибка при чтении проекта!"
+extern const std::wstring kOldProjectDamagedError;   // the damaged-project text
+extern const std::wstring kOldProjectOldFormatError; // the text of a file that is no old project
+extern const std::wstring kOldProjectConvertError;   // a failure while converting or saving
+extern const std::wstring kProfileModelDamagedError;
+extern const std::wstring kCrossProfileModelDamagedError;
+extern const std::wstring kUuidError;
+extern const std::wstring kUnknownCreationError;
+extern const std::wstring kProjectConverterTitle;
+extern const std::wstring kColumnConverterTitle;
+
+// The project container and the record-version containers of every data storage.
+extern const std::wstring kProjectVersionStream; // "VERSION_PROJECT"
+extern const std::wstring kProjectStorage;       // "STORAGE_PRJ"
+extern const std::wstring kProjectDataStorage;   // "PRJ_DATA"
+extern const std::wstring kOldProjectExtension;  // "KVR", without a dot
+extern const std::wstring kRecordVersionName;    // "STORAGE_VER", the storage and its stream
+extern const std::wstring kRecordDataName;       // "STORAGE_DATA", the storage and its stream
+
+// The data storages, by the section whose readers open them.
+
+// Section 1.
+extern const std::wstring kOldCoordinatesData; // "STORAGE_VED_KOORD_DATA"
+
+// Section 3.
+extern const std::wstring kOldLithologyData; // "STORAGE_LITOLOGY_DATA"
+
+// Section 4.
+extern const std::wstring kOldSamplesData; // "STORAGE_PROBY_DATA"
+
+// Section 5.
+extern const std::wstring kOldGroundWaterData; // "STORAGE_WATER_CTRL_DATA"
+
+// Section 6.
+extern const std::wstring kOldConsistencyData; // "STORAGE_CONS_CTRL_DATA"
+
+// Section 7, the laboratory.
+extern const std::wstring kOldGroundClassData;      // "STORAGE_CLASS_GROUND_DATA"
+extern const std::wstring kOldShearData;            // "STORAGE_SDVIG_DATA"
+extern const std::wstring kOldCompressionData;      // "STORAGE_COMPRESS_DATA"
+extern const std::wstring kOldCompressionEnterData; // "STORAGE_COMPRESS_ENTER_DATA"
+extern const std::wstring kOldCompressionRowsData;  // "STORAGE_COMPRESSDATA_DATA"
+extern const std::wstring kOldSwellingData;         // "STORAGE_SWELL_DATA"
+extern const std::wstring kOldRockGroundData;       // "STORAGE_SKAL_DATA"
+extern const std::wstring kOldManualLabNumbersData; // "STORAGE_MANUAL_LABN_DATA"
+
+// Section 10, static probing.
+extern const std::wstring kOldProbingMainData;      // "STORAGE_STATZ_MAIN_DATA"
+extern const std::wstring kOldSoundingsData;        // "STORAGE_STAT_ZOND_DATA"
+extern const std::wstring kOldGroundTypesData;      // "STORAGE_GRUNT_TYPE_DATA"
+extern const std::wstring kOldProbeCalibrationData; // "STORAGE_STATZ_TAR_DATA"
+extern const std::wstring kOldRigCalibrationData;   // "STORAGE_STATZ_TAR_UST_DATA"
+extern const std::wstring kOldProbingScalesData;    // "STORAGE_STATZ_SCALE_DATA"
+
+// Section 11, sections and drawings.
+extern const std::wstring kOldSectionMode;              // "STORAGE_SEC_MODE"
+extern const std::wstring kOldSectionAddData;           // "STORAGE_SEC_ADD_DATA"
+extern const std::wstring kOldDataDigital;              // "STORAGE_DATA_DIGITAL"
+extern const std::wstring kOldDataDraw;                 // "STORAGE_DATA_DRAW"
+extern const std::wstring kOldReliefData;               // "STORAGE_RELIEF_DATA"
+extern const std::wstring kOldTerrainModelData;         // "STORAGE_DIGIT_TERR_MODEL_DATA"
+extern const std::wstring kOldTerrainEntityVersionData; // "STORAGE_DIGIT_ENTITY_VER_DATA"
+extern const std::wstring kOldSectionLayerData;         // "STORAGE_SEC_LAYER_DATA"
+extern const std::wstring kOldSectionTerrainLayerData;  // "STORAGE_SEC_TER_LAYER_DATA"
+extern const std::wstring kOldSectionAddLayerVersion;   // "STORAGE_VER_SEC_ADD_LAYER"
+extern const std::wstring kOldProfileData;              // "STORAGE_DIGIT_PROFILE_DATA"
+extern const std::wstring kOldProfileSaveType;          // "STORAGE_TYPE_SAVE_PROFILE"
+extern const std::wstring kOldCrossProfileData;         // "STORAGE_PROFILE_CROSS_DATA"
+extern const std::wstring kOldCrossProfileBoreholes;    // "STORAGE_PROFILE_CROSS_SKV"
+
+// Section 17.
+extern const std::wstring kOldIgkColumnsData; // "STORAGE_IGK_ADD_DATA"
+
+// Section 20.
+extern const std::wstring kOldChemistryData; // "STORAGE_CHEMISTRY_DATA"
+
+// Section 22.
+extern const std::wstring kOldStratigraphicIgeData; // "STORAGE_STRATIC_IGE_DATA"
+
+} // namespace kv

@@ -1,0 +1,69 @@
+#include "converters/common/old_storage.h"
+
+#include "constants/old_format.h"
+#include "converters/common/kv_exception.h"
+#include "converters/common/record_reader.h"
+
+#include <QString>
+
+#include <iostream>
+
+namespace kv {
+
+namespace {
+
+template <typename Open>
+auto damageAsConversionFailure(Open&& open)
+{
+    try {
+        return open();
+    } catch (const CompoundFileDamage&) {
+        throwDamaged();
+    }
+}
+
+} // namespace
+
+std::optional<CompoundStorage> openOldStorage(const CompoundStorage& parent, const std::wstring& name)
+{
+    return damageAsConversionFailure([&] { return parent.storage(name); });
+}
+
+std::optional<std::string> readOldStream(const CompoundStorage& parent, const std::wstring& name)
+{
+    return damageAsConversionFailure([&] { return parent.stream(name); });
+}
+
+std::optional<std::string> readNestedStream(const CompoundStorage& parent, const std::wstring& name)
+{
+    const auto storage = openOldStorage(parent, name);
+    return storage ? readOldStream(*storage, name) : std::nullopt;
+}
+
+std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const std::wstring& name)
+{
+    const auto storage = openOldStorage(section, name);
+    if (!storage)
+        return std::nullopt;
+    OldRecords records;
+    if (const auto version = readNestedStream(*storage, kRecordVersionName)) {
+        RecordReader reader(*version);
+        records.version = reader.readInt32();
+        records.extra = reader.readInt32();
+    }
+    records.data = readNestedStream(*storage, kRecordDataName);
+    return records;
+}
+
+void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version)
+{
+    const QString what =
+        version ? QStringLiteral("record version %1").arg(*version) : QStringLiteral("no record version");
+    std::cerr << QStringLiteral("%1: %2, not converted")
+                     .arg(QString::fromStdWString(storage), what)
+                     .toUtf8()
+                     .constData()
+              << std::endl;
+}
+
+} // namespace kv

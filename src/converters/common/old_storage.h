@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/storage/compound_file.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kv {
+
+// The storages of the older files as the converters open them: a listed element that cannot be
+// read throws KVException with the damaged-project text; only an unlisted one is missing.
+
+std::optional<CompoundStorage> openOldStorage(const CompoundStorage& parent, const std::wstring& name);
+std::optional<std::string> readOldStream(const CompoundStorage& parent, const std::wstring& name);
+/// The stream of the same name inside the storage `name` ("STORAGE_DATA" in "STORAGE_DATA").
+std::optional<std::string> readNestedStream(const CompoundStorage& parent, const std::wstring& name);
+
+/// What a data storage holds: its record version, the number stored after it, and its data stream.
+struct OldRecords
+{
+    /// None when the storage has no version stream; such a storage is skipped unless its reader
+    /// knows a default.
+    std::optional<std::int32_t> version;
+    std::int32_t extra = 0;
+    /// None when the storage has no data stream.
+    std::optional<std::string> data;
+};
+
+/// Opens the data storage `name` of a section; none when the storage is missing. A version stream
+/// shorter than its two numbers is damage.
+std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const std::wstring& name);
+
+/// Names a storage that holds data the converter leaves out (an unknown or missing record
+/// version, or one that is read and not converted) in one line on standard error; the
+/// conversion goes on.
+void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version);
+
+} // namespace kv

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-memory.h>
+#include <gsf/gsf-output.h>
+
+#include <cstdint>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace kv::test {
+
+// Builds compound documents for the tests of the converters, and lists them with an independent
+// reader, so that builder and reader do not share a mistake.
+
+/// A stream with its bytes, or a storage with its elements.
+struct CompoundEntry
+{
+    std::wstring name;
+    bool isStorage = false;
+    std::string bytes;
+    std::vector<CompoundEntry> children;
+};
+
+inline CompoundEntry compoundStream(std::wstring name, std::string bytes)
+{
+    return {std::move(name), false, std::move(bytes), {}};
+}
+
+inline CompoundEntry compoundStorage(std::wstring name, std::vector<CompoundEntry> children)
+{
+    return {std::move(name), true, {}, std::move(children)};
+}
+
+namespace detail {
+
+inline void writeCompoundEntries(GsfOutfile* parent, const std::vector<CompoundEntry>& entries)
+{
+    for (const CompoundEntry& entry : entries) {
+        const QByteArray name = QString::fromStdWString(entry.name).toUtf8();
+        GsfOutput* child = gsf_outfile_new_child(parent, name.constData(), entry.isStorage);
+        if (!child)
+            throw std::runtime_error("the builder cannot add an element");
+        if (entry.isStorage)
+            writeCompoundEntries(GSF_OUTFILE(child), entry.children);
+        else if (!entry.bytes.empty())
+            gsf_output_write(child, entry.bytes.size(), reinterpret_cast<const guint8*>(entry.bytes.data()));
+        gsf_output_close(child);
+        g_object_unref(child);
+    }
+}
+
+} // namespace detail
+
+/// The bytes of a compound document whose root storage holds `root`.
+inline std::string buildCompoundFile(const std::vector<CompoundEntry>& root)
+{
+    GsfOutput* memory = gsf_output_memory_new();
+    GsfOutfile* document = gsf_outfile_msole_new(memory);
+    detail::writeCompoundEntries(document, root);
+    gsf_output_close(GSF_OUTPUT(document));
+    g_object_unref(document);
+    if (!gsf_output_is_closed(memory))
+        gsf_output_close(memory);
+    const auto* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(memory));
+    std::string file(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(gsf_output_size(memory)));
+    g_object_unref(memory);
+    return file;
+}
+
+/// Damages the directory entry of the element `name` (the given occurrence, counted from 0, when
+/// a storage and its stream share the name): the first sector of a stream then lies far beyond the
+/// end of the file, so the stream stays listed but cannot be opened.
+inline void pointEntryBeyondFile(std::string& file, const std::wstring& name, int occurrence = 0)
+{
+    std::string utf16;
+    for (wchar_t c : name) {
+        utf16.push_back(static_cast<char>(c & 0xFF));
+        utf16.push_back(static_cast<char>((c >> 8) & 0xFF));
+    }
+    utf16.append(2, '\0');
+    std::size_t entry = file.find(utf16);
+    for (; occurrence > 0 && entry != std::string::npos; --occurrence)
+        entry = file.find(utf16, entry + 1);
+    if (entry == std::string::npos || entry % 128 != 0)
+        throw std::runtime_error("no directory entry of that name");
+    const std::uint32_t farSector = 0x00FFFFF0;
+    std::memcpy(file.data() + entry + 116, &farSector, sizeof farSector);
+}
+
+/// Every element of the document at `path` as the independent reader lists it, one a line, in
+/// the order of their paths: "storage a/b" or "stream a/b <size> <bytes in hex>". Empty when the
+/// reader fails.
+inline QString listWithOlefile(const QString& path)
+{
+    static const char* script = R"(
+import sys, olefile
+ole = olefile.OleFileIO(sys.argv[1])
+for entry in sorted(ole.listdir(streams=True, storages=True)):
+    name = '/'.join(entry)
+    if ole.get_type(entry) == olefile.STGTY_STORAGE:
+        print('storage', name)
+    else:
+        data = ole.openstream(entry).read()
+        print('stream', name, len(data), data.hex())
+)";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+} // namespace kv::test
