@@ -50,7 +50,7 @@ SpacePoint dividePoint(const SpacePoint& p, float s);
 /// A layer boundary met inside the pair's layer in one column.
 struct LayerEntry
 {
-    std::wstring code;      // the IGE of the layer below the boundary, compared with a pair's key
+    std::wstring code;      // the IGE of the layer that ends at the boundary (above it)
     int number = 0;         // its place in the stratigraphic order; larger lies lower
     std::wstring depthText; // the lithology row's depth as entered
     SpacePoint top;         // on the column at the boundary's depth
