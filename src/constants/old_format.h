@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace kv {
@@ -85,5 +86,32 @@ extern const std::wstring kOldChemistryData; // "STORAGE_CHEMISTRY_DATA"
 
 // Section 22.
 extern const std::wstring kOldStratigraphicIgeData; // "STORAGE_STRATIC_IGE_DATA"
+
+// The older column files.
+extern const std::wstring kOldColumnVersionStream; // "Version_CLF"
+extern const std::wstring kOldColumnStorage;       // "Storage_CLF"
+extern const std::wstring kOldColumnData;          // "CLF_DATA", also the prefix of its row storages
+extern const std::wstring kOldColumnRecords;       // "NAME_STR_CLASSF", storage and stream
+extern const std::wstring kOldColumnRowNumber;     // "NAME_ROW"
+extern const std::wstring kOldColumnIndex;         // "NAME_CLASSF", storage and stream
+extern const std::wstring kOldColumnGround;        // "DESC_GROUND", storage and stream
+extern const std::wstring kOldColumnHatch;         // "DISP_HATCH", storage and stream
+extern const std::wstring kOldColumnExtension;     // "STR", without a dot
+extern const std::wstring kInvalidColumnError;     // "Invalid database"
+extern const std::wstring kOldColumnNotCompoundError;
+extern const std::wstring kOldColumnIdentifierError;
+extern const std::wstring kOldColumnVersionError;
+extern const std::wstring kOldColumnDamagedError;
+extern const std::wstring kOldColumnConvertError;
+
+/// The background codes of the hatch colours of the older files: red, green, blue, code.
+struct OldBackgroundColour
+{
+    int red;
+    int green;
+    int blue;
+    int code;
+};
+extern const std::array<OldBackgroundColour, 116> kOldBackgroundColours;
 
 } // namespace kv

@@ -56,11 +56,11 @@ StratigraphicColumnRecord readRecord(ByteReader& reader)
     return record;
 }
 
-void writeRecord(std::ostream& out, const ColumnFileRecord& record)
+void writeRecord(std::ostream& out, const ColumnFileRecord& record, ColumnIndexBytes indexBytes)
 {
     writeInt32(out, record.layerNumber);
     for (const std::string& codes : record.indexCodes) {
-        const std::string kept = keptIndexCodes(codes);
+        const std::string kept = indexBytes == ColumnIndexBytes::AsGiven ? codes : keptIndexCodes(codes);
         writeInt32(out, static_cast<std::int32_t>(kept.size()));
         writeBytes(out, kept);
     }
@@ -128,14 +128,16 @@ ColumnFileRecord toColumnFileRecord(const StratigraphicColumnRecord& record)
     return file;
 }
 
-std::string formatColumnFile(std::wstring_view storedName, const std::vector<ColumnFileRecord>& records)
+std::string formatColumnFile(std::wstring_view storedName, const std::vector<ColumnFileRecord>& records,
+                             ColumnIndexBytes indexBytes)
 {
     std::ostringstream out;
     writeBytes(out, kColumnFileMagic);
     writeByte(out, 0);
     writeInt32(out, kColumnFileVersion);
     writeSizedString(out, storedName);
-    writeCounted(out, records, writeRecord);
+    writeCounted(out, records,
+                 [indexBytes](std::ostream& to, const ColumnFileRecord& record) { writeRecord(to, record, indexBytes); });
     return std::move(out).str();
 }
 

@@ -55,8 +55,13 @@ struct ColumnFileRecord
 /// The unit with its index texts encoded; a flag wider than a byte keeps its low byte.
 ColumnFileRecord toColumnFileRecord(const StratigraphicColumnRecord& record);
 
+/// Whether the index texts written keep only the codes of the index font, or every byte given.
+/// The column converter copies the older file's bytes as they stand.
+enum class ColumnIndexBytes { FontCodesOnly, AsGiven };
+
 /// The whole file of a column named `storedName` (its file name with the suffix).
-std::string formatColumnFile(std::wstring_view storedName, const std::vector<ColumnFileRecord>& records);
+std::string formatColumnFile(std::wstring_view storedName, const std::vector<ColumnFileRecord>& records,
+                             ColumnIndexBytes indexBytes = ColumnIndexBytes::FontCodesOnly);
 
 /// Writes the records to `target` beside it and renames the new file over it, creating the folder
 /// when missing; the name stored is the last component of `target`. Throws MException when the file

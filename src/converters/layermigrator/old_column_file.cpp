@@ -1,0 +1,197 @@
+#include "converters/layermigrator/old_column_file.h"
+
+#include "constants/old_format.h"
+#include "converters/common/classifier_records.h"
+#include "converters/common/converter_entry.h"
+#include "converters/common/kv_exception.h"
+#include "converters/common/old_storage.h"
+#include "platform/storage/compound_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <utility>
+
+namespace kv {
+
+namespace {
+
+enum OldColumnVersion : std::int32_t { kRawRows = 100, kArchiveRows = 102, kArchiveStream = 103 };
+
+/// The smallest record of the 1.03 stream: its eleven lines empty, no pictures.
+constexpr std::size_t kMinimumStreamRecordSize = 8 + (4 + 11 + 4) + 12 + 16;
+
+struct ColumnVersion
+{
+    std::int32_t version = 0;
+    std::int32_t count = 0;
+};
+
+ColumnVersion readColumnVersion(const std::string& stream)
+{
+    RecordReader reader(stream);
+    ColumnVersion read;
+    read.version = reader.readInt32();
+    read.count = reader.readInt32();
+    const std::int32_t identifier = reader.readInt32();
+    reader.readInt32(); // reserved
+    if (identifier != kOldColumnIdentifier)
+        throw ConversionStopped(kOldColumnIdentifierError);
+    if (read.version != kRawRows && read.version != kArchiveRows && read.version != kArchiveStream)
+        throw ConversionStopped(kOldColumnVersionError);
+    return read;
+}
+
+/// A column's ground and feature codes: 0 and 777 mean none there as well.
+std::int32_t columnGroundCode(std::int32_t code)
+{
+    return code == 0 || code == kOldNoBackgroundCode ? kOldNoGroundCode : code;
+}
+
+ColumnFileRecord toColumnRecord(const OldGeologicalIndex& index, const OldGroundCodes& codes, const OldHatch& hatch)
+{
+    ColumnFileRecord record;
+    record.layerNumber = 1;
+    std::copy(index.texts.begin(), index.texts.end(), record.indexCodes.begin());
+    record.picture.assign(index.picture.begin(), index.picture.end());
+    record.groundCode = columnGroundCode(codes.groundCode);
+    record.featureCode = columnGroundCode(codes.featureCode);
+    record.backgroundCode = hatch.backgroundCode;
+    record.hatchPicture.assign(hatch.picture.begin(), hatch.picture.end());
+    return record;
+}
+
+std::vector<ColumnFileRecord> readStreamRecords(const CompoundStorage& data, std::int32_t count)
+{
+    const auto stream = readNestedStream(data, kOldColumnRecords);
+    if (!stream || count <= 0)
+        return {};
+    RecordReader reader(*stream);
+    if (static_cast<std::size_t>(count) > reader.remaining() / kMinimumStreamRecordSize)
+        throwDamaged();
+    std::vector<ColumnFileRecord> records;
+    records.reserve(static_cast<std::size_t>(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        reader.readInt32();
+        reader.readInt32();
+        const OldGeologicalIndex index = readIndexBlock(reader);
+        const OldGroundCodes codes = readColumnGroundBlock(reader);
+        records.push_back(toColumnRecord(index, codes, readHatchBlock(reader)));
+    }
+    return records;
+}
+
+/// The row storages "CLF_DATA_<index>" below `count`, in index order; other names are not rows.
+std::vector<std::wstring> rowStorageNames(const CompoundStorage& data, std::int32_t count)
+{
+    const std::wstring prefix = kOldColumnData + L"_";
+    std::vector<std::pair<std::int32_t, std::wstring>> rows;
+    for (const std::wstring& name : data.elementNames()) {
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string digits(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end());
+        if (digits.size() > 1 && digits.front() == '0')
+            continue;
+        std::int32_t index = -1;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (error == std::errc{} && end == digits.data() + digits.size() && index >= 0 && index < count)
+            rows.emplace_back(index, name);
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+               rows.end());
+    std::vector<std::wstring> names;
+    names.reserve(rows.size());
+    for (auto& row : rows)
+        names.push_back(std::move(row.second));
+    return names;
+}
+
+/// Reads one part of a row from the stream of the same name in its storage; a missing part
+/// leaves `read` unrun.
+void readRowPart(const CompoundStorage& row, const std::wstring& name, const std::function<void(RecordReader&)>& read)
+{
+    if (const auto stream = readNestedStream(row, name)) {
+        RecordReader reader(*stream);
+        read(reader);
+    }
+}
+
+std::vector<ColumnFileRecord> readRowRecords(const CompoundStorage& data, const ColumnVersion& version)
+{
+    const OldEncoding encoding = version.version == kRawRows ? OldEncoding::Raw : OldEncoding::Archive;
+    std::vector<ColumnFileRecord> records;
+    for (const std::wstring& name : rowStorageNames(data, version.count)) {
+        const auto row = openOldStorage(data, name);
+        if (!row)
+            continue;
+        if (const auto number = readOldStream(*row, kOldColumnRowNumber))
+            RecordReader(*number).readInt32(); // the row number is given again on every save
+        OldGeologicalIndex index;
+        OldGroundCodes codes;
+        OldHatch hatch;
+        readRowPart(*row, kOldColumnIndex, [&](RecordReader& reader) { index = readGeologicalIndex(reader, encoding); });
+        readRowPart(*row, kOldColumnGround, [&](RecordReader& reader) { codes = readGroundCodes(reader); });
+        readRowPart(*row, kOldColumnHatch, [&](RecordReader& reader) { hatch = readHatch(reader); });
+        records.push_back(toColumnRecord(index, codes, hatch));
+    }
+    return records;
+}
+
+std::optional<std::vector<ColumnFileRecord>> readColumn(const CompoundStorage& root)
+{
+    const auto versionStream = readOldStream(root, kOldColumnVersionStream);
+    if (!versionStream)
+        return std::nullopt;
+    const ColumnVersion version = readColumnVersion(*versionStream);
+    const auto storage = openOldStorage(root, kOldColumnStorage);
+    if (!storage)
+        return std::nullopt;
+    const auto data = openOldStorage(*storage, kOldColumnData);
+    if (!data)
+        return std::vector<ColumnFileRecord>{};
+    return version.version == kArchiveStream ? readStreamRecords(*data, version.count) : readRowRecords(*data, version);
+}
+
+} // namespace
+
+std::optional<std::vector<ColumnFileRecord>> readOldColumnFile(const std::string& bytes)
+{
+    std::optional<CompoundFile> file;
+    try {
+        file = CompoundFile::open(bytes);
+    } catch (const MException&) {
+        throw KVException(kOldColumnNotCompoundError);
+    }
+    if (!file)
+        throw KVException(kOldColumnNotCompoundError);
+    try {
+        return readColumn(file->root());
+    } catch (const ConversionStopped&) {
+        throw;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const MException&) {
+        throw KVException(kOldColumnDamagedError);
+    }
+}
+
+std::optional<std::string> convertOldColumnFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.suffix().toUpper().toStdWString() != kOldColumnExtension)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    const auto records = readOldColumnFile(bytes.toStdString());
+    if (!records)
+        return std::nullopt;
+    return formatColumnFile(info.fileName().toStdWString(), *records, ColumnIndexBytes::AsGiven);
+}
+
+} // namespace kv
