@@ -6,8 +6,10 @@
 #include "plugins/strata/common/stratigraphic_column_files.h"
 #include "plugins/strata/common/stratigraphic_column_list.h"
 #include "plugins/strata/common/stratigraphic_column_list_controller.h"
+#include "support/compound_file_builder.h"
 #include "support/layout_checks.h"
 #include "support/modal.h"
+#include "support/old_record_builder.h"
 #include "support/read_only_folder.h"
 #include "support/temporary_home.h"
 #include "support/typing.h"
@@ -663,6 +665,39 @@ TEST_F(ColumnListTest, PanelButtons)
     host_.project = &project;
     build();
     EXPECT_FALSE(panel_->getCreateButton()->isEnabled()) << "a project is open";
+}
+
+TEST_F(ColumnListTest, TheColumnConverterTurnsAnOlderColumnIntoTheCurrentOne)
+{
+    // A column in the older record-stream format: one unit, ground 12, no feature, its
+    // background given by its colour.
+    test::OldRecordBuilder record;
+    record.int32(0).int32(0).int32(0);
+    for (int i = 0; i < 11; ++i)
+        record.line("");
+    record.int32(0).int32(0).int32(12).int32(0).int32(0).int32(255 | (212 << 8) | (240 << 16)).int32(777).int32(0);
+    const std::string older = test::buildCompoundFile(
+        {test::compoundStream(L"Version_CLF", test::OldRecordBuilder().int32(103).int32(1).int32(0x28121965).int32(0).data()),
+         test::compoundStorage(
+             L"Storage_CLF",
+             {test::compoundStorage(L"CLF_DATA", {test::compoundStorage(L"NAME_STR_CLASSF", {test::compoundStream(
+                                                                                               L"NAME_STR_CLASSF",
+                                                                                               record.data())})})})});
+    put(QStringLiteral("Колонка.STR"), older);
+    QDir().mkpath(home_.filePath(QStringLiteral("bin")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(KV_LAYERMIGRATOR), home_.filePath(QStringLiteral("bin/layermigrator19"))));
+    build();
+
+    clickItem(QStringLiteral("Колонка.STR"));
+
+    EXPECT_EQ(bytesOf(QStringLiteral("Колонка.old")), older);
+    EXPECT_TRUE(isStratigraphicColumnFile(bytesOf(QStringLiteral("Колонка.STR"))));
+    ASSERT_NE(list_->getOpenColumn(), nullptr);
+    ASSERT_EQ(list_->getOpenColumn()->getRecords().size(), 1u);
+    const auto& unit = list_->getOpenColumn()->getRecords()[0];
+    EXPECT_EQ(unit.groundCode, 12);
+    EXPECT_EQ(unit.featureCode, kNoFeatureCode);
+    EXPECT_EQ(unit.backgroundCode, 11);
 }
 
 } // namespace
