@@ -37,7 +37,10 @@ struct OldHatch
 };
 
 /// Which of the two record encodings a stream holds.
-enum class OldEncoding { Raw, Archive };
+enum class OldEncoding {
+    Raw,
+    Archive
+};
 
 OldGeologicalIndex readGeologicalIndex(RecordReader& reader, OldEncoding encoding);
 /// The two codes of a column row; in both encodings two int32 values.

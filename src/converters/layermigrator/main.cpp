@@ -12,7 +12,9 @@ int main(int argc, char** argv)
         auto bytes = convertOldColumnFile(path);
         if (!bytes)
             return std::nullopt;
-        return [bytes = std::move(*bytes)](std::ostream& out) { out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())); };
+        return [bytes = std::move(*bytes)](std::ostream& out) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        };
     };
     return runConverter(argc, argv, texts, read, standardMessageSink(kColumnConverterTitle));
 }

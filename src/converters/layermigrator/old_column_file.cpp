@@ -19,7 +19,11 @@ namespace kv {
 
 namespace {
 
-enum OldColumnVersion : std::int32_t { kRawRows = 100, kArchiveRows = 102, kArchiveStream = 103 };
+enum OldColumnVersion : std::int32_t {
+    kRawRows = 100,
+    kArchiveRows = 102,
+    kArchiveStream = 103
+};
 
 /// The smallest record of the 1.03 stream: its eleven lines empty, no pictures.
 constexpr std::size_t kMinimumStreamRecordSize = 8 + (4 + 11 + 4) + 12 + 16;
@@ -51,7 +55,8 @@ std::int32_t columnGroundCode(std::int32_t code)
     return code == 0 || code == kOldNoBackgroundCode ? kOldNoGroundCode : code;
 }
 
-ColumnFileRecord toColumnRecord(const OldGeologicalIndex& index, const OldGroundCodes& codes, const OldHatch& hatch)
+ColumnFileRecord toColumnRecord(const OldGeologicalIndex& index, const OldGroundCodes& codes,
+                                const OldHatch& hatch)
 {
     ColumnFileRecord record;
     record.layerNumber = 1;
@@ -101,7 +106,8 @@ std::vector<std::wstring> rowStorageNames(const CompoundStorage& data, std::int3
             rows.emplace_back(index, name);
     }
     std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+    rows.erase(std::unique(rows.begin(), rows.end(),
+                           [](const auto& a, const auto& b) { return a.first == b.first; }),
                rows.end());
     std::vector<std::wstring> names;
     names.reserve(rows.size());
@@ -112,7 +118,8 @@ std::vector<std::wstring> rowStorageNames(const CompoundStorage& data, std::int3
 
 /// Reads one part of a row from the stream of the same name in its storage; a missing part
 /// leaves `read` unrun.
-void readRowPart(const CompoundStorage& row, const std::wstring& name, const std::function<void(RecordReader&)>& read)
+void readRowPart(const CompoundStorage& row, const std::wstring& name,
+                 const std::function<void(RecordReader&)>& read)
 {
     if (const auto stream = readNestedStream(row, name)) {
         RecordReader reader(*stream);
@@ -133,7 +140,8 @@ std::vector<ColumnFileRecord> readRowRecords(const CompoundStorage& data, const 
         OldGeologicalIndex index;
         OldGroundCodes codes;
         OldHatch hatch;
-        readRowPart(*row, kOldColumnIndex, [&](RecordReader& reader) { index = readGeologicalIndex(reader, encoding); });
+        readRowPart(*row, kOldColumnIndex,
+                    [&](RecordReader& reader) { index = readGeologicalIndex(reader, encoding); });
         readRowPart(*row, kOldColumnGround, [&](RecordReader& reader) { codes = readGroundCodes(reader); });
         readRowPart(*row, kOldColumnHatch, [&](RecordReader& reader) { hatch = readHatch(reader); });
         records.push_back(toColumnRecord(index, codes, hatch));
@@ -153,7 +161,8 @@ std::optional<std::vector<ColumnFileRecord>> readColumn(const CompoundStorage& r
     const auto data = openOldStorage(*storage, kOldColumnData);
     if (!data)
         return std::vector<ColumnFileRecord>{};
-    return version.version == kArchiveStream ? readStreamRecords(*data, version.count) : readRowRecords(*data, version);
+    return version.version == kArchiveStream ? readStreamRecords(*data, version.count)
+                                             : readRowRecords(*data, version);
 }
 
 } // namespace

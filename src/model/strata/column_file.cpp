@@ -136,8 +136,9 @@ std::string formatColumnFile(std::wstring_view storedName, const std::vector<Col
     writeByte(out, 0);
     writeInt32(out, kColumnFileVersion);
     writeSizedString(out, storedName);
-    writeCounted(out, records,
-                 [indexBytes](std::ostream& to, const ColumnFileRecord& record) { writeRecord(to, record, indexBytes); });
+    writeCounted(out, records, [indexBytes](std::ostream& to, const ColumnFileRecord& record) {
+        writeRecord(to, record, indexBytes);
+    });
     return std::move(out).str();
 }
 

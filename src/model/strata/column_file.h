@@ -57,7 +57,10 @@ ColumnFileRecord toColumnFileRecord(const StratigraphicColumnRecord& record);
 
 /// Whether the index texts written keep only the codes of the index font, or every byte given.
 /// The column converter copies the older file's bytes as they stand.
-enum class ColumnIndexBytes { FontCodesOnly, AsGiven };
+enum class ColumnIndexBytes {
+    FontCodesOnly,
+    AsGiven
+};
 
 /// The whole file of a column named `storedName` (its file name with the suffix).
 std::string formatColumnFile(std::wstring_view storedName, const std::vector<ColumnFileRecord>& records,

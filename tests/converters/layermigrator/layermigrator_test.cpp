@@ -18,9 +18,9 @@
 namespace kv {
 namespace {
 
+using test::CompoundEntry;
 using test::compoundStorage;
 using test::compoundStream;
-using test::CompoundEntry;
 using test::OldRecordBuilder;
 
 constexpr std::int32_t kBlack = 0;
@@ -38,7 +38,8 @@ struct OldRow
     std::string hatch;
 };
 
-std::string versionStream(std::int32_t version, std::int32_t count, std::int32_t identifier = kOldColumnIdentifier)
+std::string versionStream(std::int32_t version, std::int32_t count,
+                          std::int32_t identifier = kOldColumnIdentifier)
 {
     return OldRecordBuilder().int32(version).int32(count).int32(identifier).int32(0).data();
 }
@@ -71,7 +72,8 @@ CompoundEntry rowStorage(int index, const OldRow& row, bool archive, bool withGr
     std::vector<CompoundEntry> parts{compoundStream(L"NAME_ROW", OldRecordBuilder().int32(index + 1).data()),
                                      nested(L"NAME_CLASSF", indexPart(row, archive))};
     if (withGround)
-        parts.push_back(nested(L"DESC_GROUND", OldRecordBuilder().int32(row.groundCode).int32(row.featureCode).data()));
+        parts.push_back(
+            nested(L"DESC_GROUND", OldRecordBuilder().int32(row.groundCode).int32(row.featureCode).data()));
     parts.push_back(nested(L"DISP_HATCH", hatchPart(row)));
     return compoundStorage(L"CLF_DATA_" + std::to_wstring(index), std::move(parts));
 }
@@ -89,14 +91,16 @@ std::string streamRecord(const OldRow& row)
 
 std::string oldColumnFile(const std::string& version, std::vector<CompoundEntry> data)
 {
-    return test::buildCompoundFile({compoundStream(L"Version_CLF", version),
-                                    compoundStorage(L"Storage_CLF", {compoundStorage(L"CLF_DATA", std::move(data))})});
+    return test::buildCompoundFile(
+        {compoundStream(L"Version_CLF", version),
+         compoundStorage(L"Storage_CLF", {compoundStorage(L"CLF_DATA", std::move(data))})});
 }
 
 std::string streamColumnFile(std::int32_t count, const std::string& records)
 {
-    return oldColumnFile(versionStream(103, count),
-                         {compoundStorage(L"NAME_STR_CLASSF", {compoundStream(L"NAME_STR_CLASSF", records)})});
+    return oldColumnFile(
+        versionStream(103, count),
+        {compoundStorage(L"NAME_STR_CLASSF", {compoundStream(L"NAME_STR_CLASSF", records)})});
 }
 
 class LayerMigrator : public testing::Test
@@ -136,9 +140,9 @@ TEST_F(LayerMigrator, ConvertsTheRowStoragesBelowTheCountInIndexOrder)
     for (const bool archive : {false, true}) {
         SCOPED_TRACE(archive ? "format 1.02" : "format 1.00");
         // Row 1 is missing, row 3 lies beyond the count, and row 2 comes first in the storage.
-        const std::string file =
-            oldColumnFile(versionStream(archive ? 102 : 100, 3),
-                          {rowStorage(2, kLoam, archive), rowStorage(0, kSand, archive), rowStorage(3, kClay, archive)});
+        const std::string file = oldColumnFile(
+            versionStream(archive ? 102 : 100, 3),
+            {rowStorage(2, kLoam, archive), rowStorage(0, kSand, archive), rowStorage(3, kClay, archive)});
         ASSERT_EQ(convert(file), 1) << errors_.toStdString();
         EXPECT_TRUE(errors_.isEmpty()) << errors_.toStdString();
         const auto column = converted();
@@ -162,8 +166,9 @@ TEST_F(LayerMigrator, WritesTheIndexBytesAndTheNameAsTheyStand)
     const std::string written = readFile(path_);
     // Header, the name "Песок.str" in Windows-1251, one record: its leading 1, then the first text.
     const std::string name = "\xCF\xE5\xF1\xEE\xEA.str";
-    const std::string expected = std::string("StratigraphicDB\0", 16) + OldRecordBuilder().int32(101).data() +
-                                 OldRecordBuilder().rawText(name).int32(1).int32(1).rawText(kSand.firstText).data();
+    const std::string expected =
+        std::string("StratigraphicDB\0", 16) + OldRecordBuilder().int32(101).data() +
+        OldRecordBuilder().rawText(name).int32(1).int32(1).rawText(kSand.firstText).data();
     EXPECT_EQ(written.substr(0, expected.size()), expected);
 }
 
@@ -180,7 +185,9 @@ TEST_F(LayerMigrator, ARowWithoutItsGroundPartHasNoCodes)
 TEST_F(LayerMigrator, ConvertsTheRecordStreamWithTheColourFallback)
 {
     const OldRow unknownColour{"D", "", 5, 6, 0x010203, 777, ""};
-    ASSERT_EQ(convert(streamColumnFile(3, streamRecord(kSand) + streamRecord(kClay) + streamRecord(unknownColour))), 1)
+    ASSERT_EQ(
+        convert(streamColumnFile(3, streamRecord(kSand) + streamRecord(kClay) + streamRecord(unknownColour))),
+        1)
         << errors_.toStdString();
     const auto column = converted();
     ASSERT_EQ(column->getRecords().size(), 3u);
@@ -217,9 +224,10 @@ TEST_F(LayerMigrator, AFileItCannotConvertIsLeftAsItWas)
         QString name = QStringLiteral("old.STR");
     };
     const auto withIndex = [](const std::string& index) {
-        return oldColumnFile(versionStream(100, 1),
-                             {compoundStorage(L"CLF_DATA_0", {compoundStorage(L"NAME_CLASSF",
-                                                                               {compoundStream(L"NAME_CLASSF", index)})})});
+        return oldColumnFile(
+            versionStream(100, 1),
+            {compoundStorage(L"CLF_DATA_0",
+                             {compoundStorage(L"NAME_CLASSF", {compoundStream(L"NAME_CLASSF", index)})})});
     };
     const std::string good = streamColumnFile(1, streamRecord(kSand));
     const Case cases[] = {
@@ -227,13 +235,18 @@ TEST_F(LayerMigrator, AFileItCannotConvertIsLeftAsItWas)
         {"cut compound document", good.substr(0, good.size() / 2), kOldColumnNotCompoundError},
         {"another identifier", oldColumnFile(versionStream(103, 0, 1), {}), kOldColumnIdentifierError},
         {"version 101", oldColumnFile(versionStream(101, 0), {}), kOldColumnVersionError},
-        {"short version stream", oldColumnFile(versionStream(100, 0).substr(0, 12), {}), kOldColumnDamagedError},
-        {"a huge count of stream records", streamColumnFile(INT_MAX, streamRecord(kSand)), kOldColumnDamagedError},
-        {"a cut stream record", streamColumnFile(1, streamRecord(kSand).substr(0, 60)), kOldColumnDamagedError},
+        {"short version stream", oldColumnFile(versionStream(100, 0).substr(0, 12), {}),
+         kOldColumnDamagedError},
+        {"a huge count of stream records", streamColumnFile(INT_MAX, streamRecord(kSand)),
+         kOldColumnDamagedError},
+        {"a cut stream record", streamColumnFile(1, streamRecord(kSand).substr(0, 60)),
+         kOldColumnDamagedError},
         {"a cut index picture", withIndex(cutPicture), kOldColumnDamagedError},
         {"a negative picture size", withIndex(badPicture), kOldColumnDamagedError},
-        {"no version stream", test::buildCompoundFile({compoundStorage(L"Storage_CLF", {})}), kInvalidColumnError},
-        {"no column storage", test::buildCompoundFile({compoundStream(L"Version_CLF", versionStream(100, 0))}),
+        {"no version stream", test::buildCompoundFile({compoundStorage(L"Storage_CLF", {})}),
+         kInvalidColumnError},
+        {"no column storage",
+         test::buildCompoundFile({compoundStream(L"Version_CLF", versionStream(100, 0))}),
          kInvalidColumnError},
         {"the copy of an older file", good, kInvalidColumnError, QStringLiteral("old.STR.old")},
     };

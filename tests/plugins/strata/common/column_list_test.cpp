@@ -675,17 +675,27 @@ TEST_F(ColumnListTest, TheColumnConverterTurnsAnOlderColumnIntoTheCurrentOne)
     record.int32(0).int32(0).int32(0);
     for (int i = 0; i < 11; ++i)
         record.line("");
-    record.int32(0).int32(0).int32(12).int32(0).int32(0).int32(255 | (212 << 8) | (240 << 16)).int32(777).int32(0);
+    record.int32(0)
+        .int32(0)
+        .int32(12)
+        .int32(0)
+        .int32(0)
+        .int32(255 | (212 << 8) | (240 << 16))
+        .int32(777)
+        .int32(0);
     const std::string older = test::buildCompoundFile(
-        {test::compoundStream(L"Version_CLF", test::OldRecordBuilder().int32(103).int32(1).int32(0x28121965).int32(0).data()),
+        {test::compoundStream(L"Version_CLF",
+                              test::OldRecordBuilder().int32(103).int32(1).int32(0x28121965).int32(0).data()),
          test::compoundStorage(
              L"Storage_CLF",
-             {test::compoundStorage(L"CLF_DATA", {test::compoundStorage(L"NAME_STR_CLASSF", {test::compoundStream(
-                                                                                               L"NAME_STR_CLASSF",
-                                                                                               record.data())})})})});
+             {test::compoundStorage(
+                 L"CLF_DATA",
+                 {test::compoundStorage(L"NAME_STR_CLASSF",
+                                        {test::compoundStream(L"NAME_STR_CLASSF", record.data())})})})});
     put(QStringLiteral("Колонка.STR"), older);
     QDir().mkpath(home_.filePath(QStringLiteral("bin")));
-    ASSERT_TRUE(QFile::link(QStringLiteral(KV_LAYERMIGRATOR), home_.filePath(QStringLiteral("bin/layermigrator19"))));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral(KV_LAYERMIGRATOR), home_.filePath(QStringLiteral("bin/layermigrator19"))));
     build();
 
     clickItem(QStringLiteral("Колонка.STR"));
