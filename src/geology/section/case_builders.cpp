@@ -123,11 +123,12 @@ LayerCases buildEmptyPairPinched(const ColumnPair& pair, PairSide pinched, const
     const SideCorners pc = cornersOf(pinched);
     BodyDraft body;
     body.text = pair.key;
-    // Clockwise for a thick right column: the pinch point, its top, its bottom. The pinch point is the
+    // Clockwise for a thick right column: the pinch point, the ground if any, its top, its bottom. The pinch point is the
     // pinched side's end on the left and its start on the right, so that only the thick column's
     // edge counts as lying on a column.
     const CornerFlag pinchFlag = pinched == PairSide::Left ? pc.end : pc.start;
-    body.contour = facing(pinched, {{p, pinchFlag}, {t.start, tc.start}, {t.end, tc.end}});
+    body.contour = facing(pinched, joined({{{p, pinchFlag}}, topBetween(pair, bodies, p, t.start),
+                                           {{t.start, tc.start}, {t.end, tc.end}}}));
     const CornerPair atPinch = edgeOf(p, CornerFlag::OnColumn, p, CornerFlag::OnColumn);
     const CornerPair atThick = edgeOf(t.start, CornerFlag::OnColumn, t.end, CornerFlag::OnColumn);
     body.leftEdge = pinched == PairSide::Left ? atPinch : atThick;

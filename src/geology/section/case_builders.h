@@ -16,7 +16,8 @@ namespace kv {
 LayerCases buildEmptyPairBothSides(const ColumnPair& pair, const BodyBuilder& bodies);
 
 /// The pair's layer as one triangle that pinches out at the `pinched` column: the other column's
-/// edge and the pinched column's point, all points of a side as the side gives them.
+/// edge and the pinched column's point, all points of a side as the side gives them. Under a ground
+/// it takes the relief, so that no gap is left under a ground above the top line.
 LayerCases buildEmptyPairPinched(const ColumnPair& pair, PairSide pinched, const BodyBuilder& bodies);
 
 /// The line of the pair along which a wedge pinches out: the top line (under the ground, its point

@@ -93,6 +93,8 @@ TEST(CaseBuildersTest, BodiesLieOnTheirHandWorkedCorners)
          {{L"key", {pinch, kRS, kRE}, {29.f / 3, 5}}}},
         {"pinched left, steep", Build::PinchedLeft, pairOf(pinch, pinch, kSteepRS, kSteepRE), {}, false,
          {{L"key", {pinch, kSteepRS, kSteepRE}, {29.f / 3, 115.f / 3}}}},
+        {"pinched left under the ground", Build::PinchedLeft, pairOf(pinch, pinch, kRS, kRE),
+         {pinch, {8, 12}, kRS}, false, {{L"key", {pinch, {8, 12}, kRS, kRE}, {0, 0}}}},
         // The left column's point is its side's own end: no second column offset.
         {"pinched right", Build::PinchedRight, pairOf(kLS, kLE, rightPinch, rightPinch), {}, true,
          {{L"key", {kLS, rightPinch, kLE}, {19.f / 3, 5}}}},
@@ -196,7 +198,7 @@ TEST(CaseBuildersTest, RandomPairsAreTiledAndNamed)
 
         Points ground;
         const float dip = round % 3 == 1 ? 75.f : 0.f;
-        if (round % 3 != 2 && variant != 1 && variant != 2) {
+        if (round % 3 != 2) {
             ground.push_back(pair.left.start);
             const int bumps = 1 + int(unit(random) * 4);
             for (int k = 1; k <= bumps; ++k) {
