@@ -174,6 +174,8 @@ TEST(CaseBuildersTest, RandomPairsAreTiledAndNamed)
 {
     std::mt19937 random(20261229);
     std::uniform_real_distribution<float> unit(0.f, 1.f);
+    LayerCaseContext logs;
+    logs.lithologyAt = [](const std::wstring&, const std::wstring&) { return std::wstring(L"key"); };
     for (int round = 0; round < 1500; ++round) {
         SCOPED_TRACE(round);
         const float width = 2 + 40 * unit(random);
@@ -190,7 +192,7 @@ TEST(CaseBuildersTest, RandomPairsAreTiledAndNamed)
         std::vector<LayerEntry> leftEntries, rightEntries;
         const SpacePoint e{lx, lBottom + (lTop - lBottom) * (0.05f + 0.9f * unit(random))};
         const SpacePoint f{rx, rBottom + (rTop - rBottom) * (0.05f + 0.9f * unit(random))};
-        if (variant >= 3)
+        if (variant == 3 || variant == 5)
             leftEntries = boundaryAt(e);
         if (variant == 4)
             rightEntries = boundaryAt(f);
@@ -221,6 +223,12 @@ TEST(CaseBuildersTest, RandomPairsAreTiledAndNamed)
         ASSERT_TRUE(tiling::tilesPair(pair, result, ground));
         for (const LayerCase& body : result)
             EXPECT_TRUE(body.text == L"key" || body.text == L"wedge");
+        // Beside each column the bodies carry what its log shows: the key below the boundary, the
+        // entry's IGE above it. The bottom wedge is named by its caller and is left out; so are the
+        // grounds, which can cut a thin layer off right beside its column, where the probe looks.
+        if (variant != 5 && ground.empty()) {
+            EXPECT_FALSE(contradictsLogs(logs, pair, result));
+        }
     }
 }
 
