@@ -100,11 +100,10 @@ LayerCases buildEmptyPairBothSides(const ColumnPair& pair, const BodyBuilder& bo
     const ColumnSide& r = pair.right;
     BodyDraft body;
     body.text = pair.key;
-    body.contour = joined({{{l.start, CornerFlag::LeftStart}},
-                           topBetween(pair, bodies, l.start, r.start),
-                           {{r.start, CornerFlag::RightStart},
-                            {r.end, CornerFlag::RightEnd},
-                            {l.end, CornerFlag::LeftEnd}}});
+    body.contour = joined(
+        {{{l.start, CornerFlag::LeftStart}},
+         topBetween(pair, bodies, l.start, r.start),
+         {{r.start, CornerFlag::RightStart}, {r.end, CornerFlag::RightEnd}, {l.end, CornerFlag::LeftEnd}}});
     body.leftEdge = edgeOf(l.start, CornerFlag::OnColumn, l.end, CornerFlag::OnColumn);
     body.rightEdge = edgeOf(r.start, CornerFlag::OnColumn, r.end, CornerFlag::OnColumn);
     body.columnPoint = l.end;
@@ -123,11 +122,12 @@ LayerCases buildEmptyPairPinched(const ColumnPair& pair, PairSide pinched, const
     const SideCorners pc = cornersOf(pinched);
     BodyDraft body;
     body.text = pair.key;
-    // Clockwise for a thick right column: the pinch point, the ground if any, its top, its bottom. The pinch point is the
-    // pinched side's end on the left and its start on the right, so that only the thick column's
+    // Clockwise for a thick right column: the pinch point, the ground if any, its top, its bottom. The pinch
+    // point is the pinched side's end on the left and its start on the right, so that only the thick column's
     // edge counts as lying on a column.
     const CornerFlag pinchFlag = pinched == PairSide::Left ? pc.end : pc.start;
-    body.contour = facing(pinched, joined({{{p, pinchFlag}}, topBetween(pair, bodies, p, t.start),
+    body.contour = facing(pinched, joined({{{p, pinchFlag}},
+                                           topBetween(pair, bodies, p, t.start),
                                            {{t.start, tc.start}, {t.end, tc.end}}}));
     const CornerPair atPinch = edgeOf(p, CornerFlag::OnColumn, p, CornerFlag::OnColumn);
     const CornerPair atThick = edgeOf(t.start, CornerFlag::OnColumn, t.end, CornerFlag::OnColumn);
@@ -160,13 +160,16 @@ LayerCases buildWedge(const ColumnPair& pair, PairSide side, WedgeEdge edge, con
     wedge.text = names.wedge;
     host.text = names.host;
     if (top) {
-        wedge.contour = facing(side, joined({{{s.start, sc.start}}, topBetween(pair, bodies, s.start, m),
-                                             {pinch, boundary}}));
-        host.contour = facing(side, joined({{pinch}, topBetween(pair, bodies, m, o.start),
-                                            {{o.start, oc.start}, {o.end, oc.end}, {s.end, sc.end}, boundary}}));
+        wedge.contour = facing(
+            side, joined({{{s.start, sc.start}}, topBetween(pair, bodies, s.start, m), {pinch, boundary}}));
+        host.contour =
+            facing(side, joined({{pinch},
+                                 topBetween(pair, bodies, m, o.start),
+                                 {{o.start, oc.start}, {o.end, oc.end}, {s.end, sc.end}, boundary}}));
     } else {
         wedge.contour = facing(side, {boundary, pinch, {s.end, sc.end}});
-        host.contour = facing(side, joined({{{s.start, sc.start}}, topBetween(pair, bodies, s.start, o.start),
+        host.contour = facing(side, joined({{{s.start, sc.start}},
+                                            topBetween(pair, bodies, s.start, o.start),
                                             {{o.start, oc.start}, {o.end, oc.end}, pinch, boundary}}));
     }
     const SpacePoint wedgeUpper = top ? s.start : e;

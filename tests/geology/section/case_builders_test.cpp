@@ -48,15 +48,24 @@ const SpacePoint kSteepRS{13, 60}, kSteepRE{13, 50};
 // A ground above the top line, with a point at the wedge's x = 8 of y = 13.
 const Points kHill{kLS, {5, 14}, {11, 12}, kRS};
 
-enum class Build { Both, PinchedLeft, PinchedRight, WedgeLeft };
+enum class Build {
+    Both,
+    PinchedLeft,
+    PinchedRight,
+    WedgeLeft
+};
 
 LayerCases build(Build what, const ColumnPair& pair, const BodyBuilder& bodies)
 {
     switch (what) {
-    case Build::Both: return buildEmptyPairBothSides(pair, bodies);
-    case Build::PinchedLeft: return buildEmptyPairPinched(pair, PairSide::Left, bodies);
-    case Build::PinchedRight: return buildEmptyPairPinched(pair, PairSide::Right, bodies);
-    case Build::WedgeLeft: return buildWedgeLeftOne(pair, bodies);
+    case Build::Both:
+        return buildEmptyPairBothSides(pair, bodies);
+    case Build::PinchedLeft:
+        return buildEmptyPairPinched(pair, PairSide::Left, bodies);
+    case Build::PinchedRight:
+        return buildEmptyPairPinched(pair, PairSide::Right, bodies);
+    case Build::WedgeLeft:
+        return buildWedgeLeftOne(pair, bodies);
     }
     return {};
 }
@@ -83,29 +92,68 @@ TEST(CaseBuildersTest, BodiesLieOnTheirHandWorkedCorners)
 {
     const SpacePoint pinch{3, 5}, rightPinch{13, 5};
     const std::vector<Row> rows{
-        {"level quadrilateral", Build::Both, pairOf(kLS, kLE, kRS, kRE), {}, false,
+        {"level quadrilateral",
+         Build::Both,
+         pairOf(kLS, kLE, kRS, kRE),
+         {},
+         false,
          {{L"key", {kLS, kRS, kRE, kLE}, {8, 5}}}},
-        {"quadrilateral named near the hole", Build::Both, pairOf(kLS, kLE, kSteepRS, kSteepRE), {}, true,
+        {"quadrilateral named near the hole",
+         Build::Both,
+         pairOf(kLS, kLE, kSteepRS, kSteepRE),
+         {},
+         true,
          {{L"key", {kLS, kSteepRS, kSteepRE, kLE}, {8, 0}}}},
-        {"quadrilateral under the ground", Build::Both, pairOf(kLS, kLE, kRS, kRE), kHill, false,
+        {"quadrilateral under the ground",
+         Build::Both,
+         pairOf(kLS, kLE, kRS, kRE),
+         kHill,
+         false,
          {{L"key", {kLS, {5, 14}, {11, 12}, kRS, kRE, kLE}, {0, 0}}}},
-        {"pinched left", Build::PinchedLeft, pairOf(pinch, pinch, kRS, kRE), {}, true,
+        {"pinched left",
+         Build::PinchedLeft,
+         pairOf(pinch, pinch, kRS, kRE),
+         {},
+         true,
          {{L"key", {pinch, kRS, kRE}, {29.f / 3, 5}}}},
-        {"pinched left, steep", Build::PinchedLeft, pairOf(pinch, pinch, kSteepRS, kSteepRE), {}, false,
+        {"pinched left, steep",
+         Build::PinchedLeft,
+         pairOf(pinch, pinch, kSteepRS, kSteepRE),
+         {},
+         false,
          {{L"key", {pinch, kSteepRS, kSteepRE}, {29.f / 3, 115.f / 3}}}},
-        {"pinched left under the ground", Build::PinchedLeft, pairOf(pinch, pinch, kRS, kRE),
-         {pinch, {8, 12}, kRS}, false, {{L"key", {pinch, {8, 12}, kRS, kRE}, {0, 0}}}},
+        {"pinched left under the ground",
+         Build::PinchedLeft,
+         pairOf(pinch, pinch, kRS, kRE),
+         {pinch, {8, 12}, kRS},
+         false,
+         {{L"key", {pinch, {8, 12}, kRS, kRE}, {0, 0}}}},
         // The left column's point is its side's own end: no second column offset.
-        {"pinched right", Build::PinchedRight, pairOf(kLS, kLE, rightPinch, rightPinch), {}, true,
+        {"pinched right",
+         Build::PinchedRight,
+         pairOf(kLS, kLE, rightPinch, rightPinch),
+         {},
+         true,
          {{L"key", {kLS, rightPinch, kLE}, {19.f / 3, 5}}}},
-        {"level wedge", Build::WedgeLeft, pairOf(kLS, kLE, kRS, kRE, boundaryAt({3, 4})), {}, false,
+        {"level wedge",
+         Build::WedgeLeft,
+         pairOf(kLS, kLE, kRS, kRE, boundaryAt({3, 4})),
+         {},
+         false,
          {{L"wedge", {kLS, {8, 10}, {3, 4}}, {14.f / 3, 8}},
           {L"key", {{8, 10}, kRS, kRE, kLE, {3, 4}}, {0, 0}}}},
-        {"steep wedge named near the hole", Build::WedgeLeft,
-         pairOf(kLS, kLE, kSteepRS, kSteepRE, boundaryAt({3, 4})), {}, true,
-         {{L"wedge", {kLS, {8, 35}, {3, 4}}, {8, 4}}, {L"key", {{8, 35}, kSteepRS, kSteepRE, kLE, {3, 4}}, {8, 0}}}},
+        {"steep wedge named near the hole",
+         Build::WedgeLeft,
+         pairOf(kLS, kLE, kSteepRS, kSteepRE, boundaryAt({3, 4})),
+         {},
+         true,
+         {{L"wedge", {kLS, {8, 35}, {3, 4}}, {8, 4}},
+          {L"key", {{8, 35}, kSteepRS, kSteepRE, kLE, {3, 4}}, {8, 0}}}},
         // Under the ground the pinch point lies on it at x = 8, and each body takes its own relief.
-        {"wedge under the ground", Build::WedgeLeft, pairOf(kLS, kLE, kRS, kRE, boundaryAt({3, 4})), kHill,
+        {"wedge under the ground",
+         Build::WedgeLeft,
+         pairOf(kLS, kLE, kRS, kRE, boundaryAt({3, 4})),
+         kHill,
          true,
          {{L"wedge", {kLS, {5, 14}, {8, 13}, {3, 4}}, {8, 4}},
           {L"key", {{8, 13}, {11, 12}, kRS, kRE, kLE, {3, 4}}, {8, 0}}}},
@@ -213,12 +261,23 @@ TEST(CaseBuildersTest, RandomPairsAreTiledAndNamed)
         const BodyBuilder bodies(round % 4 == 0, ground);
         LayerCases result;
         switch (variant) {
-        case 0: result = buildEmptyPairBothSides(pair, bodies); break;
-        case 1: result = buildEmptyPairPinched(pair, PairSide::Left, bodies); break;
-        case 2: result = buildEmptyPairPinched(pair, PairSide::Right, bodies); break;
-        case 3: result = buildWedgeLeftOne(pair, bodies); break;
-        case 4: result = buildWedge(pair, PairSide::Right, WedgeEdge::Top, {L"wedge", L"key"}, bodies); break;
-        default: result = buildWedge(pair, PairSide::Left, WedgeEdge::Bottom, {L"wedge", L"key"}, bodies);
+        case 0:
+            result = buildEmptyPairBothSides(pair, bodies);
+            break;
+        case 1:
+            result = buildEmptyPairPinched(pair, PairSide::Left, bodies);
+            break;
+        case 2:
+            result = buildEmptyPairPinched(pair, PairSide::Right, bodies);
+            break;
+        case 3:
+            result = buildWedgeLeftOne(pair, bodies);
+            break;
+        case 4:
+            result = buildWedge(pair, PairSide::Right, WedgeEdge::Top, {L"wedge", L"key"}, bodies);
+            break;
+        default:
+            result = buildWedge(pair, PairSide::Left, WedgeEdge::Bottom, {L"wedge", L"key"}, bodies);
         }
         ASSERT_TRUE(tiling::tilesPair(pair, result, ground));
         for (const LayerCase& body : result)
