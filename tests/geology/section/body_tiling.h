@@ -186,4 +186,22 @@ inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerC
     return ::testing::AssertionSuccess();
 }
 
+/// The same closed outline as `expected`, whichever point it starts at, each point within
+/// `tolerance` in x and y.
+inline void expectSameOutline(const std::vector<SpacePoint>& actual, const std::vector<SpacePoint>& expected,
+                              double tolerance = 1e-4)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (std::hypot(actual[i].x - expected[0].x, actual[i].y - expected[0].y) < 1e-3)
+            start = i;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SpacePoint& a = actual[(start + i) % actual.size()];
+        EXPECT_NEAR(a.x, expected[i].x, tolerance) << "x";
+        EXPECT_NEAR(a.y, expected[i].y, tolerance) << "y";
+    }
+}
+
 } // namespace kv::tiling

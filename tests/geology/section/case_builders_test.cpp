@@ -26,22 +26,6 @@ std::vector<LayerEntry> boundaryAt(SpacePoint e)
     return {{L"wedge", 1, L"4.00", e, e}};
 }
 
-/// The same closed outline, whichever point it starts at.
-void expectCyclic(const Points& actual, const Points& expected)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < actual.size(); ++i)
-        if (std::hypot(actual[i].x - expected[0].x, actual[i].y - expected[0].y) < 1e-3)
-            start = i;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        const SpacePoint& a = actual[(start + i) % actual.size()];
-        EXPECT_NEAR(a.x, expected[i].x, 3e-3);
-        EXPECT_NEAR(a.y, expected[i].y, 3e-3);
-    }
-}
-
 const SpacePoint kLS{3, 10}, kLE{3, 0};
 const SpacePoint kRS{13, 10}, kRE{13, 0};
 const SpacePoint kSteepRS{13, 60}, kSteepRE{13, 50};
@@ -165,7 +149,7 @@ TEST(CaseBuildersTest, BodiesLieOnTheirHandWorkedCorners)
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(bodies[i].text, row.bodies[i].text);
-            expectCyclic(bodies[i].contour, row.bodies[i].contour);
+            tiling::expectSameOutline(bodies[i].contour, row.bodies[i].contour, 3e-3);
             if (row.bodies[i].anchor.x != 0) {
                 EXPECT_NEAR(bodies[i].anchor.x, row.bodies[i].anchor.x, 1e-4);
                 EXPECT_NEAR(bodies[i].anchor.y, row.bodies[i].anchor.y, 1e-4);
