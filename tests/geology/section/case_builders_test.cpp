@@ -230,18 +230,7 @@ TEST(CaseBuildersTest, RandomPairsAreTiledAndNamed)
             rightEntries = boundaryAt(f);
         ColumnPair pair = pairOf(ls, le, rs, re, leftEntries, rightEntries);
 
-        Points ground;
-        const float dip = round % 3 == 1 ? 75.f : 0.f;
-        if (round % 3 != 2) {
-            ground.push_back(pair.left.start);
-            const int bumps = 1 + int(unit(random) * 4);
-            for (int k = 1; k <= bumps; ++k) {
-                const float x = lx + width * k / (bumps + 1);
-                const float straight = lTop + (rTop - lTop) * (x - lx) / width;
-                ground.push_back({x, straight + 6 * unit(random) - dip * unit(random)});
-            }
-            ground.push_back(pair.right.start);
-        }
+        const Points ground = tiling::randomGround(pair, round, random);
         const BodyBuilder bodies(round % 4 == 0, ground);
         LayerCases result;
         switch (variant) {

@@ -238,19 +238,7 @@ TEST(CutConstructionTest, RandomSplitsTileTheSpaceBetweenTheColumns)
         };
         const ColumnPair pair = pairOf({lx, lTop}, {lx, lBottom}, {rx, rTop}, {rx, rBottom},
                                        entries(lx, lTop, lBottom, L"l"), entries(rx, rTop, rBottom, L"r"));
-        Points ground;
-        // Every third ground rises above the straight top line; every third dips under contacts too.
-        const float dip = round % 3 == 1 ? 75.f : 0.f; // down through the whole layer at times
-        if (round % 3 != 2) {
-            ground.push_back(pair.left.start);
-            const int bumps = 1 + int(unit(random) * 4);
-            for (int k = 1; k <= bumps; ++k) {
-                const float x = lx + width * k / (bumps + 1);
-                const float straight = lTop + (rTop - lTop) * (x - lx) / width;
-                ground.push_back({x, straight + 6 * unit(random) - dip * unit(random)});
-            }
-            ground.push_back(pair.right.start);
-        }
+        const Points ground = tiling::randomGround(pair, round, random);
         SCOPED_TRACE(round);
         const LayerCases bodies = buildSplitLine(pair, {L"lf", L"rf"}, BodyBuilder(round % 4 == 0, ground));
         ASSERT_TRUE(tiling::tilesPair(pair, bodies, ground));
