@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -184,6 +185,48 @@ inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerC
                        << (inSpace ? " inside" : " outside") << " the space between the columns";
         }
     return ::testing::AssertionSuccess();
+}
+
+/// The same closed outline as `expected`, whichever point it starts at, each point within
+/// `tolerance` in x and y.
+inline void expectSameOutline(const std::vector<SpacePoint>& actual, const std::vector<SpacePoint>& expected,
+                              double tolerance = 1e-4)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        if (std::hypot(actual[i].x - expected[0].x, actual[i].y - expected[0].y) < 1e-3)
+            start = i;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SpacePoint& a = actual[(start + i) % actual.size()];
+        EXPECT_NEAR(a.x, expected[i].x, tolerance) << "x";
+        EXPECT_NEAR(a.y, expected[i].y, tolerance) << "y";
+    }
+}
+
+/// A random ground for the pair of round `round` of a property test: every third pair rises up to 6
+/// units above the straight top line at 1 to 4 points between the columns, every third may also dip
+/// up to 75 units under it (through the whole layer at times), and every third has no ground.
+template <class Random>
+std::vector<SpacePoint> randomGround(const ColumnPair& pair, int round, Random& random)
+{
+    std::uniform_real_distribution<float> unit(0.f, 1.f);
+    std::vector<SpacePoint> ground;
+    if (round % 3 == 2)
+        return ground;
+    const float dip = round % 3 == 1 ? 75.f : 0.f;
+    const SpacePoint& l = pair.left.start;
+    const SpacePoint& r = pair.right.start;
+    ground.push_back(l);
+    const int bumps = 1 + int(unit(random) * 4);
+    for (int k = 1; k <= bumps; ++k) {
+        const float x = l.x + (r.x - l.x) * k / (bumps + 1);
+        const float straight = l.y + (r.y - l.y) * (x - l.x) / (r.x - l.x);
+        ground.push_back({x, straight + 6 * unit(random) - dip * unit(random)});
+    }
+    ground.push_back(r);
+    return ground;
 }
 
 } // namespace kv::tiling

@@ -40,20 +40,6 @@ void expectContour(const Contour& actual, const Points& expected)
     }
 }
 
-/// The same closed outline, whichever point it starts at.
-void expectCyclic(const Points& actual, const Points& expected)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < actual.size(); ++i)
-        if (std::hypot(actual[i].x - expected[0].x, actual[i].y - expected[0].y) < 1e-3)
-            start = i;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        expectNear(actual[(start + i) % actual.size()], expected[i]);
-    }
-}
-
 TEST(CutConstructionTest, SideCodesPlaceTheCutLineFromTheLeftColumn)
 {
     const ColumnPair pair = pairOf({3, 10}, {3, 0}, {13, 20}, {13, 10}, {}, {});
@@ -142,8 +128,8 @@ TEST(CutConstructionTest, ClosingStripsTakeTheGroundBetweenTheirOwnEnds)
 
     const LayerCases bodies = buildSplitLine(pair, {L"foot", L"host"}, BodyBuilder(false, ground));
     ASSERT_EQ(bodies.size(), 3u);
-    expectCyclic(bodies[1].contour, {{3, 10}, {8, 14}, cut.top, c0, {3, 4}});
-    expectCyclic(bodies[2].contour, {cut.top, {11, 12}, {13, 10}, {13, 0}, {6, 0}});
+    tiling::expectSameOutline(bodies[1].contour, {{3, 10}, {8, 14}, cut.top, c0, {3, 4}});
+    tiling::expectSameOutline(bodies[2].contour, {cut.top, {11, 12}, {13, 10}, {13, 0}, {6, 0}});
     EXPECT_TRUE(tiling::tilesPair(pair, bodies, ground));
 }
 
@@ -160,9 +146,9 @@ TEST(CutConstructionTest, SteepSpanUnderTheGroundFollowsTheGroundToA)
 
     const LayerCases bodies = buildSplitLine(pair, {L"foot", L"host"}, BodyBuilder(false, ground));
     ASSERT_EQ(bodies.size(), 3u);
-    expectCyclic(bodies[0].contour, {{3, 105}, c0, {6, 70}, {3, 100}});
-    expectCyclic(bodies[1].contour, {{3, 110}, {8, 70}, {10, 46}, c0, {3, 105}});
-    expectCyclic(bodies[2].contour, {{10, 46}, {13, 10}, {13, 0}, {6, 70}});
+    tiling::expectSameOutline(bodies[0].contour, {{3, 105}, c0, {6, 70}, {3, 100}});
+    tiling::expectSameOutline(bodies[1].contour, {{3, 110}, {8, 70}, {10, 46}, c0, {3, 105}});
+    tiling::expectSameOutline(bodies[2].contour, {{10, 46}, {13, 10}, {13, 0}, {6, 70}});
     EXPECT_EQ(bodies[1].text, L"b");
     EXPECT_TRUE(tiling::tilesPair(pair, bodies, ground));
 }
@@ -252,19 +238,7 @@ TEST(CutConstructionTest, RandomSplitsTileTheSpaceBetweenTheColumns)
         };
         const ColumnPair pair = pairOf({lx, lTop}, {lx, lBottom}, {rx, rTop}, {rx, rBottom},
                                        entries(lx, lTop, lBottom, L"l"), entries(rx, rTop, rBottom, L"r"));
-        Points ground;
-        // Every third ground rises above the straight top line; every third dips under contacts too.
-        const float dip = round % 3 == 1 ? 75.f : 0.f; // down through the whole layer at times
-        if (round % 3 != 2) {
-            ground.push_back(pair.left.start);
-            const int bumps = 1 + int(unit(random) * 4);
-            for (int k = 1; k <= bumps; ++k) {
-                const float x = lx + width * k / (bumps + 1);
-                const float straight = lTop + (rTop - lTop) * (x - lx) / width;
-                ground.push_back({x, straight + 6 * unit(random) - dip * unit(random)});
-            }
-            ground.push_back(pair.right.start);
-        }
+        const Points ground = tiling::randomGround(pair, round, random);
         SCOPED_TRACE(round);
         const LayerCases bodies = buildSplitLine(pair, {L"lf", L"rf"}, BodyBuilder(round % 4 == 0, ground));
         ASSERT_TRUE(tiling::tilesPair(pair, bodies, ground));
