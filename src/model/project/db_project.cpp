@@ -8,13 +8,6 @@ namespace kv {
 
 namespace {
 
-/// CAD layers of a new project.
-const SectionLayers kSectionLayers{L"Разрез_линии", L"Разрез_штриховка", L"Разрез_текст", L"Разрез_график"};
-const SectionLayers kProfileLayers{L"Продольный_геология_линии", L"Продольный_геология_штриховка",
-                                   L"Продольный_геология_текст", L"Продольный_геология_график"};
-const SectionLayers kCrossProfileLayers{L"Поперечный_геология_линии", L"Поперечный_геология_штриховка",
-                                        L"Поперечный_геология_текст", L""};
-
 /// Inserts unless the key is there; the entry already present stays.
 template <class Map, class Key, class Value>
 bool insertNew(Map& map, const Key& key, const Value& value)
@@ -23,6 +16,12 @@ bool insertNew(Map& map, const Key& key, const Value& value)
 }
 
 } // namespace
+
+const SectionLayers kSectionLayers{L"Разрез_линии", L"Разрез_штриховка", L"Разрез_текст", L"Разрез_график"};
+const SectionLayers kProfileLayers{L"Продольный_геология_линии", L"Продольный_геология_штриховка",
+                                   L"Продольный_геология_текст", L"Продольный_геология_график"};
+const SectionLayers kCrossProfileLayers{L"Поперечный_геология_линии", L"Поперечный_геология_штриховка",
+                                        L"Поперечный_геология_текст", L""};
 
 DBProject::DBProject()
     : sectionLayers_(kSectionLayers), terrainSectionLayers_(kSectionLayers), profileLayers_(kProfileLayers),

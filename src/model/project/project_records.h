@@ -207,6 +207,12 @@ struct SectionLayers
     friend bool operator==(const SectionLayers&, const SectionLayers&) = default;
 };
 
+/// The CAD layers of a new project: the section (also the terrain-model section), the longitudinal
+/// and the cross profile.
+extern const SectionLayers kSectionLayers;
+extern const SectionLayers kProfileLayers;
+extern const SectionLayers kCrossProfileLayers;
+
 class InformRecord;
 using InformRecordList = std::vector<Ref<InformRecord>>; // model/profiles/inform_record.h
 
