@@ -189,15 +189,23 @@ std::vector<WalkPoint> subdivideAtGround(const Contour& contour, const GroundPro
 }
 
 /// Along the ground the crossings bound, two by two in the order of x, the stretches of ground that
-/// lie inside the outline: each crossing's partner is the other end of its stretch.
-std::vector<std::size_t> partnersAlongGround(const std::vector<WalkPoint>& walk)
+/// lie inside the outline: each crossing's partner is the other end of its stretch. A clockwise
+/// outline has the inside to the right of its way, so each stretch runs from where the outline
+/// leaves the ground to where it comes back; an anticlockwise one the other way round. Where the
+/// outline touches the ground from above, it comes back and leaves at one point: the stretch that
+/// ends there is closed before the next one opens.
+std::vector<std::size_t> partnersAlongGround(const std::vector<WalkPoint>& walk, bool clockwise)
 {
     std::vector<std::size_t> crossings;
     for (std::size_t i = 0; i < walk.size(); ++i)
         if (walk[i].crossing != Crossing::None)
             crossings.push_back(i);
-    std::sort(crossings.begin(), crossings.end(), [&walk](std::size_t a, std::size_t b) {
-        return walk[a].entry.point.x < walk[b].entry.point.x;
+    const Crossing closing = clockwise ? Crossing::Enters : Crossing::Leaves;
+    std::sort(crossings.begin(), crossings.end(), [&walk, closing](std::size_t a, std::size_t b) {
+        const float xa = walk[a].entry.point.x, xb = walk[b].entry.point.x;
+        if (xa != xb)
+            return xa < xb;
+        return walk[a].crossing == closing && walk[b].crossing != closing;
     });
     std::vector<std::size_t> partner(walk.size(), walk.size());
     for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
@@ -308,7 +316,8 @@ std::vector<Contour> clipBelowGround(const Contour& contour, const std::vector<S
     const std::vector<WalkPoint> walk = subdivideAtGround(contour, profile);
     if (std::none_of(walk.begin(), walk.end(), [](const WalkPoint& w) { return w.above; }))
         return {contour};
-    const std::vector<std::size_t> partner = partnersAlongGround(walk);
+    const std::vector<std::size_t> partner =
+        partnersAlongGround(walk, doubleSignedArea(pointsOf(contour)) < 0);
     std::vector<bool> used(walk.size(), false);
     std::vector<Contour> pieces;
     // Each piece follows the outline under the ground from where it comes back under it to where

@@ -88,7 +88,8 @@ private:
 
 /// The parts of the contour under the ground polyline (left to right, level beyond its ends): the
 /// contour itself when nothing of it lies above, none when all of it does, and one contour for each
-/// piece that the ground cuts off, closed along the ground.
+/// piece that the ground cuts off, closed along the ground. A vertex on the ground where the outline
+/// comes down to it from above and rises again is a touch: the ground runs on through it.
 std::vector<Contour> clipBelowGround(const Contour& contour, const std::vector<SpacePoint>& ground);
 
 } // namespace kv

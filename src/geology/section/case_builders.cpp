@@ -82,16 +82,6 @@ SpacePoint topPinchPoint(const ColumnPair& pair, const std::vector<SpacePoint>& 
     return {m.x, std::max(onGround.y, lowest), m.z};
 }
 
-// How far above the ground the outlines turn up to the sky at the pinch point: a corner exactly on
-// the ground, where the contact comes down to it from above, would be a touch that the ground cut
-// cannot pair. The cut then puts the corner back onto the ground, within its own tolerance.
-constexpr float kAboveGround = 2e-3f;
-
-SpacePoint outlinePinchPoint(const SpacePoint& pinch, const std::vector<SpacePoint>& ground)
-{
-    return ground.empty() ? pinch : SpacePoint{pinch.x, pinch.y + kAboveGround, pinch.z};
-}
-
 } // namespace
 
 LayerCases buildEmptyPairBothSides(const ColumnPair& pair, const BodyBuilder& bodies)
@@ -151,7 +141,7 @@ LayerCases buildWedge(const ColumnPair& pair, PairSide side, WedgeEdge edge, con
     const SpacePoint m = top ? topPinchPoint(pair, bodies.ground()) : middleOf(pair.left.end, pair.right.end);
     const SideCorners sc = cornersOf(side);
     const SideCorners oc = cornersOf(otherSide(side));
-    const CornerEntry pinch{top ? outlinePinchPoint(m, bodies.ground()) : m, CornerFlag::Vertex};
+    const CornerEntry pinch{m, CornerFlag::Vertex};
     const CornerEntry boundary{e, CornerFlag::Vertex};
 
     // Outlines written for a left column; a right one takes them mirrored.

@@ -2,6 +2,8 @@
 
 #include "base/mexception.h"
 
+#include "body_tiling.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -235,6 +237,18 @@ TEST(BodyBuilderTest, BodiesAreCutOffAtTheGround)
                     1e-3); // 5 wide, 6 high, one corner cut
     }
     EXPECT_NE(out[0].anchor, out[1].anchor);
+}
+
+TEST(BodyBuilderTest, OutlineThatTouchesTheGroundFromAboveKeepsTheGroundOnBothSides)
+{
+    // The outline comes down onto a level ground at (8, 10) and rises again: the whole span under
+    // the ground is inside it. Starting at the touch puts both of its crossings there in walk order
+    // before the others.
+    const Contour touching{{{8, 10}, 4}, {{13, 14}, 4}, {{13, 0}, 2}, {{3, 0}, 3}, {{3, 14}, 4}};
+    LayerCases out;
+    ASSERT_TRUE(BodyBuilder(false, {{3, 10}, {13, 10}}).add(levelPair(), draftOf(touching), out));
+    ASSERT_EQ(out.size(), 1u);
+    tiling::expectSameOutline(out[0].contour, {{8, 10}, {13, 10}, {13, 0}, {3, 0}, {3, 10}});
 }
 
 } // namespace
