@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace kv {
@@ -36,25 +37,35 @@ LayerCaseKind withoutEntries(const ColumnPair& pair)
     return rightPinched ? LayerCaseKind::EmptyPinchedRight : LayerCaseKind::EmptyBothSides;
 }
 
-/// Even-odd test in the x-y plane.
-bool contains(const std::vector<SpacePoint>& polygon, double x, double y)
+// A point this close to a column's edge (drawing units) lies on it.
+constexpr float kOnColumn = 1e-3f;
+// Thinner than this (drawing units), a layer is no layer to judge.
+constexpr float kThinLayer = 1e-3f;
+// How far into the gap the ground is read beside a column: where it falls so steeply there that it
+// lies under a layer's top, the bodies keep only the part of the layer beneath it.
+constexpr float kBesideColumn = 1e-3f;
+
+/// The body whose outline runs along the column at x through y: one whose edge there holds y
+/// strictly inside, else one that has y at an end of such an edge.
+const LayerCase* bodyAgainstColumn(const LayerCases& bodies, float x, float y)
 {
-    bool inside = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const SpacePoint& a = polygon[i];
-        const SpacePoint& b = polygon[j];
-        if ((a.y > y) != (b.y > y)) {
-            const double crossX = a.x + (double(b.x) - a.x) * (y - a.y) / (double(b.y) - a.y);
-            if (x < crossX)
-                inside = !inside;
+    const LayerCase* atEnd = nullptr;
+    for (const LayerCase& body : bodies) {
+        const auto& c = body.contour;
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            const SpacePoint& a = c[i];
+            const SpacePoint& b = c[(i + 1) % c.size()];
+            if (std::fabs(a.x - x) > kOnColumn || std::fabs(b.x - x) > kOnColumn)
+                continue;
+            const float lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+            if (lo < y && y < hi)
+                return &body;
+            if ((y == lo || y == hi) && atEnd == nullptr)
+                atEnd = &body;
         }
     }
-    return inside;
+    return atEnd;
 }
-
-// How far inside the gap a layer's middle is looked at, as a share of the gap's width.
-constexpr double kProbeShare = 1e-3;
-constexpr double kThinLayer = 1e-3; // drawing units
 
 } // namespace
 
@@ -105,27 +116,31 @@ std::vector<LoggedLayer> loggedLayers(const LayerCaseContext& context, const Col
     return layers;
 }
 
-bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies)
+std::vector<LoggedLayerCheck> checkLoggedLayers(const LayerCaseContext& context, const ColumnPair& pair,
+                                                const LayerCases& bodies)
 {
-    const double gap = double(pair.right.start.x) - pair.left.start.x;
+    const std::vector<SpacePoint> ground = groundOfPair(context, pair);
+    std::vector<LoggedLayerCheck> checks;
     for (PairSide side : {PairSide::Left, PairSide::Right}) {
-        const double towardsOther = (side == PairSide::Left ? 1 : -1) * gap * kProbeShare;
+        const float x = pair.side(side).start.x;
+        float top = std::numeric_limits<float>::infinity();
+        if (!ground.empty())
+            top = groundPointAt(ground, side == PairSide::Left ? x + kBesideColumn : x - kBesideColumn).y;
         for (const LoggedLayer& layer : loggedLayers(context, pair, side)) {
-            if (std::fabs(double(layer.upper.y) - layer.lower.y) < kThinLayer)
+            const float upper = std::min(layer.upper.y, top);
+            if (upper - layer.lower.y < kThinLayer)
                 continue;
-            const double x = (double(layer.lower.x) + layer.upper.x) / 2 + towardsOther;
-            const double y = (double(layer.lower.y) + layer.upper.y) / 2;
-            const LayerCase* found = nullptr;
-            for (const LayerCase& body : bodies)
-                if (contains(body.contour, x, y)) {
-                    found = &body;
-                    break;
-                }
-            if (found == nullptr || found->text != layer.code)
-                return true;
+            const SpacePoint at{x, (layer.lower.y + upper) / 2, 0.f};
+            checks.push_back({side, layer, at, bodyAgainstColumn(bodies, at.x, at.y)});
         }
     }
-    return false;
+    return checks;
+}
+
+bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies)
+{
+    const std::vector<LoggedLayerCheck> checks = checkLoggedLayers(context, pair, bodies);
+    return std::any_of(checks.begin(), checks.end(), [](const LoggedLayerCheck& c) { return !c.agrees(); });
 }
 
 LayerCases buildSplitLineCase(const LayerCaseContext& context, const ColumnPair& pair)

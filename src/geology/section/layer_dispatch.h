@@ -64,8 +64,26 @@ struct LoggedLayer
 };
 std::vector<LoggedLayer> loggedLayers(const LayerCaseContext& context, const ColumnPair& pair, PairSide side);
 
-/// True when a body beside a column carries another IGE than the column's log shows at the middle of
-/// one of its layers, or no body lies there.
+/// One logged layer judged beside its column: `at` is the point of the facing edge at the middle
+/// depth of the part of the layer that lies under the ground there, `body` the body whose outline
+/// runs along the column through that point (none: null).
+struct LoggedLayerCheck
+{
+    PairSide side = PairSide::Left;
+    LoggedLayer layer;
+    SpacePoint at;
+    const LayerCase* body = nullptr;
+    bool agrees() const { return body != nullptr && body->text == layer.code; }
+};
+
+/// The logged layers of both columns, each judged on the body that lies against its column at its
+/// middle. A layer without thickness, or one that the ground removes entirely beside its column, is
+/// not judged. The checks point into `bodies`.
+std::vector<LoggedLayerCheck> checkLoggedLayers(const LayerCaseContext& context, const ColumnPair& pair,
+                                                const LayerCases& bodies);
+
+/// True when a body against a column carries another IGE than the column's log shows at the middle
+/// of one of its layers, or no body lies there.
 bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies);
 
 using LayerCaseBuilder = std::function<LayerCases(const LayerCaseContext&, const ColumnPair&)>;

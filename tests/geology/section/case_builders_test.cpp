@@ -256,9 +256,8 @@ TEST(CaseBuildersTest, RandomPairsAreTiledAndNamed)
         for (const LayerCase& body : result)
             EXPECT_TRUE(body.text == L"key" || body.text == L"wedge");
         // Beside each column the bodies carry what its log shows: the key below the boundary, the
-        // entry's IGE above it. The bottom wedge is named by its caller and is left out; so are the
-        // grounds, which can cut a thin layer off right beside its column, where the probe looks.
-        if (variant != 5 && ground.empty()) {
+        // entry's IGE above it. The bottom wedge is named by its caller and is left out.
+        if (variant != 5) {
             EXPECT_FALSE(contradictsLogs(logs, pair, result));
         }
     }

@@ -153,6 +153,101 @@ TEST(LayerDispatchTest, PairsWithoutACommonLayerAreSplitWithEachFootAfterItsBore
     EXPECT_FALSE(contradictsLogs(context, pair, bodies));
 }
 
+/// A thin layer at the top of the left column, under a contact that climbs steeply to a right
+/// column 190 units higher: the wedge of the thin layer and the host of the key.
+struct SteepWedge
+{
+    ColumnPair pair;
+    LayerCases bodies;
+};
+
+SteepWedge steepWedge(const wchar_t* wedgeName, const wchar_t* hostName)
+{
+    SteepWedge w;
+    w.pair = pairWith(0, 0);
+    w.pair.right.start = {13, 200, 0};
+    w.pair.right.end = {13, 190, 0};
+    const SpacePoint e{3, 9.8f, 0}, m{8, 105, 0};
+    w.pair.left.entries = {entry(L"thin", 1, e)};
+    const BodyBuilder bodies(false);
+    BodyDraft wedge;
+    wedge.text = wedgeName;
+    wedge.contour = {
+        {w.pair.left.start, CornerFlag::LeftStart}, {m, CornerFlag::Vertex}, {e, CornerFlag::Vertex}};
+    bodies.add(w.pair, wedge, w.bodies);
+    BodyDraft host;
+    host.text = hostName;
+    host.contour = {{m, CornerFlag::Vertex},
+                    {w.pair.right.start, CornerFlag::RightStart},
+                    {w.pair.right.end, CornerFlag::RightEnd},
+                    {w.pair.left.end, CornerFlag::LeftEnd},
+                    {e, CornerFlag::Vertex}};
+    bodies.add(w.pair, host, w.bodies);
+    return w;
+}
+
+TEST(LayerDispatchTest, EachLoggedLayerIsJudgedOnTheBodyAgainstItsColumnAtItsMiddle)
+{
+    const LayerCaseContext context;
+    // Just inside the gap the contact already lies above the thin layer's middle; on the column the
+    // wedge holds it.
+    const SteepWedge agreeing = steepWedge(L"thin", L"key");
+    const auto checks = checkLoggedLayers(context, agreeing.pair, agreeing.bodies);
+    ASSERT_EQ(checks.size(), 3u);
+    EXPECT_EQ(checks[0].layer.code, L"key");
+    EXPECT_EQ(checks[0].at, (SpacePoint{3, 4.9f, 0}));
+    EXPECT_EQ(checks[0].body, &agreeing.bodies[1]);
+    EXPECT_EQ(checks[1].layer.code, L"thin");
+    EXPECT_EQ(checks[1].body, &agreeing.bodies[0]);
+    EXPECT_EQ(checks[2].side, PairSide::Right);
+    EXPECT_EQ(checks[2].at, (SpacePoint{13, 195, 0}));
+    EXPECT_FALSE(contradictsLogs(context, agreeing.pair, agreeing.bodies));
+
+    // Names swapped: every layer disagrees, the right column's too (it lies against the host).
+    const SteepWedge swapped = steepWedge(L"key", L"thin");
+    std::vector<bool> agrees;
+    for (const LoggedLayerCheck& check : checkLoggedLayers(context, swapped.pair, swapped.bodies))
+        agrees.push_back(check.agrees());
+    EXPECT_EQ(agrees, (std::vector<bool>{false, false, false}));
+
+    // Without the wedge no body lies against the column at the thin layer.
+    LayerCases hostOnly{agreeing.bodies[1]};
+    const auto missing = checkLoggedLayers(context, agreeing.pair, hostOnly);
+    ASSERT_EQ(missing.size(), 3u);
+    EXPECT_EQ(missing[1].body, nullptr);
+    EXPECT_TRUE(contradictsLogs(context, agreeing.pair, hostOnly));
+}
+
+TEST(LayerDispatchTest, LayersAreJudgedOnTheirPartUnderTheGroundBesideTheColumn)
+{
+    // The ground falls right beside the left column, to 9.9 (through the thin layer) or to 9 (below
+    // it), and runs on level to the right column.
+    const RulerMarks marks;
+    struct Row
+    {
+        float groundBeside;
+        std::vector<float> judgedAt; // the left column's checks, lowest first
+    };
+    for (const Row& row : {Row{9.9f, {4.9f, 9.85f}}, Row{9.f, {4.5f}}}) {
+        SCOPED_TRACE(row.groundBeside);
+        SteepWedge w = steepWedge(L"thin", L"key");
+        w.pair.right.start = {13, row.groundBeside, 0};
+        w.pair.right.end = {13, 0, 0};
+        ProfileReliefTable relief;
+        relief.insert({{L"1", 1, L"2", 1}, {{3.0001f, row.groundBeside, 0}}});
+        LayerCaseContext context;
+        context.marks = &marks;
+        context.relief = {KV_Modes::LongitudinalProfile, 1, nullptr, nullptr, &relief};
+        std::vector<float> judgedAt;
+        for (const LoggedLayerCheck& check : checkLoggedLayers(context, w.pair, w.bodies))
+            if (check.side == PairSide::Left)
+                judgedAt.push_back(check.at.y);
+        ASSERT_EQ(judgedAt.size(), row.judgedAt.size());
+        for (std::size_t i = 0; i < judgedAt.size(); ++i)
+            EXPECT_NEAR(judgedAt[i], row.judgedAt[i], 1e-3);
+    }
+}
+
 TEST(LayerDispatchTest, LoggedLayersRunFromTheSidesEndToItsStart)
 {
     LayerCaseContext context;
