@@ -97,6 +97,7 @@ public:
     LayerCaseDispatcher();
 
     void setBuilder(LayerCaseKind kind, LayerCaseBuilder builder);
+    bool hasBuilder(LayerCaseKind kind) const { return bool(builders_.at(std::size_t(kind))); }
     /// Replaces the test that sends a contradicting result to the split line.
     void setSplitLineCheck(
         std::function<bool(const LayerCaseContext&, const ColumnPair&, LayerCaseKind, const LayerCases&)>

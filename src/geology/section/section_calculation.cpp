@@ -139,7 +139,7 @@ SectionCalcResult SectionCalculation::calculate(const std::vector<BoreholeRef>& 
     return result;
 }
 
-CoupleCases SectionCalculation::buildCases(const RulerMarks& marks, const PairMap& pairs) const
+LayerCaseContext SectionCalculation::layerCaseContext(const RulerMarks& marks) const
 {
     LayerCaseContext context;
     context.marks = &marks;
@@ -148,9 +148,14 @@ CoupleCases SectionCalculation::buildCases(const RulerMarks& marks, const PairMa
     context.lensesSection = source_.lensesSection;
     context.nameNearHole = source_.nameNearHole;
     context.lithologyAt = [this](const std::wstring& borehole, const std::wstring& depthText) {
-        const std::optional<float> depth = readFloat(depthText);
-        return depth ? logs_.igeAtDepth(borehole, *depth) : std::wstring{};
+        return logs_.igeAtDepthText(borehole, depthText);
     };
+    return context;
+}
+
+CoupleCases SectionCalculation::buildCases(const RulerMarks& marks, const PairMap& pairs) const
+{
+    const LayerCaseContext context = layerCaseContext(marks);
     CoupleCases cases;
     for (const auto& [couple, couplePairs] : pairs) {
         LayerCases bodies;

@@ -83,6 +83,8 @@ public:
     /// Every result lowered so that its ruler bottom lies at y = 0, for the section editor.
     void lowerToRulerBottom() { results_.lowerToRulerBottom(); }
     SectionResults& results() { return results_; }
+    /// What the case builders of a section with these ruler marks read; the marks must outlive it.
+    LayerCaseContext layerCaseContext(const RulerMarks& marks) const;
     const std::wstring& getSectionName() const { return results_.currentName(); }
 
     /// The x of a column of a calculated section; 0 when either is missing.

@@ -1,0 +1,242 @@
+#pragma once
+
+#include "body_tiling.h"
+#include "geology/section/column_pairs.h"
+#include "geology/section/section_builders.h"
+#include "geology/section/section_calculation.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// A survey of calculated sections, pair by pair: the faults that must not happen (a body that is not
+// a simple polygon with finite points, bodies that do not tile their pair, a name that is no IGE of
+// the logs) and, for each layer case, the share of logged layers whose body against the column
+// carries the layer's IGE. For the seeded section test and for runs over real project files:
+//
+//     Survey survey;
+//     const LayerCaseDispatcher dispatcher = surveyDispatcher(survey);
+//     SectionCalculation calculation(logs, source, dispatcher);
+//     calculation.calcSection({name});
+//     surveySection(survey, calculation, {name, boreholes, startEdge, endEdge, iges});
+
+namespace kv::survey {
+
+inline constexpr std::array<const char*, std::size_t(LayerCaseKind::Count)> kKindNames = {
+    "none",
+    "one-to-one",
+    "one-to-many",
+    "many-to-many-last",
+    "many-to-any",
+    "wedge-left-one",
+    "wedges-left-two",
+    "wedges-left-many",
+    "wedge-right-one",
+    "wedges-right-two",
+    "wedges-right-many",
+    "empty-both",
+    "empty-pinched-left",
+    "empty-pinched-right",
+    "split-line"};
+
+struct KindTally
+{
+    std::size_t pairs = 0;    // pairs of the case surveyed
+    std::size_t skipped = 0;  // pairs whose builder is not registered yet: no bodies, not surveyed
+    std::size_t rerouted = 0; // pairs whose builder's bodies contradicted a log: split line instead
+    // Logged layers judged on the builder's own bodies, and on the bodies the section keeps.
+    std::size_t ownJudged = 0, ownAgreeing = 0;
+    std::size_t judged = 0, agreeing = 0;
+};
+
+struct Survey
+{
+    std::array<KindTally, std::size_t(LayerCaseKind::Count)> kinds{};
+    std::array<bool, std::size_t(LayerCaseKind::Count)> stubbed{};
+    std::vector<std::string> faults;        // what must never happen
+    std::vector<std::string> labelFailures; // a logged layer whose body carries another IGE
+    std::size_t sections = 0;
+    std::size_t couples = 0;
+};
+
+/// The program's dispatcher, with two additions: a case whose builder is not registered yet gets no
+/// bodies and is counted, and the builders' own bodies are judged against the logs before the split
+/// line takes over.
+inline LayerCaseDispatcher surveyDispatcher(Survey& survey)
+{
+    LayerCaseDispatcher dispatcher = makeSectionDispatcher();
+    for (std::size_t k = 1; k < std::size_t(LayerCaseKind::Count); ++k) {
+        if (dispatcher.hasBuilder(LayerCaseKind(k)))
+            continue;
+        survey.stubbed[k] = true;
+        dispatcher.setBuilder(LayerCaseKind(k), [&survey, k](const LayerCaseContext&, const ColumnPair&) {
+            ++survey.kinds[k].skipped;
+            return LayerCases{};
+        });
+    }
+    dispatcher.setSplitLineCheck([&survey](const LayerCaseContext& context, const ColumnPair& pair,
+                                           LayerCaseKind kind, const LayerCases& bodies) {
+        if (survey.stubbed[std::size_t(kind)])
+            return false;
+        KindTally& tally = survey.kinds[std::size_t(kind)];
+        bool contradicts = false;
+        for (const LoggedLayerCheck& check : checkLoggedLayers(context, pair, bodies)) {
+            ++tally.ownJudged;
+            tally.ownAgreeing += check.agrees() ? 1 : 0;
+            contradicts = contradicts || !check.agrees();
+        }
+        tally.rerouted += contradicts ? 1 : 0;
+        return contradicts;
+    });
+    return dispatcher;
+}
+
+/// One calculated section and what the survey needs to rebuild its pairs.
+struct SectionUnderSurvey
+{
+    std::wstring name;
+    std::vector<BoreholeRef> boreholes;
+    bool startEdge = false;
+    bool endEdge = false;
+    std::set<std::wstring> iges; // the IGEs of the section's logs
+};
+
+namespace survey_detail {
+
+/// UTF-8, for messages.
+inline std::string narrow(const std::wstring& text)
+{
+    std::string result;
+    for (wchar_t w : text) {
+        const auto c = std::uint32_t(w);
+        if (c < 0x80) {
+            result += char(c);
+        } else if (c < 0x800) {
+            result += char(0xC0 | (c >> 6));
+            result += char(0x80 | (c & 0x3F));
+        } else {
+            result += char(0xE0 | (c >> 12));
+            result += char(0x80 | ((c >> 6) & 0x3F));
+            result += char(0x80 | (c & 0x3F));
+        }
+    }
+    return result;
+}
+
+inline bool samePair(const ColumnPair& a, const ColumnPair& b)
+{
+    return a.kind == b.kind && a.key == b.key && a.number == b.number && a.left == b.left &&
+           a.right == b.right;
+}
+
+inline std::string describe(const std::wstring& section, const ColumnPair& pair, LayerCaseKind kind)
+{
+    std::ostringstream out;
+    out << narrow(section) << " " << narrow(pair.left.name) << "|" << narrow(pair.right.name) << " pair "
+        << narrow(pair.key) << " (" << kKindNames[std::size_t(kind)] << ", kind " << pair.kind << ", "
+        << pair.left.entries.size() << "+" << pair.right.entries.size() << " entries, left "
+        << narrow(pair.left.topDepthText) << "-" << narrow(pair.left.bottomDepthText) << ", right "
+        << narrow(pair.right.topDepthText) << "-" << narrow(pair.right.bottomDepthText) << ")";
+    return out.str();
+}
+
+} // namespace survey_detail
+
+/// Surveys every pair of a calculated section of `calculation`.
+inline void surveySection(Survey& survey, const SectionCalculation& calculation, const BoreholeLogs& logs,
+                          const SectionUnderSurvey& section)
+{
+    using namespace survey_detail;
+    const SectionCalcResult* result = calculation.getRulerMap().find(section.name);
+    if (result == nullptr) {
+        survey.faults.push_back(narrow(section.name) + ": no result");
+        return;
+    }
+    ++survey.sections;
+    const LayerCaseContext context = calculation.layerCaseContext(result->ruler.marks);
+    const PairMap pairs =
+        buildColumnPairs(buildCouples(section.boreholes, section.startEdge, section.endEdge),
+                         {logs, result->columns, result->positions});
+    for (const auto& [couple, couplePairs] : pairs) {
+        ++survey.couples;
+        const auto found = result->layerCases.find(couple);
+        const LayerCases none;
+        const LayerCases& bodies = found == result->layerCases.end() ? none : found->second;
+        std::size_t next = 0;
+        for (const ColumnPair& pair : couplePairs) {
+            LayerCases run;
+            for (; next < bodies.size() && samePair(bodies[next].pair, pair); ++next)
+                run.push_back(bodies[next]);
+            const LayerCaseKind kind = chooseLayerCase(pair);
+            if (kind == LayerCaseKind::None || survey.stubbed[std::size_t(kind)])
+                continue;
+            KindTally& tally = survey.kinds[std::size_t(kind)];
+            ++tally.pairs;
+            const std::string where = describe(section.name, pair, kind);
+            const ::testing::AssertionResult tiled =
+                tiling::tilesPair(pair, run, groundOfPair(context, pair));
+            if (!tiled)
+                survey.faults.push_back(where + ": " + tiled.message());
+            for (const LayerCase& body : run)
+                if (!section.iges.contains(body.text))
+                    survey.faults.push_back(where + ": a body named " + narrow(body.text));
+            for (const LoggedLayerCheck& check : checkLoggedLayers(context, pair, run)) {
+                ++tally.judged;
+                if (check.agrees()) {
+                    ++tally.agreeing;
+                    continue;
+                }
+                std::ostringstream failure;
+                failure << where << ": " << (check.side == PairSide::Left ? "left" : "right") << " layer "
+                        << narrow(check.layer.code) << " at y " << check.at.y << " lies against "
+                        << (check.body ? narrow(check.body->text) : std::string("no body"));
+                survey.labelFailures.push_back(failure.str());
+            }
+        }
+        if (next != bodies.size())
+            survey.faults.push_back(narrow(section.name) + ": bodies that belong to no pair of their couple");
+    }
+}
+
+inline double shareOf(std::size_t part, std::size_t whole)
+{
+    return whole == 0 ? 100.0 : 100.0 * double(part) / double(whole);
+}
+
+/// The table of cases with their shares, then up to `listed` faults and label failures.
+inline void printSurvey(const Survey& survey, std::FILE* out, std::size_t listed = 30)
+{
+    std::fprintf(out, "%zu sections, %zu couples\n", survey.sections, survey.couples);
+    std::fprintf(out, "%-20s %7s %7s %7s %8s %8s %8s\n", "case", "pairs", "skipped", "layers", "share%",
+                 "own%", "split");
+    KindTally total;
+    for (std::size_t k = 1; k < survey.kinds.size(); ++k) {
+        const KindTally& t = survey.kinds[k];
+        if (t.pairs == 0 && t.skipped == 0)
+            continue;
+        std::fprintf(out, "%-20s %7zu %7zu %7zu %8.2f %8.2f %8zu\n", kKindNames[k], t.pairs, t.skipped,
+                     t.judged, shareOf(t.agreeing, t.judged), shareOf(t.ownAgreeing, t.ownJudged),
+                     t.rerouted);
+        total.pairs += t.pairs;
+        total.skipped += t.skipped;
+        total.judged += t.judged;
+        total.agreeing += t.agreeing;
+        total.ownJudged += t.ownJudged;
+        total.ownAgreeing += t.ownAgreeing;
+        total.rerouted += t.rerouted;
+    }
+    std::fprintf(out, "%-20s %7zu %7zu %7zu %8.2f %8.2f %8zu\n", "all", total.pairs, total.skipped,
+                 total.judged, shareOf(total.agreeing, total.judged),
+                 shareOf(total.ownAgreeing, total.ownJudged), total.rerouted);
+    std::fprintf(out, "%zu faults, %zu label failures\n", survey.faults.size(), survey.labelFailures.size());
+    for (std::size_t i = 0; i < survey.faults.size() && i < listed; ++i)
+        std::fprintf(out, "fault: %s\n", survey.faults[i].c_str());
+    for (std::size_t i = 0; i < survey.labelFailures.size() && i < listed; ++i)
+        std::fprintf(out, "label: %s\n", survey.labelFailures[i].c_str());
+}
+
+} // namespace kv::survey
