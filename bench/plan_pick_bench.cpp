@@ -6,7 +6,7 @@
 
 #include "harness.h"
 
-#include "model/project/file/db_from_file_v104_factory.h"
+#include "project_file.h"
 #include "support/controller_double.h"
 #include "ui/canvas/canvas_widget.h"
 #include "ui/excavations/excavation_model_controller.h"
@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -55,15 +54,6 @@ Ref<DBProject> makeSite(int count)
         project->addPoint(std::to_wstring(i + 1), PointEntry{kinds[i % 3], {coordinates}});
     }
     return project;
-}
-
-Ref<DBProject> readProject(const std::string& path)
-{
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + path);
-    const QByteArray bytes = file.readAll();
-    return makeRef<DBFromFilev104Factory>(file.fileName(), bytes.toStdString())->create();
 }
 
 double millisecondsOf(const QElapsedTimer& timer)

@@ -52,8 +52,8 @@ public:
         const float rightZ = round % 4 == 0   ? leftZ
                              : round % 4 == 1 ? leftZ + uniform(-30, 30)
                                               : uniform(-60, 40);
-        logs.add(L"1", leftZ, randomLayers(), 0);
-        logs.add(L"2", rightZ, randomLayers(), distance);
+        logs.add(L"1", leftZ, tiling::randomLayers(random_, 6), 0);
+        logs.add(L"2", rightZ, tiling::randomLayers(random_, 6), distance);
         couple.lines[kSection] = {{L"1", 1}, {L"2", 2}};
         const bool edges = round % 5 == 0;
         couple.params[kSection] = {L"1", L"2", edges ? 5 : 0, edges ? 10 : 0, 0, 0};
@@ -80,19 +80,6 @@ public:
 private:
     float uniform(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random_); }
     int code() { return std::uniform_int_distribution<int>(0, 5)(random_); }
-
-    std::vector<std::pair<std::wstring, float>> randomLayers()
-    {
-        static const wchar_t* const kIges[] = {L"a", L"b", L"c", L"d", L"e", L"f"};
-        std::uniform_int_distribution<int> count(1, 12), ige(0, 5), step(10, 3000), decimals(0, 1);
-        std::vector<std::pair<std::wstring, float>> layers;
-        float depth = 0;
-        for (int i = count(random_); i > 0; --i) {
-            depth += float(step(random_)) / (decimals(random_) ? 1000.f : 100.f);
-            layers.emplace_back(kIges[ige(random_)], depth);
-        }
-        return layers;
-    }
 
     /// 1 to 4 steps between the mouths, up to 6 m above the straight line and, with `dip`, down to
     /// `dip` metres below it.

@@ -105,10 +105,8 @@ struct SectionUnderSurvey
     std::set<std::wstring> iges; // the IGEs of the section's logs
 };
 
-namespace survey_detail {
-
 /// UTF-8, for messages.
-inline std::string narrow(const std::wstring& text)
+inline std::string utf8(const std::wstring& text)
 {
     std::string result;
     for (wchar_t w : text) {
@@ -127,6 +125,8 @@ inline std::string narrow(const std::wstring& text)
     return result;
 }
 
+namespace survey_detail {
+
 inline bool samePair(const ColumnPair& a, const ColumnPair& b)
 {
     return a.kind == b.kind && a.key == b.key && a.number == b.number && a.left == b.left &&
@@ -136,11 +136,11 @@ inline bool samePair(const ColumnPair& a, const ColumnPair& b)
 inline std::string describe(const std::wstring& section, const ColumnPair& pair, LayerCaseKind kind)
 {
     std::ostringstream out;
-    out << narrow(section) << " " << narrow(pair.left.name) << "|" << narrow(pair.right.name) << " pair "
-        << narrow(pair.key) << " (" << kKindNames[std::size_t(kind)] << ", kind " << pair.kind << ", "
+    out << utf8(section) << " " << utf8(pair.left.name) << "|" << utf8(pair.right.name) << " pair "
+        << utf8(pair.key) << " (" << kKindNames[std::size_t(kind)] << ", kind " << pair.kind << ", "
         << pair.left.entries.size() << "+" << pair.right.entries.size() << " entries, left "
-        << narrow(pair.left.topDepthText) << "-" << narrow(pair.left.bottomDepthText) << ", right "
-        << narrow(pair.right.topDepthText) << "-" << narrow(pair.right.bottomDepthText) << ")";
+        << utf8(pair.left.topDepthText) << "-" << utf8(pair.left.bottomDepthText) << ", right "
+        << utf8(pair.right.topDepthText) << "-" << utf8(pair.right.bottomDepthText) << ")";
     return out.str();
 }
 
@@ -153,7 +153,7 @@ inline void surveySection(Survey& survey, const SectionCalculation& calculation,
     using namespace survey_detail;
     const SectionCalcResult* result = calculation.getRulerMap().find(section.name);
     if (result == nullptr) {
-        survey.faults.push_back(narrow(section.name) + ": no result");
+        survey.faults.push_back(utf8(section.name) + ": no result");
         return;
     }
     ++survey.sections;
@@ -183,7 +183,7 @@ inline void surveySection(Survey& survey, const SectionCalculation& calculation,
                 survey.faults.push_back(where + ": " + tiled.message());
             for (const LayerCase& body : run)
                 if (!section.iges.contains(body.text))
-                    survey.faults.push_back(where + ": a body named " + narrow(body.text));
+                    survey.faults.push_back(where + ": a body named " + utf8(body.text));
             for (const LoggedLayerCheck& check : checkLoggedLayers(context, pair, run)) {
                 ++tally.judged;
                 if (check.agrees()) {
@@ -192,19 +192,24 @@ inline void surveySection(Survey& survey, const SectionCalculation& calculation,
                 }
                 std::ostringstream failure;
                 failure << where << ": " << (check.side == PairSide::Left ? "left" : "right") << " layer "
-                        << narrow(check.layer.code) << " at y " << check.at.y << " lies against "
-                        << (check.body ? narrow(check.body->text) : std::string("no body"));
+                        << utf8(check.layer.code) << " at y " << check.at.y << " lies against "
+                        << (check.body ? utf8(check.body->text) : std::string("no body"));
                 survey.labelFailures.push_back(failure.str());
             }
         }
         if (next != bodies.size())
-            survey.faults.push_back(narrow(section.name) + ": bodies that belong to no pair of their couple");
+            survey.faults.push_back(utf8(section.name) + ": bodies that belong to no pair of their couple");
     }
 }
 
-inline double shareOf(std::size_t part, std::size_t whole)
+/// A share in per cent, or "-" of nothing.
+inline std::string shareOf(std::size_t part, std::size_t whole)
 {
-    return whole == 0 ? 100.0 : 100.0 * double(part) / double(whole);
+    if (whole == 0)
+        return "-";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", 100.0 * double(part) / double(whole));
+    return text;
 }
 
 /// The table of cases with their shares, then up to `listed` faults and label failures.
@@ -213,25 +218,27 @@ inline void printSurvey(const Survey& survey, std::FILE* out, std::size_t listed
     std::fprintf(out, "%zu sections, %zu couples\n", survey.sections, survey.couples);
     std::fprintf(out, "%-20s %7s %7s %7s %8s %8s %8s\n", "case", "pairs", "skipped", "layers", "share%",
                  "own%", "split");
+    auto row = [out](const char* name, const KindTally& t) {
+        std::fprintf(out, "%-20s %7zu %7zu %7zu %8s %8s %8zu\n", name, t.pairs, t.skipped, t.judged,
+                     shareOf(t.agreeing, t.judged).c_str(), shareOf(t.ownAgreeing, t.ownJudged).c_str(),
+                     t.rerouted);
+    };
     KindTally total;
     for (std::size_t k = 1; k < survey.kinds.size(); ++k) {
         const KindTally& t = survey.kinds[k];
         if (t.pairs == 0 && t.skipped == 0)
             continue;
-        std::fprintf(out, "%-20s %7zu %7zu %7zu %8.2f %8.2f %8zu\n", kKindNames[k], t.pairs, t.skipped,
-                     t.judged, shareOf(t.agreeing, t.judged), shareOf(t.ownAgreeing, t.ownJudged),
-                     t.rerouted);
-        total.pairs += t.pairs;
-        total.skipped += t.skipped;
-        total.judged += t.judged;
-        total.agreeing += t.agreeing;
-        total.ownJudged += t.ownJudged;
-        total.ownAgreeing += t.ownAgreeing;
-        total.rerouted += t.rerouted;
+        row(kKindNames[k], t);
+        for (auto [sum, part] : {std::pair{&total.pairs, t.pairs},
+                                 {&total.skipped, t.skipped},
+                                 {&total.rerouted, t.rerouted},
+                                 {&total.ownJudged, t.ownJudged},
+                                 {&total.ownAgreeing, t.ownAgreeing},
+                                 {&total.judged, t.judged},
+                                 {&total.agreeing, t.agreeing}})
+            *sum += part;
     }
-    std::fprintf(out, "%-20s %7zu %7zu %7zu %8.2f %8.2f %8zu\n", "all", total.pairs, total.skipped,
-                 total.judged, shareOf(total.agreeing, total.judged),
-                 shareOf(total.ownAgreeing, total.ownJudged), total.rerouted);
+    row("all", total);
     std::fprintf(out, "%zu faults, %zu label failures\n", survey.faults.size(), survey.labelFailures.size());
     for (std::size_t i = 0; i < survey.faults.size() && i < listed; ++i)
         std::fprintf(out, "fault: %s\n", survey.faults[i].c_str());
