@@ -193,6 +193,21 @@ void readCellPoints(RecordReader& reader, DBProjectProxy& project)
     }
 }
 
+/// The lines of the archive versions from X on: the three coordinates, and for a linear object
+/// the category and the four picket texts.
+PointRecord readCoordinateLines(RecordReader& reader, bool linear)
+{
+    const std::string x = reader.readLine();
+    const std::string y = reader.readLine();
+    const std::string z = reader.readLine();
+    PointRecord record = coordinatesRecord(x, y, z);
+    if (linear) {
+        const std::string category = reader.readLine();
+        setLinearColumns(record, category, readLines4(reader));
+    }
+    return record;
+}
+
 /// Version 102: the archive records of the point list.
 void readRecordPoints(RecordReader& reader, DBProjectProxy& project, std::size_t count)
 {
@@ -200,15 +215,7 @@ void readRecordPoints(RecordReader& reader, DBProjectProxy& project, std::size_t
     for (std::size_t i = 0; i < count; ++i) {
         const std::string name = reader.readLine();
         const std::int32_t kind = reader.readInt32();
-        const std::string x = reader.readLine();
-        const std::string y = reader.readLine();
-        const std::string z = reader.readLine();
-        PointRecord record = coordinatesRecord(x, y, z);
-        if (linear) {
-            const std::string category = reader.readLine();
-            setLinearColumns(record, category, readLines4(reader));
-        }
-        addOldPoint(project, name, kind, std::move(record));
+        addOldPoint(project, name, kind, readCoordinateLines(reader, linear));
     }
 }
 
@@ -227,14 +234,10 @@ void readLatestPoints(RecordReader& reader, DBProjectProxy& project, std::int32_
         const std::string name = reader.readLine();
         if (marked)
             reader.readLine();
-        const std::string x = reader.readLine();
-        const std::string y = reader.readLine();
-        const std::string z = reader.readLine();
-        PointRecord record = coordinatesRecord(x, y, z);
+        PointRecord record = readCoordinateLines(reader, linear);
         if (linear) {
-            const std::string category = reader.readLine();
-            setLinearColumns(record, category, readLines4(reader));
-            record.profileKind = static_cast<ProfileKind>(static_cast<std::uint8_t>(leadingInteger(reader.readLine())));
+            record.profileKind =
+                static_cast<ProfileKind>(static_cast<std::uint8_t>(leadingInteger(reader.readLine())));
         }
         addOldPoint(project, name, kind, std::move(record));
     }
@@ -249,8 +252,9 @@ void readPointList(const CompoundStorage& section, DBProjectProxy& project)
     if (records->version == kRawVersion)
         return readRawPoints(reader, project);
     reader.readByte();
-    const std::size_t count =
-        records->version == kRecordArchiveVersion ? reader.readCount(kLineSize + kNumberSize + 3 * kLineSize) : 0;
+    const std::size_t count = records->version == kRecordArchiveVersion
+                                  ? reader.readCount(kLineSize + kNumberSize + 3 * kLineSize)
+                                  : 0;
     // Only area and linear objects have points.
     if (project.typeObject != kAreaObject && project.typeObject != kLinearObject)
         return reportNotConverted(kOldCoordinatesData, records->version);
@@ -277,7 +281,9 @@ void readProjectTexts(const CompoundStorage& section, DBProjectProxy& project)
     if (number != kRawVersion && number != kFirstArchiveVersion)
         return reportNotConverted(kOldMainControllerData, number);
     RecordReader reader(*data);
-    const auto readText = [&] { return wide(number == kRawVersion ? reader.readRawText() : reader.readCountedText()); };
+    const auto readText = [&] {
+        return wide(number == kRawVersion ? reader.readRawText() : reader.readCountedText());
+    };
     project.name = readText();
     project.folder = readText();
     project.code = readText();
@@ -361,7 +367,8 @@ void readIntervals(const CompoundStorage& section, const IntervalList& list,
     };
 
     skipNumbers(reader, layout.numbersBeforeCount);
-    const std::size_t points = reader.readCount(kNumberSize * layout.numbersBeforeName + kNumberSize + textSize);
+    const std::size_t points =
+        reader.readCount(kNumberSize * layout.numbersBeforeName + kNumberSize + textSize);
     const std::size_t entrySize = kNumberSize * layout.numbersBeforeEntry +
                                   list.textCount * (kNumberSize * layout.numbersBeforeText + textSize);
     IntervalEntry entry;

@@ -129,7 +129,8 @@ StratigraphicParam toStratigraphicParam(const OldIgeClassifier& record)
 
 /// Reads the records after the header of their version, in stream order.
 template <class ReadRecord>
-void addClassifiers(RecordReader& reader, std::size_t recordSize, DBProjectProxy& project, ReadRecord readRecord)
+void addClassifiers(RecordReader& reader, std::size_t recordSize, DBProjectProxy& project,
+                    ReadRecord readRecord)
 {
     const std::size_t count = reader.readCount(recordSize);
     for (std::size_t i = 0; i < count; ++i) {
