@@ -141,14 +141,6 @@ void addOldPoint(DBProjectProxy& project, const std::string& name, std::int32_t 
     project.addPoint(wide(name), entry);
 }
 
-std::array<std::string, 4> readLines4(RecordReader& reader)
-{
-    std::array<std::string, 4> lines;
-    for (std::string& line : lines)
-        line = reader.readLine();
-    return lines;
-}
-
 /// Version 100: the name, the kind and the three coordinates of each point.
 void readRawPoints(RecordReader& reader, DBProjectProxy& project)
 {
@@ -203,15 +195,19 @@ PointRecord readCoordinateLines(RecordReader& reader, bool linear)
     PointRecord record = coordinatesRecord(x, y, z);
     if (linear) {
         const std::string category = reader.readLine();
-        setLinearColumns(record, category, readLines4(reader));
+        std::array<std::string, 4> pickets;
+        for (std::string& text : pickets)
+            text = reader.readLine();
+        setLinearColumns(record, category, pickets);
     }
     return record;
 }
 
 /// Version 102: the archive records of the point list.
-void readRecordPoints(RecordReader& reader, DBProjectProxy& project, std::size_t count)
+void readRecordPoints(RecordReader& reader, DBProjectProxy& project)
 {
     const bool linear = project.typeObject == kLinearObject;
+    const std::size_t count = reader.readCount(kLineSize + kNumberSize + 3 * kLineSize);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string name = reader.readLine();
         const std::int32_t kind = reader.readInt32();
@@ -252,16 +248,13 @@ void readPointList(const CompoundStorage& section, DBProjectProxy& project)
     if (records->version == kRawVersion)
         return readRawPoints(reader, project);
     reader.readByte();
-    const std::size_t count = records->version == kRecordArchiveVersion
-                                  ? reader.readCount(kLineSize + kNumberSize + 3 * kLineSize)
-                                  : 0;
-    // Only area and linear objects have points.
+    // The archive versions have points only for area and linear objects.
     if (project.typeObject != kAreaObject && project.typeObject != kLinearObject)
         return reportNotConverted(kOldCoordinatesData, records->version);
     if (records->version == kFirstArchiveVersion)
         readCellPoints(reader, project);
     else if (records->version == kRecordArchiveVersion)
-        readRecordPoints(reader, project, count);
+        readRecordPoints(reader, project);
     else
         readLatestPoints(reader, project, records->version);
 }
@@ -303,14 +296,16 @@ struct IntervalLayout
     bool rawTexts = false;
     /// Version 101 drops the blanks around the depth (around every text, in lithology).
     bool trimsTexts = false;
-    /// The record classes rewrite a water date as they read it.
-    bool normalisesDates = false;
+    /// Read through the older record classes, which rewrite a water date as they read it.
+    bool recordClasses = false;
 };
 
-constexpr IntervalLayout kRawIntervals{0, 0, false, 1, 0, true, false, true};
-constexpr IntervalLayout kFirstArchiveIntervals{0, 0, true, 0, 2, false, true, false};
-constexpr IntervalLayout kRecordArchiveIntervals{0, 0, false, 1, 0, false, false, true};
-constexpr IntervalLayout kLatestIntervals{1, 1, false, 2, 0, false, false, false};
+constexpr IntervalLayout kRawIntervals{.numbersBeforeEntry = 1, .rawTexts = true, .recordClasses = true};
+constexpr IntervalLayout kFirstArchiveIntervals{
+    .countBeforeName = true, .numbersBeforeText = 2, .trimsTexts = true};
+constexpr IntervalLayout kRecordArchiveIntervals{.numbersBeforeEntry = 1, .recordClasses = true};
+constexpr IntervalLayout kLatestIntervals{
+    .numbersBeforeCount = 1, .numbersBeforeName = 1, .numbersBeforeEntry = 2};
 
 const IntervalLayout& intervalLayout(std::int32_t version)
 {
@@ -331,7 +326,7 @@ struct IntervalEntry
 {
     std::wstring pointName;
     std::vector<std::string> texts;
-    bool normalisedDate = false;
+    bool recordClasses = false; // see IntervalLayout
 
     TextPair key() const { return {pointName, wide(texts[0])}; }
 };
@@ -372,7 +367,7 @@ void readIntervals(const CompoundStorage& section, const IntervalList& list,
     const std::size_t entrySize = kNumberSize * layout.numbersBeforeEntry +
                                   list.textCount * (kNumberSize * layout.numbersBeforeText + textSize);
     IntervalEntry entry;
-    entry.normalisedDate = layout.normalisesDates;
+    entry.recordClasses = layout.recordClasses;
     entry.texts.resize(list.textCount);
     for (std::size_t point = 0; point < points; ++point) {
         skipNumbers(reader, layout.numbersBeforeName);
@@ -468,7 +463,7 @@ void readWaterLevels(const CompoundStorage& section, DBProjectProxy& project)
     CarriedCode horizon(kOldWaterHorizons);
     readIntervals(section, {kOldGroundWaterData, 4, false}, [&](const IntervalEntry& entry) {
         const std::string& date = entry.texts[1];
-        const DateParts parts = splitDate(entry.normalisedDate ? normaliseDate(date) : date);
+        const DateParts parts = splitDate(entry.recordClasses ? normaliseDate(date) : date);
         WaterLevelValue value;
         value.year = leadingInteger(parts.year);
         value.month = leadingInteger(parts.month);
