@@ -142,10 +142,11 @@ TEST(Coordinates, ColumnsOfALinearObject)
         std::int32_t version;
         std::array<ProfileKind, 4> profileKinds; // versions 101 and 102 store none
     };
-    constexpr ProfileKind kNone = ProfileKind::Longitudinal;
-    for (const Case& c : {Case{101, {kNone, kNone, kNone, kNone}}, Case{102, {kNone, kNone, kNone, kNone}},
-                          Case{103, {ProfileKind::None, ProfileKind::Cross, ProfileKind::Both, kNone}},
-                          Case{104, {ProfileKind::None, ProfileKind::Cross, ProfileKind::Both, kNone}}}) {
+    constexpr ProfileKind kUnstored = ProfileKind::Longitudinal; // 0, what no profile kind gives
+    for (const Case& c : {Case{101, {kUnstored, kUnstored, kUnstored, kUnstored}},
+                          Case{102, {kUnstored, kUnstored, kUnstored, kUnstored}},
+                          Case{103, {ProfileKind::None, ProfileKind::Cross, ProfileKind::Both, kUnstored}},
+                          Case{104, {ProfileKind::None, ProfileKind::Cross, ProfileKind::Both, kUnstored}}}) {
         SCOPED_TRACE(c.version);
         DBProjectProxy project = projectOf(kLinearObject);
         readOldStorage(readCoordinates, project, kOldCoordinatesData, c.version,
