@@ -1,0 +1,180 @@
+#include "geology/section/cut_builders.h"
+
+#include "body_tiling.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kv {
+namespace {
+
+using Points = std::vector<SpacePoint>;
+
+LayerEntry entry(const wchar_t* code, int number, SpacePoint bottom)
+{
+    return {code, number, L"1.00", bottom, bottom};
+}
+
+ColumnPair pairOf(SpacePoint ls, SpacePoint le, SpacePoint rs, SpacePoint re,
+                  std::vector<LayerEntry> leftEntries, std::vector<LayerEntry> rightEntries,
+                  int kind = kPairPlain, int number = 5)
+{
+    ColumnSide left{L"1", 1, L"0.0", L"9.00", ls, le, std::move(leftEntries)};
+    ColumnSide right{L"2", 1, L"0.0", L"9.00", rs, re, std::move(rightEntries)};
+    return {L"key", number, kind, left, right};
+}
+
+enum class Build {
+    ManyToManyLast,
+    ManyToAny,
+    WedgesLeft,
+    WedgesRight
+};
+
+const FootNames kFeet{L"footL", L"footR"};
+
+LayerCases build(Build what, const ColumnPair& pair, const BodyBuilder& bodies)
+{
+    switch (what) {
+    case Build::ManyToManyLast:
+        return buildLayerManyToManyLast(pair, kFeet, bodies);
+    case Build::ManyToAny:
+        return buildLayerManyToAny(pair, kFeet, bodies);
+    case Build::WedgesLeft:
+        return buildWedgesMany(pair, PairSide::Left, kFeet.left, bodies);
+    case Build::WedgesRight:
+        return buildWedgesMany(pair, PairSide::Right, kFeet.right, bodies);
+    }
+    return {};
+}
+
+struct Expected
+{
+    std::wstring text;
+    Points contour;
+};
+
+struct Row
+{
+    const char* name;
+    Build what;
+    ColumnPair pair;
+    Points ground;
+    std::vector<Expected> bodies;
+};
+
+const SpacePoint kLS{3, 8}, kLE{3, 0}, kRS{13, 8}, kRE{13, 0};
+
+std::vector<Row> handWorkedRows()
+{
+    const float third = 1.f / 3;
+    return {
+        // Code 1 (the left topmost entry lies lower): A at 0.3 of the top line, B at 0.7 of the bottom.
+        {"last group, code 1",
+         Build::ManyToManyLast,
+         pairOf({3, 9}, kLE, {13, 9}, kRE, {entry(L"c", 4, {3, 3}), entry(L"d", 5, {3, 6})},
+                {entry(L"b", 2, {13, 4.5f})}, kPairNoCommonLayer, 0),
+         {},
+         {{L"footL", {{3, 3}, {26 * third, 3}, {10, 0}, kLE}},
+          {L"c", {{3, 6}, {22 * third, 6}, {26 * third, 3}, {3, 3}}},
+          {L"d", {{3, 9}, {6, 9}, {22 * third, 6}, {3, 6}}},
+          {L"footR", {{8, 4.5f}, {13, 4.5f}, kRE, {10, 0}}},
+          {L"b", {{6, 9}, {13, 9}, {13, 4.5f}, {8, 4.5f}}}}},
+        // Under a hill A lies on the ground at its x, (6, 12): the cut line x = 6 + (12 - y) / 3, and each
+        // closing strip takes its own relief.
+        {"last group, code 1, under a hill",
+         Build::ManyToManyLast,
+         pairOf({3, 9}, kLE, {13, 9}, kRE, {entry(L"c", 4, {3, 3}), entry(L"d", 5, {3, 6})},
+                {entry(L"b", 2, {13, 4.5f})}, kPairNoCommonLayer, 0),
+         {{3, 9}, {5, 11}, {6, 12}, {11, 10}, {13, 9}},
+         {{L"footL", {{3, 3}, {9, 3}, {10, 0}, kLE}},
+          {L"c", {{3, 6}, {8, 6}, {9, 3}, {3, 3}}},
+          {L"d", {{3, 9}, {5, 11}, {6, 12}, {8, 6}, {3, 6}}},
+          {L"footR", {{8.5f, 4.5f}, {13, 4.5f}, kRE, {10, 0}}},
+          {L"b", {{6, 12}, {11, 10}, {13, 9}, {13, 4.5f}, {8.5f, 4.5f}}}}},
+        // Equal topmost numbers: index 0 forms a group of relation 1, indexes 1 and 2 (without a right
+        // entry beside it) one of relation 2. The groups meet along bL(1)-bR(1) at y = 4; the upper
+        // one's feet are the layers of the boundaries it starts at.
+        {"last group, stacked groups",
+         Build::ManyToManyLast,
+         pairOf(kLS, kLE, kRS, kRE, {entry(L"c", 3, {3, 2}), entry(L"a", 1, {3, 4}), entry(L"e", 4, {3, 6})},
+                {entry(L"b", 2, {13, 2}), entry(L"f", 4, {13, 4})}, kPairNoCommonLayer, 0),
+         {},
+         {{L"footL", {{3, 2}, {8, 2}, {10, 0}, kLE}},
+          {L"c", {{3, 4}, {6, 4}, {8, 2}, {3, 2}}},
+          {L"footR", {{8, 2}, {13, 2}, kRE, {10, 0}}},
+          {L"b", {{6, 4}, {13, 4}, {13, 2}, {8, 2}}},
+          {L"a", {{3, 6}, {8, 6}, {6, 4}, {3, 4}}},
+          {L"e", {kLS, {10, 8}, {8, 6}, {3, 6}}},
+          {L"f", {{10, 8}, kRS, {13, 4}, {6, 4}}}}},
+        // Code 1 (the left's highest layer lies lower), level: boundaries at y 2, 4, 6 meet the cut line
+        // x = 6 + (8 - y) / 2; the right one meets it where the left middle one does.
+        {"many to any, code 1",
+         Build::ManyToAny,
+         pairOf(kLS, kLE, kRS, kRE, {entry(L"c", 3, {3, 2}), entry(L"d", 4, {3, 4}), entry(L"e", 5, {3, 6})},
+                {entry(L"b", 2, {13, 4})}),
+         {},
+         {{L"footL", {{3, 2}, {9, 2}, {10, 0}, kLE}},
+          {L"c", {{3, 4}, {8, 4}, {9, 2}, {3, 2}}},
+          {L"d", {{3, 6}, {7, 6}, {8, 4}, {3, 4}}},
+          {L"e", {kLS, {6, 8}, {7, 6}, {3, 6}}},
+          {L"footR", {{8, 4}, {13, 4}, kRE, {10, 0}}},
+          {L"b", {{6, 8}, kRS, {13, 4}, {8, 4}}}}},
+        // Code 2 on a span falling steeply to the right: the cut line y = -2x runs from A (10, -20) up
+        // to B (6, -12), and every cut point lies left of and above A. They stay where they are.
+        {"many to any, code 2, steep",
+         Build::ManyToAny,
+         pairOf(kLS, kLE, {13, -32}, {13, -40},
+                {entry(L"b", 2, {3, 2}), entry(L"c", 3, {3, 4}), entry(L"d", 4, {3, 6})},
+                {entry(L"e", 5, {13, -36})}),
+         {},
+         {{L"footL", {{3, 2}, {7, -14}, {6, -12}, kLE}},
+          {L"b", {{3, 4}, {8, -16}, {7, -14}, {3, 2}}},
+          {L"c", {{3, 6}, {9, -18}, {8, -16}, {3, 4}}},
+          {L"d", {kLS, {10, -20}, {9, -18}, {3, 6}}},
+          {L"footR", {{8, -16}, {13, -36}, {13, -40}, {6, -12}}},
+          {L"e", {{10, -20}, {13, -32}, {13, -36}, {8, -16}}}}},
+        // Every entry above the pair's layer: P1 at 0.7 of the top line, P2 at 0.3 of the bottom one.
+        {"wedges on the left",
+         Build::WedgesLeft,
+         pairOf(kLS, kLE, kRS, kRE, {entry(L"a", 1, {3, 2}), entry(L"b", 2, {3, 4}), entry(L"c", 3, {3, 6})},
+                {}),
+         {},
+         {{L"footL", {{3, 2}, {7, 2}, {6, 0}, kLE}},
+          {L"a", {{3, 4}, {8, 4}, {7, 2}, {3, 2}}},
+          {L"b", {{3, 6}, {9, 6}, {8, 4}, {3, 4}}},
+          {L"c", {kLS, {10, 8}, {9, 6}, {3, 6}}},
+          {L"key", {{10, 8}, kRS, kRE, {6, 0}}}}},
+        // Entries below the pair's layer on a rising span under a ground: P1 on the ground at (10, 44),
+        // the cut line y = 8x - 36 down to P2 (6, 12); the host takes the relief point at x = 5.
+        {"wedges on the right, steep, under the ground",
+         Build::WedgesRight,
+         pairOf(kLS, kLE, {13, 48}, {13, 40}, {},
+                {entry(L"f", 6, {13, 42}), entry(L"g", 7, {13, 44}), entry(L"h", 8, {13, 46})}),
+         {kLS, {5, 20}, {10, 44}, {13, 48}},
+         {{L"footR", {{6.5f, 16}, {13, 42}, {13, 40}, {6, 12}}},
+          {L"f", {{7, 20}, {13, 44}, {13, 42}, {6.5f, 16}}},
+          {L"g", {{7.5f, 24}, {13, 46}, {13, 44}, {7, 20}}},
+          {L"h", {{10, 44}, {13, 48}, {13, 46}, {7.5f, 24}}},
+          {L"key", {kLS, {5, 20}, {10, 44}, {6, 12}, kLE}}}},
+    };
+}
+
+TEST(CutBuildersTest, BodiesLieOnTheirHandWorkedCorners)
+{
+    for (const Row& row : handWorkedRows()) {
+        SCOPED_TRACE(row.name);
+        const LayerCases bodies = build(row.what, row.pair, BodyBuilder(false, row.ground));
+        ASSERT_EQ(bodies.size(), row.bodies.size());
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(bodies[i].text, row.bodies[i].text);
+            tiling::expectSameOutline(bodies[i].contour, row.bodies[i].contour, 1e-3);
+        }
+        EXPECT_TRUE(tiling::tilesPair(row.pair, bodies, row.ground));
+    }
+}
+
+} // namespace
+} // namespace kv
