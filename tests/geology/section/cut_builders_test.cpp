@@ -1,10 +1,13 @@
 #include "geology/section/cut_builders.h"
 
 #include "body_tiling.h"
+#include "geology/section/column_pairs.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
+#include <random>
 
 namespace kv {
 namespace {
@@ -174,6 +177,167 @@ TEST(CutBuildersTest, BodiesLieOnTheirHandWorkedCorners)
         }
         EXPECT_TRUE(tiling::tilesPair(row.pair, bodies, row.ground));
     }
+}
+
+/// A record as the tests write it: the point and its fraction along its segment.
+struct Rule
+{
+    SpacePoint point;
+    float fraction;
+};
+
+void expectRules(const std::vector<CornerRecord>& actual, const std::vector<Rule>& expected)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(actual[i].corner.corner.point.x, expected[i].point.x, 1e-4);
+        EXPECT_NEAR(actual[i].corner.corner.point.y, expected[i].point.y, 1e-4);
+        EXPECT_EQ(actual[i].corner.corner.flag, int(CornerFlag::PinchOut));
+        EXPECT_NEAR(actual[i].corner.fraction, expected[i].fraction, 1e-5);
+    }
+}
+
+// Each body records where its cut points lie on the cut line A-B, and where A and B lie on the top
+// and bottom lines; the cut points of the level rows lie at 0.75, 0.5 and 0.25 of A-B.
+TEST(CutBuildersTest, BodiesRecordTheirCutPointsAndTheCutLineEnds)
+{
+    const std::vector<Row> rows = handWorkedRows();
+    {
+        SCOPED_TRACE("many to any");
+        const LayerCases bodies = build(Build::ManyToAny, rows[3].pair, BodyBuilder(false));
+        ASSERT_EQ(bodies.size(), 6u);
+        const Rule a{{6, 8}, 0.3f}, b{{10, 0}, 0.7f}, c0{{9, 2}, 0.75f}, c1{{8, 4}, 0.5f}, c2{{7, 6}, 0.25f};
+        expectRules(bodies[0].corners, {c0, b, a});
+        // The strip of the lowest entry records its upper cut point on the piece from A to it.
+        expectRules(bodies[1].corners, {{{8, 4}, 1}, c0, b, a});
+        EXPECT_EQ(bodies[1].corners[0].segment.second.point, bodies[1].corners[0].corner.corner.point);
+        expectRules(bodies[2].corners, {c2, c1, b, a});
+        expectRules(bodies[3].corners, {c2, a, b});
+        expectRules(bodies[4].corners, {c1, b, a});
+        expectRules(bodies[5].corners, {c1, a, b});
+        EXPECT_EQ(bodies[5].corners[1].segment,
+                  (CornerPair{{kLS, CornerFlag::OnColumn}, {kRS, CornerFlag::OnColumn}}));
+        EXPECT_EQ(bodies[5].corners[2].segment,
+                  (CornerPair{{kLE, CornerFlag::OnColumn}, {kRE, CornerFlag::OnColumn}}));
+    }
+    {
+        SCOPED_TRACE("wedges");
+        const LayerCases bodies = build(Build::WedgesLeft, rows[5].pair, BodyBuilder(false));
+        ASSERT_EQ(bodies.size(), 5u);
+        const Rule p1{{10, 8}, 0.7f}, p2{{6, 0}, 0.3f}, i0{{7, 2}, 0.75f}, i1{{8, 4}, 0.5f},
+            i2{{9, 6}, 0.25f};
+        expectRules(bodies[0].corners, {p2, i0, p1});
+        expectRules(bodies[1].corners, {i1, i0, p1, p2});
+        expectRules(bodies[2].corners, {i2, i1, p1, p2});
+        expectRules(bodies[3].corners, {i2, p1, p2});
+        expectRules(bodies[4].corners, {p1, p2});
+        // The right twin orders its top wedge's records P1 first.
+        const LayerCases right = build(Build::WedgesRight, rows[6].pair, BodyBuilder(false, rows[6].ground));
+        ASSERT_EQ(right.size(), 5u);
+        expectRules(right[3].corners, {{{10, 44}, 0.7f}, {{7.5f, 24}, 0.625f}, {{6, 12}, 0.3f}});
+    }
+    for (const Row& row : {rows[0], rows[2]}) {
+        SCOPED_TRACE(row.name);
+        for (const LayerCase& body : build(row.what, row.pair, BodyBuilder(false)))
+            EXPECT_TRUE(body.corners.empty());
+    }
+}
+
+// Near the hole each label stands 5 units beside its body's point on the column, towards the other
+// column: the foot beside the lowest boundary, each strip beside its upper boundary, the closing strip
+// beside its lower one, the host beside the empty column's end.
+TEST(CutBuildersTest, LabelsNearTheHoleStandBesideTheirColumnPoints)
+{
+    const std::vector<Row> rows = handWorkedRows();
+    struct Case
+    {
+        const Row& row;
+        Points anchors;
+    };
+    for (const Case& c : {Case{rows[5], {{8, 2}, {8, 4}, {8, 6}, {8, 6}, {8, 0}}},
+                          Case{rows[6], {{8, 42}, {8, 44}, {8, 46}, {8, 46}, {8, 0}}},
+                          Case{rows[3], {{8, 2}, {8, 4}, {8, 6}, {8, 6}, {8, 4}, {8, 4}}}}) {
+        SCOPED_TRACE(c.row.name);
+        const LayerCases bodies = build(c.row.what, c.row.pair, BodyBuilder(true, c.row.ground));
+        ASSERT_EQ(bodies.size(), c.anchors.size());
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            EXPECT_NEAR(bodies[i].anchor.x, c.anchors[i].x, 1e-4) << i;
+            EXPECT_NEAR(bodies[i].anchor.y, c.anchors[i].y, 1e-4) << i;
+        }
+    }
+}
+
+TEST(CutBuildersTest, GroupsRunOverIndexesOfOneRelation)
+{
+    auto left = [](std::vector<int> numbers) {
+        std::vector<LayerEntry> entries;
+        for (std::size_t k = 0; k < numbers.size(); ++k)
+            entries.push_back(entry(L"x", numbers[k], {3, 1.f + k}));
+        return entries;
+    };
+    auto right = [&](std::vector<int> numbers) {
+        std::vector<LayerEntry> entries = left(numbers);
+        for (LayerEntry& e : entries)
+            e.bottom.x = e.top.x = 13;
+        return entries;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<int> left, right;
+        std::vector<CutGroup> groups;
+    };
+    const std::vector<Case> cases{
+        {"the left topmost lower: one group of code 1", {1, 4}, {2}, {{0, 1, 1}}},
+        {"the left topmost higher: one group of code 2", {3, 1}, {2}, {{0, 1, 2}}},
+        {"one relation throughout", {3, 4, 5}, {1, 2, 5}, {{0, 2, 1}}},
+        {"relations alternate", {3, 1, 4, 2}, {2, 4, 3, 2}, {{0, 0, 1}, {1, 1, 2}, {2, 3, 1}}},
+        {"indexes without a right entry join the highest group", {1, 3, 5, 4}, {2, 4}, {{0, 3, 2}}},
+        {"right entries beyond the left ones join it too", {3, 2}, {1, 4, 5, 2}, {{0, 0, 1}, {1, 1, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ColumnPair pair =
+            pairOf({3, 9}, kLE, {13, 9}, kRE, left(c.left), right(c.right), kPairNoCommonLayer, 0);
+        EXPECT_EQ(cutGroupsOf(pair), c.groups);
+        EXPECT_TRUE(tiling::tilesPair(pair, buildLayerManyToManyLast(pair, kFeet, BodyBuilder(false))));
+    }
+}
+
+TEST(CutBuildersTest, DispatcherNamesTheFeetAfterEachBoreholesLog)
+{
+    LayerCaseDispatcher dispatcher;
+    registerCutCaseBuilders(dispatcher);
+    dispatcher.setSplitLineCheck({});
+    LayerCaseContext context;
+    context.lithologyAt = [](const std::wstring& borehole, const std::wstring& depthText) {
+        return depthText == L"9.00" ? L"log" + borehole : std::wstring();
+    };
+    const std::vector<Row> rows = handWorkedRows();
+    struct Case
+    {
+        const Row& row;
+        LayerCaseKind kind;
+        std::vector<std::wstring> feet; // the first body, and the foot of the right column if any
+    };
+    for (const Case& c : {Case{rows[0], LayerCaseKind::ManyToManyLast, {L"log1", L"log2"}},
+                          Case{rows[3], LayerCaseKind::ManyToAny, {L"log1", L"log2"}},
+                          Case{rows[5], LayerCaseKind::WedgesLeftMany, {L"log1"}},
+                          Case{rows[6], LayerCaseKind::WedgesRightMany, {L"log2"}}}) {
+        SCOPED_TRACE(c.row.name);
+        EXPECT_EQ(chooseLayerCase(c.row.pair), c.kind);
+        const LayerCases bodies = dispatcher.buildLayerCases(context, c.row.pair);
+        ASSERT_EQ(bodies.size(), c.row.bodies.size());
+        EXPECT_EQ(bodies.front().text, c.feet.front());
+        if (c.feet.size() == 2)
+            EXPECT_EQ(bodies[c.row.pair.left.entries.size() + 1].text, c.feet.back());
+        else
+            EXPECT_EQ(bodies.back().text, L"key"); // the host keeps the key
+    }
+    // Without a log at the side's bottom the foot takes the key.
+    context.lithologyAt = {};
+    EXPECT_EQ(dispatcher.buildLayerCases(context, rows[3].pair).front().text, L"key");
 }
 
 } // namespace
