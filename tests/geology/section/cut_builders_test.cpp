@@ -2,12 +2,15 @@
 
 #include "body_tiling.h"
 #include "geology/section/column_pairs.h"
+#include "platform/numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <iostream>
+#include <map>
 #include <random>
+#include <sstream>
 
 namespace kv {
 namespace {
@@ -338,6 +341,155 @@ TEST(CutBuildersTest, DispatcherNamesTheFeetAfterEachBoreholesLog)
     // Without a log at the side's bottom the foot takes the key.
     context.lithologyAt = {};
     EXPECT_EQ(dispatcher.buildLayerCases(context, rows[3].pair).front().text, L"key");
+}
+
+/// A random log of 1 to 12 layers drawn from `iges`, so that layers repeat and cross between the
+/// columns. Depths have two decimals, as the pairs write a side's bottom text, by which a foot's IGE
+/// is looked up.
+std::vector<std::pair<std::wstring, float>> randomLayers(std::mt19937& random, const std::wstring& iges)
+{
+    std::uniform_int_distribution<int> count(1, 12), step(10, 3000);
+    std::uniform_int_distribution<std::size_t> ige(0, iges.size() - 1);
+    std::vector<std::pair<std::wstring, float>> layers;
+    float depth = 0;
+    for (int i = count(random); i > 0; --i) {
+        depth += float(step(random)) / 100.f;
+        layers.emplace_back(std::wstring(1, iges[ige(random)]), depth);
+    }
+    return layers;
+}
+
+LayerCases buildKind(LayerCaseKind kind, const LayerCaseContext& context, const ColumnPair& pair,
+                     const BodyBuilder& bodies)
+{
+    const FootNames feet{footNameOf(context, pair, PairSide::Left),
+                         footNameOf(context, pair, PairSide::Right)};
+    switch (kind) {
+    case LayerCaseKind::ManyToManyLast:
+        return buildLayerManyToManyLast(pair, feet, bodies);
+    case LayerCaseKind::ManyToAny:
+        return buildLayerManyToAny(pair, feet, bodies);
+    case LayerCaseKind::WedgesLeftMany:
+        return buildWedgesMany(pair, PairSide::Left, feet.left, bodies);
+    default:
+        return buildWedgesMany(pair, PairSide::Right, feet.right, bodies);
+    }
+}
+
+/// How many of the layers that the two columns log inside the pair carry, just inside the gap at
+/// their middle, a body of their own IGE. The probe stays within a thousandth of the layer's
+/// thickness from the column, so that a steep contact beside a thin layer does not move it into the
+/// next body. Layers thinner than a thousandth of a unit, and middles that a ground dipping beside
+/// the column leaves outside every body, are not counted.
+struct LabelTally
+{
+    int layers = 0;
+    int matching = 0;
+    std::map<std::string, int> failures; // by the kind and the side of the layer
+};
+
+void tallyLabels(const LayerCaseContext& context, LayerCaseKind kind, const ColumnPair& pair,
+                 const LayerCases& bodies, const Points& ground, LabelTally& tally)
+{
+    const double gap = double(pair.right.start.x) - pair.left.start.x;
+    for (PairSide side : {PairSide::Left, PairSide::Right}) {
+        const std::vector<LoggedLayer> layers = loggedLayers(context, pair, side);
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            const LoggedLayer& layer = layers[i];
+            const double thickness = std::fabs(double(layer.upper.y) - layer.lower.y);
+            if (thickness < 1e-3)
+                continue;
+            const double inside = (side == PairSide::Left ? 1e-3 : -1e-3) * std::min(gap, thickness);
+            const double x = layer.lower.x + inside, y = (double(layer.lower.y) + layer.upper.y) / 2;
+            if (!ground.empty() && y >= tiling::tiling_detail::heightOn(ground, x) - 1e-3)
+                continue;
+            const LayerCase* found = nullptr;
+            for (const LayerCase& body : bodies)
+                if (tiling::tiling_detail::contains(body.contour, x, y))
+                    found = &body;
+            ++tally.layers;
+            if (found != nullptr && found->text == layer.code) {
+                ++tally.matching;
+                continue;
+            }
+            std::ostringstream where;
+            where << "kind " << int(kind) << (side == PairSide::Left ? " left" : " right")
+                  << (i == 0                   ? " foot"
+                      : i + 1 == layers.size() ? " top"
+                                               : " strip");
+            ++tally.failures[where.str()];
+        }
+    }
+}
+
+// Random couples, some of them without a common layer, on level and steep spans with negative
+// elevations, with and without a ground above the top line or dipping through the layer: every pair
+// of these builders is tiled by its bodies, each body is named after a real IGE, and beside each
+// column the body at the middle of a logged layer carries that layer's IGE.
+TEST(CutBuildersPropertyTest, RandomCouplesAreTiledAndCarryTheirLogs)
+{
+    std::mt19937 random(15201);
+    std::uniform_real_distribution<float> mouth(-30, 30), gap(1, 40);
+    std::uniform_int_distribution<int> scale(0, 4);
+    const float kVerticalFactors[] = {10, 5, 2, 1, 0.5f};
+    const BoreholeRef left{L"1", 1}, right{L"2", 1};
+    std::map<LayerCaseKind, int> built;
+    LabelTally own, dispatched;
+    for (int round = 0; round < 4000; ++round) {
+        TableBoreholeLogs logs;
+        logs.orders = {{L"a", 1}, {L"b", 2}, {L"c", 3}, {L"d", 4},
+                       {L"e", 5}, {L"f", 6}, {L"g", 7}, {L"h", 8}};
+        // Every fourth couple shares no IGE, so that it has a single pair without a common layer.
+        const bool apart = round % 4 == 3;
+        logs.add(left.name, std::round(mouth(random) * 100) / 100,
+                 randomLayers(random, apart ? L"abcd" : L"abcde"));
+        logs.add(right.name, std::round(mouth(random) * 100) / 100,
+                 randomLayers(random, apart ? L"efgh" : L"abcde"));
+        const std::vector<ColumnEntry> columns = {{left, 0, logs.mouthElevation(left.name)},
+                                                  {right, gap(random), logs.mouthElevation(right.name)}};
+        const ColumnCells cells = buildColumnCells(columns, logs, kVerticalFactors[scale(random)]);
+        const ColumnPositions mouths = toPositions(columns);
+        LayerCaseContext context;
+        context.lithologyAt = [&logs](const std::wstring& borehole, const std::wstring& depthText) {
+            const std::optional<float> depth = readFloat(depthText);
+            return depth ? logs.igeAtDepth(borehole, *depth) : std::wstring{};
+        };
+        for (const ColumnPair& pair : buildCouplePairs({left, right}, {logs, cells, mouths})) {
+            const LayerCaseKind kind = chooseLayerCase(pair);
+            if (kind != LayerCaseKind::ManyToManyLast && kind != LayerCaseKind::ManyToAny &&
+                kind != LayerCaseKind::WedgesLeftMany && kind != LayerCaseKind::WedgesRightMany)
+                continue;
+            ++built[kind];
+            SCOPED_TRACE("round " + std::to_string(round) + ", kind " + std::to_string(int(kind)));
+            const Points ground =
+                pair.hasTextsOnBothSides() ? tiling::randomGround(pair, round, random) : Points{};
+            LayerCases bodies;
+            ASSERT_NO_THROW(bodies = buildKind(kind, context, pair, BodyBuilder(round % 5 == 0, ground)));
+            ASSERT_TRUE(tiling::tilesPair(pair, bodies, ground));
+            for (const LayerCase& body : bodies)
+                ASSERT_TRUE(logs.orders.contains(body.text))
+                    << std::string(body.text.begin(), body.text.end());
+            tallyLabels(context, kind, pair, bodies, ground, own);
+            // Where the bodies contradict a log, the dispatcher takes the split line instead.
+            if (contradictsLogs(context, pair, bodies)) {
+                const FootNames feet{footNameOf(context, pair, PairSide::Left),
+                                     footNameOf(context, pair, PairSide::Right)};
+                bodies = buildSplitLine(pair, feet, BodyBuilder(false, ground));
+            }
+            tallyLabels(context, kind, pair, bodies, ground, dispatched);
+        }
+    }
+    for (const auto& [kind, count] : built)
+        std::cout << "kind " << int(kind) << ": " << count << " pairs\n";
+    for (const auto& [name, tally] : {std::pair{"builders", &own}, {"dispatched", &dispatched}}) {
+        std::cout << name << ": " << tally->matching << " of " << tally->layers
+                  << " logged layers carry their IGE\n";
+        for (const auto& [where, count] : tally->failures)
+            std::cout << "  " << where << ": " << count << "\n";
+    }
+    EXPECT_EQ(built.size(), 4u);
+    EXPECT_GE(own.matching, own.layers * 0.98);
+    EXPECT_GE(dispatched.matching, dispatched.layers * 0.999);
 }
 
 } // namespace
