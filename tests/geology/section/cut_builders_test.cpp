@@ -75,6 +75,10 @@ const SpacePoint kLS{3, 8}, kLE{3, 0}, kRS{13, 8}, kRE{13, 0};
 std::vector<Row> handWorkedRows()
 {
     const float third = 1.f / 3;
+    const std::vector<Expected> codeTwoBodies{
+        {L"footL", {{3, 2}, {7, 2}, {6, 0}, kLE}},  {L"c", {{3, 4}, {8, 4}, {7, 2}, {3, 2}}},
+        {L"d", {{3, 6}, {9, 6}, {8, 4}, {3, 4}}},   {L"e", {kLS, {10, 8}, {9, 6}, {3, 6}}},
+        {L"footR", {{8, 4}, {13, 4}, kRE, {6, 0}}}, {L"b", {{10, 8}, kRS, {13, 4}, {8, 4}}}};
     return {
         // Code 1 (the left topmost entry lies lower): A at 0.3 of the top line, B at 0.7 of the bottom.
         {"last group, code 1",
@@ -164,6 +168,20 @@ std::vector<Row> handWorkedRows()
           {L"g", {{7.5f, 24}, {13, 46}, {13, 44}, {7, 20}}},
           {L"h", {{10, 44}, {13, 48}, {13, 46}, {7.5f, 24}}},
           {L"key", {kLS, {5, 20}, {10, 44}, {6, 12}, kLE}}}},
+        // Equal highest layers (code 3), and one and the same number on each side (code 0), take the
+        // cut line of code 2: A (10, 8), B (6, 0), x = 6 + y / 2.
+        {"many to any, code 3",
+         Build::ManyToAny,
+         pairOf(kLS, kLE, kRS, kRE, {entry(L"c", 3, {3, 2}), entry(L"d", 4, {3, 4}), entry(L"e", 5, {3, 6})},
+                {entry(L"b", 3, {13, 4})}),
+         {},
+         codeTwoBodies},
+        {"many to any, code 0",
+         Build::ManyToAny,
+         pairOf(kLS, kLE, kRS, kRE, {entry(L"c", 3, {3, 2}), entry(L"d", 3, {3, 4}), entry(L"e", 3, {3, 6})},
+                {entry(L"b", 3, {13, 4})}),
+         {},
+         codeTwoBodies},
     };
 }
 
