@@ -31,28 +31,21 @@ ColumnPair pairOf(SpacePoint ls, SpacePoint le, SpacePoint rs, SpacePoint re,
     return {L"key", number, kind, left, right};
 }
 
-enum class Build {
-    ManyToManyLast,
-    ManyToAny,
-    WedgesLeft,
-    WedgesRight
-};
-
 const FootNames kFeet{L"footL", L"footR"};
 
-LayerCases build(Build what, const ColumnPair& pair, const BodyBuilder& bodies)
+LayerCases build(LayerCaseKind kind, const ColumnPair& pair, const BodyBuilder& bodies,
+                 const FootNames& feet = kFeet)
 {
-    switch (what) {
-    case Build::ManyToManyLast:
-        return buildLayerManyToManyLast(pair, kFeet, bodies);
-    case Build::ManyToAny:
-        return buildLayerManyToAny(pair, kFeet, bodies);
-    case Build::WedgesLeft:
-        return buildWedgesMany(pair, PairSide::Left, kFeet.left, bodies);
-    case Build::WedgesRight:
-        return buildWedgesMany(pair, PairSide::Right, kFeet.right, bodies);
+    switch (kind) {
+    case LayerCaseKind::ManyToManyLast:
+        return buildLayerManyToManyLast(pair, feet, bodies);
+    case LayerCaseKind::ManyToAny:
+        return buildLayerManyToAny(pair, feet, bodies);
+    case LayerCaseKind::WedgesLeftMany:
+        return buildWedgesMany(pair, PairSide::Left, feet.left, bodies);
+    default:
+        return buildWedgesMany(pair, PairSide::Right, feet.right, bodies);
     }
-    return {};
 }
 
 struct Expected
@@ -64,7 +57,7 @@ struct Expected
 struct Row
 {
     const char* name;
-    Build what;
+    LayerCaseKind what;
     ColumnPair pair;
     Points ground;
     std::vector<Expected> bodies;
@@ -82,7 +75,7 @@ std::vector<Row> handWorkedRows()
     return {
         // Code 1 (the left topmost entry lies lower): A at 0.3 of the top line, B at 0.7 of the bottom.
         {"last group, code 1",
-         Build::ManyToManyLast,
+         LayerCaseKind::ManyToManyLast,
          pairOf({3, 9}, kLE, {13, 9}, kRE, {entry(L"c", 4, {3, 3}), entry(L"d", 5, {3, 6})},
                 {entry(L"b", 2, {13, 4.5f})}, kPairNoCommonLayer, 0),
          {},
@@ -94,7 +87,7 @@ std::vector<Row> handWorkedRows()
         // Under a hill A lies on the ground at its x, (6, 12): the cut line x = 6 + (12 - y) / 3, and each
         // closing strip takes its own relief.
         {"last group, code 1, under a hill",
-         Build::ManyToManyLast,
+         LayerCaseKind::ManyToManyLast,
          pairOf({3, 9}, kLE, {13, 9}, kRE, {entry(L"c", 4, {3, 3}), entry(L"d", 5, {3, 6})},
                 {entry(L"b", 2, {13, 4.5f})}, kPairNoCommonLayer, 0),
          {{3, 9}, {5, 11}, {6, 12}, {11, 10}, {13, 9}},
@@ -107,7 +100,7 @@ std::vector<Row> handWorkedRows()
         // entry beside it) one of relation 2. The groups meet along bL(1)-bR(1) at y = 4; the upper
         // one's feet are the layers of the boundaries it starts at.
         {"last group, stacked groups",
-         Build::ManyToManyLast,
+         LayerCaseKind::ManyToManyLast,
          pairOf(kLS, kLE, kRS, kRE, {entry(L"c", 3, {3, 2}), entry(L"a", 1, {3, 4}), entry(L"e", 4, {3, 6})},
                 {entry(L"b", 2, {13, 2}), entry(L"f", 4, {13, 4})}, kPairNoCommonLayer, 0),
          {},
@@ -121,7 +114,7 @@ std::vector<Row> handWorkedRows()
         // Code 1 (the left's highest layer lies lower), level: boundaries at y 2, 4, 6 meet the cut line
         // x = 6 + (8 - y) / 2; the right one meets it where the left middle one does.
         {"many to any, code 1",
-         Build::ManyToAny,
+         LayerCaseKind::ManyToAny,
          pairOf(kLS, kLE, kRS, kRE, {entry(L"c", 3, {3, 2}), entry(L"d", 4, {3, 4}), entry(L"e", 5, {3, 6})},
                 {entry(L"b", 2, {13, 4})}),
          {},
@@ -134,7 +127,7 @@ std::vector<Row> handWorkedRows()
         // Code 2 on a span falling steeply to the right: the cut line y = -2x runs from A (10, -20) up
         // to B (6, -12), and every cut point lies left of and above A. They stay where they are.
         {"many to any, code 2, steep",
-         Build::ManyToAny,
+         LayerCaseKind::ManyToAny,
          pairOf(kLS, kLE, {13, -32}, {13, -40},
                 {entry(L"b", 2, {3, 2}), entry(L"c", 3, {3, 4}), entry(L"d", 4, {3, 6})},
                 {entry(L"e", 5, {13, -36})}),
@@ -147,7 +140,7 @@ std::vector<Row> handWorkedRows()
           {L"e", {{10, -20}, {13, -32}, {13, -36}, {8, -16}}}}},
         // Every entry above the pair's layer: P1 at 0.7 of the top line, P2 at 0.3 of the bottom one.
         {"wedges on the left",
-         Build::WedgesLeft,
+         LayerCaseKind::WedgesLeftMany,
          pairOf(kLS, kLE, kRS, kRE, {entry(L"a", 1, {3, 2}), entry(L"b", 2, {3, 4}), entry(L"c", 3, {3, 6})},
                 {}),
          {},
@@ -159,7 +152,7 @@ std::vector<Row> handWorkedRows()
         // Entries below the pair's layer on a rising span under a ground: P1 on the ground at (10, 44),
         // the cut line y = 8x - 36 down to P2 (6, 12); the host takes the relief point at x = 5.
         {"wedges on the right, steep, under the ground",
-         Build::WedgesRight,
+         LayerCaseKind::WedgesRightMany,
          pairOf(kLS, kLE, {13, 48}, {13, 40}, {},
                 {entry(L"f", 6, {13, 42}), entry(L"g", 7, {13, 44}), entry(L"h", 8, {13, 46})}),
          {kLS, {5, 20}, {10, 44}, {13, 48}},
@@ -171,13 +164,13 @@ std::vector<Row> handWorkedRows()
         // Equal highest layers (code 3), and one and the same number on each side (code 0), take the
         // cut line of code 2: A (10, 8), B (6, 0), x = 6 + y / 2.
         {"many to any, code 3",
-         Build::ManyToAny,
+         LayerCaseKind::ManyToAny,
          pairOf(kLS, kLE, kRS, kRE, {entry(L"c", 3, {3, 2}), entry(L"d", 4, {3, 4}), entry(L"e", 5, {3, 6})},
                 {entry(L"b", 3, {13, 4})}),
          {},
          codeTwoBodies},
         {"many to any, code 0",
-         Build::ManyToAny,
+         LayerCaseKind::ManyToAny,
          pairOf(kLS, kLE, kRS, kRE, {entry(L"c", 3, {3, 2}), entry(L"d", 3, {3, 4}), entry(L"e", 3, {3, 6})},
                 {entry(L"b", 3, {13, 4})}),
          {},
@@ -226,7 +219,7 @@ TEST(CutBuildersTest, BodiesRecordTheirCutPointsAndTheCutLineEnds)
     const std::vector<Row> rows = handWorkedRows();
     {
         SCOPED_TRACE("many to any");
-        const LayerCases bodies = build(Build::ManyToAny, rows[3].pair, BodyBuilder(false));
+        const LayerCases bodies = build(LayerCaseKind::ManyToAny, rows[3].pair, BodyBuilder(false));
         ASSERT_EQ(bodies.size(), 6u);
         const Rule a{{6, 8}, 0.3f}, b{{10, 0}, 0.7f}, c0{{9, 2}, 0.75f}, c1{{8, 4}, 0.5f}, c2{{7, 6}, 0.25f};
         expectRules(bodies[0].corners, {c0, b, a});
@@ -244,7 +237,7 @@ TEST(CutBuildersTest, BodiesRecordTheirCutPointsAndTheCutLineEnds)
     }
     {
         SCOPED_TRACE("wedges");
-        const LayerCases bodies = build(Build::WedgesLeft, rows[5].pair, BodyBuilder(false));
+        const LayerCases bodies = build(LayerCaseKind::WedgesLeftMany, rows[5].pair, BodyBuilder(false));
         ASSERT_EQ(bodies.size(), 5u);
         const Rule p1{{10, 8}, 0.7f}, p2{{6, 0}, 0.3f}, i0{{7, 2}, 0.75f}, i1{{8, 4}, 0.5f},
             i2{{9, 6}, 0.25f};
@@ -254,7 +247,8 @@ TEST(CutBuildersTest, BodiesRecordTheirCutPointsAndTheCutLineEnds)
         expectRules(bodies[3].corners, {i2, p1, p2});
         expectRules(bodies[4].corners, {p1, p2});
         // The right twin orders its top wedge's records P1 first.
-        const LayerCases right = build(Build::WedgesRight, rows[6].pair, BodyBuilder(false, rows[6].ground));
+        const LayerCases right =
+            build(LayerCaseKind::WedgesRightMany, rows[6].pair, BodyBuilder(false, rows[6].ground));
         ASSERT_EQ(right.size(), 5u);
         expectRules(right[3].corners, {{{10, 44}, 0.7f}, {{7.5f, 24}, 0.625f}, {{6, 12}, 0.3f}});
     }
@@ -377,20 +371,17 @@ std::vector<std::pair<std::wstring, float>> randomLayers(std::mt19937& random, c
     return layers;
 }
 
-LayerCases buildKind(LayerCaseKind kind, const LayerCaseContext& context, const ColumnPair& pair,
-                     const BodyBuilder& bodies)
+const char* nameOf(LayerCaseKind kind)
 {
-    const FootNames feet{footNameOf(context, pair, PairSide::Left),
-                         footNameOf(context, pair, PairSide::Right)};
     switch (kind) {
     case LayerCaseKind::ManyToManyLast:
-        return buildLayerManyToManyLast(pair, feet, bodies);
+        return "last group";
     case LayerCaseKind::ManyToAny:
-        return buildLayerManyToAny(pair, feet, bodies);
+        return "many to any";
     case LayerCaseKind::WedgesLeftMany:
-        return buildWedgesMany(pair, PairSide::Left, feet.left, bodies);
+        return "wedges left";
     default:
-        return buildWedgesMany(pair, PairSide::Right, feet.right, bodies);
+        return "wedges right";
     }
 }
 
@@ -431,10 +422,12 @@ void tallyLabels(const LayerCaseContext& context, LayerCaseKind kind, const Colu
                 continue;
             }
             std::ostringstream where;
-            where << "kind " << int(kind) << (side == PairSide::Left ? " left" : " right")
-                  << (i == 0                   ? " foot"
-                      : i + 1 == layers.size() ? " top"
-                                               : " strip");
+            const bool host = pair.side(side).entries.empty();
+            where << nameOf(kind) << (side == PairSide::Left ? ", left " : ", right ")
+                  << (host                     ? "host"
+                      : i == 0                 ? "foot"
+                      : i + 1 == layers.size() ? "closing strip"
+                                               : "strip");
             ++tally.failures[where.str()];
         }
     }
@@ -482,23 +475,22 @@ TEST(CutBuildersPropertyTest, RandomCouplesAreTiledAndCarryTheirLogs)
             const Points ground =
                 pair.hasTextsOnBothSides() ? tiling::randomGround(pair, round, random) : Points{};
             LayerCases bodies;
-            ASSERT_NO_THROW(bodies = buildKind(kind, context, pair, BodyBuilder(round % 5 == 0, ground)));
+            const FootNames feet{footNameOf(context, pair, PairSide::Left),
+                                 footNameOf(context, pair, PairSide::Right)};
+            ASSERT_NO_THROW(bodies = build(kind, pair, BodyBuilder(round % 5 == 0, ground), feet));
             ASSERT_TRUE(tiling::tilesPair(pair, bodies, ground));
             for (const LayerCase& body : bodies)
                 ASSERT_TRUE(logs.orders.contains(body.text))
                     << std::string(body.text.begin(), body.text.end());
             tallyLabels(context, kind, pair, bodies, ground, own);
             // Where the bodies contradict a log, the dispatcher takes the split line instead.
-            if (contradictsLogs(context, pair, bodies)) {
-                const FootNames feet{footNameOf(context, pair, PairSide::Left),
-                                     footNameOf(context, pair, PairSide::Right)};
+            if (contradictsLogs(context, pair, bodies))
                 bodies = buildSplitLine(pair, feet, BodyBuilder(false, ground));
-            }
             tallyLabels(context, kind, pair, bodies, ground, dispatched);
         }
     }
     for (const auto& [kind, count] : built)
-        std::cout << "kind " << int(kind) << ": " << count << " pairs\n";
+        std::cout << nameOf(kind) << ": " << count << " pairs\n";
     for (const auto& [name, tally] : {std::pair{"builders", &own}, {"dispatched", &dispatched}}) {
         std::cout << name << ": " << tally->matching << " of " << tally->layers
                   << " logged layers carry their IGE\n";
