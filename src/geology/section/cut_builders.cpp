@@ -63,8 +63,8 @@ void appendStack(const ColumnPair& pair, const ColumnPair& stackPair, PairSide s
     }
 }
 
-// 15.202's records: the end rule of the second left cut point, the lower cut point first in the
-// right strips above the lowest one.
+// The records of several left entries against a filled right side: the end rule of the second left
+// cut point, the lower cut point first in the right strips above the lowest one.
 std::vector<Rule> manyToAnyRules(PairSide side, std::size_t j, std::size_t n)
 {
     if (j == 0)
