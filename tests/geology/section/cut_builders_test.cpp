@@ -356,16 +356,16 @@ TEST(CutBuildersTest, DispatcherNamesTheFeetAfterEachBoreholesLog)
 }
 
 /// A random log of 1 to 12 layers drawn from `iges`, so that layers repeat and cross between the
-/// columns. Depths have two decimals, as the pairs write a side's bottom text, by which a foot's IGE
-/// is looked up.
+/// columns. Depths have three decimals: a side's bottom text must still find its layer, by which a
+/// foot's IGE is looked up.
 std::vector<std::pair<std::wstring, float>> randomLayers(std::mt19937& random, const std::wstring& iges)
 {
-    std::uniform_int_distribution<int> count(1, 12), step(10, 3000);
+    std::uniform_int_distribution<int> count(1, 12), step(100, 30000);
     std::uniform_int_distribution<std::size_t> ige(0, iges.size() - 1);
     std::vector<std::pair<std::wstring, float>> layers;
     float depth = 0;
     for (int i = count(random); i > 0; --i) {
-        depth += float(step(random)) / 100.f;
+        depth += float(step(random)) / 1000.f;
         layers.emplace_back(std::wstring(1, iges[ige(random)]), depth);
     }
     return layers;
