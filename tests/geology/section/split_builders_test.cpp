@@ -38,20 +38,13 @@ const std::vector<LayerEntry> kRightLayers{entry(L"b", 3, {13, 3}), entry(L"c", 
 // The same, with "d" (4) under "c" (3): the left layer "c" (3) is the upper end of the right column.
 const std::vector<LayerEntry> kRightUpToLeft{entry(L"d", 4, {13, 3}), entry(L"c", 3, {13, 7})};
 
-struct Expected
-{
-    std::wstring text;
-    Points contour;
-    SpacePoint anchor{}; // checked where given
-};
-
 struct Row
 {
     const char* name;
     ColumnPair pair;
     Points ground;
     bool nameNearHole;
-    std::vector<Expected> bodies;
+    std::vector<tiling::ExpectedBody> bodies;
 };
 
 // Hand-worked pairs on level and steep spans and under a ground, for each side code.
@@ -130,16 +123,7 @@ TEST(SplitBuildersTest, BodiesLieOnTheirHandWorkedCorners)
         SCOPED_TRACE(row.name);
         const LayerCases bodies =
             buildLayerOneToMany(row.pair, {L"lf", L"rf"}, BodyBuilder(row.nameNearHole, row.ground));
-        ASSERT_EQ(bodies.size(), row.bodies.size());
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(bodies[i].text, row.bodies[i].text);
-            tiling::expectSameOutline(bodies[i].contour, row.bodies[i].contour, 2e-4);
-            if (row.bodies[i].anchor.x != 0) {
-                EXPECT_NEAR(bodies[i].anchor.x, row.bodies[i].anchor.x, 1e-4);
-                EXPECT_NEAR(bodies[i].anchor.y, row.bodies[i].anchor.y, 1e-4);
-            }
-        }
+        tiling::expectBodies(bodies, row.bodies, 2e-4);
         EXPECT_TRUE(tiling::tilesPair(row.pair, bodies, row.ground));
     }
 }
