@@ -187,10 +187,10 @@ private:
         body.columnPoint = p;
         body.column = side;
         const CornerPair onColumn{{p, CornerFlag::OnColumn}, {column.end, CornerFlag::OnColumn}};
-        const SpacePoint lowestFree = between.empty()          ? q
-                                      : side == PairSide::Left ? between.front().point
-                                                               : between.back().point;
-        const CornerPair pinch{{q, CornerFlag::PinchOut}, {lowestFree, CornerFlag::PinchOut}};
+        const SpacePoint pinchEnd = between.empty()          ? q
+                                    : side == PairSide::Left ? between.front().point
+                                                             : between.back().point;
+        const CornerPair pinch{{q, CornerFlag::PinchOut}, {pinchEnd, CornerFlag::PinchOut}};
         if (side == PairSide::Left) {
             body.contour = {atColumn, freeEnd};
             body.contour.insert(body.contour.end(), between.begin(), between.end());
@@ -219,7 +219,7 @@ private:
 
 LayerCases buildLayerOneToMany(const ColumnPair& pair, const FootNames& feet, const BodyBuilder& bodies)
 {
-    pair.left.entry(0);
+    pair.left.entry(0); // std::out_of_range without the left entry
     ColumnPair working(pair);
     working.collectNumbersDescending(PairSide::Left);
     working.collectNumbersDescending(PairSide::Right);

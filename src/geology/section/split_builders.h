@@ -26,7 +26,7 @@ namespace kv {
 
 /// The bodies of a pair with one left entry and two or more right ones, in the order they are made:
 /// the left column's, then the right column's, after any cut of the layer-by-layer pass. `feet`
-/// names the layer at each column's bottom.
+/// names the layer at each column's bottom. std::out_of_range when the left side has no entry.
 LayerCases buildLayerOneToMany(const ColumnPair& pair, const FootNames& feet, const BodyBuilder& bodies);
 
 /// Registers `buildLayerOneToMany` for `LayerCaseKind::OneToMany`, with the ground, the feet and the
