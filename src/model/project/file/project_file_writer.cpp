@@ -29,9 +29,12 @@ void writeTable(std::ostream& out, const Table& table, WriteEntry writeEntry)
 
 ProjectHeader headerOf(const IDBProject& project)
 {
-    return {lowByte(project.getGranGostLaboratory()), lowByte(project.getHeaderOptionB()),
-            project.getFileName(),                    project.getCode(),
-            project.getName(),                        project.getFolder(),
+    return {lowByte(project.getGranGostLaboratory()),
+            lowByte(project.getHeaderOptionB()),
+            project.getFileName(),
+            project.getCode(),
+            project.getName(),
+            project.getFolder(),
             lowByte(project.getTypeObject())};
 }
 
@@ -220,8 +223,8 @@ void writeProbingSettings(std::ostream& out, const std::vector<ProbeCalibration>
 void writeDrawingView(std::ostream& out, const DrawingView& view)
 {
     writeInt32(out, view.zoom);
-    for (float value :
-         {view.offset.x, view.offset.y, view.rect.getX(), view.rect.getY(), view.rect.getWidth(), view.rect.getHeight()})
+    for (float value : {view.offset.x, view.offset.y, view.rect.getX(), view.rect.getY(),
+                        view.rect.getWidth(), view.rect.getHeight()})
         writeFloat(out, value);
 }
 
