@@ -262,3 +262,23 @@ TEST_F(LayerMigrator, AFileItCannotConvertIsLeftAsItWas)
 
 } // namespace
 } // namespace kv
+
+namespace kv {
+namespace {
+
+TEST(LayerMigratorReader, TellsAFileThatIsNoCompoundDocumentUnderItsOwnSinkAlone)
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("Песок.STR"));
+    saveFile(path, "StratigraphicDB");
+    std::vector<std::wstring> told;
+    std::vector<std::wstring> reported;
+    const auto writer = oldColumnFileReader([&](const std::wstring& m) { told.push_back(m); })(
+        path, [&](const std::wstring& m) { reported.push_back(m); });
+    EXPECT_FALSE(writer);
+    EXPECT_EQ(told, std::vector<std::wstring>{kOldColumnNotCompoundError});
+    EXPECT_TRUE(reported.empty());
+}
+
+} // namespace
+} // namespace kv
