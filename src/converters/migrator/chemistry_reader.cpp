@@ -82,9 +82,9 @@ void readChemistry(const CompoundStorage& section, DBProjectProxy& project)
         // A counted text takes at least its length byte, a line its "\n".
         const std::size_t count = reader.readCount(kTextsPerRecord);
         for (std::size_t i = 0; i < count; ++i) {
-            const OldChemistryRecord record =
-                *records->version == kCountedTexts ? readRecord([&] { return reader.readCountedText(); })
-                                                   : readRecord([&] { return reader.readLine(); });
+            const OldChemistryRecord record = *records->version == kCountedTexts
+                                                  ? readRecord([&] { return reader.readCountedText(); })
+                                                  : readRecord([&] { return reader.readLine(); });
             addAnalysis(project, record, record[1]);
         }
         break;

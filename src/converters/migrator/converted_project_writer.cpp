@@ -25,15 +25,15 @@ std::uint8_t lowByte(int value)
 
 void writeHeader(std::ostream& out, const DBProjectProxy& p)
 {
-    writeProjectHeader(out, {lowByte(p.granGostLaboratory), lowByte(p.headerOptionB), getFileName(p.path), p.code,
-                             p.name, p.folder, lowByte(p.typeObject)});
+    writeProjectHeader(out, {lowByte(p.granGostLaboratory), lowByte(p.headerOptionB), getFileName(p.path),
+                             p.code, p.name, p.folder, lowByte(p.typeObject)});
 }
 
 void writeLaboratory(std::ostream& out, const DBProjectProxy& p)
 {
     writeLaboratoryDefaults(out, {p.labOptionA, p.labOptionB, p.labOptionC, p.compressionInputUnit,
-                                  p.labDefaultValues, p.labDefaultTexts, p.labDefaultTriples, p.labDefaultRows,
-                                  p.labNumbers});
+                                  p.labDefaultValues, p.labDefaultTexts, p.labDefaultTriples,
+                                  p.labDefaultRows, p.labNumbers});
     writeTable(out, p.labSamples, writeLabSampleEntry);
 }
 

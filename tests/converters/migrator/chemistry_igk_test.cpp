@@ -15,10 +15,12 @@ namespace {
 using test::OldRecordBuilder;
 
 /// The section storage `section` of a compound file holding the data storage `data`.
-CompoundStorage sectionWith(const std::wstring& data, std::optional<std::int32_t> version, std::string records)
+CompoundStorage sectionWith(const std::wstring& data, std::optional<std::int32_t> version,
+                            std::string records)
 {
     static std::vector<CompoundFile> files; // keeps each document alive for the test's run
-    files.push_back(*CompoundFile::open(test::buildCompoundFile({test::oldSection(L"S", data, version, records)})));
+    files.push_back(
+        *CompoundFile::open(test::buildCompoundFile({test::oldSection(L"S", data, version, records)})));
     return *files.back().root().storage(L"S");
 }
 
@@ -82,7 +84,10 @@ TEST(ChemistryReader, ReadsEachLayoutIntoAnalysesByPointAndDepth)
         // The depth is taken as it stands, whatever its first letter; a repeated key keeps its first.
         const DBProjectProxy project = readChemistryOf(
             version, chemistryRecords(version, {chemistryTexts("12", "\xD6 1.0"), chemistryTexts("12", "2.0"),
-                                                chemistryTexts("12", "2.0"), chemistryTexts("\xD1\xEA\xE2" "1", "3")}));
+                                                chemistryTexts("12", "2.0"),
+                                                chemistryTexts("\xD1\xEA\xE2"
+                                                               "1",
+                                                               "3")}));
         EXPECT_EQ(chemistryKeys(project),
                   (std::vector<TextPair>{{L"12", L"Ц 1.0"}, {L"12", L"2.0"}, {L"Скв1", L"3"}}));
         const ChemistryAnalysis& analysis = (*std::prev(project.chemistry.entries().end())).second;
@@ -108,11 +113,13 @@ TEST(ChemistryReader, NothingThereReadsNothingAndDamageStopsTheConversion)
     EXPECT_TRUE(readChemistryOf(101, chemistryRecords(101, {})).chemistry.empty());
     EXPECT_TRUE(readChemistryOf(101, chemistryRecords(101, {}, -5)).chemistry.empty()) << "a negative count";
     testing::internal::CaptureStderr();
-    EXPECT_TRUE(readChemistryOf(std::nullopt, chemistryRecords(101, {chemistryTexts("1", "1")})).chemistry.empty());
+    EXPECT_TRUE(
+        readChemistryOf(std::nullopt, chemistryRecords(101, {chemistryTexts("1", "1")})).chemistry.empty());
     EXPECT_NE(testing::internal::GetCapturedStderr().find("STORAGE_CHEMISTRY_DATA"), std::string::npos);
     DBProjectProxy project;
-    readChemistry(*CompoundFile::open(test::buildCompoundFile({test::compoundStorage(L"S", {})}))->root().storage(L"S"),
-                  project);
+    readChemistry(
+        *CompoundFile::open(test::buildCompoundFile({test::compoundStorage(L"S", {})}))->root().storage(L"S"),
+        project);
     EXPECT_TRUE(project.chemistry.empty());
 
     const std::string record = chemistryRecords(101, {chemistryTexts("1", "1")});
@@ -130,7 +137,8 @@ TEST(ChemistryReader, NothingThereReadsNothingAndDamageStopsTheConversion)
 
 // ---- IGK columns ----
 
-std::vector<std::pair<std::wstring, std::wstring>> readColumnsOf(std::int32_t version, const std::string& records)
+std::vector<std::pair<std::wstring, std::wstring>> readColumnsOf(std::int32_t version,
+                                                                 const std::string& records)
 {
     DBProjectProxy project;
     readIgkColumns(sectionWith(kOldIgkColumnsData, version, records), project);
@@ -146,8 +154,8 @@ TEST(IgkReader, TheFirstLayoutAddsTheLastExcavationOfEachGroupUpToTheLastGroup)
 {
     OldRecordBuilder data;
     countedExcavation(countedExcavation(data.countedText("\xC8:1"), "1"), "2").int32(777); // two blocks
-    countedExcavation(data.countedText("\xC8:2"), "").int32(777);                         // only an empty one
-    data.countedText("\xC8:3").int32(777);                                                // none
+    countedExcavation(data.countedText("\xC8:2"), "").int32(777); // only an empty one
+    data.countedText("\xC8:3").int32(777);                        // none
     countedExcavation(data.countedText("\xC8:4"), "4").int32(777);
     data.countedText("888");
     countedExcavation(data.countedText("\xC8:5"), "5").int32(777); // after the end
@@ -178,7 +186,8 @@ std::string countedColumn(const std::string& name, const std::vector<std::string
 
 TEST(IgkReader, TheLaterLayoutsAddEachExcavationAndTheColumnKeepsItsFirst)
 {
-    const std::vector<std::pair<std::wstring, std::wstring>> expected{{L"И:1", L"Скв1"}, {L"ИГК:1", L"3"}, {L"И:2", L"5"}};
+    const std::vector<std::pair<std::wstring, std::wstring>> expected{
+        {L"И:1", L"Скв1"}, {L"ИГК:1", L"3"}, {L"И:2", L"5"}};
     const std::string first = "\xC8:1";
     const std::vector<std::string> columnNames{first, "\xC8:0", "\xC8\xC3\xCA:1", "\xC8:2"};
     const std::vector<std::vector<std::string>> excavations{{"", "\xD1\xEA\xE2\x31", "2"}, {}, {"3"}, {"5"}};

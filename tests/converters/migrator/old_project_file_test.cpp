@@ -40,7 +40,8 @@ class OldProjectFile : public testing::Test
 protected:
     std::unique_ptr<DBProjectProxy> read(const std::string& bytes)
     {
-        return readOldProject(bytes, L"/data/obj.KVR", [this](const std::wstring& m) { messages_.push_back(m); });
+        return readOldProject(bytes, L"/data/obj.KVR",
+                              [this](const std::wstring& m) { messages_.push_back(m); });
     }
 
     std::vector<std::wstring> messages_;
@@ -56,7 +57,8 @@ TEST_F(OldProjectFile, ReadsTheSectionsOfEachVersionWithTheObjectTypeOfItsVersio
     } cases[] = {{100, 2, 1}, {101, 2, 1}, {102, 2, 2}, {103, 3, 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
-        const auto project = read(test::oldProjectFile(c.version, {igkSection(), chemistrySection("2.0")}, c.objectType));
+        const auto project =
+            read(test::oldProjectFile(c.version, {igkSection(), chemistrySection("2.0")}, c.objectType));
         ASSERT_NE(project, nullptr);
         EXPECT_EQ(project->typeObject, c.typeObject);
         EXPECT_EQ(project->path, L"/data/obj.KVR");
@@ -68,12 +70,14 @@ TEST_F(OldProjectFile, ReadsTheSectionsOfEachVersionWithTheObjectTypeOfItsVersio
 
 TEST_F(OldProjectFile, SectionsEightAndNineteenAndMissingOnesReadNothing)
 {
-    const auto project = read(test::oldProjectFile(101, {igkSection(L"STORAGE_IGE"), igkSection(L"STORAGE_SLUMP")}));
+    const auto project =
+        read(test::oldProjectFile(101, {igkSection(L"STORAGE_IGE"), igkSection(L"STORAGE_SLUMP")}));
     ASSERT_NE(project, nullptr);
     EXPECT_TRUE(project->igkColumns.empty());
 
-    const auto withoutSections = read(test::buildCompoundFile(
-        {compoundStream(L"VERSION_PROJECT", test::projectVersionStream(103, 2)), compoundStorage(L"STORAGE_PRJ", {})}));
+    const auto withoutSections =
+        read(test::buildCompoundFile({compoundStream(L"VERSION_PROJECT", test::projectVersionStream(103, 2)),
+                                      compoundStorage(L"STORAGE_PRJ", {})}));
     ASSERT_NE(withoutSections, nullptr);
     EXPECT_EQ(withoutSections->typeObject, 2);
     EXPECT_EQ(withoutSections->sectionLayers, kSectionLayers);
@@ -92,7 +96,8 @@ TEST_F(OldProjectFile, WhatIsNoOlderProjectGivesNoneAndOnlyANonCompoundFileIsTol
         {"version 99", test::oldProjectFile(99, {igkSection()}), {}},
         {"no version stream", test::buildCompoundFile({compoundStorage(L"STORAGE_PRJ", {})}), {}},
         {"no project storage",
-         test::buildCompoundFile({compoundStream(L"VERSION_PROJECT", test::projectVersionStream(101))}), {}},
+         test::buildCompoundFile({compoundStream(L"VERSION_PROJECT", test::projectVersionStream(101))}),
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -112,12 +117,14 @@ TEST_F(OldProjectFile, DamageThrowsTheDamagedProjectText)
         std::string bytes;
     } cases[] = {
         {"a short version stream",
-         test::buildCompoundFile({compoundStream(L"VERSION_PROJECT", OldRecordBuilder().int32(102).int32(0).int32(0).data()),
-                                  compoundStorage(L"STORAGE_PRJ", {})})},
+         test::buildCompoundFile(
+             {compoundStream(L"VERSION_PROJECT", OldRecordBuilder().int32(102).int32(0).int32(0).data()),
+              compoundStorage(L"STORAGE_PRJ", {})})},
         {"a listed data stream that cannot be read", unopenable},
         {"a depth without its line end",
-         test::oldProjectFile(101, {test::oldSection(L"STORAGE_CHEMISTRY", L"STORAGE_CHEMISTRY_DATA", 101,
-                                                     OldRecordBuilder().int32(1).line("1").bytes("2.0").data())})},
+         test::oldProjectFile(101,
+                              {test::oldSection(L"STORAGE_CHEMISTRY", L"STORAGE_CHEMISTRY_DATA", 101,
+                                                OldRecordBuilder().int32(1).line("1").bytes("2.0").data())})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
