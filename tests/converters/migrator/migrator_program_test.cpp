@@ -92,6 +92,13 @@ protected:
 
 TEST_F(MigratorProgram, ConvertsAnOlderProjectInPlaceForTheProgramsOwnReader)
 {
+    // An independent reader finds the older file as the converter is to read it.
+    const QString older = home_.filePath(QStringLiteral("older.KVR"));
+    saveFile(older, oldProject());
+    EXPECT_TRUE(test::listWithOlefile(older).contains(QStringLiteral(
+        "stream STORAGE_PRJ/PRJ_DATA/STORAGE_IGK/STORAGE_IGK_ADD_DATA/STORAGE_DATA/STORAGE_DATA")));
+    QFile::remove(older);
+
     ASSERT_EQ(convert(oldProject()), 1) << errors_.toStdString();
     EXPECT_TRUE(errors_.isEmpty()) << errors_.toStdString();
     EXPECT_EQ(filesInHome(), QStringList{QStringLiteral("Участок.KVR")}) << "no copy and no other file";
