@@ -4,10 +4,10 @@
 #include "platform/files.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "support/compound_file_builder.h"
+#include "support/converter_process.h"
 #include "support/old_record_builder.h"
 
 #include <gtest/gtest.h>
@@ -113,15 +113,9 @@ protected:
     {
         path_ = home_.filePath(name);
         saveFile(path_, bytes);
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(KV_LAYERMIGRATOR), {QStringLiteral("-") + path_});
-        EXPECT_TRUE(program.waitForFinished(30000));
-        errors_ = QString::fromUtf8(program.readAllStandardError());
-        return program.exitCode();
+        const test::ConverterExit exit = test::runConverterProgram(QStringLiteral(KV_LAYERMIGRATOR), path_);
+        errors_ = exit.errors;
+        return exit.code;
     }
 
     Ref<DBStratigraphicColumn> converted() const { return readStratigraphicColumn(path_, readFile(path_)); }

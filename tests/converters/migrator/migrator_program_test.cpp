@@ -6,9 +6,9 @@
 
 #include "app/session/session_fixture.h"
 #include "converters/migrator/old_project_builder.h"
+#include "support/converter_process.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -72,15 +72,9 @@ protected:
     {
         path_ = home_.filePath(name);
         saveFile(path_, bytes);
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(KV_MIGRATOR), {QStringLiteral("-") + path_});
-        EXPECT_TRUE(program.waitForFinished(60000));
-        errors_ = QString::fromUtf8(program.readAllStandardError());
-        return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+        const test::ConverterExit exit = test::runConverterProgram(QStringLiteral(KV_MIGRATOR), path_);
+        errors_ = exit.errors;
+        return exit.code;
     }
 
     QStringList filesInHome() const { return QDir(home_.path()).entryList(QDir::Files | QDir::Hidden); }
