@@ -2,18 +2,24 @@
 // that many points (typeObject 1), lithology layers spread over them and terrain faces of an inline
 // terrain model.
 // convert-old-project FILE: converts the older project FILE in place, as migrator19 does.
+// write-converted-project [points] [layers] [faces]: fills a converted project as the readers do and
+// writes it, to time the converter's own tables and writer apart from the readers.
 
 #include "harness.h"
 
 #include "converters/common/converter_entry.h"
+#include "converters/common/old_paths.h"
+#include "converters/migrator/converted_project_writer.h"
 #include "converters/migrator/old_project_file.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include "converters/migrator/old_project_builder.h"
 
 #include <QFileInfo>
 
 #include <cstdio>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -109,10 +115,38 @@ void convertOldProject(const Arguments& arguments)
                 static_cast<long long>(QFileInfo(QString::fromStdString(arguments[0])).size()));
 }
 
+void writeConvertedProject(const Arguments& arguments)
+{
+    const int points = intArgument(arguments, 0, 2000);
+    const int layers = intArgument(arguments, 1, 40000);
+    const int faces = intArgument(arguments, 2, 100000);
+    DBProjectProxy project;
+    project.path = L"old.KVR";
+    for (int point = 0; point < points; ++point)
+        project.addPoint(fromNarrowString(pointName(point)), {ExcavationKind::Borehole, {PointRecord{}}});
+    for (int layer = 0; layer < layers; ++layer)
+        project.addLithology(
+            {fromNarrowString(pointName(layer % points)), std::to_wstring(layer / points + 1) + L".0"},
+            {L"ИГЭ-1", L""});
+    for (int face = 0; face < faces; ++face) {
+        const float x = static_cast<float>(face % 400);
+        const float y = static_cast<float>(face / 400);
+        project.terrainModelPlanes.push_back(makeRef<GLPlaneDB>(createGuid(), SpacePoint{x, y, 150},
+                                                                SpacePoint{x + 1, y, 150.5f},
+                                                                SpacePoint{x, y + 1, 151}, SpacePoint{}));
+    }
+    std::ostringstream out;
+    kv::writeConvertedProject(out, project);
+    std::printf("written: %zu bytes\n", out.view().size());
+}
+
 const Registration makeRegistration({"make-old-project",
                                      "OUT [points = 2000] [layers = 40000] [faces = 100000]",
                                      makeOldProject});
 const Registration convertRegistration({"convert-old-project", "FILE", convertOldProject});
+const Registration writeRegistration({"write-converted-project",
+                                      "[points = 2000] [layers = 40000] [faces = 100000]",
+                                      writeConvertedProject});
 
 } // namespace
 } // namespace kv::bench
