@@ -1,0 +1,11 @@
+#include "converters/migrator/section_readers.h"
+
+// The section readers not built yet, as functions that read nothing: replaced as the readers land.
+
+namespace kv {
+
+void readLaboratory(const CompoundStorage&, DBProjectProxy&) {}
+void readStaticProbing(const CompoundStorage&, DBProjectProxy&) {}
+void readSections(const CompoundStorage&, DBProjectProxy&, int) {}
+
+} // namespace kv
