@@ -5,7 +5,9 @@
 #include "platform/binary.h"
 #include "platform/storage/compound_file.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -152,18 +154,33 @@ private:
     OldRecordBuilder record_;
 };
 
-/// Runs in a fresh empty current folder and tells whether anything was left in it.
-class EmptyCurrentFolder
+/// A fresh current folder for the time of a test, with the files the test puts there; the
+/// readers must neither change nor add any.
+class ScratchCurrentFolder
 {
 public:
-    EmptyCurrentFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
-    ~EmptyCurrentFolder() { QDir::setCurrent(previous_); }
+    ScratchCurrentFolder() : previous_(QDir::currentPath()) { QDir::setCurrent(folder_.path()); }
+    ~ScratchCurrentFolder() { QDir::setCurrent(previous_); }
 
-    QStringList entries() const
+    void put(const QString& name, const QByteArray& bytes)
     {
-        return QDir(folder_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QFile file(folder_.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     }
-    QString path() const { return folder_.path(); }
+
+    /// Each file's name and content.
+    QStringList contents() const
+    {
+        QStringList listed;
+        const QDir dir(folder_.path());
+        for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::ReadOnly);
+            listed << name + QLatin1Char('=') + QString::fromLatin1(file.readAll().toHex());
+        }
+        return listed;
+    }
 
 private:
     QString previous_;
