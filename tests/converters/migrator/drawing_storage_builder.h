@@ -4,6 +4,7 @@
 #include "model/project/file/drawing_entity_file.h"
 #include "platform/binary.h"
 #include "platform/storage/compound_file.h"
+#include "platform/text.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -98,6 +99,8 @@ public:
         record_.line(text);
         return *this;
     }
+    /// A line in Windows-1251, as the older files hold texts.
+    OldModelBuilder& line(std::wstring_view text) { return line(toNarrowString(text)); }
     OldModelBuilder& countedText(std::string_view text)
     {
         record_.countedText(text);
@@ -110,9 +113,13 @@ public:
     }
 
     // Entity records, each with its code.
+    OldModelBuilder& lineRecord(double x1, double y1, double x2, double y2, std::int32_t lineType)
+    {
+        return reals({x1, y1, x2, y2, 0.5}).int32(lineType).colour(1, 0, 0);
+    }
     OldModelBuilder& lineEntity(double x1, double y1, double x2, double y2, std::int32_t lineType)
     {
-        return int32(1).reals({x1, y1, x2, y2, 0.5}).int32(lineType).colour(1, 0, 0);
+        return int32(1).lineRecord(x1, y1, x2, y2, lineType);
     }
     OldModelBuilder& textEntity(double x, double y, std::string_view text)
     {
@@ -128,18 +135,23 @@ public:
     {
         return int32(5).polyLineRecord(closed, xs, ys);
     }
+    OldModelBuilder& circleRecord(double x, double y, double diameter)
+    {
+        return reals({x, y, diameter}).colour(0, 0, 0);
+    }
     OldModelBuilder& circleEntity(double x, double y, double diameter)
     {
-        return int32(7).reals({x, y, diameter}).colour(0, 0, 0);
+        return int32(7).circleRecord(x, y, diameter);
     }
     OldModelBuilder& arcEntity(double x, double y)
     {
         return int32(15).reals({x, y, 3, 10, 80}).colour(0, 0, 0);
     }
-    OldModelBuilder& hatchEntity()
+    OldModelBuilder& hatchRecord()
     {
-        return int32(9).int32(1).reals({1, 2}).int32(4).colour(0, 0, 0).realArray({0, 1}).realArray({0, 1});
+        return int32(1).reals({1, 2}).int32(4).colour(0, 0, 0).realArray({0, 1}).realArray({0, 1});
     }
+    OldModelBuilder& hatchEntity() { return int32(9).hatchRecord(); }
     /// A block of `count` entries, whose records the caller adds next.
     OldModelBuilder& blockEntity(std::int32_t count) { return int32(2).int32(count); }
     /// The text record of the profile drawings.
