@@ -72,8 +72,9 @@ std::string everyKindModel()
         .realArray({2, 3, 3})
         .realArray({2, 2, 3})
         .int32(12); // carries no record
-    model.int32(0);  // no skipped records
-    model.int32(1).bytes(OldRecordBuilder().real(0).real(0).real(1).real(1).real(0).real(2).real(0).real(1).real(3).data());
+    model.int32(0); // no skipped records
+    model.int32(1).bytes(
+        OldRecordBuilder().real(0).real(0).real(1).real(1).real(0).real(2).real(0).real(1).real(3).data());
     model.int32(2).line("L1").line("L2").int32(0);
     return model.data();
 }
@@ -157,8 +158,7 @@ TEST(OldDrawingModel, EveryKindIsRebuiltWithItsFieldsAndKeptByTheProjectFile)
     EXPECT_EQ(project.terrainModelPlanes[0]->getP3(), (SpacePoint{0, 1, 3}));
     EXPECT_FALSE(project.terrainModelPlanes[0]->getId().isNull());
     ASSERT_EQ(project.terrainModelLevels.size(), 1u);
-    EXPECT_EQ(*project.terrainModelLevels.find(0),
-              (std::vector<std::wstring>{L"L1", L"L2"}));
+    EXPECT_EQ(*project.terrainModelLevels.find(0), (std::vector<std::wstring>{L"L1", L"L2"}));
 }
 
 TEST(OldDrawingModel, LineTypesFollowTheTableAndPolyLinesCloseOnce)
@@ -233,7 +233,8 @@ std::string nestedBlocksModel(int depth)
 
 TEST(OldDrawingModel, BlocksNestAsDeepAsTheProjectReaderAcceptsAndNoDeeper)
 {
-    const GLObjectList deepest = writtenAndReadBack(converted(nestedBlocksModel(kMaxBlockNesting), 102).terrainModelEntities);
+    const GLObjectList deepest =
+        writtenAndReadBack(converted(nestedBlocksModel(kMaxBlockNesting), 102).terrainModelEntities);
     EXPECT_EQ(deepest.size(), 1u);
 
     RecordReader reader(nestedBlocksModel(kMaxBlockNesting + 1));
@@ -252,7 +253,8 @@ TEST(OldDrawingModel, OlderFormatsKeepTheirOwnTextsListsAndSkippedRecords)
         model.int32(12).int32(1).lineEntity(0, 0, 1, 1, 1);
         model.int32(0).reals({0, 0, 0}).int32(0).int32(0).int32(0).reals({0, 0}).int32(0).int32(0).int32(0);
         model.countedText("skipped").reals({0});
-        model.bytes(OldRecordBuilder().uint16(1).countedText(toNarrowString(L"низ")).uint16(0).int32(0).data());
+        model.bytes(
+            OldRecordBuilder().uint16(1).countedText(toNarrowString(L"низ")).uint16(0).int32(0).data());
 
         DBProjectProxy project = converted(model.data(), version);
         ASSERT_EQ(project.terrainModelEntities.size(), 1u) << version;

@@ -75,17 +75,20 @@ std::string longitudinalModel()
     model.int32(3).int32(99).int32(100).int32(1).int32(0).lineRecord(0, 0, 1, 1, 1);
     model.int32(100).int32(17).int32(0).int32(1).int32(15).int32(0).reals({0, 0, 1, 0, 90}).colour(0, 0, 0);
     model.int32(4);
-    longitudinalGroup(model, "B", entity(1, OldModelBuilder().lineRecord(0, 0, 2, 2, 1)), 1, {"b\\Pone"}, {}, true);
+    longitudinalGroup(model, "B", entity(1, OldModelBuilder().lineRecord(0, 0, 2, 2, 1)), 1, {"b\\Pone"}, {},
+                      true);
     longitudinalGroup(model, "A", entity(7, OldModelBuilder().circleRecord(0, 0, 1)), 1, {}, {"a"}, false);
     longitudinalGroup(model, "C", "", 0, {"c"}, {}, false);
     longitudinalGroup(model, "B", entity(7, OldModelBuilder().circleRecord(0, 0, 1)), 1, {"b2"}, {}, false);
     return model.data();
 }
 
-std::string longitudinalRecord(int version, std::int32_t modelStorage, const std::wstring& hatch = L"Штриховка")
+std::string longitudinalRecord(int version, std::int32_t modelStorage,
+                               const std::wstring& hatch = L"Штриховка")
 {
     OldModelBuilder record;
-    record.int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(1).int32(1).int32(modelStorage);
+    record.int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(1).int32(1).int32(
+        modelStorage);
     record.line(L"C:\\профиль.dwg").line(L"Линии").int32(0).int32(0).line(hatch).line(L"Текст");
     if (version == 202)
         record.line(L"График");
@@ -101,8 +104,21 @@ std::string embeddedZip(const std::wstring& name, const std::string& model)
 std::string longitudinalInforms()
 {
     OldModelBuilder informs;
-    informs.int32(1).line(L"инфо").reals({0, 0, 0, 0, 0, 0, 0, 0}).int32(0).int32(0).bytes(std::string(2, '\0'));
-    informs.int32(1).line("s").reals({0}).int32(0).int32(0).int32(0).int32(0).bytes(std::string(4, '\0')).int32(0);
+    informs.int32(1)
+        .line(L"инфо")
+        .reals({0, 0, 0, 0, 0, 0, 0, 0})
+        .int32(0)
+        .int32(0)
+        .bytes(std::string(2, '\0'));
+    informs.int32(1)
+        .line("s")
+        .reals({0})
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .bytes(std::string(4, '\0'))
+        .int32(0);
     return informs.data();
 }
 
@@ -112,8 +128,9 @@ CompoundStorage longitudinalSection(int saveType, int version, const std::string
     return sectionStorage(
         {compoundPair(kOldProfileSaveType, int32Bytes({saveType})),
          compoundStorage(kOldProfileData,
-                         {compoundPair(kRecordVersionName, int32Bytes({version, 0})), compoundPair(kRecordDataName, data),
-                          compoundPair(kOldProfileAddonData, "addon\n"), compoundPair(kOldProfileInformData, informs)})});
+                         {compoundPair(kRecordVersionName, int32Bytes({version, 0})),
+                          compoundPair(kRecordDataName, data), compoundPair(kOldProfileAddonData, "addon\n"),
+                          compoundPair(kOldProfileInformData, informs)})});
 }
 
 DBProjectProxy readLongitudinal(const CompoundStorage& section)
@@ -126,8 +143,8 @@ DBProjectProxy readLongitudinal(const CompoundStorage& section)
 TEST(ProfileReader, TheNamedGroupsOfALongitudinalProfileBecomeBlocksInNameOrder)
 {
     ScratchCurrentFolder folder;
-    const DBProjectProxy project = readLongitudinal(
-        longitudinalSection(2, 202, longitudinalRecord(202, 0) + embeddedZip(kOldProfileModelFile, longitudinalModel())));
+    const DBProjectProxy project = readLongitudinal(longitudinalSection(
+        2, 202, longitudinalRecord(202, 0) + embeddedZip(kOldProfileModelFile, longitudinalModel())));
     EXPECT_EQ(project.profileFile, L"C:\\профиль.dwg");
     EXPECT_EQ(project.profileLayers, (SectionLayers{L"Линии", L"Штриховка", L"Текст", L"График"}));
 
@@ -203,7 +220,8 @@ TEST(ProfileReader, AMissingOrCutLongitudinalModelIsDamage)
 std::string crossRecord(std::int32_t modelStorage)
 {
     OldModelBuilder record;
-    record.int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(1).int32(1).int32(modelStorage);
+    record.int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(1).int32(1).int32(
+        modelStorage);
     record.line(L"C:\\поперечник.dwg").line(L"Л").line(L"Ш").line(L"Т").int32(0);
     return record.data();
 }
@@ -214,14 +232,16 @@ std::string crossModel(std::int32_t groupFormat = 2)
 {
     OldModelBuilder model = eightReals();
     model.int32(groupFormat).int32(3);
-    model.int32(0).line("X").reals({0, 0, 0}).int32(1).bytes(entity(1, OldModelBuilder().lineRecord(0, 0, 3, 3, 1)));
+    model.int32(0).line("X").reals({0, 0, 0}).int32(1).bytes(
+        entity(1, OldModelBuilder().lineRecord(0, 0, 3, 3, 1)));
     model.int32(1).int32(2);
     for (const char* text : {"x1", "x2", "x3"})
         model.int32(0).profileText(0, 0, 0, text);
     model.int32(1).int32(0).polyLineRecord(1, {0, 1}, {0, 1});
     excavation(model);
     model.int32(0).line("E").reals({0, 0, 0}).int32(0).int32(0).int32(0);
-    model.int32(0).line("X").reals({0, 0, 0}).int32(1).bytes(entity(7, OldModelBuilder().circleRecord(0, 0, 1)));
+    model.int32(0).line("X").reals({0, 0, 0}).int32(1).bytes(
+        entity(7, OldModelBuilder().circleRecord(0, 0, 1)));
     model.int32(1).int32(0).int32(0).profileText(0, 0, 0, "late").int32(0);
     model.int32(1).int32(0).int32(17).int32(0).int32(1).int32(14).int32(0).int32(0).colour(0, 0, 0);
     model.realArray({0}).realArray({0});
@@ -237,11 +257,13 @@ std::string crossInforms()
 CompoundStorage crossSection(int version, const std::string& data, std::int32_t crossType,
                              const std::string& informs = crossInforms())
 {
-    return sectionStorage({compoundStorage(
-        kOldCrossProfileData,
-        {compoundPair(kRecordVersionName, int32Bytes({version, 0})), compoundPair(kOldCrossProfileBoreholes, int32Bytes({5})),
-         compoundPair(kRecordDataName, data), compoundPair(kOldCrossProfileType, int32Bytes({crossType})),
-         compoundPair(kOldCrossProfileAddonData, "addon\n"), compoundPair(kOldCrossProfileInformData, informs)})});
+    return sectionStorage(
+        {compoundStorage(kOldCrossProfileData, {compoundPair(kRecordVersionName, int32Bytes({version, 0})),
+                                                compoundPair(kOldCrossProfileBoreholes, int32Bytes({5})),
+                                                compoundPair(kRecordDataName, data),
+                                                compoundPair(kOldCrossProfileType, int32Bytes({crossType})),
+                                                compoundPair(kOldCrossProfileAddonData, "addon\n"),
+                                                compoundPair(kOldCrossProfileInformData, informs)})});
 }
 
 DBProjectProxy readCross(const CompoundStorage& section)
@@ -253,7 +275,8 @@ DBProjectProxy readCross(const CompoundStorage& section)
 
 TEST(ProfileReader, EveryCrossGroupBecomesABlockTheFirstOfANameStaying)
 {
-    for (const std::string& data : {crossRecord(0) + crossModel(), crossRecord(1) + embeddedZip(L"profile_cross.dat", crossModel())}) {
+    for (const std::string& data :
+         {crossRecord(0) + crossModel(), crossRecord(1) + embeddedZip(L"profile_cross.dat", crossModel())}) {
         const DBProjectProxy project = readCross(crossSection(101, data, 2));
         EXPECT_EQ(project.crossProfileFile, L"C:\\поперечник.dwg");
         EXPECT_EQ(project.crossProfileLayers, (SectionLayers{L"Л", L"Ш", L"Т", L""}));
@@ -266,14 +289,16 @@ TEST(ProfileReader, EveryCrossGroupBecomesABlockTheFirstOfANameStaying)
         EXPECT_EQ(entityAs<GLLineDB>(x, 0).getEnd(), (SpacePoint{3, 3, 0}));
         EXPECT_EQ(entityAs<GLTextDB>(x, 3).getText(), L"x3");
     }
-    const DBProjectProxy zip = readCross(crossSection(102, crossRecord(0) + embeddedZip(kOldCrossProfileModelFile, crossModel()), 2));
+    const DBProjectProxy zip = readCross(
+        crossSection(102, crossRecord(0) + embeddedZip(kOldCrossProfileModelFile, crossModel()), 2));
     EXPECT_EQ(zip.crossProfileEntities.size(), 2u);
 }
 
 TEST(ProfileReader, TheCrossVersionsFormatsAndTypes)
 {
     // Version 100: the texts, a model of eight reals, and no informational records.
-    const DBProjectProxy oldest = readCross(crossSection(100, crossRecord(0) + eightReals().data(), 2, "cut"));
+    const DBProjectProxy oldest =
+        readCross(crossSection(100, crossRecord(0) + eightReals().data(), 2, "cut"));
     EXPECT_EQ(oldest.crossProfileFile, L"C:\\поперечник.dwg");
     EXPECT_TRUE(oldest.crossProfileEntities.empty());
 
@@ -296,7 +321,8 @@ TEST(ProfileReader, TheFirstFailureOrAMissingModelEndsTheCrossConversion)
     ASSERT_NE(secondText, std::string::npos);
     const std::string cut = model.substr(0, secondText) + "x2";
     EXPECT_THROW(readCross(crossSection(101, crossRecord(0) + cut, 1)), KVException);
-    EXPECT_THROW(readCross(crossSection(102, crossRecord(0) + embeddedZip(L"profile.dat", model), 1)), KVException);
+    EXPECT_THROW(readCross(crossSection(102, crossRecord(0) + embeddedZip(L"profile.dat", model), 1)),
+                 KVException);
 }
 
 } // namespace

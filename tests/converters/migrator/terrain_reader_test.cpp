@@ -56,8 +56,8 @@ std::string embedded(const std::string& archive)
 DBProjectProxy readTerrain(int version, const std::string& data)
 {
     const CompoundStorage section = sectionStorage(
-        {compoundStorage(kOldTerrainModelData,
-                         {compoundPair(kRecordVersionName, int32Bytes({version, 0})), compoundPair(kRecordDataName, data)})});
+        {compoundStorage(kOldTerrainModelData, {compoundPair(kRecordVersionName, int32Bytes({version, 0})),
+                                                compoundPair(kRecordDataName, data)})});
     DBProjectProxy project;
     readTerrainModel(section, project, 102);
     return project;
@@ -74,7 +74,8 @@ TEST(TerrainReader, AnInlineModelFollowsTheHeaderOfTheOlderVersions)
 {
     const std::pair<int, std::int32_t> cases[] = {{100, 0}, {101, -1}, {103, 0}};
     for (const auto& [version, archiveKind] : cases) {
-        const DBProjectProxy project = readTerrain(version, header(version, archiveKind) + oneLineModel(version));
+        const DBProjectProxy project =
+            readTerrain(version, header(version, archiveKind) + oneLineModel(version));
         EXPECT_EQ(project.terrainModelFile, kModelPath) << version;
         ASSERT_EQ(project.terrainModelEntities.size(), 1u) << version;
         EXPECT_EQ(entityAs<GLLineDB>(project.terrainModelEntities, 0).getEnd(), (SpacePoint{5, 5, 0}));
@@ -99,12 +100,14 @@ TEST(TerrainReader, EmbeddedArchivesAreUnpackedInMemoryLeavingTheFolderAlone)
         {105, 7, writePackageBytes({{"../../model.zip", "x"}, {"../../Model.Dat", oneLineModel(105)}})},
     };
     for (const Case& c : cases) {
-        const DBProjectProxy project = readTerrain(c.version, header(c.version, c.archiveKind) + embedded(c.archive));
+        const DBProjectProxy project =
+            readTerrain(c.version, header(c.version, c.archiveKind) + embedded(c.archive));
         EXPECT_EQ(project.terrainModelFile, kModelPath) << c.version;
         EXPECT_EQ(project.terrainModelEntities.size(), 1u) << c.version;
     }
     // An empty model file holds no records.
-    const DBProjectProxy empty = readTerrain(104, header(104, 0) + embedded(writePackageBytes({{"model.dat", ""}})));
+    const DBProjectProxy empty =
+        readTerrain(104, header(104, 0) + embedded(writePackageBytes({{"model.dat", ""}})));
     EXPECT_EQ(empty.terrainModelFile, kModelPath);
     EXPECT_TRUE(empty.terrainModelEntities.empty());
     EXPECT_EQ(folder.contents(), before);
@@ -163,7 +166,8 @@ TEST(TerrainReader, OtherVersionsAreNamedAndLeftOut)
     for (const int version : {99, 106}) {
         testing::internal::CaptureStderr();
         const DBProjectProxy project = readTerrain(version, header(100, 0) + oneLineModel(100));
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("STORAGE_DIGIT_TERR_MODEL_DATA"), std::string::npos);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("STORAGE_DIGIT_TERR_MODEL_DATA"),
+                  std::string::npos);
         EXPECT_TRUE(project.terrainModelFile.empty());
         EXPECT_TRUE(project.terrainModelEntities.empty());
     }
