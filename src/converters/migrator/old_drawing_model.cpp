@@ -220,15 +220,11 @@ bool OldModelReader::readEntity(std::int32_t code, OldEntities& into, int nestin
         into.texts.push_back(readText());
         return true;
     case OldEntityCode::Solid:
-    case OldEntityCode::Polygon: {
-        OldOutline outline;
-        outline.colour = readColour(r);
-        outline.xs = readRealArray();
-        outline.ys = readRealArray();
-        (code == static_cast<std::int32_t>(OldEntityCode::Solid) ? into.solids : into.polygons)
-            .push_back(std::move(outline));
+        into.solids.push_back(readOutline());
         return true;
-    }
+    case OldEntityCode::Polygon:
+        into.polygons.push_back(readOutline());
+        return true;
     case OldEntityCode::PolyLine:
         into.polylines.push_back(readPolyLine());
         return true;
@@ -265,9 +261,7 @@ bool OldModelReader::readEntity(std::int32_t code, OldEntities& into, int nestin
         r.readDouble();
         r.readDouble();
         r.readInt32();
-        readColour(r);
-        readRealArray();
-        readRealArray();
+        readOutline();
         ++into.hatchesAndTriangles;
         return true;
     case OldEntityCode::Ellipse: {
@@ -283,9 +277,7 @@ bool OldModelReader::readEntity(std::int32_t code, OldEntities& into, int nestin
     }
     case OldEntityCode::Triangle:
         r.readInt32();
-        readColour(r);
-        readRealArray();
-        readRealArray();
+        readOutline();
         ++into.hatchesAndTriangles;
         return true;
     case OldEntityCode::Arc: {
@@ -342,6 +334,15 @@ OldBlock OldModelReader::readBlock(int nesting)
     for (std::size_t n = reader_.readCount(kCodeSize); n > 0; --n)
         readEntity(reader_.readInt32(), block.members, nesting + 1);
     return block;
+}
+
+OldOutline OldModelReader::readOutline()
+{
+    OldOutline outline;
+    outline.colour = readColour(reader_);
+    outline.xs = readRealArray();
+    outline.ys = readRealArray();
+    return outline;
 }
 
 std::vector<float> OldModelReader::readRealArray()

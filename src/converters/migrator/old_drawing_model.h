@@ -177,6 +177,8 @@ public:
 
 private:
     OldBlock readBlock(int nesting);
+    /// A colour and two real arrays, the outline's x and y.
+    OldOutline readOutline();
     std::vector<float> readRealArray();
     OldText readText();
 
