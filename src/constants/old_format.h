@@ -66,6 +66,7 @@ extern const std::wstring kOldProbingScalesData;    // "STORAGE_STATZ_SCALE_DATA
 // Section 11, sections and drawings.
 extern const std::wstring kOldSectionMode;              // "STORAGE_SEC_MODE"
 extern const std::wstring kOldSectionAddData;           // "STORAGE_SEC_ADD_DATA"
+extern const std::wstring kOldTerrainSectionAddData;    // "STORAGE_SEC_ADD_DATA_TER"
 extern const std::wstring kOldDataDigital;              // "STORAGE_DATA_DIGITAL"
 extern const std::wstring kOldDataDraw;                 // "STORAGE_DATA_DRAW"
 extern const std::wstring kOldReliefData;               // "STORAGE_RELIEF_DATA"
@@ -78,6 +79,15 @@ extern const std::wstring kOldProfileData;              // "STORAGE_DIGIT_PROFIL
 extern const std::wstring kOldProfileSaveType;          // "STORAGE_TYPE_SAVE_PROFILE"
 extern const std::wstring kOldCrossProfileData;         // "STORAGE_PROFILE_CROSS_DATA"
 extern const std::wstring kOldCrossProfileBoreholes;    // "STORAGE_PROFILE_CROSS_SKV"
+extern const std::wstring kOldProfileAddonData;         // "STORAGE_PROFILE_ADDON_DATA"
+extern const std::wstring kOldProfileInformData;        // "STORAGE_INFORM_PROFILES_DATA"
+extern const std::wstring kOldCrossProfileType;         // "STORAGE_TYPE_CROSS_PROFILE"
+extern const std::wstring kOldCrossProfileAddonData;    // "STORAGE_CROSS_ADDON_DATA"
+extern const std::wstring kOldCrossProfileInformData;   // "STORAGE_INFORM_CROSSES_DATA"
+// The model files inside the archives that the terrain model and the profiles embed.
+extern const std::wstring kOldTerrainModelFile;      // "model.dat"
+extern const std::wstring kOldProfileModelFile;      // "profile.dat"
+extern const std::wstring kOldCrossProfileModelFile; // "profile_cross.dat"
 
 // Section 17.
 extern const std::wstring kOldIgkColumnsData; // "STORAGE_IGK_ADD_DATA"

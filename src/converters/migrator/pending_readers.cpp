@@ -6,6 +6,5 @@ namespace kv {
 
 void readLaboratory(const CompoundStorage&, DBProjectProxy&) {}
 void readStaticProbing(const CompoundStorage&, DBProjectProxy&) {}
-void readSections(const CompoundStorage&, DBProjectProxy&, int) {}
 
 } // namespace kv
