@@ -24,6 +24,7 @@ const std::wstring kRecordVersionName = L"STORAGE_VER";
 const std::wstring kRecordDataName = L"STORAGE_DATA";
 
 const std::wstring kOldCoordinatesData = L"STORAGE_VED_KOORD_DATA";
+const std::wstring kOldMainControllerData = L"STORAGE_MAIN_CTRL_DATA";
 const std::wstring kOldLithologyData = L"STORAGE_LITOLOGY_DATA";
 const std::wstring kOldSamplesData = L"STORAGE_PROBY_DATA";
 const std::wstring kOldGroundWaterData = L"STORAGE_WATER_CTRL_DATA";
@@ -44,6 +45,7 @@ const std::wstring kOldRigCalibrationData = L"STORAGE_STATZ_TAR_UST_DATA";
 const std::wstring kOldProbingScalesData = L"STORAGE_STATZ_SCALE_DATA";
 const std::wstring kOldSectionMode = L"STORAGE_SEC_MODE";
 const std::wstring kOldSectionAddData = L"STORAGE_SEC_ADD_DATA";
+const std::wstring kOldTerrainSectionAddData = L"STORAGE_SEC_ADD_DATA_TER";
 const std::wstring kOldDataDigital = L"STORAGE_DATA_DIGITAL";
 const std::wstring kOldDataDraw = L"STORAGE_DATA_DRAW";
 const std::wstring kOldReliefData = L"STORAGE_RELIEF_DATA";
@@ -56,6 +58,14 @@ const std::wstring kOldProfileData = L"STORAGE_DIGIT_PROFILE_DATA";
 const std::wstring kOldProfileSaveType = L"STORAGE_TYPE_SAVE_PROFILE";
 const std::wstring kOldCrossProfileData = L"STORAGE_PROFILE_CROSS_DATA";
 const std::wstring kOldCrossProfileBoreholes = L"STORAGE_PROFILE_CROSS_SKV";
+const std::wstring kOldProfileAddonData = L"STORAGE_PROFILE_ADDON_DATA";
+const std::wstring kOldProfileInformData = L"STORAGE_INFORM_PROFILES_DATA";
+const std::wstring kOldCrossProfileType = L"STORAGE_TYPE_CROSS_PROFILE";
+const std::wstring kOldCrossProfileAddonData = L"STORAGE_CROSS_ADDON_DATA";
+const std::wstring kOldCrossProfileInformData = L"STORAGE_INFORM_CROSSES_DATA";
+const std::wstring kOldTerrainModelFile = L"model.dat";
+const std::wstring kOldProfileModelFile = L"profile.dat";
+const std::wstring kOldCrossProfileModelFile = L"profile_cross.dat";
 const std::wstring kOldIgkColumnsData = L"STORAGE_IGK_ADD_DATA";
 const std::wstring kOldChemistryData = L"STORAGE_CHEMISTRY_DATA";
 const std::wstring kOldStratigraphicIgeData = L"STORAGE_STRATIC_IGE_DATA";
@@ -80,6 +90,16 @@ const std::wstring kOldColumnDamagedError = L"Неизвестная ошибк�
                                             L"Возможно файл запорчен !!!";
 const std::wstring kOldColumnConvertError =
     L"Ошибка при конвертации колонки или при сохранение базы колонки !";
+
+const std::array<std::wstring, 3> kOldBoreholeCategories{L"Геол.", L"Карт.", L"Вирт."};
+const std::array<std::wstring, 3> kOldSampleKinds{L"57347", L"57348", L"57349"};
+// The blanks inside the parentheses belong to the marks.
+const std::array<std::wstring, 4> kOldWaterLevelMarks{L"( П )", L"( У )", L"( Н )", L"( Р )"};
+const std::array<std::wstring, 11> kOldWaterHorizons{L"В", L"1", L"2", L"3", L"4", L"5",
+                                                     L"6", L"7", L"8", L"9", L"10"};
+// 200 is no code of its own.
+const std::array<std::wstring, 8> kOldConsistencyCodes{L"194", L"195", L"196", L"197",
+                                                       L"198", L"199", L"201", L"202"};
 
 // In the order of the older program; black stands for no background.
 const std::array<OldBackgroundColour, 116> kOldBackgroundColours{{

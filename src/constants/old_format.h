@@ -30,7 +30,8 @@ extern const std::wstring kRecordDataName;       // "STORAGE_DATA", the storage 
 // The data storages, by the section whose readers open them.
 
 // Section 1.
-extern const std::wstring kOldCoordinatesData; // "STORAGE_VED_KOORD_DATA"
+extern const std::wstring kOldCoordinatesData;    // "STORAGE_VED_KOORD_DATA"
+extern const std::wstring kOldMainControllerData; // "STORAGE_MAIN_CTRL_DATA", the project's texts
 
 // Section 3.
 extern const std::wstring kOldLithologyData; // "STORAGE_LITOLOGY_DATA"
@@ -65,6 +66,7 @@ extern const std::wstring kOldProbingScalesData;    // "STORAGE_STATZ_SCALE_DATA
 // Section 11, sections and drawings.
 extern const std::wstring kOldSectionMode;              // "STORAGE_SEC_MODE"
 extern const std::wstring kOldSectionAddData;           // "STORAGE_SEC_ADD_DATA"
+extern const std::wstring kOldTerrainSectionAddData;    // "STORAGE_SEC_ADD_DATA_TER"
 extern const std::wstring kOldDataDigital;              // "STORAGE_DATA_DIGITAL"
 extern const std::wstring kOldDataDraw;                 // "STORAGE_DATA_DRAW"
 extern const std::wstring kOldReliefData;               // "STORAGE_RELIEF_DATA"
@@ -77,6 +79,15 @@ extern const std::wstring kOldProfileData;              // "STORAGE_DIGIT_PROFIL
 extern const std::wstring kOldProfileSaveType;          // "STORAGE_TYPE_SAVE_PROFILE"
 extern const std::wstring kOldCrossProfileData;         // "STORAGE_PROFILE_CROSS_DATA"
 extern const std::wstring kOldCrossProfileBoreholes;    // "STORAGE_PROFILE_CROSS_SKV"
+extern const std::wstring kOldProfileAddonData;         // "STORAGE_PROFILE_ADDON_DATA"
+extern const std::wstring kOldProfileInformData;        // "STORAGE_INFORM_PROFILES_DATA"
+extern const std::wstring kOldCrossProfileType;         // "STORAGE_TYPE_CROSS_PROFILE"
+extern const std::wstring kOldCrossProfileAddonData;    // "STORAGE_CROSS_ADDON_DATA"
+extern const std::wstring kOldCrossProfileInformData;   // "STORAGE_INFORM_CROSSES_DATA"
+// The model files inside the archives that the terrain model and the profiles embed.
+extern const std::wstring kOldTerrainModelFile;      // "model.dat"
+extern const std::wstring kOldProfileModelFile;      // "profile.dat"
+extern const std::wstring kOldCrossProfileModelFile; // "profile_cross.dat"
 
 // Section 17.
 extern const std::wstring kOldIgkColumnsData; // "STORAGE_IGK_ADD_DATA"
@@ -103,6 +114,13 @@ extern const std::wstring kOldColumnIdentifierError;
 extern const std::wstring kOldColumnVersionError;
 extern const std::wstring kOldColumnDamagedError;
 extern const std::wstring kOldColumnConvertError;
+
+// The code texts of the borehole records, each at the index of the value it stands for.
+extern const std::array<std::wstring, 3> kOldBoreholeCategories; // "Геол.", "Карт.", "Вирт."
+extern const std::array<std::wstring, 3> kOldSampleKinds;        // "57347", "57348", "57349"
+extern const std::array<std::wstring, 4> kOldWaterLevelMarks;    // "( П )", "( У )", "( Н )", "( Р )"
+extern const std::array<std::wstring, 11> kOldWaterHorizons;     // "В" (0), then "1" to "10"
+extern const std::array<std::wstring, 8> kOldConsistencyCodes;   // "194" to "199", "201", "202"
 
 /// The background codes of the hatch colours of the older files: red, green, blue, code.
 struct OldBackgroundColour

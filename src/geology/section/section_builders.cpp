@@ -1,6 +1,8 @@
 #include "geology/section/section_builders.h"
 
 #include "geology/section/case_builders.h"
+#include "geology/section/cut_builders.h"
+#include "geology/section/split_builders.h"
 
 namespace kv {
 
@@ -10,6 +12,8 @@ LayerCaseDispatcher makeSectionDispatcher()
     // One call for each file of case builders; a case whose builder is missing throws
     // std::logic_error when a pair needs it.
     registerFirstCaseBuilders(dispatcher);
+    registerSplitCaseBuilders(dispatcher);
+    registerCutCaseBuilders(dispatcher);
     return dispatcher;
 }
 

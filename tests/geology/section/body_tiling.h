@@ -207,6 +207,30 @@ inline void expectSameOutline(const std::vector<SpacePoint>& actual, const std::
     }
 }
 
+/// A body as a hand-worked table gives it; its anchor is checked where its x is not 0.
+struct ExpectedBody
+{
+    std::wstring text;
+    std::vector<SpacePoint> contour;
+    SpacePoint anchor{};
+};
+
+/// The bodies in the expected order, each with its text, outline (within `tolerance`) and anchor.
+inline void expectBodies(const LayerCases& bodies, const std::vector<ExpectedBody>& expected,
+                         double tolerance)
+{
+    ASSERT_EQ(bodies.size(), expected.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bodies[i].text, expected[i].text);
+        expectSameOutline(bodies[i].contour, expected[i].contour, tolerance);
+        if (expected[i].anchor.x != 0) {
+            EXPECT_NEAR(bodies[i].anchor.x, expected[i].anchor.x, 1e-4);
+            EXPECT_NEAR(bodies[i].anchor.y, expected[i].anchor.y, 1e-4);
+        }
+    }
+}
+
 /// A random ground for the pair of round `round` of a property test: every third pair rises up to 6
 /// units above the straight top line at 1 to 4 points between the columns, every third may also dip
 /// up to 75 units under it (through the whole layer at times), and every third has no ground.

@@ -2,6 +2,7 @@
 #include "geology/section/column_pairs.h"
 #include "geology/section/layer_dispatch.h"
 #include "geology/section/section_calculation.h"
+#include "random_logs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 
 namespace kv {
 namespace {
+
+using random_logs::randomLayers;
 
 /// The y of each logged boundary of a column, the bottom last.
 std::vector<float> boundariesOf(const ColumnCells& cells, const BoreholeRef& column)

@@ -1,0 +1,10 @@
+#include "converters/migrator/section_readers.h"
+
+// The section readers not built yet, as functions that read nothing: replaced as the readers land.
+
+namespace kv {
+
+void readLaboratory(const CompoundStorage&, DBProjectProxy&) {}
+void readStaticProbing(const CompoundStorage&, DBProjectProxy&) {}
+
+} // namespace kv
