@@ -9,7 +9,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 // Checks a set of layer bodies between the two facing column edges of a pair: each body is a simple
@@ -253,24 +252,6 @@ std::vector<SpacePoint> randomGround(const ColumnPair& pair, int round, Random& 
     }
     ground.push_back(r);
     return ground;
-}
-
-/// A random log for a property test: 1 to 12 layers of the first `igeCount` (at most 6) of the IGEs
-/// "a" to "f", so that layers repeat and cross between the columns, with depths of two or three
-/// decimals.
-template <class Random>
-std::vector<std::pair<std::wstring, float>> randomLayers(Random& random, int igeCount)
-{
-    static const wchar_t* const kIges[] = {L"a", L"b", L"c", L"d", L"e", L"f"};
-    std::uniform_int_distribution<int> count(1, 12), ige(0, std::clamp(igeCount, 1, 6) - 1), step(10, 3000),
-        decimals(0, 1);
-    std::vector<std::pair<std::wstring, float>> layers;
-    float depth = 0;
-    for (int i = count(random); i > 0; --i) {
-        depth += float(step(random)) / (decimals(random) ? 1000.f : 100.f);
-        layers.emplace_back(kIges[ige(random)], depth);
-    }
-    return layers;
 }
 
 } // namespace kv::tiling

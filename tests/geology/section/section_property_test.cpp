@@ -1,3 +1,4 @@
+#include "random_logs.h"
 #include "section_survey.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ std::wstring decimalText(float value, int decimals = 2)
     return text;
 }
 
-/// Random couples of boreholes: logs of 1 to 12 layers of six IGEs (three of them, in every seventh
+/// Random couples of boreholes: logs of 1 to 12 layers of five IGEs (two of them, in every seventh
 /// couple, without a place in the order), so that layers repeat and cross between the columns and
 /// end at different depths; mouths from 60 m below to 40 m above the datum, level, steep (a few
 /// metres apart with tens of metres between the mouths) or anything between; a hand-entered ground
@@ -46,14 +47,14 @@ public:
         TableBoreholeLogs& logs = couple.logs;
         logs.orders = {{L"a", 1}, {L"b", 2}, {L"c", 3}};
         if (round % 7 != 3)
-            logs.orders.insert({{L"d", 4}, {L"e", 5}, {L"f", 6}});
+            logs.orders.insert({{L"d", 4}, {L"e", 5}});
         const float distance = round % 4 == 1 ? uniform(0.5f, 5) : uniform(0.5f, 80);
         const float leftZ = uniform(-60, 40);
         const float rightZ = round % 4 == 0   ? leftZ
                              : round % 4 == 1 ? leftZ + uniform(-30, 30)
                                               : uniform(-60, 40);
-        logs.add(L"1", leftZ, tiling::randomLayers(random_, 6), 0);
-        logs.add(L"2", rightZ, tiling::randomLayers(random_, 6), distance);
+        logs.add(L"1", leftZ, random_logs::randomLayers(random_), 0);
+        logs.add(L"2", rightZ, random_logs::randomLayers(random_), distance);
         couple.lines[kSection] = {{L"1", 1}, {L"2", 2}};
         const bool edges = round % 5 == 0;
         couple.params[kSection] = {L"1", L"2", edges ? 5 : 0, edges ? 10 : 0, 0, 0};

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // A survey of calculated sections, pair by pair: the faults that must not happen (a body that is not
@@ -127,10 +128,13 @@ inline std::string utf8(const std::wstring& text)
 
 namespace survey_detail {
 
+/// A body's copy of its pair is the same pair: a builder that walks a working copy layer by layer
+/// hands on the copy with its ends moved and its entries taken, but never the tops.
 inline bool samePair(const ColumnPair& a, const ColumnPair& b)
 {
-    return a.kind == b.kind && a.key == b.key && a.number == b.number && a.left == b.left &&
-           a.right == b.right;
+    auto top = [](const ColumnSide& s) { return std::tie(s.name, s.pointKind, s.topDepthText, s.start); };
+    return a.kind == b.kind && a.key == b.key && a.number == b.number && top(a.left) == top(b.left) &&
+           top(a.right) == top(b.right);
 }
 
 inline std::string describe(const std::wstring& section, const ColumnPair& pair, LayerCaseKind kind)
