@@ -13,8 +13,6 @@ namespace kv {
 namespace {
 
 constexpr float kDepthTolerance = 1e-5f;
-// Half the last place of a two-decimal depth text, and the tolerance of a depth beside it.
-constexpr float kTwoDecimalTolerance = 0.005f + kDepthTolerance;
 
 } // namespace
 
@@ -37,23 +35,6 @@ std::wstring BoreholeLogs::igeAtDepth(const std::wstring& borehole, float depth)
         if (std::fabs(layer.depth - depth) < kDepthTolerance)
             return layer.ige;
     return {};
-}
-
-std::wstring BoreholeLogs::igeAtDepthText(const std::wstring& borehole, const std::wstring& depthText) const
-{
-    const std::optional<float> depth = readFloat(depthText);
-    if (!depth)
-        return {};
-    std::wstring nearest;
-    float distance = kTwoDecimalTolerance;
-    for (const LogLayer& layer : layers(borehole)) {
-        const float d = std::fabs(layer.depth - *depth);
-        if (d < distance) {
-            distance = d;
-            nearest = layer.ige;
-        }
-    }
-    return nearest;
 }
 
 void TableBoreholeLogs::add(const std::wstring& name, float z,

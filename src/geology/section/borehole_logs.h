@@ -46,9 +46,6 @@ public:
     float mouthElevation(const std::wstring& borehole) const;
     /// The IGE of the first layer whose bottom lies within 1e-5 of `depth`; empty when none.
     std::wstring igeAtDepth(const std::wstring& borehole, float depth) const;
-    /// The IGE of the layer whose bottom a depth text of the pairs names. The pairs write two
-    /// decimals, so the layer with the nearest bottom within half a hundredth; empty when none.
-    std::wstring igeAtDepthText(const std::wstring& borehole, const std::wstring& depthText) const;
 };
 
 /// Logs given as plain tables.

@@ -133,16 +133,6 @@ TEST(BoreholeLogsTest, TheProjectGivesItsLogsPointsAndLayerOrder)
 namespace kv {
 namespace {
 
-TEST(BoreholeLogsTest, ATwoDecimalDepthTextNamesTheLayerWithTheNearestBottom)
-{
-    TableBoreholeLogs logs;
-    logs.add(L"1", 0, {{L"a", 35.725f}, {L"b", 35.731f}, {L"c", 40}});
-    const std::pair<const wchar_t*, const wchar_t*> rows[] = {
-        {L"35.72", L"a"}, {L"35.73", L"b"}, {L"40.00", L"c"}, {L"35.71", L""}, {L"нет", L""}};
-    for (const auto& [text, ige] : rows)
-        EXPECT_EQ(logs.igeAtDepthText(L"1", text), ige) << text;
-}
-
 TEST(ColumnItemsTest, ItemsBesideTheColumnsTakeTheirColumnsX)
 {
     const std::vector<ColumnEntry> columns = {{{L"1", 4, true}, 0, 50}, {{L"1", 1}, 10, 50}};
