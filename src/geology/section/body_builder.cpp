@@ -364,6 +364,7 @@ bool BodyBuilder::add(const ColumnPair& pair, BodyDraft draft, LayerCases& out) 
         body.pair = pair;
         body.lines = buildContactLines(piece, draft.extraA, draft.extraB);
         body.corners = draft.corners;
+        body.cornerSet = draft.cornerSet;
         body.leftEdge = draft.leftEdge;
         body.rightEdge = draft.rightEdge;
         // A second piece cut off by the ground has its label at its own centre.
