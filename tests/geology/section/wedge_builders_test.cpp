@@ -1,10 +1,15 @@
 #include "geology/section/wedge_builders.h"
 
 #include "body_tiling.h"
+#include "geology/section/column_pairs.h"
+#include "platform/numbers.h"
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <map>
 #include <optional>
+#include <random>
 #include <stdexcept>
 
 namespace kv {
@@ -295,6 +300,363 @@ TEST(WedgeBuildersTest, BodiesLieOnTheirHandWorkedCorners)
         }
         EXPECT_TRUE(tiling::tilesPair(row.pair, bodies, row.ground));
     }
+}
+
+CornerPair twice(SpacePoint p, CornerFlag flag)
+{
+    return {{p, flag}, {p, flag}};
+}
+
+CornerPair onColumn(SpacePoint upper, SpacePoint lower)
+{
+    return {{upper, CornerFlag::OnColumn}, {lower, CornerFlag::OnColumn}};
+}
+
+CornerRecord pinchRecord(SpacePoint m, float fraction, SpacePoint a, SpacePoint b)
+{
+    return {{{m, CornerFlag::PinchOut}, fraction}, onColumn(a, b)};
+}
+
+const CornerRecord kTopRecord = pinchRecord({8, 10}, 0.5f, kLS, kRS);
+const CornerRecord kBottomRecord = pinchRecord({8, 0}, 0.5f, kLE, kRE);
+
+struct RecordRow
+{
+    const char* name;
+    LayerCases bodies;
+    std::vector<std::vector<CornerRecord>> corners;
+    std::vector<CornerPair> leftEdges;
+    std::vector<CornerPair> rightEdges;
+};
+
+// The pinch-out records and edges the later steps read: each wedge records the middle of its edge,
+// the body around it every edge its wedges pinch at.
+TEST(WedgeBuildersTest, WedgesRecordTheirPinchOutsAndEdges)
+{
+    const BodyBuilder plain(false);
+    const std::vector<RecordRow> rows{
+        {"left above, right below",
+         buildLayerOneToOne(pairOf(kLS, kLE, kRS, kRE, {entryAt(L"a", 1, kE)}, {entryAt(L"b", 3, kF)}),
+                            kOtherFeet, plain),
+         {{kTopRecord}, {kBottomRecord}, {kTopRecord, kBottomRecord}},
+         {onColumn(kLS, kE), twice({8, 0}, CornerFlag::PinchOut), onColumn(kE, kLE)},
+         {twice({8, 10}, CornerFlag::PinchOut), onColumn(kF, kRE), onColumn(kRS, kF)}},
+        // Here the tips are recorded as column points.
+        {"left below, right above",
+         buildLayerOneToOne(pairOf(kLS, kLE, kRS, kRE, {entryAt(L"a", 3, kE)}, {entryAt(L"b", 1, kF)}),
+                            kOtherFeet, plain),
+         {{kBottomRecord}, {kTopRecord}, {kTopRecord, kBottomRecord}},
+         {onColumn(kE, kLE), twice({8, 10}, CornerFlag::OnColumn), onColumn(kLS, kE)},
+         {twice({8, 0}, CornerFlag::OnColumn), onColumn(kRS, kF), onColumn(kF, kRE)}},
+        {"right wedge at the top",
+         buildWedgeRightOne(pairOf(kLS, kLE, kRS, kRE, {}, {entryAt(L"b", 1, kF)}), L"key", plain),
+         {{kTopRecord}, {kTopRecord}},
+         {twice({8, 10}, CornerFlag::PinchOut), onColumn(kLS, kLE)},
+         {onColumn(kRS, kF), onColumn(kF, kRE)}},
+        {"right wedge at the bottom",
+         buildWedgeRightOne(pairOf(kLS, kLE, kRS, kRE, {}, {entryAt(L"b", 3, kF)}), L"x", plain),
+         {{kBottomRecord}, {kBottomRecord}},
+         {twice({8, 0}, CornerFlag::PinchOut), onColumn(kLS, kLE)},
+         {onColumn(kF, kRE), onColumn(kRS, kF)}},
+        {"lens: its tip recorded at the centroid of the pair",
+         buildWedgesTwo(pairOf(kLS, kLE, kRS, kRE, {entryAt(L"a", 1, {3, 3}), entryAt(L"key", 2, {3, 7})}),
+                        PairSide::Left, L"key", plain),
+         {{{{{{8, 5}, CornerFlag::Centre}, 0.f}, {}}}, {}},
+         {onColumn({3, 7}, {3, 3}), onColumn(kLS, kLE)},
+         {twice({8, 5}, CornerFlag::PinchOut), onColumn(kRS, kRE)}},
+    };
+    for (const RecordRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(row.bodies.size(), row.corners.size());
+        for (std::size_t i = 0; i < row.bodies.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(row.bodies[i].corners, row.corners[i]);
+            EXPECT_EQ(row.bodies[i].leftEdge, row.leftEdges[i]);
+            EXPECT_EQ(row.bodies[i].rightEdge, row.rightEdges[i]);
+        }
+    }
+    // Only the lens keeps the pair's outer corners.
+    const LayerCases lens = rows.back().bodies;
+    const CornerSet outer{{{kLS, CornerFlag::OnColumn},
+                           {kLE, CornerFlag::OnColumn},
+                           {kRS, CornerFlag::OnColumn},
+                           {kRE, CornerFlag::OnColumn}}};
+    EXPECT_EQ(lens[0].cornerSet, outer);
+    EXPECT_EQ(lens[1].cornerSet, CornerSet{});
+}
+
+TEST(WedgeBuildersTest, CutBodiesRecordTheirCutPointsInTheirOrder)
+{
+    const float third = 1.f / 3;
+    const CornerRecord a = pinchRecord({10, 9}, 0.7f, kLS9, kRS9);
+    const CornerRecord b = pinchRecord({6, 0}, 0.3f, kLE, kRE);
+    const CornerPair cut{{{10, 9}, CornerFlag::PinchOut}, {{6, 0}, CornerFlag::PinchOut}};
+    // The boundaries at y = 3 and 6 meet the cut line from (10, 9) to (6, 0) at 2/3 and 1/3 of it.
+    const CornerRecord lower{{{{22 * third, 3}, CornerFlag::PinchOut}, 2 * third}, cut};
+    const CornerRecord upper{{{{26 * third, 6}, CornerFlag::PinchOut}, third}, cut};
+    auto expectRecords = [](const LayerCases& bodies,
+                            const std::vector<std::vector<CornerRecord>>& expected) {
+        ASSERT_EQ(bodies.size(), expected.size());
+        for (std::size_t i = 0; i < bodies.size(); ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_EQ(bodies[i].corners.size(), expected[i].size());
+            for (std::size_t k = 0; k < expected[i].size(); ++k) {
+                const CornerRecord& got = bodies[i].corners[k];
+                EXPECT_EQ(got.segment, expected[i][k].segment);
+                EXPECT_NEAR(got.corner.corner.point.x, expected[i][k].corner.corner.point.x, 1e-4);
+                EXPECT_NEAR(got.corner.corner.point.y, expected[i][k].corner.corner.point.y, 1e-4);
+                EXPECT_NEAR(got.corner.fraction, expected[i][k].corner.fraction, 1e-5);
+            }
+        }
+    };
+    const BodyBuilder plain(false);
+    expectRecords(buildWedgesTwo(pairOf(kLS9, kLE, kRS9, kRE, {entryAt(L"a", 1, kB0), entryAt(L"b", 1, kB1)}),
+                                 PairSide::Left, L"f", plain),
+                  {{lower, a, b}, {upper, lower, a, b}, {upper, a, b}, {a, b}});
+    // On the right the foot lists the bottom line first.
+    expectRecords(buildWedgesTwo(pairOf(kLS9, kLE, kRS9, kRE, {},
+                                        {entryAt(L"a", 3, {13, 3}), entryAt(L"b", 3, {13, 6})}),
+                                 PairSide::Right, L"f", plain),
+                  {{b, lower, a}, {upper, lower, a, b}, {upper, a, b}, {a, b}});
+}
+
+bool hasLine(const LayerCase& body, SpacePoint p, SpacePoint q, bool onColumn)
+{
+    const ContactLine wanted{p, q, onColumn};
+    return std::any_of(body.lines.begin(), body.lines.end(), [&](const ContactLine& line) {
+        return line.isSameSegment(wanted) && line.onColumn == onColumn;
+    });
+}
+
+TEST(WedgeBuildersTest, ColumnEdgesAreNotDrawnAsContacts)
+{
+    const ColumnPair bottomWedge = pairOf(kLS, kLE, kRS, kRE, {}, {entryAt(L"b", 3, kF)});
+    // Under the ground the key layer's edge down the right column to a bottom wedge lies on it.
+    EXPECT_TRUE(hasLine(buildWedgeRightOne(bottomWedge, L"x", BodyBuilder(false, kHill))[1], kRS, kF, true));
+    EXPECT_TRUE(hasLine(buildWedgeRightOne(bottomWedge, L"x", BodyBuilder(false))[1], kRS, kF, false));
+    // The lens notches the left column of its host, whose right column stays one edge.
+    const LayerCases lens =
+        buildWedgesTwo(pairOf(kLS, kLE, kRS, kRE, {entryAt(L"a", 1, {3, 3}), entryAt(L"key", 2, {3, 7})}),
+                       PairSide::Left, L"key", BodyBuilder(false));
+    EXPECT_TRUE(hasLine(lens[1], kRS, kRE, true));
+    EXPECT_TRUE(hasLine(lens[1], kLE, {3, 3}, false));
+    EXPECT_TRUE(std::none_of(lens[0].lines.begin(), lens[0].lines.end(),
+                             [](const ContactLine& l) { return l.onColumn; }));
+}
+
+TEST(WedgeBuildersTest, TooFewEntriesFailBeforeBuilding)
+{
+    const BodyBuilder plain(false);
+    const ColumnPair oneLeft = pairOf(kLS, kLE, kRS, kRE, {entryAt(L"a", 1, kE)});
+    EXPECT_THROW(buildLayerOneToOne(oneLeft, kKeyFeet, plain), std::out_of_range);
+    EXPECT_THROW(buildWedgeRightOne(oneLeft, L"key", plain), std::out_of_range);
+    EXPECT_THROW(buildWedgesTwo(oneLeft, PairSide::Left, L"key", plain), std::out_of_range);
+    EXPECT_THROW(buildWedgesTwo(oneLeft, PairSide::Right, L"key", plain), std::out_of_range);
+}
+
+LayerCaseDispatcher wedgeDispatcher()
+{
+    LayerCaseDispatcher dispatcher;
+    registerFirstCaseBuilders(dispatcher);
+    registerWedgeCaseBuilders(dispatcher);
+    return dispatcher;
+}
+
+TEST(WedgeBuildersTest, DispatcherSendsEachKindToItsBuilderAndContradictionsToTheSplitLine)
+{
+    const LayerCaseDispatcher dispatcher = wedgeDispatcher();
+    LayerCaseContext context;
+    std::wstring leftFoot = L"key";
+    context.lithologyAt = [&leftFoot](const std::wstring& borehole, const std::wstring&) {
+        return borehole == L"1" ? leftFoot : std::wstring(L"key");
+    };
+    const ColumnPair oneToOne = pairOf(kLS, kLE, kRS, kRE, {entryAt(L"a", 1, kE)}, {entryAt(L"b", 3, kF)});
+    const std::vector<std::pair<ColumnPair, std::vector<std::wstring>>> pairs{
+        {oneToOne, {L"a", L"b", L"key"}},
+        {pairOf(kLS, kLE, kRS, kRE, {}, {entryAt(L"b", 3, kF)}), {L"b", L"key"}},
+        {pairOf(kLS, kLE, kRS, kRE, {entryAt(L"a", 1, {3, 3}), entryAt(L"key", 2, {3, 7})}), {L"a", L"key"}},
+        {pairOf(kLS, kLE, kRS, kRE, {}, {entryAt(L"a", 1, {13, 3}), entryAt(L"b", 1, {13, 7})}),
+         {L"key", L"a", L"b", L"key"}},
+    };
+    for (const auto& [pair, texts] : pairs) {
+        const LayerCases bodies = dispatcher.buildLayerCases(context, pair);
+        std::vector<std::wstring> got;
+        for (const LayerCase& body : bodies)
+            got.push_back(body.text);
+        EXPECT_EQ(got, texts);
+        EXPECT_TRUE(tiling::tilesPair(pair, bodies));
+    }
+    // A left log that ends in another soil fits neither wedge: the split line names its foot after it.
+    leftFoot = L"x";
+    const LayerCases split = dispatcher.buildLayerCases(context, oneToOne);
+    EXPECT_TRUE(std::any_of(split.begin(), split.end(), [](const LayerCase& b) { return b.text == L"x"; }));
+    EXPECT_FALSE(contradictsLogs(context, oneToOne, split));
+    EXPECT_TRUE(tiling::tilesPair(oneToOne, split));
+}
+
+/// A random log: 1 to 12 layers of five IGEs, so that layers repeat and cross between the columns.
+std::vector<std::pair<std::wstring, float>> randomLayers(std::mt19937& random)
+{
+    static const wchar_t* const kIges[] = {L"a", L"b", L"c", L"d", L"e"};
+    std::uniform_int_distribution<int> count(1, 12), ige(0, 4), step(10, 3000), decimals(0, 1);
+    std::vector<std::pair<std::wstring, float>> layers;
+    float depth = 0;
+    for (int i = count(random); i > 0; --i) {
+        depth += float(step(random)) / (decimals(random) ? 1000.f : 100.f);
+        layers.emplace_back(kIges[ige(random)], depth);
+    }
+    return layers;
+}
+
+bool isWedgeKind(LayerCaseKind kind)
+{
+    return kind == LayerCaseKind::OneToOne || kind == LayerCaseKind::WedgeRightOne ||
+           kind == LayerCaseKind::WedgesLeftTwo || kind == LayerCaseKind::WedgesRightTwo;
+}
+
+const char* kindName(LayerCaseKind kind)
+{
+    switch (kind) {
+    case LayerCaseKind::OneToOne:
+        return "one to one";
+    case LayerCaseKind::WedgeRightOne:
+        return "right one";
+    case LayerCaseKind::WedgesLeftTwo:
+        return "left two";
+    default:
+        return "right two";
+    }
+}
+
+LayerCases buildKind(LayerCaseKind kind, const ColumnPair& pair, const FootNames& feet,
+                     const BodyBuilder& bodies)
+{
+    switch (kind) {
+    case LayerCaseKind::OneToOne:
+        return buildLayerOneToOne(pair, feet, bodies);
+    case LayerCaseKind::WedgeRightOne:
+        return buildWedgeRightOne(pair, feet.right, bodies);
+    case LayerCaseKind::WedgesLeftTwo:
+        return buildWedgesTwo(pair, PairSide::Left, feet.left, bodies);
+    default:
+        return buildWedgesTwo(pair, PairSide::Right, feet.right, bodies);
+    }
+}
+
+/// How many of the logged layers beside the columns lie, at their middle just inside the gap, in a
+/// body of their own IGE. Layers thinner than a thousandth and the middles above the ground (cut off
+/// by it) are left out.
+struct LabelCount
+{
+    int held = 0;
+    int probed = 0;
+    int wrong = 0; // in a body of another IGE; the rest of those not held lie in no body
+
+    void add(const LabelCount& other)
+    {
+        held += other.held;
+        probed += other.probed;
+        wrong += other.wrong;
+    }
+};
+
+LabelCount countLabels(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies,
+                       const Points& ground)
+{
+    LabelCount count;
+    const double gap = double(pair.right.start.x) - pair.left.start.x;
+    for (PairSide side : {PairSide::Left, PairSide::Right}) {
+        for (const LoggedLayer& layer : loggedLayers(context, pair, side)) {
+            // Just inside the gap, so little that a steep contact does not leave a thin layer there.
+            const double thickness = double(layer.upper.y) - layer.lower.y;
+            const double x =
+                layer.lower.x + (side == PairSide::Left ? 1 : -1) * 1e-5 * std::min(gap, thickness);
+            const double y = (double(layer.lower.y) + layer.upper.y) / 2;
+            if (thickness < 1e-3 ||
+                (!ground.empty() && y > tiling::tiling_detail::heightOn(ground, x) - 1e-3))
+                continue;
+            ++count.probed;
+            for (const LayerCase& body : bodies)
+                if (tiling::tiling_detail::contains(body.contour, x, y)) {
+                    (body.text == layer.code ? count.held : count.wrong) += 1;
+                    break;
+                }
+        }
+    }
+    return count;
+}
+
+/// Random couples of one to twelve layers, repeated and crossed IGEs, unequal depths, mouths from
+/// -30 to 30 m, every vertical scale and gaps from 1 to 37 units (steep and level spans), with a
+/// random ground over the pairs at the surface: every pair of these kinds is tiled by its bodies,
+/// which carry IGEs of the logs; beside the columns the bodies carry what the logs show, directly or
+/// once a contradicting pair has gone to the split line.
+TEST(WedgeBuildersPropertyTest, RandomCouplesAreTiledAndCarryTheirLogs)
+{
+    std::mt19937 random(20261229);
+    std::uniform_real_distribution<float> mouth(-30, 30);
+    std::uniform_int_distribution<int> distance(4, 40), scale(0, 5);
+    const BoreholeRef left{L"1", 1}, right{L"2", 1};
+    std::map<LayerCaseKind, int> pairsOfKind;
+    LabelCount direct, dispatched;
+    std::map<std::string, int> failures;
+    for (int round = 0; round < 6000; ++round) {
+        TableBoreholeLogs logs;
+        logs.orders = {{L"a", 1}, {L"b", 2}, {L"c", 3}, {L"d", 4}, {L"e", 5}};
+        logs.add(left.name, std::round(mouth(random) * 100) / 100, randomLayers(random));
+        logs.add(right.name, std::round(mouth(random) * 100) / 100, randomLayers(random));
+        const std::vector<ColumnEntry> columns = {
+            {left, 0, logs.mouthElevation(left.name)},
+            {right, float(distance(random)), logs.mouthElevation(right.name)}};
+        const ColumnCells cells = buildColumnCells(columns, logs, getScaleFactor(scale(random)));
+        const ColumnPositions mouths = toPositions(columns);
+        LayerCaseContext context;
+        context.lithologyAt = [&logs](const std::wstring& borehole, const std::wstring& depthText) {
+            const std::optional<float> depth = readFloat(depthText);
+            return depth ? logs.igeAtDepth(borehole, *depth) : std::wstring{};
+        };
+        for (const ColumnPair& pair : buildCouplePairs({left, right}, {logs, cells, mouths})) {
+            const LayerCaseKind kind = chooseLayerCase(pair);
+            if (!isWedgeKind(kind))
+                continue;
+            ++pairsOfKind[kind];
+            const std::string where = "round " + std::to_string(round) + ", " + kindName(kind);
+            const Points ground =
+                pair.hasTextsOnBothSides() ? tiling::randomGround(pair, round, random) : Points{};
+            const BodyBuilder bodies(round % 2 == 0, ground);
+            const FootNames feet{footNameOf(context, pair, PairSide::Left),
+                                 footNameOf(context, pair, PairSide::Right)};
+            LayerCases built;
+            ASSERT_NO_THROW(built = buildKind(kind, pair, feet, bodies)) << where;
+            ASSERT_TRUE(tiling::tilesPair(pair, built, ground)) << where;
+            for (const LayerCase& body : built)
+                EXPECT_TRUE(logs.orders.contains(body.text)) << where;
+
+            const LabelCount own = countLabels(context, pair, built, ground);
+            direct.add(own);
+            // The dispatcher's way: a result that contradicts a log goes to the split line.
+            const LayerCases final =
+                contradictsLogs(context, pair, built) ? buildSplitLine(pair, feet, bodies) : built;
+            ASSERT_TRUE(tiling::tilesPair(pair, final, ground)) << where;
+            const LabelCount after = countLabels(context, pair, final, ground);
+            dispatched.add(after);
+            // A layer that the ground cuts down to a sliver beside its column can lose it with the
+            // bodies below the least area; nothing else may miss.
+            EXPECT_TRUE(after.wrong == 0 && (after.held == after.probed || !ground.empty())) << where;
+            if (after.held < after.probed)
+                ++failures[std::string(kindName(kind)) + (ground.empty() ? "" : ", under the ground")];
+        }
+    }
+    for (const auto& [kind, count] : pairsOfKind)
+        std::cout << kindName(kind) << ": " << count << " pairs\n";
+    std::cout << "labels held by the builders: " << direct.held << " of " << direct.probed << " ("
+              << direct.wrong << " in another body); after the split line: " << dispatched.held << " of "
+              << dispatched.probed << " (" << dispatched.wrong << ")\n";
+    for (const auto& [what, count] : failures)
+        std::cout << "pairs with a layer that still fails: " << what << ": " << count << "\n";
+    for (LayerCaseKind kind : {LayerCaseKind::OneToOne, LayerCaseKind::WedgeRightOne,
+                               LayerCaseKind::WedgesLeftTwo, LayerCaseKind::WedgesRightTwo})
+        EXPECT_GT(pairsOfKind[kind], 50) << kindName(kind);
 }
 
 } // namespace
