@@ -486,6 +486,12 @@ TEST(WedgeBuildersTest, DispatcherSendsEachKindToItsBuilderAndContradictionsToTh
         EXPECT_EQ(got, texts);
         EXPECT_TRUE(tiling::tilesPair(pair, bodies));
     }
+    // A thin wedge under a steep contact agrees with its log and keeps its shape.
+    const ColumnPair steep = pairOf(kLS, kLE, {13, 1000}, {13, 990}, {}, {entryAt(L"b", 1, {13, 999})});
+    const LayerCases steepBodies = dispatcher.buildLayerCases(context, steep);
+    ASSERT_EQ(steepBodies.size(), 2u);
+    tiling::expectSameOutline(steepBodies[0].contour, {{13, 1000}, {13, 999}, {8, 505}});
+
     // A left log that ends in another soil fits neither wedge: the split line names its foot after it.
     leftFoot = L"x";
     const LayerCases split = dispatcher.buildLayerCases(context, oneToOne);
@@ -636,7 +642,7 @@ TEST(WedgeBuildersPropertyTest, RandomCouplesAreTiledAndCarryTheirLogs)
             direct.add(own);
             // The dispatcher's way: a result that contradicts a log goes to the split line.
             const LayerCases final =
-                contradictsLogs(context, pair, built) ? buildSplitLine(pair, feet, bodies) : built;
+                contradictsLogs(context, pair, built, ground) ? buildSplitLine(pair, feet, bodies) : built;
             ASSERT_TRUE(tiling::tilesPair(pair, final, ground)) << where;
             const LabelCount after = countLabels(context, pair, final, ground);
             dispatched.add(after);
