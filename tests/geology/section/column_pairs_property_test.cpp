@@ -1,6 +1,7 @@
 #include "geology/section/body_tiling.h"
 #include "geology/section/column_pairs.h"
 #include "geology/section/layer_dispatch.h"
+#include "geology/section/random_logs.h"
 #include "geology/section/section_calculation.h"
 
 #include <gtest/gtest.h>
@@ -12,21 +13,6 @@
 
 namespace kv {
 namespace {
-
-/// A random log: 1 to 12 layers of five IGEs, so that layers repeat and cross between the columns,
-/// with depths of two or three decimals.
-std::vector<std::pair<std::wstring, float>> randomLayers(std::mt19937& random)
-{
-    static const wchar_t* const kIges[] = {L"a", L"b", L"c", L"d", L"e"};
-    std::uniform_int_distribution<int> count(1, 12), ige(0, 4), step(10, 3000), decimals(0, 1);
-    std::vector<std::pair<std::wstring, float>> layers;
-    float depth = 0;
-    for (int i = count(random); i > 0; --i) {
-        depth += float(step(random)) / (decimals(random) ? 1000.f : 100.f);
-        layers.emplace_back(kIges[ige(random)], depth);
-    }
-    return layers;
-}
 
 /// The y of each logged boundary of a column, the bottom last.
 std::vector<float> boundariesOf(const ColumnCells& cells, const BoreholeRef& column)
@@ -76,8 +62,8 @@ TEST(ColumnPairsPropertyTest, PairsStackDownEachColumnAndTakeEveryBoundaryOnce)
     for (int round = 0; round < 4000; ++round) {
         TableBoreholeLogs logs;
         logs.orders = {{L"a", 1}, {L"b", 2}, {L"c", 3}, {L"d", 4}, {L"e", 5}};
-        logs.add(left.name, std::round(mouth(random) * 100) / 100, randomLayers(random));
-        logs.add(right.name, std::round(mouth(random) * 100) / 100, randomLayers(random));
+        logs.add(left.name, std::round(mouth(random) * 100) / 100, tiling::randomLayers(random));
+        logs.add(right.name, std::round(mouth(random) * 100) / 100, tiling::randomLayers(random));
         const std::vector<ColumnEntry> columns = {{left, 0, logs.mouthElevation(left.name)},
                                                   {right, 20, logs.mouthElevation(right.name)}};
         const ColumnCells cells = buildColumnCells(columns, logs, 2);
@@ -147,7 +133,7 @@ TEST(ColumnPairsPropertyTest, RandomSectionsWithEdgeColumnsCalculateIntoTilingBo
         float position = 0;
         for (int b = boreholeCount(random); b > 0; --b) {
             const std::wstring name = std::to_wstring(b);
-            logs.add(name, std::round(mouth(random) * 100) / 100, randomLayers(random), position);
+            logs.add(name, std::round(mouth(random) * 100) / 100, tiling::randomLayers(random), position);
             position += gap(random);
             lines[L"1:I"].push_back({name, 0});
         }

@@ -3,6 +3,7 @@
 #include "body_tiling.h"
 #include "geology/section/column_pairs.h"
 #include "platform/numbers.h"
+#include "random_logs.h"
 
 #include <gtest/gtest.h>
 
@@ -500,20 +501,6 @@ TEST(WedgeBuildersTest, DispatcherSendsEachKindToItsBuilderAndContradictionsToTh
     EXPECT_TRUE(tiling::tilesPair(oneToOne, split));
 }
 
-/// A random log: 1 to 12 layers of five IGEs, so that layers repeat and cross between the columns.
-std::vector<std::pair<std::wstring, float>> randomLayers(std::mt19937& random)
-{
-    static const wchar_t* const kIges[] = {L"a", L"b", L"c", L"d", L"e"};
-    std::uniform_int_distribution<int> count(1, 12), ige(0, 4), step(10, 3000), decimals(0, 1);
-    std::vector<std::pair<std::wstring, float>> layers;
-    float depth = 0;
-    for (int i = count(random); i > 0; --i) {
-        depth += float(step(random)) / (decimals(random) ? 1000.f : 100.f);
-        layers.emplace_back(kIges[ige(random)], depth);
-    }
-    return layers;
-}
-
 bool isWedgeKind(LayerCaseKind kind)
 {
     return kind == LayerCaseKind::OneToOne || kind == LayerCaseKind::WedgeRightOne ||
@@ -609,8 +596,8 @@ TEST(WedgeBuildersPropertyTest, RandomCouplesAreTiledAndCarryTheirLogs)
     for (int round = 0; round < 6000; ++round) {
         TableBoreholeLogs logs;
         logs.orders = {{L"a", 1}, {L"b", 2}, {L"c", 3}, {L"d", 4}, {L"e", 5}};
-        logs.add(left.name, std::round(mouth(random) * 100) / 100, randomLayers(random));
-        logs.add(right.name, std::round(mouth(random) * 100) / 100, randomLayers(random));
+        logs.add(left.name, std::round(mouth(random) * 100) / 100, tiling::randomLayers(random));
+        logs.add(right.name, std::round(mouth(random) * 100) / 100, tiling::randomLayers(random));
         const std::vector<ColumnEntry> columns = {
             {left, 0, logs.mouthElevation(left.name)},
             {right, float(distance(random)), logs.mouthElevation(right.name)}};
