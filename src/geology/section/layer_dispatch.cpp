@@ -52,8 +52,10 @@ bool contains(const std::vector<SpacePoint>& polygon, double x, double y)
     return inside;
 }
 
-// How far inside the gap a layer's middle is looked at, as a share of the gap's width.
-constexpr double kProbeShare = 1e-3;
+// How far inside the gap a layer's middle is looked at, as a share of the gap's width or of the
+// layer's thickness, whichever is less: so little that a steep contact does not leave a thin layer
+// there.
+constexpr double kProbeShare = 1e-5;
 constexpr double kThinLayer = 1e-3; // drawing units
 
 } // namespace
@@ -107,14 +109,24 @@ std::vector<LoggedLayer> loggedLayers(const LayerCaseContext& context, const Col
 
 bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies)
 {
+    return contradictsLogs(context, pair, bodies, groundOfPair(context, pair));
+}
+
+bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies,
+                     const std::vector<SpacePoint>& ground)
+{
     const double gap = double(pair.right.start.x) - pair.left.start.x;
     for (PairSide side : {PairSide::Left, PairSide::Right}) {
-        const double towardsOther = (side == PairSide::Left ? 1 : -1) * gap * kProbeShare;
         for (const LoggedLayer& layer : loggedLayers(context, pair, side)) {
-            if (std::fabs(double(layer.upper.y) - layer.lower.y) < kThinLayer)
+            const double thickness = std::fabs(double(layer.upper.y) - layer.lower.y);
+            if (thickness < kThinLayer)
                 continue;
-            const double x = (double(layer.lower.x) + layer.upper.x) / 2 + towardsOther;
+            const double inward = (side == PairSide::Left ? 1 : -1) * std::min(gap, thickness) * kProbeShare;
+            const double x = (double(layer.lower.x) + layer.upper.x) / 2 + inward;
             const double y = (double(layer.lower.y) + layer.upper.y) / 2;
+            // Where the ground cuts the layer off beside its column, no body lies there.
+            if (!ground.empty() && y > groundPointAt(ground, float(x)).y - kThinLayer)
+                continue;
             const LayerCase* found = nullptr;
             for (const LayerCase& body : bodies)
                 if (contains(body.contour, x, y)) {

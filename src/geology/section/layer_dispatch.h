@@ -65,8 +65,11 @@ struct LoggedLayer
 std::vector<LoggedLayer> loggedLayers(const LayerCaseContext& context, const ColumnPair& pair, PairSide side);
 
 /// True when a body beside a column carries another IGE than the column's log shows at the middle of
-/// one of its layers, or no body lies there.
+/// one of its layers, or no body lies there. Middles above the ground (the pair's own, or the one
+/// given) are not looked at: the ground cuts the layer off there.
 bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies);
+bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies,
+                     const std::vector<SpacePoint>& ground);
 
 using LayerCaseBuilder = std::function<LayerCases(const LayerCaseContext&, const ColumnPair&)>;
 
