@@ -64,8 +64,8 @@ TEST(ColumnPairsPropertyTest, PairsStackDownEachColumnAndTakeEveryBoundaryOnce)
     for (int round = 0; round < 4000; ++round) {
         TableBoreholeLogs logs;
         logs.orders = {{L"a", 1}, {L"b", 2}, {L"c", 3}, {L"d", 4}, {L"e", 5}};
-        logs.add(left.name, std::round(mouth(random) * 100) / 100, tiling::randomLayers(random));
-        logs.add(right.name, std::round(mouth(random) * 100) / 100, tiling::randomLayers(random));
+        logs.add(left.name, std::round(mouth(random) * 100) / 100, randomLayers(random));
+        logs.add(right.name, std::round(mouth(random) * 100) / 100, randomLayers(random));
         const std::vector<ColumnEntry> columns = {{left, 0, logs.mouthElevation(left.name)},
                                                   {right, 20, logs.mouthElevation(right.name)}};
         const ColumnCells cells = buildColumnCells(columns, logs, 2);
@@ -135,7 +135,7 @@ TEST(ColumnPairsPropertyTest, RandomSectionsWithEdgeColumnsCalculateIntoTilingBo
         float position = 0;
         for (int b = boreholeCount(random); b > 0; --b) {
             const std::wstring name = std::to_wstring(b);
-            logs.add(name, std::round(mouth(random) * 100) / 100, tiling::randomLayers(random), position);
+            logs.add(name, std::round(mouth(random) * 100) / 100, randomLayers(random), position);
             position += gap(random);
             lines[L"1:I"].push_back({name, 0});
         }
