@@ -55,6 +55,18 @@ std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const s
     return records;
 }
 
+std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& section, const std::wstring& name)
+{
+    auto records = openOldRecords(section, name);
+    if (!records || !records->data)
+        return std::nullopt;
+    if (!records->version) {
+        reportNotConverted(name, std::nullopt);
+        return std::nullopt;
+    }
+    return VersionedRecords{*records->version, RecordReader(std::move(*records->data))};
+}
+
 void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version)
 {
     const QString what =

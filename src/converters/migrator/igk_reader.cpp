@@ -96,15 +96,11 @@ OldIgkColumn readCountedColumn(RecordReader& reader)
 
 void readIgkColumns(const CompoundStorage& section, DBProjectProxy& project)
 {
-    const auto records = openOldRecords(section, kOldIgkColumnsData);
-    if (!records || !records->data)
+    auto records = openVersionedRecords(section, kOldIgkColumnsData);
+    if (!records)
         return;
-    if (!records->version) {
-        reportNotConverted(kOldIgkColumnsData, records->version);
-        return;
-    }
-    RecordReader reader(*records->data);
-    switch (*records->version) {
+    RecordReader& reader = records->reader;
+    switch (records->version) {
     case kCountedGroups:
         readCountedGroups(reader, project);
         break;

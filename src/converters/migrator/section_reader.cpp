@@ -292,15 +292,11 @@ void readMarkedReliefs(RecordReader& reader, DBProjectProxy& project)
 
 void readReliefs(const CompoundStorage& section, DBProjectProxy& project)
 {
-    auto records = openOldRecords(section, kOldReliefData);
-    if (!records || !records->data)
+    auto records = openVersionedRecords(section, kOldReliefData);
+    if (!records)
         return;
-    if (!records->version) {
-        reportNotConverted(kOldReliefData, records->version);
-        return;
-    }
-    RecordReader reader(std::move(*records->data));
-    switch (*records->version) {
+    RecordReader& reader = records->reader;
+    switch (records->version) {
     case 100:
         readCountedReliefs(reader, {&RecordReader::readRawText, false}, project);
         break;
