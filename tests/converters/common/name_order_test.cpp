@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -31,6 +32,26 @@ TEST(NameOrder, ReadsTheLeadingIntegerAsTheCLibraryDoes)
     };
     for (const auto& [name, value] : cases)
         EXPECT_EQ(leadingInteger(name), value) << name;
+}
+
+TEST(NameOrder, ReadsTheLeadingRealInTheCLocale)
+{
+    struct Case
+    {
+        std::string_view text;
+        double real;
+        std::optional<float> single;
+    };
+    for (const Case& c : std::vector<Case>{{" 2.5m", 2.5, 2.5f},
+                                           {"1,5", 1.0, 1.0f},
+                                           {"-3e2", -300.0, -300.0f},
+                                           {"", 0.0, std::nullopt},
+                                           {"abc", 0.0, std::nullopt},
+                                           {"1e39", 1e39, std::nullopt},
+                                           {std::string_view("7\0 8", 4), 7.0, 7.0f}}) {
+        EXPECT_EQ(leadingReal(c.text), c.real) << c.text;
+        EXPECT_EQ(leadingFloat(c.text), c.single) << c.text;
+    }
 }
 
 TEST(NameOrder, OrdersNamesByValueThenByBytes)
