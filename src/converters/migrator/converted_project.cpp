@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 namespace kv {
@@ -19,6 +20,18 @@ std::wstring_view afterFirstColon(std::wstring_view name)
 {
     const auto colon = name.find(L':');
     return colon == std::wstring_view::npos ? name : name.substr(colon + 1);
+}
+
+/// Eight bytes that compare as the real does: the sign bit flipped for a positive value, every bit
+/// for a negative one; both zeros are one.
+std::string realOrderBytes(double value)
+{
+    auto bits = std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);
+    bits = (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+    std::string bytes(8, '\0');
+    for (int i = 7; i >= 0; --i, bits >>= 8)
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>(bits & 0xFF);
+    return bytes;
 }
 
 template <class Record>
@@ -49,6 +62,16 @@ OldOrderKey orderByPointAndText(const TextPair& key)
 {
     OldOrderKey order = orderByName(key.first);
     if (order.group != 1)
+        order.second = oldBytes(key.second);
+    return order;
+}
+
+OldOrderKey orderBySampleKey(const TextPair& key)
+{
+    OldOrderKey order = orderByName(key.first);
+    if (order.group == 1)
+        order.first = realOrderBytes(leadingReal(oldBytes(key.second)));
+    else
         order.second = oldBytes(key.second);
     return order;
 }

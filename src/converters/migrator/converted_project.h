@@ -44,6 +44,9 @@ OldOrderKey orderByName(const std::wstring& name);
 /// integer of the point name when it is not 0 (the second text is then not compared), otherwise by
 /// both texts byte by byte.
 OldOrderKey orderByPointAndText(const TextPair& key);
+/// The order of the laboratory samples: by the leading integer of the point name when it is not
+/// 0, then by the depth as `atof` reads it; otherwise by both texts byte by byte.
+OldOrderKey orderBySampleKey(const TextPair& key);
 /// Both texts byte by byte (reliefs).
 OldOrderKey orderByTexts(const TextPair& key);
 /// The number of a section-line name: the leading integer of the part after its first ":", at most
