@@ -183,7 +183,8 @@ bool DBProjectProxy::addSectionLineParams(const std::wstring& lineName, const Se
     return sectionLineParams.add(orderBySectionLineName(lineName), lineName, params);
 }
 
-bool DBProjectProxy::addTerrainSectionLineParams(const std::wstring& lineName, const SectionLineParams& params)
+bool DBProjectProxy::addTerrainSectionLineParams(const std::wstring& lineName,
+                                                 const SectionLineParams& params)
 {
     return terrainSectionLineParams.add(orderBySectionLineName(lineName), lineName, params);
 }

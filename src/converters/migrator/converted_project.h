@@ -120,7 +120,7 @@ private:
     };
 
     Repeats repeats_;
-    std::multimap<OldOrderKey, Entry> ordered_; // equal sort keys keep the order of adding
+    std::multimap<OldOrderKey, Entry> ordered_;  // equal sort keys keep the order of adding
     std::map<Key, Value*, IdenticalLess> byKey_; // the first entry of each key; nodes never move
 };
 
