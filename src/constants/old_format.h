@@ -55,7 +55,7 @@ extern const std::wstring kOldRockGroundData;       // "STORAGE_SKAL_DATA"
 extern const std::wstring kOldManualLabNumbersData; // "STORAGE_MANUAL_LABN_DATA"
 extern const std::wstring kOldSoilIndicesData;      // "STORAGE_POKAZ_DATA"
 extern const std::wstring kOldSampleRegisterData;   // "STORAGE_REESTR_DATA"
-extern const std::wstring kOldRingHeightsMarker;    // "Высоты колец", before the rings of a marker list
+extern const std::wstring kOldRingHeightsMarker;    // "Высоты колец", before the rings
 
 // Section 10, static probing.
 extern const std::wstring kOldProbingMainData;      // "STORAGE_STATZ_MAIN_DATA"
