@@ -166,15 +166,17 @@ void readMarkedRegister(RecordReader& reader)
 
 std::vector<ManualLabNumber> readManualNumbers(const CompoundStorage& section, DBProjectProxy& project)
 {
-    // Every record version stores the numbers alike, so the version is not needed.
-    const auto records = openOldRecords(section, kOldManualLabNumbersData, VersionFields::VersionOnly);
-    if (!records || !records->data)
-        return {};
-    RecordReader reader(*records->data);
-    project.labOptionC = reader.readInt32();
-    return readFieldList(reader, kManualNumber, [](const OldFields& fields) {
-        return ManualLabNumber{fields.numbers[0], fromNarrowString(fields.texts[0])};
-    });
+    std::vector<ManualLabNumber> numbers;
+    // Every record version stores the numbers alike.
+    readDataStorage(section, kOldManualLabNumbersData, VersionFields::VersionOnly,
+                    [&](std::int32_t, RecordReader& reader) {
+                        project.labOptionC = reader.readInt32();
+                        numbers = readFieldList(reader, kManualNumber, [](const OldFields& fields) {
+                            return ManualLabNumber{fields.numbers[0], fromNarrowString(fields.texts[0])};
+                        });
+                        return true;
+                    });
+    return numbers;
 }
 
 } // namespace

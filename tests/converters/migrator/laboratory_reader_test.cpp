@@ -513,6 +513,8 @@ std::vector<Entry> registerEntries()
     entries.push_back(shrinkage);
     entries.push_back(test(2)); // no shrinkage rows: the rows stay
     entries.push_back({3, "9", "1", 30, -1});
+    entries.push_back({7, "9", "10", 30, 8});
+    entries.push_back({8, "9", "9.5", 30, 9}); // depths of a numbered point by value: 1, 9.5, 10
     entries.push_back({4, "A", "1", 30, 5});
     entries.push_back({5, "07", "2", 30, 6});
     entries.push_back({6, "7", "2.0", 30, 7});
@@ -554,9 +556,13 @@ TEST(LaboratoryReader, TheRegisterOfEveryConvertedVersionBecomesPerSampleData)
         SCOPED_TRACE(version);
         EXPECT_EQ(project.labOptionA, version != 100);
         EXPECT_EQ(project.labOptionC, 4);
-        EXPECT_EQ(sampleKeys(project),
-                  (std::vector<TextPair>{
-                      {L"07", L"2"}, {L"7", L"2.0"}, {L"9", L"1"}, {L"10", L"2.0"}, {L"A", L"1"}}));
+        EXPECT_EQ(sampleKeys(project), (std::vector<TextPair>{{L"07", L"2"},
+                                                              {L"7", L"2.0"},
+                                                              {L"9", L"1"},
+                                                              {L"9", L"9.5"},
+                                                              {L"9", L"10"},
+                                                              {L"10", L"2.0"},
+                                                              {L"A", L"1"}}));
 
         LabSampleData expected;
         expected.number = 1;
@@ -604,7 +610,7 @@ TEST(LaboratoryReader, ARegisterReplacesTheSamplesAndItsLaboratoryNumberIsUnsign
     readLaboratory(test::openSection({registerStorage(103, {})}), project);
     EXPECT_TRUE(project.labSamples.empty());
     // Without a register the manual numbers set only their option.
-    project = readLab({oldDataStorage(kOldManualLabNumbersData, std::nullopt, manualNumbers())});
+    project = readLab({oldDataStorage(kOldManualLabNumbersData, 103, manualNumbers())});
     EXPECT_EQ(project.labOptionC, 4);
     EXPECT_TRUE(project.labSamples.empty());
 }
@@ -716,6 +722,7 @@ TEST(LaboratoryReader, StoragesLeftOutAreNamedAndChangeNothing)
                            oldDataStorage(kOldShearData, std::nullopt, data),
                            oldDataStorage(kOldSwellingData, std::nullopt, data),
                            oldDataStorage(kOldRockGroundData, std::nullopt, data),
+                           oldDataStorage(kOldManualLabNumbersData, std::nullopt, data),
                            oldDataStorage(kOldSampleRegisterData, std::nullopt, data),
                            oldDataStorage(kOldSoilIndicesData, 103, std::nullopt), // no data: nothing to name
                        }),
@@ -725,8 +732,10 @@ TEST(LaboratoryReader, StoragesLeftOutAreNamedAndChangeNothing)
                      "STORAGE_SDVIG_DATA: no record version, not converted\n"
                      "STORAGE_SWELL_DATA: no record version, not converted\n"
                      "STORAGE_SKAL_DATA: no record version, not converted\n"
+                     "STORAGE_MANUAL_LABN_DATA: no record version, not converted\n"
                      "STORAGE_REESTR_DATA: no record version, not converted\n");
     EXPECT_EQ(project.labOptionB, 0);
+    EXPECT_EQ(project.labOptionC, 0);
     EXPECT_TRUE(project.labDefaultTexts.empty() && project.labDefaultRows.empty() &&
                 project.labSamples.empty());
 }
