@@ -200,28 +200,32 @@ void readGroundClasses(const CompoundStorage& section, DBProjectProxy& project)
                     });
 }
 
+/// A storage of one default list, counted or marked by its version; `store` takes the list.
+template <class ReadCounted, class ReadMarked, class Store>
+void readDefaultList(const CompoundStorage& section, const std::wstring& name, ReadCounted readCounted,
+                     ReadMarked readMarked, Store store)
+{
+    readDataStorage(section, name, VersionFields::VersionAndNumber,
+                    [&](std::int32_t version, RecordReader& reader) {
+                        const auto encoding = countedListEncoding(version);
+                        store(encoding ? readCounted(reader, *encoding) : readMarked(reader));
+                        return true;
+                    });
+}
+
 /// The project's default soil index values.
 void readSoilIndices(const CompoundStorage& section, DBProjectProxy& project)
 {
-    readDataStorage(section, kOldSoilIndicesData, VersionFields::VersionAndNumber,
-                    [&](std::int32_t version, RecordReader& reader) {
-                        const auto encoding = countedListEncoding(version);
-                        project.setLabDefaultValues(encoding ? readIndexValues(reader, *encoding)
-                                                             : readMarkedIndexValues(reader));
-                        return true;
-                    });
+    readDefaultList(
+        section, kOldSoilIndicesData, readIndexValues, readMarkedIndexValues,
+        [&](std::vector<LabCodeValue> values) { project.setLabDefaultValues(std::move(values)); });
 }
 
 /// The project's default shear texts.
 void readShearTests(const CompoundStorage& section, DBProjectProxy& project)
 {
-    readDataStorage(section, kOldShearData, VersionFields::VersionAndNumber,
-                    [&](std::int32_t version, RecordReader& reader) {
-                        const auto encoding = countedListEncoding(version);
-                        project.setLabDefaultTexts(encoding ? readShearRows(reader, *encoding)
-                                                            : readMarkedShearRows(reader));
-                        return true;
-                    });
+    readDefaultList(section, kOldShearData, readShearRows, readMarkedShearRows,
+                    [&](std::vector<LabCodeText> texts) { project.setLabDefaultTexts(std::move(texts)); });
 }
 
 /// The compression input unit, looked for in the compression storage, then in the section.
