@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace kv {
 
@@ -57,11 +58,11 @@ constexpr OldField kFractionArchive[] = {Int, Line};
 constexpr OldField kFractionInline[] = {SkipInt, Int, SkipReal, SkipReal, Line};
 constexpr LabLayouts kFraction{kFractionRaw, kFractionArchive, kFractionInline}; // number; text
 
+// Code, second value; three texts.
 constexpr OldField kCompressionRaw[] = {Int, Int, RawText, RawText, RawText};
 constexpr OldField kCompressionArchive[] = {Int, Int, Line, Line, Line};
 constexpr OldField kCompressionInline[] = {SkipInt, Int, Int, Line, Line, Line};
-constexpr LabLayouts kCompressionRow{kCompressionRaw, kCompressionArchive,
-                                     kCompressionInline}; // code, second
+constexpr LabLayouts kCompressionRow{kCompressionRaw, kCompressionArchive, kCompressionInline};
 
 constexpr OldField kShearRaw[] = {Int, Int, RawText};
 constexpr OldField kShearArchive[] = {Int, Int, Line};
@@ -85,7 +86,10 @@ constexpr OldField kRockGroundInline[] = {SkipInt, Int, Int, Int, Line, Line, Li
 template <class Convert>
 auto readLabList(RecordReader& reader, const LabLayouts& layouts, LabEncoding encoding, Convert&& convert)
 {
-    return readFieldList(reader, layouts[encoding], std::forward<Convert>(convert));
+    const OldLayout layout = layouts[encoding];
+    if (layout.empty()) // a record of no fields would let any count pass
+        throw std::logic_error("a laboratory list read in a form its records lack");
+    return readFieldList(reader, layout, std::forward<Convert>(convert));
 }
 
 std::wstring textOf(const OldFields& fields, std::size_t index)
