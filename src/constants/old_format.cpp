@@ -24,6 +24,7 @@ const std::wstring kRecordVersionName = L"STORAGE_VER";
 const std::wstring kRecordDataName = L"STORAGE_DATA";
 
 const std::wstring kOldCoordinatesData = L"STORAGE_VED_KOORD_DATA";
+const std::wstring kOldMainControllerData = L"STORAGE_MAIN_CTRL_DATA";
 const std::wstring kOldLithologyData = L"STORAGE_LITOLOGY_DATA";
 const std::wstring kOldSamplesData = L"STORAGE_PROBY_DATA";
 const std::wstring kOldGroundWaterData = L"STORAGE_WATER_CTRL_DATA";
@@ -84,6 +85,16 @@ const std::wstring kOldColumnDamagedError = L"Неизвестная ошибк�
                                             L"Возможно файл запорчен !!!";
 const std::wstring kOldColumnConvertError =
     L"Ошибка при конвертации колонки или при сохранение базы колонки !";
+
+const std::array<std::wstring, 3> kOldBoreholeCategories{L"Геол.", L"Карт.", L"Вирт."};
+const std::array<std::wstring, 3> kOldSampleKinds{L"57347", L"57348", L"57349"};
+// The blanks inside the parentheses belong to the marks.
+const std::array<std::wstring, 4> kOldWaterLevelMarks{L"( П )", L"( У )", L"( Н )", L"( Р )"};
+const std::array<std::wstring, 11> kOldWaterHorizons{L"В", L"1", L"2", L"3", L"4", L"5",
+                                                     L"6", L"7", L"8", L"9", L"10"};
+// 200 is no code of its own.
+const std::array<std::wstring, 8> kOldConsistencyCodes{L"194", L"195", L"196", L"197",
+                                                       L"198", L"199", L"201", L"202"};
 
 // In the order of the older program; black stands for no background.
 const std::array<OldBackgroundColour, 116> kOldBackgroundColours{{

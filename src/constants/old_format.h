@@ -30,7 +30,8 @@ extern const std::wstring kRecordDataName;       // "STORAGE_DATA", the storage 
 // The data storages, by the section whose readers open them.
 
 // Section 1.
-extern const std::wstring kOldCoordinatesData; // "STORAGE_VED_KOORD_DATA"
+extern const std::wstring kOldCoordinatesData;    // "STORAGE_VED_KOORD_DATA"
+extern const std::wstring kOldMainControllerData; // "STORAGE_MAIN_CTRL_DATA", the project's texts
 
 // Section 3.
 extern const std::wstring kOldLithologyData; // "STORAGE_LITOLOGY_DATA"
@@ -107,6 +108,13 @@ extern const std::wstring kOldColumnIdentifierError;
 extern const std::wstring kOldColumnVersionError;
 extern const std::wstring kOldColumnDamagedError;
 extern const std::wstring kOldColumnConvertError;
+
+// The code texts of the borehole records, each at the index of the value it stands for.
+extern const std::array<std::wstring, 3> kOldBoreholeCategories; // "Геол.", "Карт.", "Вирт."
+extern const std::array<std::wstring, 3> kOldSampleKinds;        // "57347", "57348", "57349"
+extern const std::array<std::wstring, 4> kOldWaterLevelMarks;    // "( П )", "( У )", "( Н )", "( Р )"
+extern const std::array<std::wstring, 11> kOldWaterHorizons;     // "В" (0), then "1" to "10"
+extern const std::array<std::wstring, 8> kOldConsistencyCodes;   // "194" to "199", "201", "202"
 
 /// The background codes of the hatch colours of the older files: red, green, blue, code.
 struct OldBackgroundColour

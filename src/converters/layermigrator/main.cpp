@@ -8,13 +8,7 @@ int main(int argc, char** argv)
 {
     using namespace kv;
     static const ConverterTexts texts{kColumnConverterTitle, kInvalidColumnError, kOldColumnConvertError};
-    const OldFileReader read = [](const QString& path, const MessageSink&) -> std::optional<NewFileWriter> {
-        auto bytes = convertOldColumnFile(path);
-        if (!bytes)
-            return std::nullopt;
-        return [bytes = std::move(*bytes)](std::ostream& out) {
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        };
-    };
-    return runConverter(argc, argv, texts, read, standardMessageSink(kColumnConverterTitle));
+    // The older program told a file that is no compound document under the project converter's title.
+    return runConverter(argc, argv, texts, oldColumnFileReader(standardMessageSink(kProjectConverterTitle)),
+                        standardMessageSink(kColumnConverterTitle));
 }

@@ -173,10 +173,10 @@ std::optional<std::vector<ColumnFileRecord>> readOldColumnFile(const std::string
     try {
         file = CompoundFile::open(bytes);
     } catch (const MException&) {
-        throw KVException(kOldColumnNotCompoundError);
+        throw OldColumnNotCompound(kOldColumnNotCompoundError);
     }
     if (!file)
-        throw KVException(kOldColumnNotCompoundError);
+        throw OldColumnNotCompound(kOldColumnNotCompoundError);
     try {
         return readColumn(file->root());
     } catch (const ConversionStopped&) {
@@ -201,6 +201,23 @@ std::optional<std::string> convertOldColumnFile(const QString& path)
     if (!records)
         return std::nullopt;
     return formatColumnFile(info.fileName().toStdWString(), *records, ColumnIndexBytes::AsGiven);
+}
+
+OldFileReader oldColumnFileReader(const MessageSink& reportNotCompound)
+{
+    return [reportNotCompound](const QString& path, const MessageSink&) -> std::optional<NewFileWriter> {
+        std::optional<std::string> bytes;
+        try {
+            bytes = convertOldColumnFile(path);
+        } catch (const OldColumnNotCompound& failure) {
+            reportNotCompound(failure.getMessage());
+        }
+        if (!bytes)
+            return std::nullopt;
+        return [bytes = std::move(*bytes)](std::ostream& out) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        };
+    };
 }
 
 } // namespace kv

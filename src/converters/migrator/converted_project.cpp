@@ -3,7 +3,9 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <bit>
+#include <charconv>
+#include <cmath>
+#include <string_view>
 #include <tuple>
 
 namespace kv {
@@ -22,16 +24,26 @@ std::wstring_view afterFirstColon(std::wstring_view name)
     return colon == std::wstring_view::npos ? name : name.substr(colon + 1);
 }
 
-/// Eight bytes that compare as the real does: the sign bit flipped for a positive value, every bit
-/// for a negative one; both zeros are one.
-std::string realOrderBytes(double value)
+/// The number at the start of a text as `atof` reads it: blanks, a sign, then a decimal number; 0
+/// when there is none.
+double leadingNumber(std::string_view text)
 {
-    auto bits = std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);
-    bits = (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
-    std::string bytes(8, '\0');
-    for (int i = 7; i >= 0; --i, bits >>= 8)
-        bytes[static_cast<std::size_t>(i)] = static_cast<char>(bits & 0xFF);
-    return bytes;
+    const auto start = text.find_first_not_of(" \t\n\v\f\r");
+    if (start == std::string_view::npos)
+        return 0;
+    text.remove_prefix(start);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (!text.empty() && text.front() == '-')
+        return 0; // one sign only
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (std::isnan(value))
+        return 0; // keeps the order strict
+    return negative ? -value : value;
 }
 
 template <class Record>
@@ -44,7 +56,7 @@ void sortByCode(std::vector<Record>& records)
 
 OldOrderKey orderByInteger(std::int64_t value)
 {
-    return {0, value, {}, {}};
+    return {0, value, 0, {}, {}};
 }
 
 OldOrderKey orderByLeadingInteger(const std::wstring& text)
@@ -55,7 +67,7 @@ OldOrderKey orderByLeadingInteger(const std::wstring& text)
 OldOrderKey orderByName(const std::wstring& name)
 {
     const NameSortKey key(oldBytes(name));
-    return {key.group, key.value, key.bytes, {}};
+    return {key.group, key.value, 0, key.bytes, {}};
 }
 
 OldOrderKey orderByPointAndText(const TextPair& key)
@@ -70,7 +82,7 @@ OldOrderKey orderBySampleKey(const TextPair& key)
 {
     OldOrderKey order = orderByName(key.first);
     if (order.group == 1)
-        order.first = realOrderBytes(leadingReal(oldBytes(key.second)));
+        order.number = leadingNumber(oldBytes(key.second));
     else
         order.second = oldBytes(key.second);
     return order;
@@ -78,15 +90,17 @@ OldOrderKey orderBySampleKey(const TextPair& key)
 
 OldOrderKey orderByTexts(const TextPair& key)
 {
-    return {0, 0, oldBytes(key.first), oldBytes(key.second)};
+    return {0, 0, 0, oldBytes(key.first), oldBytes(key.second)};
 }
 
 OldOrderKey orderBySectionLineName(const std::wstring& name)
 {
     std::wstring_view number = afterFirstColon(name);
+    // The older program took the position of the "-" less one as an unsigned length, so a name
+    // that begins with "-" is read to its end, as one without a "-".
     const auto dash = name.find(L'-');
-    if (dash != std::wstring::npos)
-        number = number.substr(0, dash == 0 ? 0 : dash - 1);
+    if (dash != std::wstring::npos && dash != 0)
+        number = number.substr(0, dash - 1);
     return orderByLeadingInteger(std::wstring(number));
 }
 
@@ -202,6 +216,11 @@ bool DBProjectProxy::addTerrainModelLevels(int kind, const std::vector<std::wstr
 bool DBProjectProxy::addIgkColumn(const std::wstring& columnName, const std::wstring& excavationName)
 {
     return igkColumns.add(orderByIgkColumnName(columnName), columnName, excavationName);
+}
+
+bool DBProjectProxy::addLabSample(const TextPair& key, const LabSampleData& sample)
+{
+    return labSamples.add(orderBySampleKey(key), key, sample);
 }
 
 bool DBProjectProxy::addChemistry(const TextPair& key, const ChemistryAnalysis& analysis)

@@ -27,6 +27,7 @@ struct OldOrderKey
 {
     int group = 0;
     std::int64_t value = 0;
+    double number = 0; // the depth of a laboratory sample, as `atof` reads it
     std::string first; // bytes compared where the order compares texts
     std::string second;
 
@@ -44,13 +45,14 @@ OldOrderKey orderByName(const std::wstring& name);
 /// integer of the point name when it is not 0 (the second text is then not compared), otherwise by
 /// both texts byte by byte.
 OldOrderKey orderByPointAndText(const TextPair& key);
-/// The order of the laboratory samples: by the leading integer of the point name when it is not
-/// 0, then by the depth as `atof` reads it; otherwise by both texts byte by byte.
+/// The order of laboratory samples: when both point names have a non-zero leading integer, by that
+/// integer, then by the depth as `atof` reads it; otherwise by both texts byte by byte.
 OldOrderKey orderBySampleKey(const TextPair& key);
 /// Both texts byte by byte (reliefs).
 OldOrderKey orderByTexts(const TextPair& key);
 /// The number of a section-line name: the leading integer of the part after its first ":", at most
-/// as long as the position of its first "-" less one.
+/// as long as the position of its first "-" (counted from 0) less one; a "-" at the start bounds
+/// nothing.
 OldOrderKey orderBySectionLineName(const std::wstring& name);
 /// The leading integer of the text after the first ":" of an IGK column name.
 OldOrderKey orderByIgkColumnName(const std::wstring& name);
@@ -73,6 +75,11 @@ public:
     using Entry = std::pair<Key, Value>;
 
     explicit ConvertedTable(Repeats repeats) : repeats_(repeats) {}
+    // The index points into the ordered entries, so a copy would point into its original.
+    ConvertedTable(const ConvertedTable&) = delete;
+    ConvertedTable& operator=(const ConvertedTable&) = delete;
+    ConvertedTable(ConvertedTable&&) noexcept = default;
+    ConvertedTable& operator=(ConvertedTable&&) noexcept = default;
 
     /// Adds the entry at `order`; false when it was dropped as a repeat.
     bool add(const OldOrderKey& order, Key key, Value value)
@@ -208,6 +215,7 @@ struct DBProjectProxy
     bool addSectionRelief(const TextPair& excavations, const ReliefSteps& steps);
     bool addTerrainModelLevels(int kind, const std::vector<std::wstring>& texts);
     bool addIgkColumn(const std::wstring& columnName, const std::wstring& excavationName);
+    bool addLabSample(const TextPair& key, const LabSampleData& sample);
     bool addChemistry(const TextPair& key, const ChemistryAnalysis& analysis);
     bool addStratigraphicIge(const std::wstring& igeName, const StratigraphicParam& param);
 };

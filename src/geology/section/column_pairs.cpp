@@ -77,6 +77,13 @@ struct SideLog
         const std::optional<std::size_t> i = layerAt(d);
         return i && cells.size() == layers.size() ? &cells[*i] : nullptr;
     }
+    /// The depth as the log writes it where a layer ends there, so that a look-up by the text finds
+    /// the layer; two decimals elsewhere.
+    std::wstring depthTextAt(float d) const
+    {
+        const std::optional<std::size_t> i = layerAt(d);
+        return i ? layers[*i].depthText : depthText(d);
+    }
     SpacePoint columnBottom() const { return cells.empty() ? SpacePoint{} : cells.back().bottomEdge[0]; }
 
     void markAtDepth(float d)
@@ -196,8 +203,8 @@ private:
     ColumnPair plainPair(const std::wstring& ige, float vL, float vR) const
     {
         return {ige, source_.logs.layerOrder(ige), kPairPlain,
-                makeSide(left_, L"", depthText(vL), left_.offset, layerBottom(left_, vL), {}),
-                makeSide(right_, L"", depthText(vR), SpacePoint{}, layerBottom(right_, vR), {})};
+                makeSide(left_, L"", left_.depthTextAt(vL), left_.offset, layerBottom(left_, vL), {}),
+                makeSide(right_, L"", right_.depthTextAt(vR), SpacePoint{}, layerBottom(right_, vR), {})};
     }
 
     void push(ColumnPair pair, float leftBottom, float rightBottom)
@@ -244,9 +251,9 @@ private:
         const bool leftHigher = mouthY(left_) > mouthY(right_);
         const int kind = leftHigher && rightEnds ? kPairBottomRightEnds : kPairPlain;
 
-        ColumnSide leftSide = makeSide(left_, depthText(vL), depthText(left_.depth), leftStart, leftEnd,
+        ColumnSide leftSide = makeSide(left_, left_.depthTextAt(vL), left_.depthTextAt(left_.depth), leftStart, leftEnd,
                                        collectLayersBetween(left_, vL, left_.depth));
-        ColumnSide rightSide = makeSide(right_, depthText(vR), depthText(right_.depth), rightStart, rightEnd,
+        ColumnSide rightSide = makeSide(right_, right_.depthTextAt(vR), right_.depthTextAt(right_.depth), rightStart, rightEnd,
                                         collectLayersBetween(right_, vR, right_.depth));
         return {key, source_.logs.layerOrder(key), kind, std::move(leftSide), std::move(rightSide)};
     }
@@ -254,7 +261,7 @@ private:
     /// Closes the last pair at this layer and opens the pair of this layer below it.
     void addFurtherCommonLayer(const std::wstring& ige, float vL, float vR)
     {
-        closeLastPair(depthText(vL), depthText(vR), layerBottom(left_, vL), layerBottom(right_, vR), vL, vR);
+        closeLastPair(left_.depthTextAt(vL), right_.depthTextAt(vR), layerBottom(left_, vL), layerBottom(right_, vR), vL, vR);
         push(plainPair(ige, vL, vR), vL, vR);
     }
 
@@ -281,10 +288,10 @@ private:
     ColumnPair noCommonLayerPair()
     {
         ColumnSide leftSide =
-            makeSide(left_, kSurfaceDepthText, depthText(left_.depth), mouth(left_),
+            makeSide(left_, kSurfaceDepthText, left_.depthTextAt(left_.depth), mouth(left_),
                      layerBottom(left_, left_.depth), collectLayersBetween(left_, 0, left_.depth));
         ColumnSide rightSide =
-            makeSide(right_, kSurfaceDepthText, depthText(right_.depth), mouth(right_),
+            makeSide(right_, kSurfaceDepthText, right_.depthTextAt(right_.depth), mouth(right_),
                      layerBottom(right_, right_.depth), collectLayersBetween(right_, 0, right_.depth));
         return {kNoLayerKey, 0, kPairNoCommonLayer, std::move(leftSide), std::move(rightSide)};
     }

@@ -4,10 +4,10 @@
 #include "platform/files.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "support/compound_file_builder.h"
+#include "support/converter_process.h"
 #include "support/old_record_builder.h"
 
 #include <gtest/gtest.h>
@@ -113,15 +113,9 @@ protected:
     {
         path_ = home_.filePath(name);
         saveFile(path_, bytes);
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(KV_LAYERMIGRATOR), {QStringLiteral("-") + path_});
-        EXPECT_TRUE(program.waitForFinished(30000));
-        errors_ = QString::fromUtf8(program.readAllStandardError());
-        return program.exitCode();
+        const test::ConverterExit exit = test::runConverterProgram(QStringLiteral(KV_LAYERMIGRATOR), path_);
+        errors_ = exit.errors;
+        return exit.code;
     }
 
     Ref<DBStratigraphicColumn> converted() const { return readStratigraphicColumn(path_, readFile(path_)); }
@@ -258,6 +252,26 @@ TEST_F(LayerMigrator, AFileItCannotConvertIsLeftAsItWas)
         EXPECT_EQ(QDir(home_.path()).entryList(QDir::Files).size(), 1) << "no other file";
         QFile::remove(path_);
     }
+}
+
+} // namespace
+} // namespace kv
+
+namespace kv {
+namespace {
+
+TEST(LayerMigratorReader, TellsAFileThatIsNoCompoundDocumentUnderItsOwnSinkAlone)
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("Песок.STR"));
+    saveFile(path, "StratigraphicDB");
+    std::vector<std::wstring> told;
+    std::vector<std::wstring> reported;
+    const auto writer = oldColumnFileReader([&](const std::wstring& m) { told.push_back(m); })(
+        path, [&](const std::wstring& m) { reported.push_back(m); });
+    EXPECT_FALSE(writer);
+    EXPECT_EQ(told, std::vector<std::wstring>{kOldColumnNotCompoundError});
+    EXPECT_TRUE(reported.empty());
 }
 
 } // namespace

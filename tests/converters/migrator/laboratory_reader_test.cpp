@@ -1,11 +1,15 @@
 #include "constants/old_format.h"
+#include "converters/migrator/converted_project_writer.h"
+#include "converters/migrator/old_project_file.h"
 #include "converters/migrator/section_readers.h"
+#include "model/project/file/db_from_file_v104_factory.h"
 
-#include "converters/migrator/old_section_builder.h"
+#include "converters/migrator/old_section.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +17,7 @@ namespace kv {
 namespace {
 
 using test::CompoundEntry;
-using test::failureOf;
+using test::failsAsDamaged;
 using test::oldDataStorage;
 using test::OldRecordBuilder;
 using test::standardErrorOf;
@@ -221,7 +225,7 @@ CompoundEntry inputUnit(std::int32_t unit)
 DBProjectProxy readLab(const std::vector<CompoundEntry>& storages)
 {
     DBProjectProxy project;
-    readLaboratory(test::openSection(storages), project);
+    readLaboratory(test::oldSection(storages), project);
     return project;
 }
 
@@ -287,7 +291,7 @@ TEST(LaboratoryReader, SoilIndexValuesOfEveryVersionReplaceTheDefaultsSortedByCo
         DBProjectProxy project;
         project.labDefaultValues = {codeValue(9, true, L"old")};
         readLaboratory(
-            test::openSection({oldDataStorage(kOldSoilIndicesData, version, soilIndexData(version))}),
+            test::oldSection({oldDataStorage(kOldSoilIndicesData, version, soilIndexData(version))}),
             project);
         EXPECT_EQ(project.labDefaultValues,
                   (std::vector<LabCodeValue>{codeValue(2, secondSet, kCyrillic), codeValue(5, true, L"a"),
@@ -300,7 +304,7 @@ TEST(LaboratoryReader, SoilIndexValuesOfEveryVersionReplaceTheDefaultsSortedByCo
                                     OldRecordBuilder().int32(-1).bytes("rest").data()}) {
         DBProjectProxy project;
         project.labDefaultValues = {codeValue(9, true, L"old")};
-        readLaboratory(test::openSection({oldDataStorage(kOldSoilIndicesData, 101, data)}), project);
+        readLaboratory(test::oldSection({oldDataStorage(kOldSoilIndicesData, 101, data)}), project);
         EXPECT_TRUE(project.labDefaultValues.empty());
     }
 }
@@ -342,7 +346,7 @@ TEST(LaboratoryReader, ShearTextsOfEveryVersionReplaceTheDefaultsSortedByCode)
     DBProjectProxy project;
     project.labDefaultTexts = {{9, L"old"}};
     readLaboratory(
-        test::openSection({oldDataStorage(kOldShearData, 101, OldRecordBuilder().int32(-2222).data())}),
+        test::oldSection({oldDataStorage(kOldShearData, 101, OldRecordBuilder().int32(-2222).data())}),
         project);
     EXPECT_TRUE(project.labDefaultTexts.empty());
     EXPECT_TRUE(readLab({}).labDefaultTexts.empty());
@@ -423,7 +427,10 @@ TEST(LaboratoryReader, CompressionStoragesOfEveryVersionGiveRowsSortedByCodeAndR
              {104, compressionData(104, rows, rings), {}, {}, 1},
          }) {
         std::vector<CompoundEntry> storages = c.inSection;
-        storages.push_back(oldDataStorage(kOldCompressionData, c.version, c.data, c.inCompression));
+        CompoundEntry compression = oldDataStorage(kOldCompressionData, c.version, c.data);
+        compression.children.insert(compression.children.begin(), c.inCompression.begin(),
+                                    c.inCompression.end());
+        storages.push_back(compression);
         storages.push_back(compressionTests());
         DBProjectProxy project = readLab(storages);
         EXPECT_EQ(project.labDefaultTriples,
@@ -603,11 +610,11 @@ TEST(LaboratoryReader, ARegisterReplacesTheSamplesAndItsLaboratoryNumberIsUnsign
 {
     DBProjectProxy project;
     project.labSamples.add(orderBySampleKey({L"1", L"1"}), {L"1", L"1"}, LabSampleData{});
-    readLaboratory(test::openSection({registerStorage(103, {{1, "5", "1", 30, -1}})}), project);
+    readLaboratory(test::oldSection({registerStorage(103, {{1, "5", "1", 30, -1}})}), project);
     EXPECT_EQ(sampleKeys(project), (std::vector<TextPair>{{L"5", L"1"}}));
     EXPECT_EQ(sampleOf(project, L"5", L"1").text, L"4294967295");
 
-    readLaboratory(test::openSection({registerStorage(103, {})}), project);
+    readLaboratory(test::oldSection({registerStorage(103, {})}), project);
     EXPECT_TRUE(project.labSamples.empty());
     // Without a register the manual numbers set only their option.
     project = readLab({oldDataStorage(kOldManualLabNumbersData, 103, manualNumbers())});
@@ -620,8 +627,8 @@ TEST(LaboratoryReader, AFractionOutsideTheOlderScaleIsDamageAndLeavesTheSamples)
     Entry entry{1, "1", "1", -1};
     entry.fractions = {{1, {"a"}}, {17, {"b"}}};
     DBProjectProxy project;
-    EXPECT_EQ(failureOf([&] { readLaboratory(test::openSection({registerStorage(102, {entry})}), project); }),
-              kOldProjectDamagedError);
+    EXPECT_TRUE(
+        failsAsDamaged([&] { readLaboratory(test::oldSection({registerStorage(102, {entry})}), project); }));
     EXPECT_TRUE(project.labSamples.empty());
 }
 
@@ -639,17 +646,58 @@ TEST(LaboratoryReader, AMarkedRegisterIsReadToItsEndAndNamedAsNotConverted)
 
     DBProjectProxy project;
     EXPECT_EQ(standardErrorOf([&] {
-                  readLaboratory(test::openSection({oldDataStorage(kOldSampleRegisterData, 101, complete)}),
+                  readLaboratory(test::oldSection({oldDataStorage(kOldSampleRegisterData, 101, complete)}),
                                  project);
               }),
               "STORAGE_REESTR_DATA: record version 101, not converted\n");
     EXPECT_TRUE(project.labSamples.empty());
     for (const std::size_t cut : {complete.size() - 4, complete.size() / 2, std::size_t{30}})
-        EXPECT_EQ(failureOf([&] {
-                      readLab({oldDataStorage(kOldSampleRegisterData, 101, complete.substr(0, cut))});
-                  }),
-                  kOldProjectDamagedError)
-            << cut;
+        EXPECT_TRUE(failsAsDamaged([&] {
+            readLab({oldDataStorage(kOldSampleRegisterData, 101, complete.substr(0, cut))});
+        })) << cut;
+}
+
+TEST(LaboratoryReader, AnOlderProjectKeepsItsLaboratoryInTheWrittenFile)
+{
+    std::vector<Entry> entries = registerEntries();
+    std::erase_if(entries, [](const Entry& entry) { return entry.point == "07" || entry.point == "7"; });
+    const std::string file = test::buildCompoundFile(
+        {test::compoundStream(L"VERSION_PROJECT",
+                              OldRecordBuilder().int32(103).int32(0).int32(0).int32(1).data()),
+         test::compoundStorage(
+             L"STORAGE_PRJ",
+             {test::compoundStorage(
+                 L"PRJ_DATA",
+                 {test::compoundStorage(
+                     L"STORAGE_LAB_PROBY",
+                     {oldDataStorage(kOldSoilIndicesData, 103, soilIndexData(103)),
+                      oldDataStorage(kOldShearData, 103, shearData(103)),
+                      oldDataStorage(kOldCompressionData, 102,
+                                     compressionData(102, {{2, {"a", "b", "c"}}}, {{1, 21, 1.5, 2.5}})),
+                      oldDataStorage(kOldCompressionRowsData, 101,
+                                     OldRecordBuilder().real64(1.25).real64(3.5).real64(0.125).data()),
+                      oldDataStorage(kOldRockGroundData, 104, rockGrounds(104)),
+                      oldDataStorage(kOldManualLabNumbersData, 100, manualNumbers()),
+                      registerStorage(103, entries)})})})});
+    const auto converted = readOldProject(file, L"obj.KVR", [](const std::wstring&) {});
+    ASSERT_TRUE(converted);
+    ASSERT_EQ(converted->labSamples.size(), 5u);
+    std::ostringstream written;
+    writeConvertedProject(written, *converted);
+    const Ref<DBProject> project =
+        makeRef<DBFromFilev104Factory>(QStringLiteral("obj.KVR"), written.str())->create();
+
+    EXPECT_EQ(project->getLabDefaultValues(), converted->labDefaultValues);
+    EXPECT_EQ(project->getLabDefaultTexts(), converted->labDefaultTexts);
+    EXPECT_EQ(project->getLabDefaultTriples(), converted->labDefaultTriples);
+    EXPECT_EQ(project->getLabNumbers(), (LabNumbers{1.25f, 3.5f, 0.125f}));
+    EXPECT_EQ(project->getLabOptionC(), 4);
+    ASSERT_EQ(project->getLabSamples().size(), converted->labSamples.size());
+    for (const auto& [key, sample] : converted->labSamples.entries()) {
+        const auto read = project->getLabSamples().find(key);
+        ASSERT_NE(read, project->getLabSamples().end());
+        EXPECT_EQ(read->second, sample) << QString::fromStdWString(key.first).toStdString();
+    }
 }
 
 // ---- Damage and versions left out ----
@@ -682,7 +730,7 @@ TEST(LaboratoryReader, EveryStorageCutShortIsDamage)
         for (const std::size_t cut : {data.size() - 1, data.size() / 2}) {
             CompoundEntry cutShort = storage;
             cutShort.children.back().children.front().bytes = data.substr(0, cut);
-            EXPECT_EQ(failureOf([&] { readLab({cutShort}); }), kOldProjectDamagedError)
+            EXPECT_TRUE(failsAsDamaged([&] { readLab({cutShort}); }))
                 << QString::fromStdWString(storage.name).toStdString() << " cut at " << cut;
         }
     }
@@ -695,7 +743,7 @@ TEST(LaboratoryReader, AHugeCountIsDamageBeforeAnythingIsRead)
              {kOldShearData, huge},
              {kOldCompressionData, huge},
              {kOldSampleRegisterData, OldRecordBuilder().int32(0).int32(0).int32(0x7FFFFFFF).data()}})
-        EXPECT_EQ(failureOf([&] { readLab({oldDataStorage(name, 104, data)}); }), kOldProjectDamagedError);
+        EXPECT_TRUE(failsAsDamaged([&] { readLab({oldDataStorage(name, 104, data)}); }));
     // A negative count reads no records.
     EXPECT_TRUE(readLab({oldDataStorage(kOldShearData, 102, OldRecordBuilder().int32(-4).data())})
                     .labDefaultTexts.empty());
@@ -703,13 +751,13 @@ TEST(LaboratoryReader, AHugeCountIsDamageBeforeAnythingIsRead)
 
 TEST(LaboratoryReader, AListedStreamThatCannotBeOpenedIsDamage)
 {
-    std::string file = test::buildSectionFile({oldDataStorage(kOldShearData, 102, std::string(5000, 'x'))});
+    std::string file = test::buildCompoundFile(
+        {test::compoundStorage(L"SECTION", {oldDataStorage(kOldShearData, 102, std::string(5000, 'x'))})});
     test::pointEntryBeyondFile(file, L"STORAGE_DATA", 1);
-    EXPECT_EQ(failureOf([&] {
-                  DBProjectProxy project;
-                  readLaboratory(test::openSection(file), project);
-              }),
-              kOldProjectDamagedError);
+    EXPECT_TRUE(failsAsDamaged([&] {
+        DBProjectProxy project;
+        readLaboratory(CompoundFile::open(file)->root().storage(L"SECTION").value(), project);
+    }));
 }
 
 TEST(LaboratoryReader, StoragesLeftOutAreNamedAndChangeNothing)
@@ -717,7 +765,7 @@ TEST(LaboratoryReader, StoragesLeftOutAreNamedAndChangeNothing)
     const std::string data = OldRecordBuilder().int32(2).int32(5).data();
     DBProjectProxy project;
     const std::string named = standardErrorOf([&] {
-        readLaboratory(test::openSection({
+        readLaboratory(test::oldSection({
                            oldDataStorage(kOldGroundClassData, 102, data),
                            oldDataStorage(kOldShearData, std::nullopt, data),
                            oldDataStorage(kOldSwellingData, std::nullopt, data),

@@ -1,11 +1,15 @@
 #include "constants/old_format.h"
+#include "converters/migrator/converted_project_writer.h"
+#include "converters/migrator/old_project_file.h"
 #include "converters/migrator/section_readers.h"
+#include "model/project/file/db_from_file_v104_factory.h"
 
-#include "converters/migrator/old_section_builder.h"
+#include "converters/migrator/old_section.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +17,7 @@ namespace kv {
 namespace {
 
 using test::CompoundEntry;
-using test::failureOf;
+using test::failsAsDamaged;
 using test::oldDataStorage;
 using test::OldRecordBuilder;
 using test::standardErrorOf;
@@ -23,7 +27,7 @@ const std::string kCyrillicBytes = "\xD1\xEA\xE2\x31"; // "Скв1" in Windows-1
 DBProjectProxy readProbing(const std::vector<CompoundEntry>& storages)
 {
     DBProjectProxy project;
-    readStaticProbing(test::openSection(storages), project);
+    readStaticProbing(test::oldSection(storages), project);
     return project;
 }
 
@@ -331,6 +335,44 @@ TEST(StaticProbingReader, StoragesLeftOutAreReadToTheirEndAndNamed)
         "STORAGE_STAT_ZOND_DATA: no record version, not converted\n");
 }
 
+TEST(StaticProbingReader, AnOlderProjectKeepsItsStaticProbingInTheWrittenFile)
+{
+    const std::vector<Sounding> soundings{{"2", "I", "P1", "01.02.2015", {{"1", "2", "3", "4", "5"}}},
+                                          {"1", "II", "B", "03.04.2016", {}}};
+    const std::string file = test::buildCompoundFile(
+        {test::compoundStream(L"VERSION_PROJECT",
+                              OldRecordBuilder().int32(103).int32(0).int32(0).int32(1).data()),
+         test::compoundStorage(
+             L"STORAGE_PRJ",
+             {test::compoundStorage(
+                 L"PRJ_DATA",
+                 {test::compoundStorage(
+                     L"STORAGE_STAT_ZOND",
+                     {oldDataStorage(kOldProbingMainData, 101, mainSettings()),
+                      soundingStorage(103, soundings),
+                      oldDataStorage(kOldProbeCalibrationData, 103,
+                                     calibrationData(103, kCalibrationTexts, 1, 1)),
+                      oldDataStorage(kOldRigCalibrationData, 101, rigCalibrations({{"R1", 1.26}})),
+                      oldDataStorage(kOldProbingScalesData, 101,
+                                     OldRecordBuilder().int32(1).int32(2).int32(3).int32(4).data())})})})});
+    const auto converted = readOldProject(file, L"obj.KVR", [](const std::wstring&) {});
+    ASSERT_TRUE(converted);
+    ASSERT_EQ(converted->probeCalibrations.size(), 3u); // P1, R1 and the default of B
+    std::ostringstream written;
+    writeConvertedProject(written, *converted);
+    const Ref<DBProject> project =
+        makeRef<DBFromFilev104Factory>(QStringLiteral("obj.KVR"), written.str())->create();
+
+    EXPECT_EQ(project->getProbeCalibrations(), converted->probeCalibrations);
+    EXPECT_TRUE(project->getSoundingFlagA());
+    EXPECT_TRUE(project->getSoundingFlagB());
+    EXPECT_EQ(project->getSoundingGraphOptions(), (SoundingGraphOptions{3, 4, 1, 2}));
+    EXPECT_EQ(project->getSoundingCoefficients().size(), 3u);
+    std::vector<std::pair<TripleTextEntry, SoundingReadings>> read(project->getSoundings().begin(),
+                                                                   project->getSoundings().end());
+    EXPECT_EQ(read, soundingsOf(*converted));
+}
+
 TEST(StaticProbingReader, EveryStorageCutShortIsDamage)
 {
     const std::vector<Sounding> soundings{{"1", "I", "A", "D", {{"1", "2", "3", "4", "5"}}}};
@@ -351,18 +393,16 @@ TEST(StaticProbingReader, EveryStorageCutShortIsDamage)
         for (const std::size_t cut : {data.size() - 1, data.size() / 2}) {
             CompoundEntry cutShort = storage;
             cutShort.children.back().children.front().bytes = data.substr(0, cut);
-            EXPECT_EQ(failureOf([&] { readProbing({cutShort}); }), kOldProjectDamagedError)
+            EXPECT_TRUE(failsAsDamaged([&] { readProbing({cutShort}); }))
                 << QString::fromStdWString(storage.name).toStdString() << " cut at " << cut;
         }
     }
     // A reading count beyond the rest of the stream is damage before anything is read.
-    EXPECT_EQ(
-        failureOf([&] {
-            readProbing({oldDataStorage(
-                kOldSoundingsData, 102,
-                OldRecordBuilder().int32(1).line("1").line("").line("I").line("").int32(0x7FFFFFF).data())});
-        }),
-        kOldProjectDamagedError);
+    EXPECT_TRUE(failsAsDamaged([&] {
+        readProbing({oldDataStorage(
+            kOldSoundingsData, 102,
+            OldRecordBuilder().int32(1).line("1").line("").line("I").line("").int32(0x7FFFFFF).data())});
+    }));
 }
 
 } // namespace

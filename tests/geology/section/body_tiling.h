@@ -8,6 +8,7 @@
 #include <cmath>
 #include <random>
 #include <sstream>
+#include <string>
 #include <vector>
 
 // Checks a set of layer bodies between the two facing column edges of a pair: each body is a simple
@@ -202,6 +203,30 @@ inline void expectSameOutline(const std::vector<SpacePoint>& actual, const std::
         const SpacePoint& a = actual[(start + i) % actual.size()];
         EXPECT_NEAR(a.x, expected[i].x, tolerance) << "x";
         EXPECT_NEAR(a.y, expected[i].y, tolerance) << "y";
+    }
+}
+
+/// A body as a hand-worked table gives it; its anchor is checked where its x is not 0.
+struct ExpectedBody
+{
+    std::wstring text;
+    std::vector<SpacePoint> contour;
+    SpacePoint anchor{};
+};
+
+/// The bodies in the expected order, each with its text, outline (within `tolerance`) and anchor.
+inline void expectBodies(const LayerCases& bodies, const std::vector<ExpectedBody>& expected,
+                         double tolerance)
+{
+    ASSERT_EQ(bodies.size(), expected.size());
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bodies[i].text, expected[i].text);
+        expectSameOutline(bodies[i].contour, expected[i].contour, tolerance);
+        if (expected[i].anchor.x != 0) {
+            EXPECT_NEAR(bodies[i].anchor.x, expected[i].anchor.x, 1e-4);
+            EXPECT_NEAR(bodies[i].anchor.y, expected[i].anchor.y, 1e-4);
+        }
     }
 }
 

@@ -54,13 +54,6 @@ LayerCases build(Build what, const ColumnPair& pair, const BodyBuilder& bodies)
     return {};
 }
 
-struct Expected
-{
-    std::wstring text;
-    Points contour;
-    SpacePoint anchor;
-};
-
 struct Row
 {
     const char* name;
@@ -68,7 +61,7 @@ struct Row
     ColumnPair pair;
     Points ground;
     bool nameNearHole;
-    std::vector<Expected> bodies;
+    std::vector<tiling::ExpectedBody> bodies;
 };
 
 // Hand-worked pairs on level and steep spans, with and without a ground above the top line.
@@ -145,17 +138,9 @@ TEST(CaseBuildersTest, BodiesLieOnTheirHandWorkedCorners)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const LayerCases bodies = build(row.what, row.pair, BodyBuilder(row.nameNearHole, row.ground));
-        ASSERT_EQ(bodies.size(), row.bodies.size());
-        for (std::size_t i = 0; i < bodies.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(bodies[i].text, row.bodies[i].text);
-            tiling::expectSameOutline(bodies[i].contour, row.bodies[i].contour, 3e-3);
-            if (row.bodies[i].anchor.x != 0) {
-                EXPECT_NEAR(bodies[i].anchor.x, row.bodies[i].anchor.x, 1e-4);
-                EXPECT_NEAR(bodies[i].anchor.y, row.bodies[i].anchor.y, 1e-4);
-            }
-            EXPECT_TRUE(bodies[i].corners.size() <= 1);
-        }
+        tiling::expectBodies(bodies, row.bodies, 3e-3);
+        for (const LayerCase& body : bodies)
+            EXPECT_TRUE(body.corners.size() <= 1);
         EXPECT_TRUE(tiling::tilesPair(row.pair, bodies, row.ground));
     }
 }

@@ -10,9 +10,14 @@ namespace kv {
 namespace {
 
 /// Every member written as one byte gives its low byte.
+std::uint8_t lowByte(int value)
+{
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+
 void writeLowByte(std::ostream& out, int value)
 {
-    writeByte(out, static_cast<std::uint8_t>(value & 0xFF));
+    writeByte(out, lowByte(value));
 }
 
 template <class Table, class WriteEntry>
@@ -22,17 +27,15 @@ void writeTable(std::ostream& out, const Table& table, WriteEntry writeEntry)
                  [&](std::ostream& o, const auto& entry) { writeEntry(o, entry.first, entry.second); });
 }
 
-void writeHeader(std::ostream& out, const IDBProject& project)
+ProjectHeader headerOf(const IDBProject& project)
 {
-    writeBytes(out, kProjectFileMagic);
-    writeInt32(out, kProjectFileVersion);
-    writeLowByte(out, project.getGranGostLaboratory());
-    writeLowByte(out, project.getHeaderOptionB());
-    writeString(out, project.getFileName());
-    writeString(out, project.getCode());
-    writeString(out, project.getName());
-    writeString(out, project.getFolder());
-    writeLowByte(out, project.getTypeObject());
+    return {lowByte(project.getGranGostLaboratory()),
+            lowByte(project.getHeaderOptionB()),
+            project.getFileName(),
+            project.getCode(),
+            project.getName(),
+            project.getFolder(),
+            lowByte(project.getTypeObject())};
 }
 
 void writeLabCodeValue(std::ostream& out, const LabCodeValue& value)
@@ -83,18 +86,10 @@ void writeLabTableRow(std::ostream& out, const LabTableRow& row)
 
 void writeLaboratory(std::ostream& out, const IDBProject& project)
 {
-    writeBool(out, project.getLabOptionA());
-    writeLowByte(out, project.getLabOptionB());
-    writeLowByte(out, project.getLabOptionC());
-    writeLowByte(out, project.getCompressionInputUnit());
-    writeCounted(out, project.getLabDefaultValues(), writeLabCodeValue);
-    writeCounted(out, project.getLabDefaultTexts(), writeLabCodeText);
-    writeCounted(out, project.getLabDefaultTriples(), writeLabCodeTriple);
-    writeCounted(out, project.getLabDefaultRows(), writeLabCodeRow);
-    const LabNumbers& numbers = project.getLabNumbers();
-    writeFloat(out, numbers.third);
-    writeFloat(out, numbers.first);
-    writeFloat(out, numbers.second);
+    writeLaboratoryDefaults(out, {project.getLabOptionA(), project.getLabOptionB(), project.getLabOptionC(),
+                                  project.getCompressionInputUnit(), project.getLabDefaultValues(),
+                                  project.getLabDefaultTexts(), project.getLabDefaultTriples(),
+                                  project.getLabDefaultRows(), project.getLabNumbers()});
     writeTable(out, project.getLabSamples(), writeLabSampleEntry);
 }
 
@@ -102,13 +97,6 @@ void writeSoundingSoilType(std::ostream& out, const std::wstring& igeName, int t
 {
     writeString(out, igeName);
     writeLowByte(out, type);
-}
-
-void writeSoundingCoefficients(std::ostream& out, int key, const SoundingCoefficients& coefficients)
-{
-    writeLowByte(out, key);
-    for (std::uint32_t bits : coefficients.bits)
-        writeUInt32(out, bits);
 }
 
 void writeProbeCalibration(std::ostream& out, const ProbeCalibration& c)
@@ -122,12 +110,9 @@ void writeStaticProbing(std::ostream& out, const IDBProject& project)
 {
     writeTable(out, project.getSoundings(), writeSoundingEntry);
     writeTable(out, project.getSoundingSoilTypes(), writeSoundingSoilType);
-    writeTable(out, project.getSoundingCoefficients(), writeSoundingCoefficients);
-    writeCounted(out, project.getProbeCalibrations(), writeProbeCalibration);
-    writeBool(out, project.getSoundingFlagA());
-    writeBool(out, project.getSoundingFlagB());
-    for (int option : project.getSoundingGraphOptions())
-        writeLowByte(out, option);
+    writeTable(out, project.getSoundingCoefficients(), writeSoundingCoefficientsEntry);
+    writeProbingSettings(out, project.getProbeCalibrations(), project.getSoundingFlagA(),
+                         project.getSoundingFlagB(), project.getSoundingGraphOptions());
 }
 
 void writeLayers(std::ostream& out, std::initializer_list<const std::wstring*> layers)
@@ -138,15 +123,7 @@ void writeLayers(std::ostream& out, std::initializer_list<const std::wstring*> l
 
 void writeView(std::ostream& out, int zoom, const PlanePoint& offset, const PlaneRect& rect)
 {
-    writeInt32(out, zoom);
-    for (float value : {offset.x, offset.y, rect.getX(), rect.getY(), rect.getWidth(), rect.getHeight()})
-        writeFloat(out, value);
-}
-
-void writeTerrainLevels(std::ostream& out, int kind, const std::vector<std::wstring>& texts)
-{
-    writeLowByte(out, kind);
-    writeCounted(out, texts, [](std::ostream& o, const std::wstring& text) { writeString(o, text); });
+    writeDrawingView(out, {zoom, offset, rect});
 }
 
 void writeSections(std::ostream& out, const IDBProject& p)
@@ -167,7 +144,7 @@ void writeSections(std::ostream& out, const IDBProject& p)
     writeDrawingEntities(out, p.getTerrainModelEntities());
     writeCounted(out, p.getTerrainModelPlanes(),
                  [](std::ostream& o, const Ref<GLPlaneDB>& plane) { writeTerrainPlane(o, *plane); });
-    writeTable(out, p.getTerrainModelLevels(), writeTerrainLevels);
+    writeTable(out, p.getTerrainModelLevels(), writeTerrainLevelsEntry);
 
     writeLayers(out, {&p.getProfileFile(), &p.getProfileGeologyFile(), &p.getProfileLinesLayer(),
                       &p.getProfileHatchLayer(), &p.getProfileTextLayer(), &p.getProfileGraphLayer()});
@@ -197,6 +174,65 @@ void writePictureBytes(std::ostream& out, const std::vector<std::uint8_t>& bytes
 }
 
 } // namespace
+
+void writeProjectHeader(std::ostream& out, const ProjectHeader& header)
+{
+    writeBytes(out, kProjectFileMagic);
+    writeInt32(out, kProjectFileVersion);
+    writeByte(out, header.granGostLaboratory);
+    writeByte(out, header.headerOptionB);
+    writeString(out, header.fileName);
+    writeString(out, header.code);
+    writeString(out, header.name);
+    writeString(out, header.folder);
+    writeByte(out, header.typeObject);
+}
+
+void writeLaboratoryDefaults(std::ostream& out, const LaboratoryDefaults& defaults)
+{
+    writeBool(out, defaults.optionA);
+    writeLowByte(out, defaults.optionB);
+    writeLowByte(out, defaults.optionC);
+    writeLowByte(out, defaults.compressionInputUnit);
+    writeCounted(out, defaults.values, writeLabCodeValue);
+    writeCounted(out, defaults.texts, writeLabCodeText);
+    writeCounted(out, defaults.triples, writeLabCodeTriple);
+    writeCounted(out, defaults.rows, writeLabCodeRow);
+    writeFloat(out, defaults.numbers.third);
+    writeFloat(out, defaults.numbers.first);
+    writeFloat(out, defaults.numbers.second);
+}
+
+void writeSoundingCoefficientsEntry(std::ostream& out, int key, const SoundingCoefficients& coefficients)
+{
+    writeLowByte(out, key);
+    for (std::uint32_t bits : coefficients.bits)
+        writeUInt32(out, bits);
+}
+
+void writeProbingSettings(std::ostream& out, const std::vector<ProbeCalibration>& calibrations, bool flagA,
+                          bool flagB, const SoundingGraphOptions& options)
+{
+    writeCounted(out, calibrations, writeProbeCalibration);
+    writeBool(out, flagA);
+    writeBool(out, flagB);
+    for (int option : options)
+        writeLowByte(out, option);
+}
+
+void writeDrawingView(std::ostream& out, const DrawingView& view)
+{
+    writeInt32(out, view.zoom);
+    for (float value : {view.offset.x, view.offset.y, view.rect.getX(), view.rect.getY(),
+                        view.rect.getWidth(), view.rect.getHeight()})
+        writeFloat(out, value);
+}
+
+void writeTerrainLevelsEntry(std::ostream& out, int kind, const std::vector<std::wstring>& texts)
+{
+    writeLowByte(out, kind);
+    writeCounted(out, texts, [](std::ostream& o, const std::wstring& text) { writeString(o, text); });
+}
 
 void writePointEntry(std::ostream& out, const std::wstring& name, const PointEntry& point)
 {
@@ -344,7 +380,7 @@ void writeStratigraphicIgeEntry(std::ostream& out, const std::wstring& igeName,
 
 void writeProjectFile(std::ostream& out, const IDBProject& project)
 {
-    writeHeader(out, project);
+    writeProjectHeader(out, headerOf(project));
     writeTable(out, project.getPoints(), writePointEntry);
     writeTable(out, project.getLithology(), writeLithologyEntry);
     writeTable(out, project.getSamples(), writeSampleEntry);

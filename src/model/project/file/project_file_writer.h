@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/project/file/project_header.h"
 #include "model/project/idb_project.h"
 
 #include <QString>
@@ -37,5 +38,34 @@ void writeIgkColumnEntry(std::ostream& out, const std::wstring& columnName,
 void writeChemistryEntry(std::ostream& out, const TextPair& key, const ChemistryAnalysis& analysis);
 void writeStratigraphicIgeEntry(std::ostream& out, const std::wstring& igeName,
                                 const StratigraphicParam& param);
+
+// The fixed parts of the sections around their tables, for the same reason.
+
+/// The magic field and the version, then the header fields.
+void writeProjectHeader(std::ostream& out, const ProjectHeader& header);
+
+/// The laboratory section before its samples.
+struct LaboratoryDefaults
+{
+    bool optionA = false;
+    int optionB = 0;
+    int optionC = 0;
+    int compressionInputUnit = 1;
+    const std::vector<LabCodeValue>& values;
+    const std::vector<LabCodeText>& texts;
+    const std::vector<LabCodeTriple>& triples;
+    const std::vector<LabCodeRow>& rows;
+    const LabNumbers& numbers;
+};
+void writeLaboratoryDefaults(std::ostream& out, const LaboratoryDefaults& defaults);
+
+void writeSoundingCoefficientsEntry(std::ostream& out, int key, const SoundingCoefficients& coefficients);
+/// The static-probing section after its three tables.
+void writeProbingSettings(std::ostream& out, const std::vector<ProbeCalibration>& calibrations, bool flagA,
+                          bool flagB, const SoundingGraphOptions& options);
+
+/// The view of a section or profile.
+void writeDrawingView(std::ostream& out, const DrawingView& view);
+void writeTerrainLevelsEntry(std::ostream& out, int kind, const std::vector<std::wstring>& texts);
 
 } // namespace kv

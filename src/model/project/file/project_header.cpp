@@ -2,6 +2,7 @@
 
 #include "base/mexception.h"
 #include "model/project/file/project_file_fields.h"
+#include "model/project/file/project_file_writer.h"
 #include "platform/binary.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -37,17 +38,6 @@ ProjectHeader readFields(ByteReader& reader)
     header.folder = reader.readSizedString();
     header.typeObject = reader.readByte();
     return header;
-}
-
-void writeFields(std::ostream& out, const ProjectHeader& header)
-{
-    writeByte(out, header.granGostLaboratory);
-    writeByte(out, header.headerOptionB);
-    writeString(out, header.fileName);
-    writeString(out, header.code);
-    writeString(out, header.name);
-    writeString(out, header.folder);
-    writeByte(out, header.typeObject);
 }
 
 /// Reads the header from the file's first bytes, taking more only when its texts reach further.
@@ -105,14 +95,12 @@ void storeProjectLocation(const QString& path, const std::wstring& folder, const
     std::string bytes = readFile(path);
     if (!isCurrentStart(bytes))
         throw MException(kNotCurrentError + path.toStdWString());
-    const std::string start = bytes.substr(0, kHeaderStartSize);
     ByteReader reader(bytes.substr(kHeaderStartSize));
     ProjectHeader header = readFields(reader);
     header.folder = folder;
     header.fileName = fileName;
     std::ostringstream out;
-    writeBytes(out, start);
-    writeFields(out, header);
+    writeProjectHeader(out, header);
     writeBytes(out, std::string_view(bytes).substr(kHeaderStartSize + reader.position()));
     saveFile(path, out.view());
 }
