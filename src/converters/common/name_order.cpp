@@ -44,11 +44,6 @@ std::string cString(std::string_view text)
 
 } // namespace
 
-double leadingReal(std::string_view text)
-{
-    return strtod_l(cString(text).c_str(), nullptr, cLocale());
-}
-
 std::optional<float> leadingFloat(std::string_view text)
 {
     const std::string terminated = cString(text);

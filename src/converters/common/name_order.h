@@ -15,10 +15,8 @@ namespace kv {
 /// digits; 0 when there are none. Values beyond 32 bits are clamped.
 std::int32_t leadingInteger(std::string_view name);
 
-/// The leading number of a text as the C library's `atof` reads it in the "C" locale (blanks, a
-/// sign, digits with a "." and an exponent); 0 when the text does not begin with a number.
-double leadingReal(std::string_view text);
-/// The same as a 32-bit float, the way `stof` reads it: none when the text does not begin with a
+/// The leading number of a text as a 32-bit float, the way `stof` reads it in the "C" locale
+/// (blanks, a sign, digits with a "." and an exponent): none when the text does not begin with a
 /// number or the number is out of a float's range.
 std::optional<float> leadingFloat(std::string_view text);
 

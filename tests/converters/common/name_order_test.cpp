@@ -34,24 +34,17 @@ TEST(NameOrder, ReadsTheLeadingIntegerAsTheCLibraryDoes)
         EXPECT_EQ(leadingInteger(name), value) << name;
 }
 
-TEST(NameOrder, ReadsTheLeadingRealInTheCLocale)
+TEST(NameOrder, ReadsTheLeadingFloatAsStofDoes)
 {
-    struct Case
-    {
-        std::string_view text;
-        double real;
-        std::optional<float> single;
-    };
-    for (const Case& c : std::vector<Case>{{" 2.5m", 2.5, 2.5f},
-                                           {"1,5", 1.0, 1.0f},
-                                           {"-3e2", -300.0, -300.0f},
-                                           {"", 0.0, std::nullopt},
-                                           {"abc", 0.0, std::nullopt},
-                                           {"1e39", 1e39, std::nullopt},
-                                           {std::string_view("7\0 8", 4), 7.0, 7.0f}}) {
-        EXPECT_EQ(leadingReal(c.text), c.real) << c.text;
-        EXPECT_EQ(leadingFloat(c.text), c.single) << c.text;
-    }
+    for (const auto& [text, read] :
+         std::vector<std::pair<std::string_view, std::optional<float>>>{{" 2.5m", 2.5f},
+                                                                        {"1,5", 1.0f},
+                                                                        {"-3e2", -300.0f},
+                                                                        {"", std::nullopt},
+                                                                        {"abc", std::nullopt},
+                                                                        {"1e39", std::nullopt},
+                                                                        {std::string_view("7\0 8", 4), 7.0f}})
+        EXPECT_EQ(leadingFloat(text), read) << text;
 }
 
 TEST(NameOrder, OrdersNamesByValueThenByBytes)
