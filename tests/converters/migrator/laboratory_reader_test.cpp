@@ -1,15 +1,13 @@
 #include "constants/old_format.h"
-#include "converters/migrator/converted_project_writer.h"
-#include "converters/migrator/old_project_file.h"
 #include "converters/migrator/section_readers.h"
-#include "model/project/file/db_from_file_v104_factory.h"
 
+#include "converters/migrator/old_project_builder.h"
+#include "converters/migrator/old_project_checks.h"
 #include "converters/migrator/old_section.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -661,31 +659,22 @@ TEST(LaboratoryReader, AnOlderProjectKeepsItsLaboratoryInTheWrittenFile)
 {
     std::vector<Entry> entries = registerEntries();
     std::erase_if(entries, [](const Entry& entry) { return entry.point == "07" || entry.point == "7"; });
-    const std::string file = test::buildCompoundFile(
-        {test::compoundStream(L"VERSION_PROJECT",
-                              OldRecordBuilder().int32(103).int32(0).int32(0).int32(1).data()),
-         test::compoundStorage(
-             L"STORAGE_PRJ",
-             {test::compoundStorage(
-                 L"PRJ_DATA",
-                 {test::compoundStorage(
-                     L"STORAGE_LAB_PROBY",
-                     {oldDataStorage(kOldSoilIndicesData, 103, soilIndexData(103)),
-                      oldDataStorage(kOldShearData, 103, shearData(103)),
-                      oldDataStorage(kOldCompressionData, 102,
-                                     compressionData(102, {{2, {"a", "b", "c"}}}, {{1, 21, 1.5, 2.5}})),
-                      oldDataStorage(kOldCompressionRowsData, 101,
-                                     OldRecordBuilder().real64(1.25).real64(3.5).real64(0.125).data()),
-                      oldDataStorage(kOldRockGroundData, 104, rockGrounds(104)),
-                      oldDataStorage(kOldManualLabNumbersData, 100, manualNumbers()),
-                      registerStorage(103, entries)})})})});
-    const auto converted = readOldProject(file, L"obj.KVR", [](const std::wstring&) {});
-    ASSERT_TRUE(converted);
+    const std::string file = test::oldProjectFile(
+        103, {test::compoundStorage(
+                 L"STORAGE_LAB_PROBY",
+                 {oldDataStorage(kOldSoilIndicesData, 103, soilIndexData(103)),
+                  oldDataStorage(kOldShearData, 103, shearData(103)),
+                  oldDataStorage(kOldCompressionData, 102,
+                                 compressionData(102, {{2, {"a", "b", "c"}}}, {{1, 21, 1.5, 2.5}})),
+                  oldDataStorage(kOldCompressionRowsData, 101,
+                                 OldRecordBuilder().real64(1.25).real64(3.5).real64(0.125).data()),
+                  oldDataStorage(kOldRockGroundData, 104, rockGrounds(104)),
+                  oldDataStorage(kOldManualLabNumbersData, 100, manualNumbers()),
+                  registerStorage(103, entries)})});
+    const test::RoundTrip trip = test::convertAndReadBack(file);
+    const auto& converted = trip.converted;
+    const Ref<DBProject>& project = trip.readBack;
     ASSERT_EQ(converted->labSamples.size(), 5u);
-    std::ostringstream written;
-    writeConvertedProject(written, *converted);
-    const Ref<DBProject> project =
-        makeRef<DBFromFilev104Factory>(QStringLiteral("obj.KVR"), written.str())->create();
 
     EXPECT_EQ(project->getLabDefaultValues(), converted->labDefaultValues);
     EXPECT_EQ(project->getLabDefaultTexts(), converted->labDefaultTexts);
@@ -725,15 +714,7 @@ TEST(LaboratoryReader, EveryStorageCutShortIsDamage)
     for (const std::int32_t version : {100, 102, 103})
         cases.push_back(registerStorage(version, registerEntries()));
 
-    for (const CompoundEntry& storage : cases) {
-        const std::string& data = storage.children.back().children.front().bytes;
-        for (const std::size_t cut : {data.size() - 1, data.size() / 2}) {
-            CompoundEntry cutShort = storage;
-            cutShort.children.back().children.front().bytes = data.substr(0, cut);
-            EXPECT_TRUE(failsAsDamaged([&] { readLab({cutShort}); }))
-                << QString::fromStdWString(storage.name).toStdString() << " cut at " << cut;
-        }
-    }
+    test::expectCutStreamsDamaged(cases, [](const CompoundEntry& cutShort) { readLab({cutShort}); });
 }
 
 TEST(LaboratoryReader, AHugeCountIsDamageBeforeAnythingIsRead)

@@ -1,15 +1,13 @@
 #include "constants/old_format.h"
-#include "converters/migrator/converted_project_writer.h"
-#include "converters/migrator/old_project_file.h"
 #include "converters/migrator/section_readers.h"
-#include "model/project/file/db_from_file_v104_factory.h"
 
+#include "converters/migrator/old_project_builder.h"
+#include "converters/migrator/old_project_checks.h"
 #include "converters/migrator/old_section.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -330,38 +328,29 @@ TEST(StaticProbingReader, StoragesLeftOutAreReadToTheirEndAndNamed)
                       readProbing({oldDataStorage(kOldGroundTypesData, version, groundTypes(version))});
                   }),
                   "STORAGE_GRUNT_TYPE_DATA: record version " + std::to_string(version) + ", not converted\n");
-    EXPECT_EQ(
-        standardErrorOf([&] { readProbing({oldDataStorage(kOldSoundingsData, std::nullopt, "data")}); }),
-        "STORAGE_STAT_ZOND_DATA: no record version, not converted\n");
+    EXPECT_EQ(standardErrorOf([&] {
+                  readProbing({oldDataStorage(kOldSoundingsData, std::nullopt, std::string("data"))});
+              }),
+              "STORAGE_STAT_ZOND_DATA: no record version, not converted\n");
 }
 
 TEST(StaticProbingReader, AnOlderProjectKeepsItsStaticProbingInTheWrittenFile)
 {
     const std::vector<Sounding> soundings{{"2", "I", "P1", "01.02.2015", {{"1", "2", "3", "4", "5"}}},
                                           {"1", "II", "B", "03.04.2016", {}}};
-    const std::string file = test::buildCompoundFile(
-        {test::compoundStream(L"VERSION_PROJECT",
-                              OldRecordBuilder().int32(103).int32(0).int32(0).int32(1).data()),
-         test::compoundStorage(
-             L"STORAGE_PRJ",
-             {test::compoundStorage(
-                 L"PRJ_DATA",
-                 {test::compoundStorage(
-                     L"STORAGE_STAT_ZOND",
-                     {oldDataStorage(kOldProbingMainData, 101, mainSettings()),
-                      soundingStorage(103, soundings),
-                      oldDataStorage(kOldProbeCalibrationData, 103,
-                                     calibrationData(103, kCalibrationTexts, 1, 1)),
-                      oldDataStorage(kOldRigCalibrationData, 101, rigCalibrations({{"R1", 1.26}})),
-                      oldDataStorage(kOldProbingScalesData, 101,
-                                     OldRecordBuilder().int32(1).int32(2).int32(3).int32(4).data())})})})});
-    const auto converted = readOldProject(file, L"obj.KVR", [](const std::wstring&) {});
-    ASSERT_TRUE(converted);
+    const std::string file = test::oldProjectFile(
+        103,
+        {test::compoundStorage(
+            L"STORAGE_STAT_ZOND",
+            {oldDataStorage(kOldProbingMainData, 101, mainSettings()), soundingStorage(103, soundings),
+             oldDataStorage(kOldProbeCalibrationData, 103, calibrationData(103, kCalibrationTexts, 1, 1)),
+             oldDataStorage(kOldRigCalibrationData, 101, rigCalibrations({{"R1", 1.26}})),
+             oldDataStorage(kOldProbingScalesData, 101,
+                            OldRecordBuilder().int32(1).int32(2).int32(3).int32(4).data())})});
+    const test::RoundTrip trip = test::convertAndReadBack(file);
+    const auto& converted = trip.converted;
+    const Ref<DBProject>& project = trip.readBack;
     ASSERT_EQ(converted->probeCalibrations.size(), 3u); // P1, R1 and the default of B
-    std::ostringstream written;
-    writeConvertedProject(written, *converted);
-    const Ref<DBProject> project =
-        makeRef<DBFromFilev104Factory>(QStringLiteral("obj.KVR"), written.str())->create();
 
     EXPECT_EQ(project->getProbeCalibrations(), converted->probeCalibrations);
     EXPECT_TRUE(project->getSoundingFlagA());
@@ -388,15 +377,7 @@ TEST(StaticProbingReader, EveryStorageCutShortIsDamage)
     cases.push_back(oldDataStorage(kOldProbingScalesData, 101,
                                    OldRecordBuilder().int32(1).int32(2).int32(3).int32(4).data()));
 
-    for (const CompoundEntry& storage : cases) {
-        const std::string& data = storage.children.back().children.front().bytes;
-        for (const std::size_t cut : {data.size() - 1, data.size() / 2}) {
-            CompoundEntry cutShort = storage;
-            cutShort.children.back().children.front().bytes = data.substr(0, cut);
-            EXPECT_TRUE(failsAsDamaged([&] { readProbing({cutShort}); }))
-                << QString::fromStdWString(storage.name).toStdString() << " cut at " << cut;
-        }
-    }
+    test::expectCutStreamsDamaged(cases, [](const CompoundEntry& cutShort) { readProbing({cutShort}); });
     // A reading count beyond the rest of the stream is damage before anything is read.
     EXPECT_TRUE(failsAsDamaged([&] {
         readProbing({oldDataStorage(
