@@ -28,9 +28,17 @@ struct OldRecords
     std::optional<std::string> data;
 };
 
+/// What a reader takes from a version stream: most read the version and the number after it, some
+/// only the version, so that a stream of four bytes serves them.
+enum class VersionFields {
+    VersionAndNumber,
+    VersionOnly
+};
+
 /// Opens the data storage `name` of a section; none when the storage is missing. A version stream
-/// shorter than its two numbers is damage.
-std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const std::wstring& name);
+/// shorter than the numbers read from it is damage.
+std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const std::wstring& name,
+                                         VersionFields fields = VersionFields::VersionAndNumber);
 
 /// A data stream to convert, with its record version.
 struct VersionedRecords
