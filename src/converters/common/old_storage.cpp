@@ -57,9 +57,10 @@ std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const s
     return records;
 }
 
-std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& section, const std::wstring& name)
+std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& section, const std::wstring& name,
+                                                     VersionFields fields)
 {
-    auto records = openOldRecords(section, name);
+    auto records = openOldRecords(section, name, fields);
     if (!records || !records->data)
         return std::nullopt;
     if (!records->version) {

@@ -49,8 +49,8 @@ struct VersionedRecords
 
 /// The records of the data storage `name` of a section; none when the storage or its data stream
 /// is missing. Data without a record version cannot be read: it is named as left out, and none.
-std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& section,
-                                                     const std::wstring& name);
+std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& section, const std::wstring& name,
+                                                     VersionFields fields = VersionFields::VersionAndNumber);
 
 /// Names a storage that holds data the converter leaves out (an unknown or missing record
 /// version, or one that is read and not converted) in one line on standard error; the

@@ -61,15 +61,9 @@ template <class Read>
 void readDataStorage(const CompoundStorage& section, const std::wstring& name, VersionFields fields,
                      Read&& read)
 {
-    const auto records = openOldRecords(section, name, fields);
-    if (!records || !records->data)
-        return;
-    if (records->version) {
-        RecordReader reader(*records->data);
-        if (read(*records->version, reader))
-            return;
-    }
-    reportNotConverted(name, records->version);
+    auto records = openVersionedRecords(section, name, fields);
+    if (records && !read(records->version, records->reader))
+        reportNotConverted(name, records->version);
 }
 
 } // namespace kv
