@@ -54,6 +54,9 @@ extern const std::wstring kOldCompressionRowsData;  // "STORAGE_COMPRESSDATA_DAT
 extern const std::wstring kOldSwellingData;         // "STORAGE_SWELL_DATA"
 extern const std::wstring kOldRockGroundData;       // "STORAGE_SKAL_DATA"
 extern const std::wstring kOldManualLabNumbersData; // "STORAGE_MANUAL_LABN_DATA"
+extern const std::wstring kOldSoilIndicesData;      // "STORAGE_POKAZ_DATA"
+extern const std::wstring kOldSampleRegisterData;   // "STORAGE_REESTR_DATA"
+extern const std::wstring kOldRingHeightsMarker;    // "Высоты колец", before the rings
 
 // Section 10, static probing.
 extern const std::wstring kOldProbingMainData;      // "STORAGE_STATZ_MAIN_DATA"
@@ -62,6 +65,7 @@ extern const std::wstring kOldGroundTypesData;      // "STORAGE_GRUNT_TYPE_DATA"
 extern const std::wstring kOldProbeCalibrationData; // "STORAGE_STATZ_TAR_DATA"
 extern const std::wstring kOldRigCalibrationData;   // "STORAGE_STATZ_TAR_UST_DATA"
 extern const std::wstring kOldProbingScalesData;    // "STORAGE_STATZ_SCALE_DATA"
+extern const std::wstring kOldFirstSoundingKind;    // "I", the marker of a sounding of kind 0
 
 // Section 11, sections and drawings.
 extern const std::wstring kOldSectionMode;              // "STORAGE_SEC_MODE"

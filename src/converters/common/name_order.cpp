@@ -1,7 +1,12 @@
 #include "converters/common/name_order.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
+#include <string>
+
+#include <locale.h>
+#include <stdlib.h>
 
 namespace kv {
 
@@ -23,7 +28,32 @@ bool bytesLess(std::string_view a, std::string_view b)
     return a < b; // char_traits<char> compares as unsigned char
 }
 
+/// The "C" locale, whatever the process's own numeric locale is: the older program read its
+/// numbers with a "." as the decimal point.
+locale_t cLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+    return locale;
+}
+
+/// The text as the C library sees it: up to its first NUL.
+std::string cString(std::string_view text)
+{
+    return std::string(text.substr(0, text.find('\0')));
+}
+
 } // namespace
+
+std::optional<float> leadingFloat(std::string_view text)
+{
+    const std::string terminated = cString(text);
+    char* end = nullptr;
+    errno = 0;
+    const float value = strtof_l(terminated.c_str(), &end, cLocale());
+    if (end == terminated.c_str() || errno == ERANGE)
+        return std::nullopt;
+    return value;
+}
 
 std::int32_t leadingInteger(std::string_view name)
 {

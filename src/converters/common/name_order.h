@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,11 @@ namespace kv {
 /// The leading decimal integer of a name as the C library's `atoi` reads it: blanks, a sign, then
 /// digits; 0 when there are none. Values beyond 32 bits are clamped.
 std::int32_t leadingInteger(std::string_view name);
+
+/// The leading number of a text as a 32-bit float, the way `stof` reads it in the "C" locale
+/// (blanks, a sign, digits with a "." and an exponent): none when the text does not begin with a
+/// number or the number is out of a float's range.
+std::optional<float> leadingFloat(std::string_view text);
 
 /// The order of point and element names in the older files: when both names read as non-zero
 /// integers, the smaller value comes first; otherwise the bytes decide, a shorter name first when

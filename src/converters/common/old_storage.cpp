@@ -40,7 +40,8 @@ std::optional<std::string> readNestedStream(const CompoundStorage& parent, const
     return storage ? readOldStream(*storage, name) : std::nullopt;
 }
 
-std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const std::wstring& name)
+std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const std::wstring& name,
+                                         VersionFields fields)
 {
     const auto storage = openOldStorage(section, name);
     if (!storage)
@@ -49,10 +50,24 @@ std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const s
     if (const auto version = readNestedStream(*storage, kRecordVersionName)) {
         RecordReader reader(*version);
         records.version = reader.readInt32();
-        records.extra = reader.readInt32();
+        if (fields == VersionFields::VersionAndNumber)
+            records.extra = reader.readInt32();
     }
     records.data = readNestedStream(*storage, kRecordDataName);
     return records;
+}
+
+std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& section, const std::wstring& name,
+                                                     VersionFields fields)
+{
+    auto records = openOldRecords(section, name, fields);
+    if (!records || !records->data)
+        return std::nullopt;
+    if (!records->version) {
+        reportNotConverted(name, std::nullopt);
+        return std::nullopt;
+    }
+    return VersionedRecords{*records->version, RecordReader(std::move(*records->data))};
 }
 
 void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version)

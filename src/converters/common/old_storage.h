@@ -1,5 +1,6 @@
 #pragma once
 
+#include "converters/common/record_reader.h"
 #include "platform/storage/compound_file.h"
 
 #include <cstdint>
@@ -27,9 +28,29 @@ struct OldRecords
     std::optional<std::string> data;
 };
 
+/// What a reader takes from a version stream: most read the version and the number after it, some
+/// only the version, so that a stream of four bytes serves them.
+enum class VersionFields {
+    VersionAndNumber,
+    VersionOnly
+};
+
 /// Opens the data storage `name` of a section; none when the storage is missing. A version stream
-/// shorter than its two numbers is damage.
-std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const std::wstring& name);
+/// shorter than the numbers read from it is damage.
+std::optional<OldRecords> openOldRecords(const CompoundStorage& section, const std::wstring& name,
+                                         VersionFields fields = VersionFields::VersionAndNumber);
+
+/// A data stream to convert, with its record version.
+struct VersionedRecords
+{
+    std::int32_t version = 0;
+    RecordReader reader;
+};
+
+/// The records of the data storage `name` of a section; none when the storage or its data stream
+/// is missing. Data without a record version cannot be read: it is named as left out, and none.
+std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& section, const std::wstring& name,
+                                                     VersionFields fields = VersionFields::VersionAndNumber);
 
 /// Names a storage that holds data the converter leaves out (an unknown or missing record
 /// version, or one that is read and not converted) in one line on standard error; the

@@ -43,27 +43,6 @@ constexpr std::size_t kNumberSize = 4;
 constexpr std::size_t kRawTextSize = 4;
 constexpr std::size_t kLineSize = 1;
 
-/// A data stream to convert, with its record version.
-struct VersionedRecords
-{
-    std::int32_t version = 0;
-    RecordReader reader;
-};
-
-/// The records of the data storage `name`; none when the storage or its data stream is missing.
-/// Data without a record version cannot be read and is named as left out.
-std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& section, const std::wstring& name)
-{
-    auto records = openOldRecords(section, name);
-    if (!records || !records->data)
-        return std::nullopt;
-    if (!records->version) {
-        reportNotConverted(name, std::nullopt);
-        return std::nullopt;
-    }
-    return VersionedRecords{*records->version, RecordReader(std::move(*records->data))};
-}
-
 /// Without leading and trailing spaces (other blanks stay).
 std::string trimSpaces(const std::string& text)
 {

@@ -68,21 +68,17 @@ void readMarkedRecords(RecordReader& reader, DBProjectProxy& project)
 
 void readChemistry(const CompoundStorage& section, DBProjectProxy& project)
 {
-    const auto records = openOldRecords(section, kOldChemistryData);
-    if (!records || !records->data)
+    auto records = openVersionedRecords(section, kOldChemistryData);
+    if (!records)
         return;
-    if (!records->version) {
-        reportNotConverted(kOldChemistryData, records->version);
-        return;
-    }
-    RecordReader reader(*records->data);
-    switch (*records->version) {
+    RecordReader& reader = records->reader;
+    switch (records->version) {
     case kCountedTexts:
     case kLines: {
         // A counted text takes at least its length byte, a line its "\n".
         const std::size_t count = reader.readCount(kTextsPerRecord);
         for (std::size_t i = 0; i < count; ++i) {
-            const OldChemistryRecord record = *records->version == kCountedTexts
+            const OldChemistryRecord record = records->version == kCountedTexts
                                                   ? readRecord([&] { return reader.readCountedText(); })
                                                   : readRecord([&] { return reader.readLine(); });
             addAnalysis(project, record, record[1]);

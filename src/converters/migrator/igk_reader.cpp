@@ -1,6 +1,7 @@
 #include "constants/old_format.h"
 #include "converters/common/old_storage.h"
 #include "converters/common/record_reader.h"
+#include "converters/migrator/section_line_record.h"
 #include "converters/migrator/section_readers.h"
 #include "platform/text.h"
 
@@ -59,24 +60,6 @@ void readCountedGroups(RecordReader& reader, DBProjectProxy& project)
     }
 }
 
-/// A column stored as the record of a section line: its points, each an excavation with its
-/// place, then the name.
-OldIgkColumn readSectionLineRecord(RecordReader& reader)
-{
-    constexpr std::size_t kPointSize = 6 * 4 + 1 + 4;
-    OldIgkColumn column;
-    const std::size_t points = reader.readCount(kPointSize);
-    column.excavations.reserve(points);
-    for (std::size_t i = 0; i < points; ++i) {
-        for (int field = 0; field < 6; ++field)
-            reader.readInt32();
-        column.excavations.push_back(reader.readLine());
-        reader.readInt32(); // its place on the line
-    }
-    column.name = reader.readLine();
-    return column;
-}
-
 OldIgkColumn readCountedColumn(RecordReader& reader)
 {
     constexpr std::size_t kExcavationSize = 6 * 4 + 1;
@@ -96,22 +79,22 @@ OldIgkColumn readCountedColumn(RecordReader& reader)
 
 void readIgkColumns(const CompoundStorage& section, DBProjectProxy& project)
 {
-    const auto records = openOldRecords(section, kOldIgkColumnsData);
-    if (!records || !records->data)
+    auto records = openVersionedRecords(section, kOldIgkColumnsData);
+    if (!records)
         return;
-    if (!records->version) {
-        reportNotConverted(kOldIgkColumnsData, records->version);
-        return;
-    }
-    RecordReader reader(*records->data);
-    switch (*records->version) {
+    RecordReader& reader = records->reader;
+    switch (records->version) {
     case kCountedGroups:
         readCountedGroups(reader, project);
         break;
     case kSectionLineRecords: {
         const std::size_t columns = reader.readCount(4 + 1);
-        for (std::size_t i = 0; i < columns; ++i)
-            addColumn(project, readSectionLineRecord(reader));
+        for (std::size_t i = 0; i < columns; ++i) {
+            const OldSectionLine line = readSectionLineRecord(reader);
+            for (const SectionPointRef& point : line.points)
+                if (!point.excavation.empty())
+                    project.addIgkColumn(line.name, point.excavation);
+        }
         break;
     }
     default: {

@@ -2,6 +2,7 @@
 #include "converters/common/old_storage.h"
 #include "converters/common/record_reader.h"
 #include "converters/migrator/drawing_storages.h"
+#include "converters/migrator/section_line_record.h"
 #include "converters/migrator/section_readers.h"
 #include "platform/text.h"
 
@@ -142,15 +143,9 @@ private:
 
     void readSectionRecords()
     {
-        constexpr std::size_t kPointSize = 7 * kIntSize + 1;
         for (std::size_t lines = reader_.readCount(kIntSize + 1); lines > 0; --lines) {
-            SectionPoints points(reader_.readCount(kPointSize));
-            for (SectionPointRef& point : points) {
-                skipInts(reader_, 6);
-                point.excavation = fromNarrowString(reader_.readLine());
-                point.position = reader_.readInt32();
-            }
-            addLine(reader_.readLine(), points);
+            const OldSectionLine line = readSectionLineRecord(reader_);
+            addLine(line.name, line.points);
         }
     }
 
@@ -188,10 +183,14 @@ private:
 
     void addLine(const std::string& name, const SectionPoints& points)
     {
+        addLine(fromNarrowString(name), points);
+    }
+    void addLine(const std::wstring& name, const SectionPoints& points)
+    {
         if (terrain_)
-            project_.addTerrainSectionLine(fromNarrowString(name), points);
+            project_.addTerrainSectionLine(name, points);
         else
-            project_.addSectionLine(fromNarrowString(name), points);
+            project_.addSectionLine(name, points);
     }
 
     RecordReader& reader_;
@@ -292,15 +291,11 @@ void readMarkedReliefs(RecordReader& reader, DBProjectProxy& project)
 
 void readReliefs(const CompoundStorage& section, DBProjectProxy& project)
 {
-    auto records = openOldRecords(section, kOldReliefData);
-    if (!records || !records->data)
+    auto records = openVersionedRecords(section, kOldReliefData);
+    if (!records)
         return;
-    if (!records->version) {
-        reportNotConverted(kOldReliefData, records->version);
-        return;
-    }
-    RecordReader reader(std::move(*records->data));
-    switch (*records->version) {
+    RecordReader& reader = records->reader;
+    switch (records->version) {
     case 100:
         readCountedReliefs(reader, {&RecordReader::readRawText, false}, project);
         break;
@@ -351,6 +346,20 @@ void readSectionLayers(const CompoundStorage& section, DBProjectProxy& project)
 }
 
 } // namespace
+
+OldSectionLine readSectionLineRecord(RecordReader& reader)
+{
+    constexpr std::size_t kPointSize = 7 * kIntSize + 1;
+    OldSectionLine line;
+    line.points.resize(reader.readCount(kPointSize));
+    for (SectionPointRef& point : line.points) {
+        skipInts(reader, 6);
+        point.excavation = fromNarrowString(reader.readLine());
+        point.position = reader.readInt32();
+    }
+    line.name = fromNarrowString(reader.readLine());
+    return line;
+}
 
 std::optional<std::int32_t> readFirstInt32(const CompoundStorage& parent, const std::wstring& name)
 {

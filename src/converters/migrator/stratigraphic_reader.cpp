@@ -148,13 +148,11 @@ void readOption(RecordReader& reader, DBProjectProxy& project)
 
 void readStratigraphicIges(const CompoundStorage& section, DBProjectProxy& project)
 {
-    auto records = openOldRecords(section, kOldStratigraphicIgeData);
-    if (!records || !records->data)
+    auto records = openVersionedRecords(section, kOldStratigraphicIgeData);
+    if (!records)
         return;
-    if (!records->version)
-        return reportNotConverted(kOldStratigraphicIgeData, std::nullopt);
-    RecordReader reader(std::move(*records->data));
-    switch (*records->version) {
+    RecordReader& reader = records->reader;
+    switch (records->version) {
     case kRawClassifiers:
         return addClassifiers(reader, kRawRecordSize, project, [&](std::int32_t position) {
             return readRawClassifier(reader, false, position);

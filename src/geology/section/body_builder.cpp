@@ -65,10 +65,25 @@ bool pairHasOrigin(const ColumnPair& pair)
 
 void mergeRepeatedPoints(Contour& contour)
 {
+    // Of the repeats of a point the one that keeps a role wins: a column corner that the ground cut
+    // also marks as its crossing still closes its column edge.
     auto same = [](const CornerEntry& a, const CornerEntry& b) { return pointsEqual3(a.point, b.point); };
-    contour.erase(std::unique(contour.begin(), contour.end(), same), contour.end());
-    while (contour.size() > 1 && same(contour.front(), contour.back()))
-        contour.pop_back();
+    auto keepRole = [](CornerEntry& kept, const CornerEntry& gone) {
+        if (kept.flag == int(CornerFlag::Vertex))
+            kept.flag = gone.flag;
+    };
+    Contour merged;
+    for (const CornerEntry& e : contour) {
+        if (!merged.empty() && same(merged.back(), e))
+            keepRole(merged.back(), e);
+        else
+            merged.push_back(e);
+    }
+    while (merged.size() > 1 && same(merged.front(), merged.back())) {
+        keepRole(merged.front(), merged.back());
+        merged.pop_back();
+    }
+    contour = std::move(merged);
 }
 
 std::vector<SpacePoint> pointsOf(const Contour& contour)
@@ -373,6 +388,7 @@ bool BodyBuilder::add(const ColumnPair& pair, BodyDraft draft, LayerCases& out) 
         body.pair = pair;
         body.lines = buildContactLines(piece, draft.extraA, draft.extraB);
         body.corners = draft.corners;
+        body.cornerSet = draft.cornerSet;
         body.leftEdge = draft.leftEdge;
         body.rightEdge = draft.rightEdge;
         // A second piece cut off by the ground has its label at its own centre.

@@ -55,6 +55,7 @@ struct BodyDraft
     CornerPair leftEdge;
     CornerPair rightEdge;
     std::vector<CornerRecord> corners;
+    CornerSet cornerSet;    // the pair's outer corners, for the bodies that keep them
     SpacePoint columnPoint; // the body's point on its column, where a near-hole label stands beside
     PairSide column = PairSide::Left;
     CornerFlag extraA = CornerFlag::None; // an extra flag pair of column edges, as in buildContactLines

@@ -32,12 +32,12 @@ float skyOf(const ColumnPair& pair, const std::vector<SpacePoint>& ground)
 
 /// The top of a body from `from` to `to` along the top line: nothing between them without ground,
 /// else up to the sky and across, for the body builder to cut at the ground.
-Contour topBetween(const ColumnPair& pair, const BodyBuilder& bodies, const SpacePoint& from,
+Contour topBetween(const ColumnPair& pair, const std::vector<SpacePoint>& ground, const SpacePoint& from,
                    const SpacePoint& to)
 {
-    if (bodies.ground().empty())
+    if (ground.empty())
         return {};
-    const float sky = skyOf(pair, bodies.ground());
+    const float sky = skyOf(pair, ground);
     return {{{from.x, sky, 0.f}, CornerFlag::Vertex}, {{to.x, sky, 0.f}, CornerFlag::Vertex}};
 }
 
@@ -82,6 +82,31 @@ SpacePoint topPinchPoint(const ColumnPair& pair, const std::vector<SpacePoint>& 
     return {m.x, std::max(onGround.y, lowest), m.z};
 }
 
+SpacePoint pinchPointOf(const ColumnPair& pair, WedgeEdge edge, const std::vector<SpacePoint>& ground)
+{
+    return edge == WedgeEdge::Top ? topPinchPoint(pair, ground) : middleOf(pair.left.end, pair.right.end);
+}
+
+/// The pinch point as the outlines take it.
+CornerEntry outlinePinch(const ColumnPair& pair, WedgeEdge edge, const std::vector<SpacePoint>& ground)
+{
+    return {pinchPointOf(pair, edge, ground), CornerFlag::Vertex};
+}
+
+CornerEntry boundaryOf(const ColumnPair& pair, PairSide side)
+{
+    return {pair.side(side).entry(0).bottom, CornerFlag::Vertex};
+}
+
+/// The part of the side's column that a host body keeps beside a wedge, upper point first.
+CornerPair hostColumnEdge(const ColumnPair& pair, PairSide side, WedgeAt wedge)
+{
+    const ColumnSide& s = pair.side(side);
+    const SpacePoint upper = wedge == WedgeEdge::Top ? s.entry(0).bottom : s.start;
+    const SpacePoint lower = wedge == WedgeEdge::Bottom ? s.entry(0).bottom : s.end;
+    return edgeOf(upper, CornerFlag::OnColumn, lower, CornerFlag::OnColumn);
+}
+
 } // namespace
 
 LayerCases buildEmptyPairBothSides(const ColumnPair& pair, const BodyBuilder& bodies)
@@ -92,7 +117,7 @@ LayerCases buildEmptyPairBothSides(const ColumnPair& pair, const BodyBuilder& bo
     body.text = pair.key;
     body.contour = joined(
         {{{l.start, CornerFlag::LeftStart}},
-         topBetween(pair, bodies, l.start, r.start),
+         topBetween(pair, bodies.ground(), l.start, r.start),
          {{r.start, CornerFlag::RightStart}, {r.end, CornerFlag::RightEnd}, {l.end, CornerFlag::LeftEnd}}});
     body.leftEdge = edgeOf(l.start, CornerFlag::OnColumn, l.end, CornerFlag::OnColumn);
     body.rightEdge = edgeOf(r.start, CornerFlag::OnColumn, r.end, CornerFlag::OnColumn);
@@ -117,7 +142,7 @@ LayerCases buildEmptyPairPinched(const ColumnPair& pair, PairSide pinched, const
     // edge counts as lying on a column.
     const CornerFlag pinchFlag = pinched == PairSide::Left ? pc.end : pc.start;
     body.contour = facing(pinched, joined({{{p, pinchFlag}},
-                                           topBetween(pair, bodies, p, t.start),
+                                           topBetween(pair, bodies.ground(), p, t.start),
                                            {{t.start, tc.start}, {t.end, tc.end}}}));
     const CornerPair atPinch = edgeOf(p, CornerFlag::OnColumn, p, CornerFlag::OnColumn);
     const CornerPair atThick = edgeOf(t.start, CornerFlag::OnColumn, t.end, CornerFlag::OnColumn);
@@ -131,60 +156,98 @@ LayerCases buildEmptyPairPinched(const ColumnPair& pair, PairSide pinched, const
     return result;
 }
 
+SpacePoint wedgePinchPoint(const ColumnPair& pair, WedgeEdge edge, const std::vector<SpacePoint>& ground)
+{
+    return pinchPointOf(pair, edge, ground);
+}
+
+CornerRecord wedgeRecord(const ColumnPair& pair, WedgeEdge edge, const std::vector<SpacePoint>& ground)
+{
+    const bool top = edge == WedgeEdge::Top;
+    const SpacePoint& lineLeft = top ? pair.left.start : pair.left.end;
+    const SpacePoint& lineRight = top ? pair.right.start : pair.right.end;
+    return {{{pinchPointOf(pair, edge, ground), CornerFlag::PinchOut}, 0.5f},
+            edgeOf(lineLeft, CornerFlag::OnColumn, lineRight, CornerFlag::OnColumn)};
+}
+
+BodyDraft wedgeDraft(const ColumnPair& pair, PairSide side, WedgeEdge edge, const std::wstring& name,
+                     const std::vector<SpacePoint>& ground)
+{
+    const ColumnSide& s = pair.side(side);
+    const CornerEntry boundary = boundaryOf(pair, side);
+    const bool top = edge == WedgeEdge::Top;
+    const SpacePoint m = pinchPointOf(pair, edge, ground);
+    const CornerEntry pinch = outlinePinch(pair, edge, ground);
+    const SideCorners sc = cornersOf(side);
+
+    // Written for a left column; a right one takes it mirrored.
+    BodyDraft wedge;
+    wedge.text = name;
+    wedge.contour =
+        top ? facing(side,
+                     joined({{{s.start, sc.start}}, topBetween(pair, ground, s.start, m), {pinch, boundary}}))
+            : facing(side, {boundary, pinch, {s.end, sc.end}});
+    const CornerPair column =
+        top ? edgeOf(s.start, CornerFlag::OnColumn, boundary.point, CornerFlag::OnColumn)
+            : edgeOf(boundary.point, CornerFlag::OnColumn, s.end, CornerFlag::OnColumn);
+    const CornerPair tip = edgeOf(m, CornerFlag::PinchOut, m, CornerFlag::PinchOut);
+    wedge.leftEdge = side == PairSide::Left ? column : tip;
+    wedge.rightEdge = side == PairSide::Left ? tip : column;
+    wedge.columnPoint = boundary.point;
+    wedge.column = side;
+    wedge.corners = {wedgeRecord(pair, edge, ground)};
+    return wedge;
+}
+
+BodyDraft hostDraft(const ColumnPair& pair, WedgeAt left, WedgeAt right, const std::wstring& name,
+                    const std::vector<SpacePoint>& ground)
+{
+    const ColumnSide& l = pair.left;
+    const ColumnSide& r = pair.right;
+    const bool topPinch = left == WedgeEdge::Top || right == WedgeEdge::Top;
+    const bool bottomPinch = left == WedgeEdge::Bottom || right == WedgeEdge::Bottom;
+    const CornerEntry mt = topPinch ? outlinePinch(pair, WedgeEdge::Top, ground) : CornerEntry{};
+    const CornerEntry mb = bottomPinch ? outlinePinch(pair, WedgeEdge::Bottom, ground) : CornerEntry{};
+
+    // Clockwise: along the top from the left column to the right one, down the right column, back
+    // along the bottom and up the left column. Two wedges at the same edge share its pinch point.
+    const Contour topLeft = left == WedgeEdge::Top ? Contour{boundaryOf(pair, PairSide::Left), mt}
+                                                   : Contour{{l.start, CornerFlag::LeftStart}};
+    const Contour topRight = right == WedgeEdge::Top ? Contour{mt, boundaryOf(pair, PairSide::Right)}
+                                                     : Contour{{r.start, CornerFlag::RightStart}};
+    const Contour bottomRight = right == WedgeEdge::Bottom ? Contour{boundaryOf(pair, PairSide::Right), mb}
+                                                           : Contour{{r.end, CornerFlag::RightEnd}};
+    const Contour bottomLeft = left == WedgeEdge::Bottom ? Contour{mb, boundaryOf(pair, PairSide::Left)}
+                                                         : Contour{{l.end, CornerFlag::LeftEnd}};
+    const bool shareTop = left == WedgeEdge::Top && right == WedgeEdge::Top;
+    const Contour between =
+        shareTop ? Contour{} : topBetween(pair, ground, topLeft.back().point, topRight.front().point);
+
+    BodyDraft host;
+    host.text = name;
+    host.contour = joined({topLeft, between, topRight, bottomRight, bottomLeft});
+    host.leftEdge = hostColumnEdge(pair, PairSide::Left, left);
+    host.rightEdge = hostColumnEdge(pair, PairSide::Right, right);
+    if (topPinch)
+        host.corners.push_back(wedgeRecord(pair, WedgeEdge::Top, ground));
+    if (bottomPinch)
+        host.corners.push_back(wedgeRecord(pair, WedgeEdge::Bottom, ground));
+    // Labelled beside the first wedged column's own part: under a top wedge, over a bottom one.
+    host.column = left ? PairSide::Left : PairSide::Right;
+    const WedgeAt at = left ? left : right;
+    const ColumnSide& s = pair.side(host.column);
+    host.columnPoint = at == WedgeEdge::Bottom ? s.start : s.end;
+    return host;
+}
+
 LayerCases buildWedge(const ColumnPair& pair, PairSide side, WedgeEdge edge, const WedgeNames& names,
                       const BodyBuilder& bodies)
 {
-    const ColumnSide& s = pair.side(side);
-    const ColumnSide& o = pair.side(otherSide(side));
-    const SpacePoint e = s.entry(0).bottom;
-    const bool top = edge == WedgeEdge::Top;
-    const SpacePoint m = top ? topPinchPoint(pair, bodies.ground()) : middleOf(pair.left.end, pair.right.end);
-    const SideCorners sc = cornersOf(side);
-    const SideCorners oc = cornersOf(otherSide(side));
-    const CornerEntry pinch{m, CornerFlag::Vertex};
-    const CornerEntry boundary{e, CornerFlag::Vertex};
-
-    // Outlines written for a left column; a right one takes them mirrored.
-    BodyDraft wedge;
-    BodyDraft host;
-    wedge.text = names.wedge;
-    host.text = names.host;
-    if (top) {
-        wedge.contour = facing(
-            side, joined({{{s.start, sc.start}}, topBetween(pair, bodies, s.start, m), {pinch, boundary}}));
-        host.contour =
-            facing(side, joined({{pinch},
-                                 topBetween(pair, bodies, m, o.start),
-                                 {{o.start, oc.start}, {o.end, oc.end}, {s.end, sc.end}, boundary}}));
-    } else {
-        wedge.contour = facing(side, {boundary, pinch, {s.end, sc.end}});
-        host.contour = facing(side, joined({{{s.start, sc.start}},
-                                            topBetween(pair, bodies, s.start, o.start),
-                                            {{o.start, oc.start}, {o.end, oc.end}, pinch, boundary}}));
-    }
-    const SpacePoint wedgeUpper = top ? s.start : e;
-    const SpacePoint wedgeLower = top ? e : s.end;
-    const CornerPair wedgeColumn = edgeOf(wedgeUpper, CornerFlag::OnColumn, wedgeLower, CornerFlag::OnColumn);
-    const CornerPair wedgeTip = edgeOf(m, CornerFlag::PinchOut, m, CornerFlag::PinchOut);
-    const CornerPair hostColumn = top ? edgeOf(m, CornerFlag::PinchOut, e, CornerFlag::OnColumn)
-                                      : edgeOf(s.start, CornerFlag::OnColumn, e, CornerFlag::OnColumn);
-    const CornerPair otherColumn = edgeOf(o.start, CornerFlag::OnColumn, o.end, CornerFlag::OnColumn);
-    const bool left = side == PairSide::Left;
-    wedge.leftEdge = left ? wedgeColumn : wedgeTip;
-    wedge.rightEdge = left ? wedgeTip : wedgeColumn;
-    host.leftEdge = left ? hostColumn : otherColumn;
-    host.rightEdge = left ? otherColumn : hostColumn;
-    wedge.columnPoint = e;
-    host.columnPoint = top ? s.end : s.start;
-    wedge.column = host.column = side;
-
-    const SpacePoint& lineLeft = top ? pair.left.start : pair.left.end;
-    const SpacePoint& lineRight = top ? pair.right.start : pair.right.end;
-    const CornerRecord record{{{m, CornerFlag::PinchOut}, 0.5f},
-                              edgeOf(lineLeft, CornerFlag::OnColumn, lineRight, CornerFlag::OnColumn)};
-    wedge.corners = host.corners = {record};
-
+    const WedgeAt at = edge;
     LayerCases result;
+    BodyDraft wedge = wedgeDraft(pair, side, edge, names.wedge, bodies.ground());
+    BodyDraft host = side == PairSide::Left ? hostDraft(pair, at, std::nullopt, names.host, bodies.ground())
+                                            : hostDraft(pair, std::nullopt, at, names.host, bodies.ground());
     bodies.add(pair, std::move(wedge), result);
     bodies.add(pair, std::move(host), result);
     return result;
@@ -192,7 +255,16 @@ LayerCases buildWedge(const ColumnPair& pair, PairSide side, WedgeEdge edge, con
 
 LayerCases buildWedgeLeftOne(const ColumnPair& pair, const BodyBuilder& bodies)
 {
-    return buildWedge(pair, PairSide::Left, WedgeEdge::Top, {pair.left.entry(0).code, pair.key}, bodies);
+    const std::wstring& code = pair.left.entry(0).code;
+    BodyDraft wedge = wedgeDraft(pair, PairSide::Left, WedgeEdge::Top, code, bodies.ground());
+    BodyDraft host = hostDraft(pair, WedgeEdge::Top, std::nullopt, pair.key, bodies.ground());
+    // The key layer's left edge runs along its contact with the wedge, from the pinch point down.
+    host.leftEdge = edgeOf(wedgePinchPoint(pair, WedgeEdge::Top, bodies.ground()), CornerFlag::PinchOut,
+                           pair.left.entry(0).bottom, CornerFlag::OnColumn);
+    LayerCases result;
+    bodies.add(pair, std::move(wedge), result);
+    bodies.add(pair, std::move(host), result);
+    return result;
 }
 
 void registerFirstCaseBuilders(LayerCaseDispatcher& dispatcher)

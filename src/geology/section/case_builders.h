@@ -2,6 +2,7 @@
 
 #include "geology/section/layer_dispatch.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,27 @@ enum class WedgeEdge {
     Top,
     Bottom
 };
+
+/// Where a side's wedge lies; none for a side without one.
+using WedgeAt = std::optional<WedgeEdge>;
+
+/// Where a wedge at the edge pinches out: the middle of the top line (on the ground at its own x,
+/// never below the bottom line) or of the bottom line.
+SpacePoint wedgePinchPoint(const ColumnPair& pair, WedgeEdge edge, const std::vector<SpacePoint>& ground);
+/// The pinch point at 0.5 along the edge's line.
+CornerRecord wedgeRecord(const ColumnPair& pair, WedgeEdge edge, const std::vector<SpacePoint>& ground);
+
+/// The side's first entry as a wedge from its column to the pinch point of the edge: from the side's
+/// start down to the entry's boundary (top) or from the boundary down to the side's end (bottom),
+/// labelled beside the boundary.
+BodyDraft wedgeDraft(const ColumnPair& pair, PairSide side, WedgeEdge edge, const std::wstring& name,
+                     const std::vector<SpacePoint>& ground);
+/// The layer around the wedges of the two sides: each column from its start to its end less its
+/// wedge, the top and bottom lines broken at the pinch points (two wedges at one edge share it). It
+/// carries the records of the edges its wedges pinch at, the top first, and is labelled beside the
+/// first wedged column's own part: under a top wedge, over a bottom one.
+BodyDraft hostDraft(const ColumnPair& pair, WedgeAt left, WedgeAt right, const std::wstring& name,
+                    const std::vector<SpacePoint>& ground);
 
 struct WedgeNames
 {

@@ -20,7 +20,8 @@ enum class CornerFlag : int {
     Vertex = 4,   // any other contour vertex: relief, boundary, lower-boundary point
     OnColumn = 5, // in edges and pinch-out records
     PinchOut = 6,
-    None = 8, // an argument meaning that no flag is meant
+    Centre = 7, // a point placed at the centroid of the pair, in a pinch-out record
+    None = 8,   // an argument meaning that no flag is meant
 };
 
 /// The two columns of a pair; the numbers are the codes the layer analysis passes around.

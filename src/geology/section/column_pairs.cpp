@@ -251,17 +251,18 @@ private:
         const bool leftHigher = mouthY(left_) > mouthY(right_);
         const int kind = leftHigher && rightEnds ? kPairBottomRightEnds : kPairPlain;
 
-        ColumnSide leftSide = makeSide(left_, left_.depthTextAt(vL), left_.depthTextAt(left_.depth), leftStart, leftEnd,
-                                       collectLayersBetween(left_, vL, left_.depth));
-        ColumnSide rightSide = makeSide(right_, right_.depthTextAt(vR), right_.depthTextAt(right_.depth), rightStart, rightEnd,
-                                        collectLayersBetween(right_, vR, right_.depth));
+        ColumnSide leftSide = makeSide(left_, left_.depthTextAt(vL), left_.depthTextAt(left_.depth),
+                                       leftStart, leftEnd, collectLayersBetween(left_, vL, left_.depth));
+        ColumnSide rightSide = makeSide(right_, right_.depthTextAt(vR), right_.depthTextAt(right_.depth),
+                                        rightStart, rightEnd, collectLayersBetween(right_, vR, right_.depth));
         return {key, source_.logs.layerOrder(key), kind, std::move(leftSide), std::move(rightSide)};
     }
 
     /// Closes the last pair at this layer and opens the pair of this layer below it.
     void addFurtherCommonLayer(const std::wstring& ige, float vL, float vR)
     {
-        closeLastPair(left_.depthTextAt(vL), right_.depthTextAt(vR), layerBottom(left_, vL), layerBottom(right_, vR), vL, vR);
+        closeLastPair(left_.depthTextAt(vL), right_.depthTextAt(vR), layerBottom(left_, vL),
+                      layerBottom(right_, vR), vL, vR);
         push(plainPair(ige, vL, vR), vL, vR);
     }
 

@@ -119,7 +119,13 @@ std::vector<LoggedLayer> loggedLayers(const LayerCaseContext& context, const Col
 std::vector<LoggedLayerCheck> checkLoggedLayers(const LayerCaseContext& context, const ColumnPair& pair,
                                                 const LayerCases& bodies)
 {
-    const std::vector<SpacePoint> ground = groundOfPair(context, pair);
+    return checkLoggedLayers(context, pair, bodies, groundOfPair(context, pair));
+}
+
+std::vector<LoggedLayerCheck> checkLoggedLayers(const LayerCaseContext& context, const ColumnPair& pair,
+                                                const LayerCases& bodies,
+                                                const std::vector<SpacePoint>& ground)
+{
     std::vector<LoggedLayerCheck> checks;
     for (PairSide side : {PairSide::Left, PairSide::Right}) {
         const float x = pair.side(side).start.x;
@@ -139,7 +145,13 @@ std::vector<LoggedLayerCheck> checkLoggedLayers(const LayerCaseContext& context,
 
 bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies)
 {
-    const std::vector<LoggedLayerCheck> checks = checkLoggedLayers(context, pair, bodies);
+    return contradictsLogs(context, pair, bodies, groundOfPair(context, pair));
+}
+
+bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies,
+                     const std::vector<SpacePoint>& ground)
+{
+    const std::vector<LoggedLayerCheck> checks = checkLoggedLayers(context, pair, bodies, ground);
     return std::any_of(checks.begin(), checks.end(), [](const LoggedLayerCheck& c) { return !c.agrees(); });
 }
 

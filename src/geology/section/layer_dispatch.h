@@ -81,10 +81,16 @@ struct LoggedLayerCheck
 /// not judged. The checks point into `bodies`.
 std::vector<LoggedLayerCheck> checkLoggedLayers(const LayerCaseContext& context, const ColumnPair& pair,
                                                 const LayerCases& bodies);
+/// The same under a given ground instead of the pair's own.
+std::vector<LoggedLayerCheck> checkLoggedLayers(const LayerCaseContext& context, const ColumnPair& pair,
+                                                const LayerCases& bodies,
+                                                const std::vector<SpacePoint>& ground);
 
 /// True when a body against a column carries another IGE than the column's log shows at the middle
 /// of one of its layers, or no body lies there.
 bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies);
+bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies,
+                     const std::vector<SpacePoint>& ground);
 
 using LayerCaseBuilder = std::function<LayerCases(const LayerCaseContext&, const ColumnPair&)>;
 

@@ -3,6 +3,7 @@
 #include "geology/section/case_builders.h"
 #include "geology/section/cut_builders.h"
 #include "geology/section/split_builders.h"
+#include "geology/section/wedge_builders.h"
 
 namespace kv {
 
@@ -14,6 +15,7 @@ LayerCaseDispatcher makeSectionDispatcher()
     registerFirstCaseBuilders(dispatcher);
     registerSplitCaseBuilders(dispatcher);
     registerCutCaseBuilders(dispatcher);
+    registerWedgeCaseBuilders(dispatcher);
     return dispatcher;
 }
 

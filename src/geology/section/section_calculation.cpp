@@ -148,7 +148,8 @@ LayerCaseContext SectionCalculation::layerCaseContext(const RulerMarks& marks) c
     context.lensesSection = source_.lensesSection;
     context.nameNearHole = source_.nameNearHole;
     context.lithologyAt = [this](const std::wstring& borehole, const std::wstring& depthText) {
-        return logs_.igeAtDepthText(borehole, depthText);
+        const std::optional<float> depth = readFloat(depthText);
+        return depth ? logs_.igeAtDepth(borehole, *depth) : std::wstring{};
     };
     return context;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -31,6 +32,19 @@ TEST(NameOrder, ReadsTheLeadingIntegerAsTheCLibraryDoes)
     };
     for (const auto& [name, value] : cases)
         EXPECT_EQ(leadingInteger(name), value) << name;
+}
+
+TEST(NameOrder, ReadsTheLeadingFloatAsStofDoes)
+{
+    for (const auto& [text, read] :
+         std::vector<std::pair<std::string_view, std::optional<float>>>{{" 2.5m", 2.5f},
+                                                                        {"1,5", 1.0f},
+                                                                        {"-3e2", -300.0f},
+                                                                        {"", std::nullopt},
+                                                                        {"abc", std::nullopt},
+                                                                        {"1e39", std::nullopt},
+                                                                        {std::string_view("7\0 8", 4), 7.0f}})
+        EXPECT_EQ(leadingFloat(text), read) << text;
 }
 
 TEST(NameOrder, OrdersNamesByValueThenByBytes)

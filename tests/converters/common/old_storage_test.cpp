@@ -85,6 +85,9 @@ TEST(OldRecords, DamageGivesTheDamagedTextNeverMissing)
         L"D", {compoundStorage(L"STORAGE_VER",
                                {compoundStream(L"STORAGE_VER", OldRecordBuilder().int32(101).data())})})});
     expectDamaged([&] { openOldRecords(shortVersion, L"D"); }, "a version stream of one number");
+    const auto versionOnly = openOldRecords(shortVersion, L"D", VersionFields::VersionOnly);
+    ASSERT_TRUE(versionOnly);
+    EXPECT_EQ(versionOnly->version, std::optional<std::int32_t>(101)); // enough for who reads one
 
     std::string bytes;
     section({dataStorage(L"D", {versionOf(101), records(std::string(5000, 'x'))})}, &bytes);

@@ -237,6 +237,16 @@ TEST(BodyBuilderTest, BodiesAreCutOffAtTheGround)
                     1e-3); // 5 wide, 6 high, one corner cut
     }
     EXPECT_NE(out[0].anchor, out[1].anchor);
+
+    // A body that reaches up above the ground to be cut there keeps its column edges off the
+    // contacts: the ground meets the columns at their tops.
+    const Contour sky{{{3, 10}, 0}, {{3, 20}, 4}, {{13, 20}, 4}, {{13, 10}, 1}, {{13, 0}, 2}, {{3, 0}, 3}};
+    out.clear();
+    ASSERT_TRUE(BodyBuilder(false, ground).add(pair, draftOf(sky), out));
+    std::size_t onColumn = 0;
+    for (const ContactLine& line : out[0].lines)
+        onColumn += line.onColumn ? 1 : 0;
+    EXPECT_EQ(onColumn, 2u);
 }
 
 TEST(BodyBuilderTest, OutlineThatTouchesTheGroundFromAboveKeepsTheGroundOnBothSides)
