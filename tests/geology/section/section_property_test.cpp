@@ -135,5 +135,12 @@ TEST(SectionPropertyTest, RandomCouplesCalculateIntoTilingBodiesOfRealIges)
         << survey.faults.size() << " faults, the first: " << survey.faults.front();
 }
 
+TEST(SectionBuildersTest, EveryCaseHasItsBuilder)
+{
+    const LayerCaseDispatcher dispatcher = makeSectionDispatcher();
+    for (std::size_t kind = 1; kind < std::size_t(LayerCaseKind::Count); ++kind)
+        EXPECT_TRUE(dispatcher.hasBuilder(LayerCaseKind(kind))) << survey::kKindNames[kind];
+}
+
 } // namespace
 } // namespace kv
