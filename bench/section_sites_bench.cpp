@@ -2,7 +2,8 @@
 // the section mode and on the terrain model, at the two scale codes, with the program's case
 // builders, and surveys each pair: the bodies must be simple polygons with finite points that tile
 // the pair and name IGEs of the logs. Prints, for each layer case, how often the body against a
-// column at the middle of a logged layer carries that layer's IGE, and every case where it does not.
+// column at the middle of a logged layer carries that layer's IGE, every case where it does not, and
+// every pair whose builder's bodies went to the split line for contradicting a log.
 // Fails when a section throws or a body breaks those rules.
 
 #include "harness.h"
@@ -26,15 +27,6 @@ std::set<std::wstring> igesOf(const BoreholeLogs& logs, const std::vector<Boreho
     return iges;
 }
 
-/// Prefixes the messages added since `faults` and `failures` with where they come from.
-void markNew(survey::Survey& survey, std::size_t faults, std::size_t failures, const std::string& where)
-{
-    for (std::size_t i = faults; i < survey.faults.size(); ++i)
-        survey.faults[i] = where + survey.faults[i];
-    for (std::size_t i = failures; i < survey.labelFailures.size(); ++i)
-        survey.labelFailures[i] = where + survey.labelFailures[i];
-}
-
 void surveyProject(survey::Survey& survey, const LayerCaseDispatcher& dispatcher, const std::string& path,
                    SectionScales scales)
 {
@@ -54,14 +46,14 @@ void surveyProject(survey::Survey& survey, const LayerCaseDispatcher& dispatcher
             section.startEdge = params != source.params->end() && params->second.startDistance > 0;
             section.endEdge = params != source.params->end() && params->second.endDistance > 0;
             section.iges = igesOf(logs, section.boreholes);
-            const std::size_t faults = survey.faults.size(), failures = survey.labelFailures.size();
+            const survey::MessageMark mark = survey::markOf(survey);
             try {
                 calculation.calcSection({name});
                 survey::surveySection(survey, calculation, logs, section);
             } catch (const std::exception& error) {
                 survey.faults.push_back(survey::utf8(name) + " throws: " + error.what());
             }
-            markNew(survey, faults, failures, where);
+            survey::prefixSince(survey, mark, where);
         }
     }
 }
@@ -75,7 +67,7 @@ void run(const Arguments& arguments)
     const LayerCaseDispatcher dispatcher = survey::surveyDispatcher(survey);
     for (std::size_t i = 2; i < arguments.size(); ++i)
         surveyProject(survey, dispatcher, arguments[i], scales);
-    survey::printSurvey(survey, stdout, 1000);
+    survey::printSurvey(survey, stdout, 1000, 1000);
     if (!survey.faults.empty())
         throw std::runtime_error(std::to_string(survey.faults.size()) + " faults");
 }

@@ -1,8 +1,12 @@
 #include "geology/section/layer_dispatch.h"
 
+#include "platform/numbers.h"
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace kv {
@@ -44,6 +48,31 @@ constexpr float kThinLayer = 1e-3f;
 // How far into the gap the ground is read beside a column: where it falls so steeply there that it
 // lies under a layer's top, the bodies keep only the part of the layer beneath it.
 constexpr float kBesideColumn = 1e-3f;
+
+/// Drawing units a metre, from two marks of the ruler; none with fewer.
+std::optional<float> verticalFactorOf(const RulerMarks& marks)
+{
+    if (marks.size() < 2)
+        return std::nullopt;
+    const RulerMark& a = marks.begin()->second;
+    const RulerMark& b = std::next(marks.begin())->second;
+    if (a.elevation == b.elevation)
+        return std::nullopt;
+    return std::fabs((b.y - a.y) / (b.elevation - a.elevation));
+}
+
+/// How far down the side's own log reaches: a side whose borehole ends above the pair's bottom runs
+/// on below its log, and there no logged layer is to be judged. No limit where the ruler or the
+/// texts cannot tell.
+float loggedBottomOf(const LayerCaseContext& context, const ColumnSide& side)
+{
+    const std::optional<float> factor = context.marks ? verticalFactorOf(*context.marks) : std::nullopt;
+    const std::optional<float> top = readFloat(side.topDepthText);
+    const std::optional<float> bottom = readFloat(side.bottomDepthText);
+    if (!factor || !top || !bottom)
+        return -std::numeric_limits<float>::infinity();
+    return side.start.y - (*bottom - *top) * *factor;
+}
 
 /// The body whose outline runs along the column at x through y: one whose edge there holds y
 /// strictly inside, else one that has y at an end of such an edge.
@@ -132,11 +161,13 @@ std::vector<LoggedLayerCheck> checkLoggedLayers(const LayerCaseContext& context,
         float top = std::numeric_limits<float>::infinity();
         if (!ground.empty())
             top = groundPointAt(ground, side == PairSide::Left ? x + kBesideColumn : x - kBesideColumn).y;
+        const float bottom = loggedBottomOf(context, pair.side(side));
         for (const LoggedLayer& layer : loggedLayers(context, pair, side)) {
             const float upper = std::min(layer.upper.y, top);
-            if (upper - layer.lower.y < kThinLayer)
+            const float lower = std::max(layer.lower.y, bottom);
+            if (upper - lower < kThinLayer)
                 continue;
-            const SpacePoint at{x, (layer.lower.y + upper) / 2, 0.f};
+            const SpacePoint at{x, (lower + upper) / 2, 0.f};
             checks.push_back({side, layer, at, bodyAgainstColumn(bodies, at.x, at.y)});
         }
     }

@@ -77,8 +77,9 @@ struct LoggedLayerCheck
 };
 
 /// The logged layers of both columns, each judged on the body that lies against its column at its
-/// middle. A layer without thickness, or one that the ground removes entirely beside its column, is
-/// not judged. The checks point into `bodies`.
+/// middle. Only what the log shows counts: a layer without thickness, one that the ground removes
+/// entirely beside its column, and the part of a side below its borehole's depth are not judged. The
+/// checks point into `bodies`.
 std::vector<LoggedLayerCheck> checkLoggedLayers(const LayerCaseContext& context, const ColumnPair& pair,
                                                 const LayerCases& bodies);
 /// The same under a given ground instead of the pair's own.

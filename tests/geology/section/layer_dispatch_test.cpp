@@ -248,6 +248,25 @@ TEST(LayerDispatchTest, LayersAreJudgedOnTheirPartUnderTheGroundBesideTheColumn)
     }
 }
 
+TEST(LayerDispatchTest, ASideBelowItsBoreholesDepthHoldsNoLoggedLayer)
+{
+    // 10 drawing units a metre. The left log ends half a metre below the pair's top, the right one
+    // at its top: both sides run on down to the pair's bottom at y 0.
+    RulerMarks marks;
+    for (float e : {0.f, 1.f})
+        marks.emplace(rulerLabel(e), RulerMark{e, 10 * e});
+    LayerCaseContext context;
+    context.marks = &marks;
+    ColumnPair pair = pairWith(0, 0);
+    pair.left.topDepthText = L"2.00";
+    pair.left.bottomDepthText = L"2.50";
+    pair.right.topDepthText = pair.right.bottomDepthText = L"2.00";
+    const auto checks = checkLoggedLayers(context, pair, {});
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].side, PairSide::Left);
+    EXPECT_EQ(checks[0].at, (SpacePoint{3, 7.5f, 0}));
+}
+
 TEST(LayerDispatchTest, LoggedLayersRunFromTheSidesEndToItsStart)
 {
     LayerCaseContext context;

@@ -115,19 +115,14 @@ TEST(SectionPropertyTest, RandomCouplesCalculateIntoTilingBodiesOfRealIges)
     for (int round = 0; round < 3000; ++round) {
         couples.make(round, couple);
         SectionCalculation calculation(couple.logs, couple.source, dispatcher);
+        const survey::MessageMark mark = survey::markOf(survey);
         try {
             calculation.calcSection({kSection});
+            survey::surveySection(survey, calculation, couple.logs, couple.section);
         } catch (const std::exception& error) {
-            survey.faults.push_back("round " + std::to_string(round) + " throws: " + error.what());
-            continue;
+            survey.faults.push_back(std::string("throws: ") + error.what());
         }
-        const std::size_t faults = survey.faults.size(), failures = survey.labelFailures.size();
-        survey::surveySection(survey, calculation, couple.logs, couple.section);
-        const std::string where = "round " + std::to_string(round) + ": ";
-        for (std::size_t i = faults; i < survey.faults.size(); ++i)
-            survey.faults[i] = where + survey.faults[i];
-        for (std::size_t i = failures; i < survey.labelFailures.size(); ++i)
-            survey.labelFailures[i] = where + survey.labelFailures[i];
+        survey::prefixSince(survey, mark, "round " + std::to_string(round) + ": ");
     }
     survey::printSurvey(survey, stdout);
     EXPECT_EQ(survey.sections, 3000u);

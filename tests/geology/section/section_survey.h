@@ -60,50 +60,9 @@ struct Survey
     std::array<bool, std::size_t(LayerCaseKind::Count)> stubbed{};
     std::vector<std::string> faults;        // what must never happen
     std::vector<std::string> labelFailures; // a logged layer whose body carries another IGE
+    std::vector<std::string> reroutes;      // a pair whose builder's bodies went to the split line
     std::size_t sections = 0;
     std::size_t couples = 0;
-};
-
-/// The program's dispatcher, with two additions: a case whose builder is not registered yet gets no
-/// bodies and is counted, and the builders' own bodies are judged against the logs before the split
-/// line takes over.
-inline LayerCaseDispatcher surveyDispatcher(Survey& survey)
-{
-    LayerCaseDispatcher dispatcher = makeSectionDispatcher();
-    for (std::size_t k = 1; k < std::size_t(LayerCaseKind::Count); ++k) {
-        if (dispatcher.hasBuilder(LayerCaseKind(k)))
-            continue;
-        survey.stubbed[k] = true;
-        dispatcher.setBuilder(LayerCaseKind(k), [&survey, k](const LayerCaseContext&, const ColumnPair&) {
-            ++survey.kinds[k].skipped;
-            return LayerCases{};
-        });
-    }
-    dispatcher.setSplitLineCheck([&survey](const LayerCaseContext& context, const ColumnPair& pair,
-                                           LayerCaseKind kind, const LayerCases& bodies) {
-        if (survey.stubbed[std::size_t(kind)])
-            return false;
-        KindTally& tally = survey.kinds[std::size_t(kind)];
-        bool contradicts = false;
-        for (const LoggedLayerCheck& check : checkLoggedLayers(context, pair, bodies)) {
-            ++tally.ownJudged;
-            tally.ownAgreeing += check.agrees() ? 1 : 0;
-            contradicts = contradicts || !check.agrees();
-        }
-        tally.rerouted += contradicts ? 1 : 0;
-        return contradicts;
-    });
-    return dispatcher;
-}
-
-/// One calculated section and what the survey needs to rebuild its pairs.
-struct SectionUnderSurvey
-{
-    std::wstring name;
-    std::vector<BoreholeRef> boreholes;
-    bool startEdge = false;
-    bool endEdge = false;
-    std::set<std::wstring> iges; // the IGEs of the section's logs
 };
 
 /// UTF-8, for messages.
@@ -148,7 +107,63 @@ inline std::string describe(const std::wstring& section, const ColumnPair& pair,
     return out.str();
 }
 
+/// What a judged layer found, for a message.
+inline std::string verdictOf(const LoggedLayerCheck& check)
+{
+    std::ostringstream out;
+    out << (check.side == PairSide::Left ? "left" : "right") << " layer " << utf8(check.layer.code)
+        << " at y " << check.at.y << " lies against "
+        << (check.body ? utf8(check.body->text) : std::string("no body"));
+    return out.str();
+}
+
 } // namespace survey_detail
+
+/// The program's dispatcher, with two additions: a case whose builder is not registered yet gets no
+/// bodies and is counted, and the builders' own bodies are judged against the logs before the split
+/// line takes over.
+inline LayerCaseDispatcher surveyDispatcher(Survey& survey)
+{
+    LayerCaseDispatcher dispatcher = makeSectionDispatcher();
+    for (std::size_t k = 1; k < std::size_t(LayerCaseKind::Count); ++k) {
+        if (dispatcher.hasBuilder(LayerCaseKind(k)))
+            continue;
+        survey.stubbed[k] = true;
+        dispatcher.setBuilder(LayerCaseKind(k), [&survey, k](const LayerCaseContext&, const ColumnPair&) {
+            ++survey.kinds[k].skipped;
+            return LayerCases{};
+        });
+    }
+    dispatcher.setSplitLineCheck([&survey](const LayerCaseContext& context, const ColumnPair& pair,
+                                           LayerCaseKind kind, const LayerCases& bodies) {
+        if (survey.stubbed[std::size_t(kind)])
+            return false;
+        KindTally& tally = survey.kinds[std::size_t(kind)];
+        std::string firstContradiction;
+        for (const LoggedLayerCheck& check : checkLoggedLayers(context, pair, bodies)) {
+            ++tally.ownJudged;
+            tally.ownAgreeing += check.agrees() ? 1 : 0;
+            if (!check.agrees() && firstContradiction.empty())
+                firstContradiction = survey_detail::verdictOf(check);
+        }
+        if (firstContradiction.empty())
+            return false;
+        ++tally.rerouted;
+        survey.reroutes.push_back(survey_detail::describe({}, pair, kind) + ": " + firstContradiction);
+        return true;
+    });
+    return dispatcher;
+}
+
+/// One calculated section and what the survey needs to rebuild its pairs.
+struct SectionUnderSurvey
+{
+    std::wstring name;
+    std::vector<BoreholeRef> boreholes;
+    bool startEdge = false;
+    bool endEdge = false;
+    std::set<std::wstring> iges; // the IGEs of the section's logs
+};
 
 /// Surveys every pair of a calculated section of `calculation`.
 inline void surveySection(Survey& survey, const SectionCalculation& calculation, const BoreholeLogs& logs,
@@ -194,16 +209,33 @@ inline void surveySection(Survey& survey, const SectionCalculation& calculation,
                     ++tally.agreeing;
                     continue;
                 }
-                std::ostringstream failure;
-                failure << where << ": " << (check.side == PairSide::Left ? "left" : "right") << " layer "
-                        << utf8(check.layer.code) << " at y " << check.at.y << " lies against "
-                        << (check.body ? utf8(check.body->text) : std::string("no body"));
-                survey.labelFailures.push_back(failure.str());
+                survey.labelFailures.push_back(where + ": " + verdictOf(check));
             }
         }
         if (next != bodies.size())
             survey.faults.push_back(utf8(section.name) + ": bodies that belong to no pair of their couple");
     }
+}
+
+/// How many messages of each kind the survey holds, so that those added later can be told apart.
+struct MessageMark
+{
+    std::size_t faults = 0, labelFailures = 0, reroutes = 0;
+};
+
+inline MessageMark markOf(const Survey& survey)
+{
+    return {survey.faults.size(), survey.labelFailures.size(), survey.reroutes.size()};
+}
+
+/// Puts `where` before every message added since `mark`.
+inline void prefixSince(Survey& survey, const MessageMark& mark, const std::string& where)
+{
+    for (auto [messages, from] : {std::pair{&survey.faults, mark.faults},
+                                  {&survey.labelFailures, mark.labelFailures},
+                                  {&survey.reroutes, mark.reroutes}})
+        for (std::size_t i = from; i < messages->size(); ++i)
+            (*messages)[i] = where + (*messages)[i];
 }
 
 /// A share in per cent, or "-" of nothing.
@@ -216,8 +248,10 @@ inline std::string shareOf(std::size_t part, std::size_t whole)
     return text;
 }
 
-/// The table of cases with their shares, then up to `listed` faults and label failures.
-inline void printSurvey(const Survey& survey, std::FILE* out, std::size_t listed = 30)
+/// The table of cases with their shares, then up to `listed` faults and label failures and up to
+/// `listedReroutes` pairs sent to the split line.
+inline void printSurvey(const Survey& survey, std::FILE* out, std::size_t listed = 30,
+                        std::size_t listedReroutes = 0)
 {
     std::fprintf(out, "%zu sections, %zu couples\n", survey.sections, survey.couples);
     std::fprintf(out, "%-20s %7s %7s %7s %8s %8s %8s\n", "case", "pairs", "skipped", "layers", "share%",
@@ -248,6 +282,8 @@ inline void printSurvey(const Survey& survey, std::FILE* out, std::size_t listed
         std::fprintf(out, "fault: %s\n", survey.faults[i].c_str());
     for (std::size_t i = 0; i < survey.labelFailures.size() && i < listed; ++i)
         std::fprintf(out, "label: %s\n", survey.labelFailures[i].c_str());
+    for (std::size_t i = 0; i < survey.reroutes.size() && i < listedReroutes; ++i)
+        std::fprintf(out, "split: %s\n", survey.reroutes[i].c_str());
 }
 
 } // namespace kv::survey
