@@ -367,8 +367,9 @@ std::vector<Contour> clipBelowGround(const Contour& contour, const std::vector<S
     return pieces;
 }
 
-BodyBuilder::BodyBuilder(bool nameNearHole, std::vector<SpacePoint> ground)
-    : nameNearHole_(nameNearHole), ground_(std::move(ground))
+BodyBuilder::BodyBuilder(bool nameNearHole, std::vector<SpacePoint> ground, std::vector<SpacePoint> cutGround)
+    : nameNearHole_(nameNearHole), ground_(std::move(ground)),
+      cutGround_(cutGround.empty() ? ground_ : std::move(cutGround))
 {}
 
 bool BodyBuilder::add(const ColumnPair& pair, BodyDraft draft, LayerCases& out) const
@@ -379,7 +380,7 @@ bool BodyBuilder::add(const ColumnPair& pair, BodyDraft draft, LayerCases& out) 
             throw MException(kSectionCalcError);
     mergeRepeatedPoints(draft.contour);
     bool added = false;
-    for (const Contour& piece : clipBelowGround(draft.contour, ground_)) {
+    for (const Contour& piece : clipBelowGround(draft.contour, cutGround_)) {
         std::vector<SpacePoint> points = pointsOf(piece);
         if (points.size() < 3 || std::fabs(doubleSignedArea(points)) / 2 < kMinimumBodyArea)
             continue;

@@ -71,7 +71,10 @@ public:
     /// `nameNearHole`: labels stand 5 units beside the column point, towards the other column;
     /// otherwise at the contour's centroid. `ground`: the ground line from the left column's top to
     /// the right one's, for a pair that reaches the surface; bodies are cut off above it.
-    explicit BodyBuilder(bool nameNearHole, std::vector<SpacePoint> ground = {});
+    /// `cutGround`: the ground that bodies are cut off above when it is another one, such as the
+    /// couple's ground for a pair below the surface, where a valley can reach down into the pair.
+    explicit BodyBuilder(bool nameNearHole, std::vector<SpacePoint> ground = {},
+                         std::vector<SpacePoint> cutGround = {});
 
     /// Appends the body to `out` unless it has no area, one body for each piece where the ground cuts
     /// it in several; returns whether it appended any. Repeated points in a row are merged. A point that is
@@ -81,10 +84,12 @@ public:
 
     bool nameNearHole() const { return nameNearHole_; }
     const std::vector<SpacePoint>& ground() const { return ground_; }
+    const std::vector<SpacePoint>& cutGround() const { return cutGround_; }
 
 private:
     bool nameNearHole_;
     std::vector<SpacePoint> ground_;
+    std::vector<SpacePoint> cutGround_; // ground_ unless the constructor got another
 };
 
 /// The parts of the contour under the ground polyline (left to right, level beyond its ends): the

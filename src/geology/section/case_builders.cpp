@@ -152,7 +152,7 @@ LayerCases buildEmptyPairPinched(const ColumnPair& pair, PairSide pinched, const
     body.column = thick;
     LayerCases result;
     // The triangle is always named at its centroid.
-    BodyBuilder(false, bodies.ground()).add(pair, std::move(body), result);
+    BodyBuilder(false, bodies.ground(), bodies.cutGround()).add(pair, std::move(body), result);
     return result;
 }
 
@@ -271,7 +271,7 @@ void registerFirstCaseBuilders(LayerCaseDispatcher& dispatcher)
 {
     auto withBodies = [](auto build) {
         return [build](const LayerCaseContext& context, const ColumnPair& pair) {
-            return build(pair, BodyBuilder(context.nameNearHole, groundOfPair(context, pair)));
+            return build(pair, makeBodyBuilder(context, pair));
         };
     };
     dispatcher.setBuilder(LayerCaseKind::EmptyBothSides, withBodies(buildEmptyPairBothSides));

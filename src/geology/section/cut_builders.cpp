@@ -207,7 +207,7 @@ void registerCutCaseBuilders(LayerCaseDispatcher& dispatcher)
                          footNameOf(context, pair, PairSide::Right)};
     };
     auto bodiesOf = [](const LayerCaseContext& context, const ColumnPair& pair) {
-        return BodyBuilder(context.nameNearHole, groundOfPair(context, pair));
+        return makeBodyBuilder(context, pair);
     };
     using Build = LayerCases (*)(const ColumnPair&, const FootNames&, const BodyBuilder&);
     for (const auto& [kind, build] :

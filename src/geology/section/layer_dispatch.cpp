@@ -123,6 +123,26 @@ std::vector<SpacePoint> groundOfPair(const LayerCaseContext& context, const Colu
     return groundLine(buildReliefLine(context.relief, *context.marks, pair), pair);
 }
 
+LayerCaseContext coupleContext(const LayerCaseContext& context, const std::vector<ColumnPair>& couplePairs)
+{
+    LayerCaseContext forCouple = context;
+    forCouple.coupleGround.clear();
+    for (const ColumnPair& pair : couplePairs)
+        if (pair.hasTextsOnBothSides())
+            forCouple.coupleGround = groundOfPair(context, pair);
+    return forCouple;
+}
+
+std::vector<SpacePoint> cutGroundOf(const LayerCaseContext& context, const ColumnPair& pair)
+{
+    return context.coupleGround.empty() ? groundOfPair(context, pair) : context.coupleGround;
+}
+
+BodyBuilder makeBodyBuilder(const LayerCaseContext& context, const ColumnPair& pair)
+{
+    return BodyBuilder(context.nameNearHole, groundOfPair(context, pair), cutGroundOf(context, pair));
+}
+
 std::wstring footNameOf(const LayerCaseContext& context, const ColumnPair& pair, PairSide side)
 {
     const ColumnSide& s = pair.side(side);
@@ -148,7 +168,7 @@ std::vector<LoggedLayer> loggedLayers(const LayerCaseContext& context, const Col
 std::vector<LoggedLayerCheck> checkLoggedLayers(const LayerCaseContext& context, const ColumnPair& pair,
                                                 const LayerCases& bodies)
 {
-    return checkLoggedLayers(context, pair, bodies, groundOfPair(context, pair));
+    return checkLoggedLayers(context, pair, bodies, cutGroundOf(context, pair));
 }
 
 std::vector<LoggedLayerCheck> checkLoggedLayers(const LayerCaseContext& context, const ColumnPair& pair,
@@ -176,7 +196,7 @@ std::vector<LoggedLayerCheck> checkLoggedLayers(const LayerCaseContext& context,
 
 bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies)
 {
-    return contradictsLogs(context, pair, bodies, groundOfPair(context, pair));
+    return contradictsLogs(context, pair, bodies, cutGroundOf(context, pair));
 }
 
 bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, const LayerCases& bodies,
@@ -188,7 +208,7 @@ bool contradictsLogs(const LayerCaseContext& context, const ColumnPair& pair, co
 
 LayerCases buildSplitLineCase(const LayerCaseContext& context, const ColumnPair& pair)
 {
-    const BodyBuilder bodies(context.nameNearHole, groundOfPair(context, pair));
+    const BodyBuilder bodies = makeBodyBuilder(context, pair);
     return buildSplitLine(
         pair, {footNameOf(context, pair, PairSide::Left), footNameOf(context, pair, PairSide::Right)},
         bodies);

@@ -47,10 +47,19 @@ struct LayerCaseContext
     bool nameNearHole = false;  // "isNameIgeNearHoleSection"
     /// The IGE a borehole has at a depth (a depth text as the pair stores it); empty when none.
     std::function<std::wstring(const std::wstring& borehole, const std::wstring& depthText)> lithologyAt;
+    /// The ground between the columns of the couple being built, from top to top; empty outside a
+    /// couple. Every body of the couple is cut off above it, also in pairs below the surface.
+    std::vector<SpacePoint> coupleGround;
 };
 
 /// The ground between the pair's columns when the layer starts at the ground in both, else empty.
 std::vector<SpacePoint> groundOfPair(const LayerCaseContext& context, const ColumnPair& pair);
+/// The context for the pairs of one couple: its ground is that of the pair that starts at the ground.
+LayerCaseContext coupleContext(const LayerCaseContext& context, const std::vector<ColumnPair>& couplePairs);
+/// The ground above which the pair's bodies are cut off: the couple's, else the pair's own.
+std::vector<SpacePoint> cutGroundOf(const LayerCaseContext& context, const ColumnPair& pair);
+/// The body builder of a pair: its own ground for the construction, `cutGroundOf` to cut its bodies.
+BodyBuilder makeBodyBuilder(const LayerCaseContext& context, const ColumnPair& pair);
 /// The IGE of the side's own borehole at the side's bottom; the pair's key when the log has none.
 std::wstring footNameOf(const LayerCaseContext& context, const ColumnPair& pair, PairSide side);
 

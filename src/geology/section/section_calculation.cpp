@@ -159,9 +159,10 @@ CoupleCases SectionCalculation::buildCases(const RulerMarks& marks, const PairMa
     const LayerCaseContext context = layerCaseContext(marks);
     CoupleCases cases;
     for (const auto& [couple, couplePairs] : pairs) {
+        const LayerCaseContext forCouple = coupleContext(context, couplePairs);
         LayerCases bodies;
         for (const ColumnPair& pair : couplePairs) {
-            LayerCases built = dispatcher_.buildLayerCases(context, pair);
+            LayerCases built = dispatcher_.buildLayerCases(forCouple, pair);
             bodies.insert(bodies.end(), std::make_move_iterator(built.begin()),
                           std::make_move_iterator(built.end()));
         }

@@ -237,7 +237,7 @@ void registerSplitCaseBuilders(LayerCaseDispatcher& dispatcher)
         LayerCaseKind::OneToMany, [](const LayerCaseContext& context, const ColumnPair& pair) {
             return buildLayerOneToMany(
                 pair, {footNameOf(context, pair, PairSide::Left), footNameOf(context, pair, PairSide::Right)},
-                BodyBuilder(context.nameNearHole, groundOfPair(context, pair)));
+                makeBodyBuilder(context, pair));
         });
 }
 

@@ -161,7 +161,7 @@ LayerCases buildWedgesTwo(const ColumnPair& pair, PairSide side, const std::wstr
 void registerWedgeCaseBuilders(LayerCaseDispatcher& dispatcher)
 {
     auto bodiesOf = [](const LayerCaseContext& context, const ColumnPair& pair) {
-        return BodyBuilder(context.nameNearHole, groundOfPair(context, pair));
+        return makeBodyBuilder(context, pair);
     };
     dispatcher.setBuilder(LayerCaseKind::OneToOne,
                           [bodiesOf](const LayerCaseContext& context, const ColumnPair& pair) {

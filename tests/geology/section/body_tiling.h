@@ -104,16 +104,26 @@ inline bool isSimple(const std::vector<SpacePoint>& p)
 
 } // namespace tiling_detail
 
+/// What the ground given to `tilesPair` is to the pair.
+enum class GroundRole {
+    Top, // the pair reaches the surface: the ground is its top
+    Cut  // the pair lies below the surface: its top is the straight line, cut off where the ground dips
+};
+
 /// `ground`: the ground line from the left column's top to the right one's (x ascending), or empty
-/// for a pair below the surface, whose top is the straight line between the column tops. The facing
-/// edges are taken as vertical at `left.start.x` and `right.start.x`.
+/// for a pair whose top is the straight line between the column tops. The facing edges are taken as
+/// vertical at `left.start.x` and `right.start.x`.
 inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerCases& bodies,
-                                            const std::vector<SpacePoint>& ground = {})
+                                            const std::vector<SpacePoint>& ground = {},
+                                            GroundRole role = GroundRole::Top)
 {
     using namespace tiling_detail;
-    const std::vector<SpacePoint> top =
-        ground.empty() ? std::vector<SpacePoint>{pair.left.start, pair.right.start} : ground;
+    const std::vector<SpacePoint> topLine{pair.left.start, pair.right.start};
+    const std::vector<SpacePoint> top = ground.empty() ? topLine : ground;
     const std::vector<SpacePoint> bottom{pair.left.end, pair.right.end};
+    const auto topAt = [&](double x) {
+        return role == GroundRole::Cut ? std::min(heightOn(topLine, x), heightOn(top, x)) : heightOn(top, x);
+    };
     const double x0 = pair.left.start.x, x1 = pair.right.start.x;
 
     double bodiesArea = 0;
@@ -149,7 +159,7 @@ inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerC
     double spaceArea = 0;
     for (int i = 0; i < kSlices; ++i) {
         const double x = x0 + (x1 - x0) * (i + 0.5) / kSlices;
-        spaceArea += std::max(0.0, heightOn(top, x) - heightOn(bottom, x)) * (x1 - x0) / kSlices;
+        spaceArea += std::max(0.0, topAt(x) - heightOn(bottom, x)) * (x1 - x0) / kSlices;
     }
     const double scale = std::max(1.0, spaceArea);
     if (std::fabs(bodiesArea - spaceArea) > 2e-3 * scale)
@@ -157,7 +167,7 @@ inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerC
 
     // Every point of the space lies in exactly one body, every other point in none.
     double yLow = 1e30, yHigh = -1e30;
-    for (const auto* line : {&top, &bottom})
+    for (const auto* line : {&top, &topLine, &bottom})
         for (const SpacePoint& p : *line) {
             yLow = std::min<double>(yLow, p.y);
             yHigh = std::max<double>(yHigh, p.y);
@@ -168,8 +178,7 @@ inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerC
         for (int j = 0; j < kSamples; ++j) {
             const double x = x0 + (x1 - x0) * (i + 0.37) / kSamples;
             const double y = yLow + (yHigh - yLow) * (j + 0.41) / kSamples;
-            bool nearEdge =
-                std::fabs(heightOn(top, x) - y) < margin || std::fabs(heightOn(bottom, x) - y) < margin;
+            bool nearEdge = std::fabs(topAt(x) - y) < margin || std::fabs(heightOn(bottom, x) - y) < margin;
             int count = 0;
             for (const LayerCase& body : bodies) {
                 const auto& c = body.contour;
@@ -179,7 +188,7 @@ inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerC
             }
             if (nearEdge)
                 continue;
-            const bool inSpace = y < heightOn(top, x) && y > heightOn(bottom, x);
+            const bool inSpace = y < topAt(x) && y > heightOn(bottom, x);
             if (count != (inSpace ? 1 : 0))
                 return ::testing::AssertionFailure()
                        << "(" << x << ", " << y << ") lies in " << count << " bodies"

@@ -130,6 +130,48 @@ TEST(SectionPropertyTest, RandomCouplesCalculateIntoTilingBodiesOfRealIges)
         << survey.faults.size() << " faults, the first: " << survey.faults.front();
 }
 
+// A valley between two boreholes that reaches below their first contact: the bodies of the pair
+// below the surface are cut off at the ground too, so nothing stands in the air above the valley.
+TEST(SectionGroundTest, AValleyCutsTheBodiesOfPairsBelowTheSurface)
+{
+    TableBoreholeLogs logs;
+    logs.add(L"1", 10, {{L"a", 2}, {L"b", 12}}, 0);
+    logs.add(L"2", 10, {{L"a", 2}, {L"b", 12}}, 20);
+    SectionLineTable lines{{kSection, {{L"1", 1}, {L"2", 2}}}};
+    SectionLineParamsTable params{{kSection, {L"1", L"2", 0, 0, 0, 0}}};
+    SectionReliefTable relief{{{L"1", L"2"}, {{L"10", L"4"}}}}; // 6 m down at the middle, 4 m into b
+    SectionSource source;
+    source.lines = &lines;
+    source.params = &params;
+    source.relief.handEntered = &relief;
+    source.scales = {1, 3};
+    const LayerCaseDispatcher dispatcher = makeSectionDispatcher();
+    SectionCalculation calculation(logs, source, dispatcher);
+    calculation.calcSection({kSection});
+
+    survey::Survey survey;
+    survey::surveySection(survey, calculation, logs,
+                          {kSection, {{L"1", 1}, {L"2", 1}}, false, false, {L"a", L"b"}});
+    EXPECT_TRUE(survey.faults.empty()) << survey.faults.front();
+
+    const SectionCalcResult& result = *calculation.getRulerMap().find(kSection);
+    const float valley = getDrawingYAt(result.ruler.marks, 4);
+    // The layer b reaches up to the valley's floor and no higher.
+    float highestB = -1e30f;
+    for (const auto& [couple, bodies] : result.layerCases)
+        for (const LayerCase& body : bodies)
+            for (const SpacePoint& p : body.contour)
+                if (body.text == L"b")
+                    highestB = std::max(highestB, p.y);
+    EXPECT_NEAR(highestB, getDrawingYAt(result.ruler.marks, 8), 1e-3); // at the columns
+    bool reachesTheFloor = false;
+    for (const auto& [couple, bodies] : result.layerCases)
+        for (const LayerCase& body : bodies)
+            for (const SpacePoint& p : body.contour)
+                reachesTheFloor |= body.text == L"b" && std::fabs(p.y - valley) < 1e-3;
+    EXPECT_TRUE(reachesTheFloor);
+}
+
 TEST(SectionBuildersTest, EveryCaseHasItsBuilder)
 {
     const LayerCaseDispatcher dispatcher = makeSectionDispatcher();

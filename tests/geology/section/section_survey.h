@@ -182,6 +182,7 @@ inline void surveySection(Survey& survey, const SectionCalculation& calculation,
                          {logs, result->columns, result->positions});
     for (const auto& [couple, couplePairs] : pairs) {
         ++survey.couples;
+        const LayerCaseContext forCouple = coupleContext(context, couplePairs);
         const auto found = result->layerCases.find(couple);
         const LayerCases none;
         const LayerCases& bodies = found == result->layerCases.end() ? none : found->second;
@@ -196,14 +197,16 @@ inline void surveySection(Survey& survey, const SectionCalculation& calculation,
             KindTally& tally = survey.kinds[std::size_t(kind)];
             ++tally.pairs;
             const std::string where = describe(section.name, pair, kind);
+            const bool atSurface = pair.hasTextsOnBothSides();
             const ::testing::AssertionResult tiled =
-                tiling::tilesPair(pair, run, groundOfPair(context, pair));
+                tiling::tilesPair(pair, run, cutGroundOf(forCouple, pair),
+                                  atSurface ? tiling::GroundRole::Top : tiling::GroundRole::Cut);
             if (!tiled)
                 survey.faults.push_back(where + ": " + tiled.message());
             for (const LayerCase& body : run)
                 if (!section.iges.contains(body.text))
                     survey.faults.push_back(where + ": a body named " + utf8(body.text));
-            for (const LoggedLayerCheck& check : checkLoggedLayers(context, pair, run)) {
+            for (const LoggedLayerCheck& check : checkLoggedLayers(forCouple, pair, run)) {
                 ++tally.judged;
                 if (check.agrees()) {
                     ++tally.agreeing;
