@@ -6,7 +6,10 @@
 #include "app/shell_fixture.h"
 #include "app/small_widgets.h"
 #include "constants/modules.h"
+#include "constants/old_format.h"
 #include "constants/settings_keys.h"
+#include "converters/migrator/old_project_builder.h"
+#include "converters/migrator/old_streams.h"
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "model/project/file/project_file_writer.h"
 #include "model/project/file/project_header.h"
@@ -940,6 +943,68 @@ TEST(Workflow, AProjectNamedOnTheCommandLineOpensAndIsSavedBelowTheProjectsFolde
             EXPECT_EQ(readFile(projects + QStringLiteral("Site/site.KVR")), otherBytes);
         }
     }
+}
+
+/// An older area project (format 1.03): two points, the lithology of one of them, and the element
+/// classifier of its element "1" on clay.
+std::string olderSite()
+{
+    const std::string borehole = "\xD1\xEA\xE2\x31"; // "Скв1" in Windows-1251
+    const std::vector<OldPoint> points{{borehole, 1, "100.5", "200.25", "150"}, {"2", 3, "7", "8", "9"}};
+    const std::vector<OldIntervalPoint> layers{{borehole, {{"0.5", "1", ""}, {"2.0", "2", "X"}}}};
+    OldIge clay;
+    clay.name = "1";
+    clay.number = 1;
+    clay.firstIndexText = "Q";
+    clay.groundCode = 8;
+    clay.featureCode = 777;
+    return oldProjectFile(
+        103,
+        {oldSection(L"STORAGE_VED_KOORD", kOldCoordinatesData, 102, pointStream(102, 1, points)),
+         oldSection(L"STORAGE_LITOLOGY", kOldLithologyData, 102, intervalStream(102, layers)),
+         oldSection(L"STORAGE_STRATIGRAFIC", kOldStratigraphicIgeData, 103, classifierStream(103, {clay}))});
+}
+
+// The installed converter turns an older project into the current format when the list opens
+// it; the older bytes stay beside it.
+TEST(Workflow, AnOlderProjectOpensFromTheListConvertedAndItsCopyKept)
+{
+    const OwnSettings settings;
+    const QString projects = projectsFolder(settings.store()) + QLatin1Char('/');
+    const QString path = projects + QStringLiteral("Мост/Мост.KVR");
+    QDir().mkpath(QFileInfo(path).path());
+    const std::string older = olderSite();
+    writeBytes(path, older);
+
+    ShellFixture shell(settings.store());
+    ASSERT_TRUE(shell.started());
+    User(shell).open(QStringLiteral("Мост.KVR"));
+    const IDBProject* project = shell.main().getProject();
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(shell.controller().getMode(), KV_Modes::Coordinates);
+    EXPECT_EQ(project->getFileName(), L"Мост.KVR");
+    ASSERT_EQ(project->getPoints().size(), 2u);
+    EXPECT_EQ(project->getPoints().at(L"Скв1").kind, ExcavationKind::Borehole);
+    EXPECT_EQ(project->getPoints().at(L"2").kind, ExcavationKind::Pit);
+    EXPECT_EQ(project->getLithology(),
+              (LithologyTable{{{L"Скв1", L"0.5"}, {L"1", L""}}, {{L"Скв1", L"2.0"}, {L"2", L"X"}}}));
+    ASSERT_EQ(project->getStratigraphicIges().count(L"1"), 1u);
+    const StratigraphicParam& clayParam = project->getStratigraphicIges().at(L"1");
+    EXPECT_EQ(clayParam.index.outerLeftMiddle, L"Q");
+    EXPECT_EQ((std::array<int, 2>{clayParam.groundCode, clayParam.featureCode}),
+              (std::array<int, 2>{8, 999}));
+
+    EXPECT_EQ(readFile(projects + QStringLiteral("Мост/Мост.old")), older);
+    EXPECT_EQ(readBack(path)->getPoints().size(), 2u) << "the file is a current project now";
+    auto* coordinates = shell.main().moduleWidget(KV_Modes::Coordinates)->findChild<ListCoordTable*>();
+    ASSERT_NE(coordinates, nullptr);
+    QStringList shown;
+    for (int row = 0; row < coordinates->getListModel()->rowCount(); ++row)
+        shown << coordinates->getListModel()->index(row, 1).data().toString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Скв1")) && shown.contains(QStringLiteral("2")))
+        << shown.join(' ').toStdString();
+    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+    shell.window()->grab().save(QStringLiteral(KV_SCREENSHOT_DIR "/workflow_converted_project.png"));
 }
 
 TEST(Workflow, AnotherProjectOpensIntoFreshModuleWindows)

@@ -8,100 +8,29 @@
 
 #include "support/compound_file_builder.h"
 #include "support/converter_process.h"
+#include "support/old_column_builder.h"
 #include "support/old_record_builder.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <climits>
 
 namespace kv {
 namespace {
 
-using test::CompoundEntry;
+using test::columnVersionStream;
 using test::compoundStorage;
 using test::compoundStream;
+using test::oldColumnFile;
+using test::oldIndexPart;
 using test::OldRecordBuilder;
+using test::OldRow;
+using test::oldRowStorage;
+using test::oldStreamColumnFile;
+using test::oldStreamRecord;
 
 constexpr std::int32_t kBlack = 0;
 constexpr std::int32_t kColourOf13 = 255 | (199 << 8) | (177 << 16); // listed for 13 and for 19
-
-/// One row of an older column as the test writes it.
-struct OldRow
-{
-    std::string firstText;
-    std::string picture;
-    std::int32_t groundCode;
-    std::int32_t featureCode;
-    std::int32_t colour;
-    std::int32_t backgroundCode;
-    std::string hatch;
-};
-
-std::string versionStream(std::int32_t version, std::int32_t count,
-                          std::int32_t identifier = kOldColumnIdentifier)
-{
-    return OldRecordBuilder().int32(version).int32(count).int32(identifier).int32(0).data();
-}
-
-std::string indexPart(const OldRow& row, bool archive)
-{
-    OldRecordBuilder index;
-    for (int i = 0; i < 11; ++i) {
-        const std::string text = i == 0 ? row.firstText : std::string();
-        if (archive)
-            index.int32(static_cast<std::int32_t>(text.size())).line(text);
-        else
-            index.rawText(text);
-    }
-    return index.rawText(row.picture).data();
-}
-
-std::string hatchPart(const OldRow& row)
-{
-    return OldRecordBuilder().int32(row.colour).int32(row.backgroundCode).rawText(row.hatch).data();
-}
-
-/// A row storage of a file in format 1.00 (raw) or 1.02 (archive); `withGround` false leaves out
-/// its ground codes.
-CompoundEntry rowStorage(int index, const OldRow& row, bool archive, bool withGround = true)
-{
-    const auto nested = [](const std::wstring& name, std::string bytes) {
-        return compoundStorage(name, {compoundStream(name, std::move(bytes))});
-    };
-    std::vector<CompoundEntry> parts{compoundStream(L"NAME_ROW", OldRecordBuilder().int32(index + 1).data()),
-                                     nested(L"NAME_CLASSF", indexPart(row, archive))};
-    if (withGround)
-        parts.push_back(
-            nested(L"DESC_GROUND", OldRecordBuilder().int32(row.groundCode).int32(row.featureCode).data()));
-    parts.push_back(nested(L"DISP_HATCH", hatchPart(row)));
-    return compoundStorage(L"CLF_DATA_" + std::to_wstring(index), std::move(parts));
-}
-
-std::string streamRecord(const OldRow& row)
-{
-    OldRecordBuilder record;
-    record.int32(0).int32(0).int32(0);
-    for (int i = 0; i < 11; ++i)
-        record.line(i == 0 ? row.firstText : std::string());
-    record.rawText(row.picture).int32(0).int32(row.groundCode).int32(row.featureCode);
-    record.int32(0).int32(row.colour).int32(row.backgroundCode).rawText(row.hatch);
-    return record.data();
-}
-
-std::string oldColumnFile(const std::string& version, std::vector<CompoundEntry> data)
-{
-    return test::buildCompoundFile(
-        {compoundStream(L"Version_CLF", version),
-         compoundStorage(L"Storage_CLF", {compoundStorage(L"CLF_DATA", std::move(data))})});
-}
-
-std::string streamColumnFile(std::int32_t count, const std::string& records)
-{
-    return oldColumnFile(
-        versionStream(103, count),
-        {compoundStorage(L"NAME_STR_CLASSF", {compoundStream(L"NAME_STR_CLASSF", records)})});
-}
 
 class LayerMigrator : public testing::Test
 {
@@ -134,9 +63,10 @@ TEST_F(LayerMigrator, ConvertsTheRowStoragesBelowTheCountInIndexOrder)
     for (const bool archive : {false, true}) {
         SCOPED_TRACE(archive ? "format 1.02" : "format 1.00");
         // Row 1 is missing, row 3 lies beyond the count, and row 2 comes first in the storage.
-        const std::string file = oldColumnFile(
-            versionStream(archive ? 102 : 100, 3),
-            {rowStorage(2, kLoam, archive), rowStorage(0, kSand, archive), rowStorage(3, kClay, archive)});
+        const std::string file =
+            oldColumnFile(columnVersionStream(archive ? 102 : 100, 3),
+                          {oldRowStorage(2, kLoam, archive), oldRowStorage(0, kSand, archive),
+                           oldRowStorage(3, kClay, archive)});
         ASSERT_EQ(convert(file), 1) << errors_.toStdString();
         EXPECT_TRUE(errors_.isEmpty()) << errors_.toStdString();
         const auto column = converted();
@@ -156,7 +86,7 @@ TEST_F(LayerMigrator, ConvertsTheRowStoragesBelowTheCountInIndexOrder)
 
 TEST_F(LayerMigrator, WritesTheIndexBytesAndTheNameAsTheyStand)
 {
-    ASSERT_EQ(convert(oldColumnFile(versionStream(100, 1), {rowStorage(0, kSand, false)})), 1);
+    ASSERT_EQ(convert(oldColumnFile(columnVersionStream(100, 1), {oldRowStorage(0, kSand, false)})), 1);
     const std::string written = readFile(path_);
     // Header, the name "Песок.str" in Windows-1251, one record: its leading 1, then the first text.
     const std::string name = "\xCF\xE5\xF1\xEE\xEA.str";
@@ -168,7 +98,7 @@ TEST_F(LayerMigrator, WritesTheIndexBytesAndTheNameAsTheyStand)
 
 TEST_F(LayerMigrator, ARowWithoutItsGroundPartHasNoCodes)
 {
-    ASSERT_EQ(convert(oldColumnFile(versionStream(102, 1), {rowStorage(0, kClay, true, false)})), 1);
+    ASSERT_EQ(convert(oldColumnFile(columnVersionStream(102, 1), {oldRowStorage(0, kClay, true, false)})), 1);
     const auto column = converted();
     ASSERT_EQ(column->getRecords().size(), 1u);
     EXPECT_EQ(column->getRecords()[0].groundCode, 999);
@@ -179,9 +109,9 @@ TEST_F(LayerMigrator, ARowWithoutItsGroundPartHasNoCodes)
 TEST_F(LayerMigrator, ConvertsTheRecordStreamWithTheColourFallback)
 {
     const OldRow unknownColour{"D", "", 5, 6, 0x010203, 777, ""};
-    ASSERT_EQ(
-        convert(streamColumnFile(3, streamRecord(kSand) + streamRecord(kClay) + streamRecord(unknownColour))),
-        1)
+    ASSERT_EQ(convert(oldStreamColumnFile(3, oldStreamRecord(kSand) + oldStreamRecord(kClay) +
+                                                 oldStreamRecord(unknownColour))),
+              1)
         << errors_.toStdString();
     const auto column = converted();
     ASSERT_EQ(column->getRecords().size(), 3u);
@@ -196,8 +126,8 @@ TEST_F(LayerMigrator, ConvertsTheRecordStreamWithTheColourFallback)
 TEST_F(LayerMigrator, WritesAnEmptyColumnWhenThereAreNoRecords)
 {
     const std::string withoutData = test::buildCompoundFile(
-        {compoundStream(L"Version_CLF", versionStream(100, 4)), compoundStorage(L"Storage_CLF", {})});
-    for (const std::string& file : {streamColumnFile(0, ""), withoutData}) {
+        {compoundStream(L"Version_CLF", columnVersionStream(100, 4)), compoundStorage(L"Storage_CLF", {})});
+    for (const std::string& file : {oldStreamColumnFile(0, ""), withoutData}) {
         ASSERT_EQ(convert(file), 1) << errors_.toStdString();
         EXPECT_TRUE(converted()->getRecords().empty());
     }
@@ -206,10 +136,12 @@ TEST_F(LayerMigrator, WritesAnEmptyColumnWhenThereAreNoRecords)
 TEST_F(LayerMigrator, AFileItCannotConvertIsLeftAsItWas)
 {
     const std::string rows = OldRecordBuilder().int32(0).data();
-    std::string cutPicture = indexPart(kSand, false);
+    std::string cutPicture = oldIndexPart(kSand, false);
     cutPicture.resize(cutPicture.size() - 2);
-    const std::string badPicture =
-        OldRecordBuilder().bytes(indexPart({"", "", 0, 0, 0, 0, ""}, false).substr(0, 44)).int32(-1).data();
+    const std::string badPicture = OldRecordBuilder()
+                                       .bytes(oldIndexPart({"", "", 0, 0, 0, 0, ""}, false).substr(0, 44))
+                                       .int32(-1)
+                                       .data();
     struct Case
     {
         const char* what;
@@ -219,28 +151,28 @@ TEST_F(LayerMigrator, AFileItCannotConvertIsLeftAsItWas)
     };
     const auto withIndex = [](const std::string& index) {
         return oldColumnFile(
-            versionStream(100, 1),
+            columnVersionStream(100, 1),
             {compoundStorage(L"CLF_DATA_0",
                              {compoundStorage(L"NAME_CLASSF", {compoundStream(L"NAME_CLASSF", index)})})});
     };
-    const std::string good = streamColumnFile(1, streamRecord(kSand));
+    const std::string good = oldStreamColumnFile(1, oldStreamRecord(kSand));
     const Case cases[] = {
         {"no compound document", "StratigraphicDB", kOldColumnNotCompoundError},
         {"cut compound document", good.substr(0, good.size() / 2), kOldColumnNotCompoundError},
-        {"another identifier", oldColumnFile(versionStream(103, 0, 1), {}), kOldColumnIdentifierError},
-        {"version 101", oldColumnFile(versionStream(101, 0), {}), kOldColumnVersionError},
-        {"short version stream", oldColumnFile(versionStream(100, 0).substr(0, 12), {}),
+        {"another identifier", oldColumnFile(columnVersionStream(103, 0, 1), {}), kOldColumnIdentifierError},
+        {"version 101", oldColumnFile(columnVersionStream(101, 0), {}), kOldColumnVersionError},
+        {"short version stream", oldColumnFile(columnVersionStream(100, 0).substr(0, 12), {}),
          kOldColumnDamagedError},
-        {"a huge count of stream records", streamColumnFile(INT_MAX, streamRecord(kSand)),
+        {"a huge count of stream records", oldStreamColumnFile(INT_MAX, oldStreamRecord(kSand)),
          kOldColumnDamagedError},
-        {"a cut stream record", streamColumnFile(1, streamRecord(kSand).substr(0, 60)),
+        {"a cut stream record", oldStreamColumnFile(1, oldStreamRecord(kSand).substr(0, 60)),
          kOldColumnDamagedError},
         {"a cut index picture", withIndex(cutPicture), kOldColumnDamagedError},
         {"a negative picture size", withIndex(badPicture), kOldColumnDamagedError},
         {"no version stream", test::buildCompoundFile({compoundStorage(L"Storage_CLF", {})}),
          kInvalidColumnError},
         {"no column storage",
-         test::buildCompoundFile({compoundStream(L"Version_CLF", versionStream(100, 0))}),
+         test::buildCompoundFile({compoundStream(L"Version_CLF", columnVersionStream(100, 0))}),
          kInvalidColumnError},
         {"the copy of an older file", good, kInvalidColumnError, QStringLiteral("old.STR.old")},
     };

@@ -1,6 +1,7 @@
 #include "converters/migrator/section_readers.h"
 
 #include "old_section.h"
+#include "old_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,13 @@
 namespace kv {
 namespace {
 
+using test::EntryTexts;
 using test::failsAsDamaged;
+using test::intervalStream;
+using test::OldIntervalPoint;
+using test::OldPoint;
 using test::OldRecordBuilder;
+using test::pointStream;
 using test::readOldStorage;
 using test::standardErrorOf;
 
@@ -21,75 +27,9 @@ const std::string kBorehole2 = "\xD1\xEA\xE2\x32"; // "Скв2"
 const std::string kIge1a = "1\xE0";                // "1а"
 
 constexpr int kAreaObject = 1;
-constexpr int kLinearObject = 2;
+constexpr int kLinearObject = test::kOldLinearObject;
 
 // ---- Coordinates ----
-
-/// A point as the older file stores it; the columns after Z only in a linear object.
-struct OldPoint
-{
-    std::string name;
-    std::int32_t kind = 1;
-    std::string x, y, z;
-    std::string category = {};
-    std::array<std::string, 4> texts = {};
-    std::string profileKind = {};
-};
-
-/// The point list of `version` in its own encoding. Version 101 ends with the end mark alone.
-std::string pointStream(std::int32_t version, int typeObject, const std::vector<OldPoint>& points)
-{
-    const bool linear = typeObject == kLinearObject;
-    OldRecordBuilder stream;
-    if (version == 100) {
-        stream.int32(5).int32(static_cast<std::int32_t>(points.size()));
-        for (const OldPoint& point : points)
-            stream.rawText(point.name).int32(point.kind).rawText(point.x).rawText(point.y).rawText(point.z);
-        return stream.data();
-    }
-    stream.byte(9);
-    if (version == 101) {
-        for (const OldPoint& point : points) {
-            std::vector<std::string> cells{point.name, point.x, point.y, point.z, std::to_string(point.kind)};
-            if (linear) {
-                cells.push_back(point.category);
-                cells.insert(cells.end(), point.texts.begin(), point.texts.end());
-            }
-            for (const std::string& cell : cells)
-                stream.int32(1).int32(5).countedText(cell);
-        }
-        return stream.int32(-1).data();
-    }
-    if (version == 102) {
-        stream.int32(static_cast<std::int32_t>(points.size()));
-        for (const OldPoint& point : points) {
-            stream.line(point.name).int32(point.kind).line(point.x).line(point.y).line(point.z);
-            if (linear) {
-                stream.line(point.category);
-                for (const std::string& text : point.texts)
-                    stream.line(text);
-            }
-        }
-        return stream.data();
-    }
-    stream.int32(5).int32(static_cast<std::int32_t>(points.size()));
-    for (const OldPoint& point : points) {
-        stream.int32(5).int32(point.kind);
-        if (version == 104)
-            stream.int32(5);
-        stream.line(point.name);
-        if (version == 104)
-            stream.line("not a name");
-        stream.line(point.x).line(point.y).line(point.z);
-        if (linear) {
-            stream.line(point.category);
-            for (const std::string& text : point.texts)
-                stream.line(text);
-            stream.line(point.profileKind);
-        }
-    }
-    return stream.data();
-}
 
 DBProjectProxy projectOf(int typeObject)
 {
@@ -253,49 +193,6 @@ TEST(Coordinates, ProjectTextsWithoutThePointList)
 }
 
 // ---- Interval lists ----
-
-using EntryTexts = std::vector<std::string>;
-
-struct OldIntervalPoint
-{
-    std::string name;
-    std::vector<EntryTexts> entries;
-};
-
-/// An interval list of `version` in its own encoding; 103 stands for every later version.
-std::string intervalStream(std::int32_t version, const std::vector<OldIntervalPoint>& points)
-{
-    OldRecordBuilder stream;
-    if (version > 102)
-        stream.int32(5);
-    stream.int32(static_cast<std::int32_t>(points.size()));
-    for (const OldIntervalPoint& point : points) {
-        const auto entries = static_cast<std::int32_t>(point.entries.size());
-        if (version == 100)
-            stream.rawText(point.name).int32(entries);
-        else if (version == 101)
-            stream.int32(entries).line(point.name);
-        else if (version == 102)
-            stream.line(point.name).int32(entries);
-        else
-            stream.int32(5).line(point.name).int32(entries);
-        for (const EntryTexts& texts : point.entries) {
-            if (version == 100 || version == 102)
-                stream.int32(5);
-            else if (version > 102)
-                stream.int32(5).int32(5);
-            for (const std::string& text : texts) {
-                if (version == 100)
-                    stream.rawText(text);
-                else if (version == 101)
-                    stream.int32(5).int32(5).line(text);
-                else
-                    stream.line(text);
-            }
-        }
-    }
-    return stream.data();
-}
 
 constexpr std::array<std::int32_t, 4> kIntervalVersions{100, 101, 102, 103};
 

@@ -1,6 +1,7 @@
 #include "converters/migrator/section_readers.h"
 
 #include "old_section.h"
+#include "old_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 namespace kv {
 namespace {
 
+using test::classifierStream;
 using test::failsAsDamaged;
+using test::OldIge;
 using test::OldRecordBuilder;
 using test::readOldStorage;
 using test::standardErrorOf;
@@ -19,65 +22,6 @@ constexpr std::int32_t kBlack = 0;
 constexpr std::int32_t kColourOf13 = 255 | (199 << 8) | (177 << 16); // listed for 13 and for 19
 constexpr std::int32_t kColourOf15 = 255 | (143 << 8) | (107 << 16); // listed for 15, 23 and 25
 constexpr std::int32_t kUnlistedColour = 1 | (2 << 8) | (3 << 16);
-
-/// An element's classifier as the older file stores it; `value2` and `value3` only in 1.03, the
-/// order only in 101.
-struct OldIge
-{
-    std::string name;
-    std::int32_t number = 0;
-    std::int32_t order = 0;
-    std::int32_t value2 = 0;
-    std::int32_t value3 = 0;
-    std::string firstIndexText = {};
-    std::string picture = {};
-    std::int32_t groundCode = 1;
-    std::int32_t featureCode = 2;
-    std::int32_t colour = kBlack;
-    std::int32_t backgroundCode = 11;
-    std::string hatch = {};
-};
-
-/// The records of `version` in their own layout; 103 stands for every later version.
-std::string classifierStream(std::int32_t version, const std::vector<OldIge>& records,
-                             std::int32_t option = 1)
-{
-    OldRecordBuilder stream;
-    if (version != 100)
-        stream.int32(option);
-    if (version > 102)
-        stream.int32(5);
-    stream.int32(static_cast<std::int32_t>(records.size()));
-    const auto text = [&](const std::string& value) {
-        if (version <= 101)
-            stream.rawText(value);
-        else
-            stream.int32(static_cast<std::int32_t>(value.size())).line(value);
-    };
-    for (const OldIge& record : records) {
-        if (version > 102) {
-            stream.int32(5).int32(record.number).int32(record.value2).int32(record.value3).line(record.name);
-            stream.int32(5).line(record.firstIndexText);
-            for (int i = 1; i < 11; ++i)
-                stream.line("");
-            stream.rawText(record.picture);
-            stream.int32(5).int32(record.groundCode).int32(record.featureCode).line("description");
-            stream.int32(5).int32(record.colour).int32(record.backgroundCode).rawText(record.hatch);
-            continue;
-        }
-        stream.int32(record.number);
-        text(record.name);
-        text(record.firstIndexText);
-        for (int i = 1; i < 11; ++i)
-            text("");
-        stream.rawText(record.picture).int32(record.groundCode).int32(record.featureCode);
-        text("description");
-        stream.int32(record.colour).int32(record.backgroundCode).rawText(record.hatch);
-        if (version == 101)
-            stream.int32(record.order);
-    }
-    return stream.data();
-}
 
 DBProjectProxy readClassifiers(std::int32_t version, const std::string& stream)
 {

@@ -9,6 +9,7 @@
 #include "model/strata/column_file.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "plugins/strata/common/stratigraphic_column_files.h"
+#include "plugins/strata/support/older_columns.h"
 #include "support/layout_checks.h"
 #include "ui/hatches/ground_hatch.h"
 
@@ -675,6 +676,35 @@ TEST(IgeColumn, AUnitMadeInTheEditorReachesTheProjectsElementsAndStaysThereAfter
 
     IgeColumnWindow reopened(*saved);
     EXPECT_EQ(reopened.shown(), (Shown{{"1", kLoamGround, true}, {"2", kLoamGround, true}}));
+}
+
+// An older column, in format 1.03 or 1.02, is converted by the installed converter on the first
+// click; its units reach the project's elements, and from then on it is read as it is.
+TEST(IgeColumn, AnOlderColumnIsConvertedOnOpeningAndItsUnitsReachTheElements)
+{
+    QDir(columnFolder()).removeRecursively();
+    for (const OlderColumn& older : olderColumns()) {
+        SCOPED_TRACE(older.name.toStdString());
+        putInColumnFolder(older);
+        IgeColumnWindow window(*siteWithElements({L"1"}));
+        EXPECT_EQ(clickToOpen(window.widget(), older.name), QString());
+        expectUnitsShown(*window.columnTable()->model());
+        expectConvertedInPlace(older);
+        EXPECT_TRUE(window.drag(window.columnTable(), 1, 0).isEmpty());
+        EXPECT_EQ(window.shown().front(), (ShownElement{"1", olderUnits()[1].shownGround, true}));
+        saveScreenshot(window.shell().fixture().window(),
+                       QStringLiteral("unitchart_converted_%1").arg(older.version));
+        const StratigraphicParam stored = storedOf(*window.save(), L"1");
+        EXPECT_EQ(stored.index.*kColumnLayerIndexTexts[0], olderUnits()[1].firstIndexText);
+        EXPECT_EQ(stored.groundCode, olderUnits()[1].groundCode);
+
+        const std::string converted = readFile(older.path());
+        EXPECT_EQ(clickToOpen(window.widget(), older.name), QString());
+        expectUnitsShown(*window.columnTable()->model());
+        EXPECT_EQ(readFile(older.path()), converted) << "read as it stands";
+        EXPECT_EQ(readFile(older.copyPath()), older.bytes);
+    }
+    QDir(columnFolder()).removeRecursively();
 }
 
 } // namespace

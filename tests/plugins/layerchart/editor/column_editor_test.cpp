@@ -12,6 +12,7 @@
 #include "plugins/strata/common/stratigraphic_column_files.h"
 #include "plugins/strata/common/stratigraphic_table.h"
 #include "plugins/strata/common/stratigraphic_table_model.h"
+#include "plugins/strata/support/older_columns.h"
 #include "support/layout_checks.h"
 #include "support/modal.h"
 #include "support/typing.h"
@@ -586,6 +587,30 @@ TEST_F(ColumnEditor, LooksFinishedOnEveryScreenWithEachEditor)
             const QRect hatch = table()->visualRect(model()->index(0, int(StratigraphicTableColumn::Hatch)));
             EXPECT_LE(hatch.right(), table()->viewport()->width());
         });
+    }
+}
+
+// An older column, in format 1.03 or 1.02, is converted by the installed converter on the first
+// click, and read as it is from then on.
+TEST_F(ColumnEditor, AnOlderColumnIsConvertedOnOpeningAndItsCopyKept)
+{
+    for (const OlderColumn& older : olderColumns()) {
+        SCOPED_TRACE(older.name.toStdString());
+        putInColumnFolder(older);
+        ASSERT_NE(openEditor(), nullptr);
+        EXPECT_EQ(clickToOpen(editor(), older.name), QString());
+        expectUnitsShown(*model());
+        expectConvertedInPlace(older);
+        saveScreenshot(QStringLiteral("layerchart_converted_%1").arg(older.version));
+
+        const std::string converted = readFile(older.path());
+        closeEditor();
+        ASSERT_NE(openEditor(), nullptr);
+        EXPECT_EQ(clickToOpen(editor(), older.name), QString());
+        expectUnitsShown(*model());
+        EXPECT_EQ(readFile(older.path()), converted) << "read as it stands";
+        EXPECT_EQ(readFile(older.copyPath()), older.bytes);
+        closeEditor();
     }
 }
 

@@ -6,10 +6,9 @@
 #include "plugins/strata/common/stratigraphic_column_files.h"
 #include "plugins/strata/common/stratigraphic_column_list.h"
 #include "plugins/strata/common/stratigraphic_column_list_controller.h"
-#include "support/compound_file_builder.h"
 #include "support/layout_checks.h"
 #include "support/modal.h"
-#include "support/old_record_builder.h"
+#include "support/old_column_builder.h"
 #include "support/read_only_folder.h"
 #include "support/temporary_home.h"
 #include "support/typing.h"
@@ -671,27 +670,8 @@ TEST_F(ColumnListTest, TheColumnConverterTurnsAnOlderColumnIntoTheCurrentOne)
 {
     // A column in the older record-stream format: one unit, ground 12, no feature, its
     // background given by its colour.
-    test::OldRecordBuilder record;
-    record.int32(0).int32(0).int32(0);
-    for (int i = 0; i < 11; ++i)
-        record.line("");
-    record.int32(0)
-        .int32(0)
-        .int32(12)
-        .int32(0)
-        .int32(0)
-        .int32(255 | (212 << 8) | (240 << 16))
-        .int32(777)
-        .int32(0);
-    const std::string older = test::buildCompoundFile(
-        {test::compoundStream(L"Version_CLF",
-                              test::OldRecordBuilder().int32(103).int32(1).int32(0x28121965).int32(0).data()),
-         test::compoundStorage(
-             L"Storage_CLF",
-             {test::compoundStorage(
-                 L"CLF_DATA",
-                 {test::compoundStorage(L"NAME_STR_CLASSF",
-                                        {test::compoundStream(L"NAME_STR_CLASSF", record.data())})})})});
+    const std::string older = test::oldStreamColumnFile(
+        1, test::oldStreamRecord({"", "", 12, 0, 255 | (212 << 8) | (240 << 16), 777, ""}));
     put(QStringLiteral("Колонка.STR"), older);
     QDir().mkpath(home_.filePath(QStringLiteral("bin")));
     ASSERT_TRUE(
