@@ -46,17 +46,17 @@ extern const std::wstring kOldGroundWaterData; // "STORAGE_WATER_CTRL_DATA"
 extern const std::wstring kOldConsistencyData; // "STORAGE_CONS_CTRL_DATA"
 
 // Section 7, the laboratory.
-extern const std::wstring kOldGroundClassData;      // "STORAGE_CLASS_GROUND_DATA"
-extern const std::wstring kOldShearData;            // "STORAGE_SDVIG_DATA"
-extern const std::wstring kOldCompressionData;      // "STORAGE_COMPRESS_DATA"
-extern const std::wstring kOldCompressionEnterData; // "STORAGE_COMPRESS_ENTER_DATA"
-extern const std::wstring kOldCompressionRowsData;  // "STORAGE_COMPRESSDATA_DATA"
-extern const std::wstring kOldSwellingData;         // "STORAGE_SWELL_DATA"
-extern const std::wstring kOldRockGroundData;       // "STORAGE_SKAL_DATA"
-extern const std::wstring kOldManualLabNumbersData; // "STORAGE_MANUAL_LABN_DATA"
-extern const std::wstring kOldSoilIndicesData;      // "STORAGE_POKAZ_DATA"
-extern const std::wstring kOldSampleRegisterData;   // "STORAGE_REESTR_DATA"
-extern const std::wstring kOldRingHeightsMarker;    // "Высоты колец", before the rings
+extern const std::wstring kOldGroundClassData;        // "STORAGE_CLASS_GROUND_DATA"
+extern const std::wstring kOldShearData;              // "STORAGE_SDVIG_DATA"
+extern const std::wstring kOldCompressionData;        // "STORAGE_COMPRESS_DATA"
+extern const std::wstring kOldCompressionEnterData;   // "STORAGE_COMPRESS_ENTER_DATA"
+extern const std::wstring kOldCompressionNumbersData; // "STORAGE_COMPRESSDATA_DATA"
+extern const std::wstring kOldSwellingData;           // "STORAGE_SWELL_DATA"
+extern const std::wstring kOldRockGroundData;         // "STORAGE_SKAL_DATA"
+extern const std::wstring kOldManualLabNumbersData;   // "STORAGE_MANUAL_LABN_DATA"
+extern const std::wstring kOldSoilIndicesData;        // "STORAGE_POKAZ_DATA"
+extern const std::wstring kOldSampleRegisterData;     // "STORAGE_REESTR_DATA"
+extern const std::wstring kOldRingHeightsMarker;      // "Высоты колец", before the rings
 
 // Section 10, static probing.
 extern const std::wstring kOldProbingMainData;      // "STORAGE_STATZ_MAIN_DATA"

@@ -270,7 +270,7 @@ void readCompressionTests(const CompoundStorage& section, DBProjectProxy& projec
 /// The three laboratory numbers.
 void readCompressionNumbers(const CompoundStorage& section, DBProjectProxy& project)
 {
-    readDataStorage(section, kOldCompressionRowsData, VersionFields::VersionOnly,
+    readDataStorage(section, kOldCompressionNumbersData, VersionFields::VersionOnly,
                     [&](std::int32_t version, RecordReader& reader) {
                         if (version != kRawVersion && version != kMarkedVersion)
                             return false;

@@ -368,12 +368,13 @@ TEST(LaboratoryReader, LaboratoryNumbersOfVersions100And101)
 {
     const std::string numbers = OldRecordBuilder().real64(1.25).real64(3.5).real64(0.125).data();
     for (const std::int32_t version : {100, 101}) {
-        const DBProjectProxy project = readLab({oldDataStorage(kOldCompressionRowsData, version, numbers)});
+        const DBProjectProxy project =
+            readLab({oldDataStorage(kOldCompressionNumbersData, version, numbers)});
         EXPECT_EQ(project.labNumbers, (LabNumbers{1.25f, 3.5f, 0.125f})) << version;
     }
     LabNumbers later;
     EXPECT_EQ(standardErrorOf([&] {
-                  later = readLab({oldDataStorage(kOldCompressionRowsData, 102, numbers)}).labNumbers;
+                  later = readLab({oldDataStorage(kOldCompressionNumbersData, 102, numbers)}).labNumbers;
               }),
               "STORAGE_COMPRESSDATA_DATA: record version 102, not converted\n");
     EXPECT_EQ(later, LabNumbers{});
@@ -666,7 +667,7 @@ TEST(LaboratoryReader, AnOlderProjectKeepsItsLaboratoryInTheWrittenFile)
                   oldDataStorage(kOldShearData, 103, shearData(103)),
                   oldDataStorage(kOldCompressionData, 102,
                                  compressionData(102, {{2, {"a", "b", "c"}}}, {{1, 21, 1.5, 2.5}})),
-                  oldDataStorage(kOldCompressionRowsData, 101,
+                  oldDataStorage(kOldCompressionNumbersData, 101,
                                  OldRecordBuilder().real64(1.25).real64(3.5).real64(0.125).data()),
                   oldDataStorage(kOldRockGroundData, 104, rockGrounds(104)),
                   oldDataStorage(kOldManualLabNumbersData, 100, manualNumbers()),
@@ -708,7 +709,7 @@ TEST(LaboratoryReader, EveryStorageCutShortIsDamage)
     for (const std::int32_t version : {100, 101})
         cases.push_back(oldDataStorage(kOldRockGroundData, version, rockGrounds(version)));
     cases.push_back(oldDataStorage(kOldGroundClassData, 100, OldRecordBuilder().int32(3).data()));
-    cases.push_back(oldDataStorage(kOldCompressionRowsData, 101,
+    cases.push_back(oldDataStorage(kOldCompressionNumbersData, 101,
                                    OldRecordBuilder().real64(1).real64(2).real64(3).data()));
     cases.push_back(oldDataStorage(kOldManualLabNumbersData, 100, manualNumbers()));
     for (const std::int32_t version : {100, 102, 103})
