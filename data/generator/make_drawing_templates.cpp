@@ -117,8 +117,9 @@ Form mainStampCells(bool withDesignation)
     append(form, changeColumns(30, 4));
 
     // The signatures: who developed, performed and verified, in rows of 5 below the changes.
-    const Caption roles[] = {
-        {L"Разработал", L"Авт.розд."}, {L"Выполнил", L"Виконав"}, {L"Проверил", L"Перевірив"}};
+    const Caption roles[] = {{kStampDevelopedCaptionRu, kStampDevelopedCaptionUa},
+                             {kStampPerformedCaptionRu, kStampPerformedCaptionUa},
+                             {kStampVerifiedCaptionRu, kStampVerifiedCaptionUa}};
     static const double kSignatureEdges[] = {0, 20, 40, 55, 65};
     for (int row = 0; row < 6; ++row) {
         const double y1 = 30 - 5 * row;
@@ -142,9 +143,9 @@ Form mainStampCells(bool withDesignation)
         double x1;
         Caption caption;
     } fields[] = {
-        {135, 150, {L"Стадия", L"Стадія"}},
-        {150, 165, {L"Лист", L"Аркуш"}},
-        {165, 185, {L"Листов", L"Аркушів"}},
+        {135, 150, {kStampStageCaptionRu, kStampStageCaptionUa}},
+        {150, 165, {kStampSheetNumberCaptionRu, kStampSheetNumberCaptionUa}},
+        {165, 185, {kStampSheetsCaptionRu, kStampSheetsCaptionUa}},
     };
     for (const auto& field : fields) {
         form.push_back({field.x0, 25, field.x1, 30, field.caption, kCaptionHeight, Placement::Centred, true});

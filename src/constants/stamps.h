@@ -24,6 +24,19 @@ extern const std::wstring kStampMasterCopyInventoryCaptionRu;
 extern const std::wstring kStampMasterCopyInventoryCaptionUa;
 extern const std::wstring kStampReplacedInventoryCaptionRu;
 extern const std::wstring kStampReplacedInventoryCaptionUa;
+// Who signs the sheet, and the stage and sheet fields of the main title block.
+extern const std::wstring kStampDevelopedCaptionRu;
+extern const std::wstring kStampDevelopedCaptionUa;
+extern const std::wstring kStampPerformedCaptionRu;
+extern const std::wstring kStampPerformedCaptionUa;
+extern const std::wstring kStampVerifiedCaptionRu;
+extern const std::wstring kStampVerifiedCaptionUa;
+extern const std::wstring kStampStageCaptionRu;
+extern const std::wstring kStampStageCaptionUa;
+extern const std::wstring kStampSheetNumberCaptionRu;
+extern const std::wstring kStampSheetNumberCaptionUa;
+extern const std::wstring kStampSheetsCaptionRu;
+extern const std::wstring kStampSheetsCaptionUa;
 /// Title of a static-probing sheet; the point's name follows the trailing blank.
 extern const std::wstring kProbingPointTitleRu;
 extern const std::wstring kProbingPointTitleUa;

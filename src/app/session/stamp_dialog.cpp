@@ -1,5 +1,7 @@
 #include "app/session/stamp_dialog.h"
 
+#include "constants/stamps.h"
+
 #include "model/host/isettings.h"
 
 #include <QDialogButtonBox>
@@ -37,27 +39,27 @@ enum class Caption {
 
 struct CaptionTexts
 {
-    const char* russian;
-    const char* ukrainian;
+    std::wstring russian;
+    std::wstring ukrainian;
 };
 
 const std::map<Caption, CaptionTexts> kCaptions{
-    {Caption::Change, {"Изм.", "Зм."}},
-    {Caption::Quantity, {"Кол.", "Кільк."}},
-    {Caption::SheetColumn, {"Лист", "Арк."}},
-    {Caption::DocumentNumber, {"№док.", "№док."}},
-    {Caption::Signature, {"Подп.", "Підп."}},
-    {Caption::Date, {"Дата", "Дата"}},
-    {Caption::Developed, {"Разработал", "Авт.розд."}},
-    {Caption::Performed, {"Выполнил", "Виконав"}},
-    {Caption::Verified, {"Проверил", "Перевірив"}},
-    {Caption::Stage, {"Стадия", "Стадія"}},
-    {Caption::Sheet, {"Лист", "Аркуш"}},
-    {Caption::Sheets, {"Листов", "Аркушів"}},
-    {Caption::InventoryNumber, {"Инв. № под.", "Інв. № ор."}},
-    {Caption::SignatureAndDate, {"Подпись и дата", "Підпис і дата"}},
-    {Caption::ReplacedInventoryNumber, {"Взам. ин. №", "Зам. інв. №"}},
-    {Caption::Approval, {"СОГЛАСОВАНО", "ПОГОДЖЕНО"}},
+    {Caption::Change, {L"Изм.", L"Зм."}},
+    {Caption::Quantity, {L"Кол.", L"Кільк."}},
+    {Caption::SheetColumn, {L"Лист", L"Арк."}},
+    {Caption::DocumentNumber, {L"№док.", L"№док."}},
+    {Caption::Signature, {L"Подп.", L"Підп."}},
+    {Caption::Date, {L"Дата", L"Дата"}},
+    {Caption::Developed, {kStampDevelopedCaptionRu, kStampDevelopedCaptionUa}},
+    {Caption::Performed, {kStampPerformedCaptionRu, kStampPerformedCaptionUa}},
+    {Caption::Verified, {kStampVerifiedCaptionRu, kStampVerifiedCaptionUa}},
+    {Caption::Stage, {kStampStageCaptionRu, kStampStageCaptionUa}},
+    {Caption::Sheet, {kStampSheetNumberCaptionRu, kStampSheetNumberCaptionUa}},
+    {Caption::Sheets, {kStampSheetsCaptionRu, kStampSheetsCaptionUa}},
+    {Caption::InventoryNumber, {L"Инв. № под.", L"Інв. № ор."}},
+    {Caption::SignatureAndDate, {L"Подпись и дата", L"Підпис і дата"}},
+    {Caption::ReplacedInventoryNumber, {L"Взам. ин. №", L"Зам. інв. №"}},
+    {Caption::Approval, {L"СОГЛАСОВАНО", L"ПОГОДЖЕНО"}},
 };
 
 const QString kWindowTitle = QStringLiteral("Параметры штампов проекта");
@@ -87,7 +89,7 @@ public:
     QString text(Caption which) const
     {
         const CaptionTexts& texts = kCaptions.at(which);
-        return QString::fromUtf8(language_ == Language::Russian ? texts.russian : texts.ukrainian);
+        return QString::fromStdWString(language_ == Language::Russian ? texts.russian : texts.ukrainian);
     }
 
     /// `size` widened where the caption's text needs more in this system's font.
