@@ -118,4 +118,22 @@ enum class IgkColumnType : int {
     SectionHatch = 11,
 };
 
+/// The soil type of an IGE, stored per IGE name for static probing; the codes of `kSoilTypeNames`.
+enum class SoilType : int {
+    SandyLoam = 0,
+    Loam = 1,
+    Clay = 2,
+    Sand = 3,
+    Undetermined = 4
+};
+
+/// The laboratory property codes that soil naming reads or derives.
+enum class LabProperty : int {
+    NaturalMoisture = 0,
+    LiquidLimit = 3,
+    PlasticLimit = 4,
+    PlasticityIndex = 12,
+    LiquidityIndex = 13
+};
+
 } // namespace kv
