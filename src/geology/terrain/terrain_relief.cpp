@@ -10,10 +10,6 @@ namespace kv {
 
 namespace {
 
-// The grid holds at most this many cells per face, so that a few large faces over a wide model
-// cannot make it outgrow the model itself.
-constexpr double kMaxCellsPerFace = 2;
-
 struct PlanBox
 {
     float minX = 0;
@@ -52,16 +48,6 @@ double planDistance(const SpacePoint& a, const SpacePoint& b)
     return std::hypot(double(b.x) - a.x, double(b.y) - a.y);
 }
 
-std::size_t cellIndex(double offset, double cellSize, std::size_t count)
-{
-    return std::min(count - 1, static_cast<std::size_t>(offset / cellSize));
-}
-
-std::size_t cellsAlong(double extent, double cellSize)
-{
-    return std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(extent / cellSize)));
-}
-
 } // namespace
 
 TerrainIndex::TerrainIndex(TerrainPlaneList planes)
@@ -76,82 +62,72 @@ TerrainIndex::TerrainIndex(TerrainPlaneList planes)
     if (faces_.empty())
         return;
 
+    std::vector<float> sizes;
+    sizes.reserve(boxes.size());
     PlanBox bounds = boxes.front();
-    double sizeSum = 0;
     for (const PlanBox& box : boxes) {
         bounds = {std::min(bounds.minX, box.minX), std::min(bounds.minY, box.minY),
                   std::max(bounds.maxX, box.maxX), std::max(bounds.maxY, box.maxY)};
-        sizeSum += std::max(box.width(), box.height());
+        sizes.push_back(std::max(box.width(), box.height()));
     }
+    minX_ = bounds.minX;
+    minY_ = bounds.minY;
+    maxX_ = bounds.maxX;
+    maxY_ = bounds.maxY;
+    originX_ = bounds.minX;
+    originY_ = bounds.minY;
+    // The typical face sets the finest cells; larger faces go to coarser levels.
+    std::nth_element(sizes.begin(), sizes.begin() + sizes.size() / 2, sizes.end());
+    baseCellSize_ = std::max(double(sizes[sizes.size() / 2]), double(kGeometryTolerance));
 
-    // Cells of about a face's size hold a few faces each; the cap keeps the grid linear.
-    const double width = bounds.width();
-    const double height = bounds.height();
-    const double cellLimit = kMaxCellsPerFace * double(faces_.size()) + 1;
-    double cellSize = std::max(sizeSum / double(faces_.size()), double(kGeometryTolerance));
-    while (double(cellsAlong(width, cellSize)) * double(cellsAlong(height, cellSize)) > cellLimit)
-        cellSize *= 2;
-    grid_ = {bounds.minX, bounds.minY, cellSize, cellsAlong(width, cellSize), cellsAlong(height, cellSize)};
-
-    // Counted first, then filled: one flat array of face numbers, cell after cell.
-    cellStart_.assign(grid_.columns * grid_.rows + 1, 0);
-    std::vector<CellRange> ranges;
-    ranges.reserve(boxes.size());
-    for (const PlanBox& box : boxes) {
-        const CellRange& r = ranges.emplace_back(cellsOf(box.minX, box.minY, box.maxX, box.maxY));
-        for (std::size_t row = r.firstRow; row <= r.lastRow; ++row) {
-            for (std::size_t column = r.firstColumn; column <= r.lastColumn; ++column)
-                ++cellStart_[row * grid_.columns + column + 1];
+    for (std::size_t face = 0; face < boxes.size(); ++face) {
+        const PlanBox& box = boxes[face];
+        int level = 0;
+        while (std::ldexp(baseCellSize_, level) < std::max(box.width(), box.height()))
+            ++level;
+        if (std::find(levels_.begin(), levels_.end(), level) == levels_.end())
+            levels_.push_back(level);
+        // A face no larger than its cells meets at most two of them each way.
+        for (std::int64_t row = cellAlong(box.minY - originY_, level);
+             row <= cellAlong(box.maxY - originY_, level); ++row) {
+            for (std::int64_t column = cellAlong(box.minX - originX_, level);
+                 column <= cellAlong(box.maxX - originX_, level); ++column)
+                cells_[{level, column, row}].push_back(std::uint32_t(face));
         }
     }
-    for (std::size_t cell = 1; cell < cellStart_.size(); ++cell)
-        cellStart_[cell] += cellStart_[cell - 1];
-    faceOrder_.resize(cellStart_.back());
-    std::vector<std::size_t> filled(cellStart_.begin(), cellStart_.end() - 1);
-    for (std::size_t face = 0; face < ranges.size(); ++face) {
-        const CellRange& r = ranges[face];
-        for (std::size_t row = r.firstRow; row <= r.lastRow; ++row) {
-            for (std::size_t column = r.firstColumn; column <= r.lastColumn; ++column)
-                faceOrder_[filled[row * grid_.columns + column]++] = face;
-        }
-    }
+}
+
+std::size_t TerrainIndex::CellHash::operator()(const Cell& cell) const
+{
+    const std::hash<std::int64_t> hash;
+    return hash(cell.column) * 0x9E3779B97F4A7C15ULL ^ hash(cell.row) * 0xC2B2AE3D27D4EB4FULL ^
+           std::size_t(cell.level);
 }
 
 // A face's cells and a point's cell come from the same monotone mapping, so a point within a
 // face's plan box always lies in one of the face's cells, on cell borders too.
-std::size_t TerrainIndex::columnOf(float x) const
+std::int64_t TerrainIndex::cellAlong(double offset, int level) const
 {
-    return cellIndex(double(x) - grid_.originX, grid_.cellSize, grid_.columns);
-}
-
-std::size_t TerrainIndex::rowOf(float y) const
-{
-    return cellIndex(double(y) - grid_.originY, grid_.cellSize, grid_.rows);
-}
-
-TerrainIndex::CellRange TerrainIndex::cellsOf(float minX, float minY, float maxX, float maxY) const
-{
-    return {columnOf(minX), columnOf(maxX), rowOf(minY), rowOf(maxY)};
+    return static_cast<std::int64_t>(offset / std::ldexp(baseCellSize_, level));
 }
 
 std::optional<float> TerrainIndex::elevationAt(float x, float y) const
 {
-    if (faces_.empty())
-        return std::nullopt;
-    const double offsetX = double(x) - grid_.originX;
-    const double offsetY = double(y) - grid_.originY;
     // Written so that NaN falls outside as well.
-    if (!(offsetX >= 0 && offsetY >= 0 && offsetX <= grid_.columns * grid_.cellSize &&
-          offsetY <= grid_.rows * grid_.cellSize))
+    if (!(x >= minX_ && x <= maxX_ && y >= minY_ && y <= maxY_))
         return std::nullopt;
-
-    const std::size_t cell = rowOf(y) * grid_.columns + columnOf(x);
     std::optional<float> lowest;
     const SpacePoint point{x, y, 0};
-    for (std::size_t k = cellStart_[cell]; k < cellStart_[cell + 1]; ++k) {
-        SpacePoint onFace;
-        if (faces_[faceOrder_[k]]->coversPoint(point, onFace) && (!lowest || onFace.z < *lowest))
-            lowest = onFace.z;
+    for (const int level : levels_) {
+        const auto cell =
+            cells_.find({level, cellAlong(x - originX_, level), cellAlong(y - originY_, level)});
+        if (cell == cells_.end())
+            continue;
+        for (const std::uint32_t face : cell->second) {
+            SpacePoint onFace;
+            if (faces_[face]->coversPoint(point, onFace) && (!lowest || onFace.z < *lowest))
+                lowest = onFace.z;
+        }
     }
     return lowest;
 }

@@ -5,16 +5,20 @@
 #include "model/records.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kv {
 
 /// The terrain model's faces, found by plan position. A relief reading asks for one height per
 /// millimetre of a section at the finest interval, so a point looks only at the faces whose plan
-/// box meets its cell of a uniform grid. The index keeps the faces it was built from.
+/// box meets its cell. Faces are filed by size on grids of doubling cells, each face in at most
+/// four cells of its own grid, so that large and small faces, or a stray face far off the model,
+/// cost neither memory nor time. The index keeps the faces it was built from.
 class TerrainIndex
 {
 public:
@@ -29,31 +33,31 @@ public:
     std::size_t faceCount() const { return faces_.size(); }
 
 private:
-    struct Grid
+    struct Cell
     {
-        double originX = 0;
-        double originY = 0;
-        double cellSize = 1;
-        std::size_t columns = 0;
-        std::size_t rows = 0;
+        int level = 0;
+        std::int64_t column = 0;
+        std::int64_t row = 0;
+
+        friend bool operator==(const Cell&, const Cell&) = default;
     };
-    struct CellRange
+    struct CellHash
     {
-        std::size_t firstColumn = 0;
-        std::size_t lastColumn = 0;
-        std::size_t firstRow = 0;
-        std::size_t lastRow = 0;
+        std::size_t operator()(const Cell& cell) const;
     };
 
-    CellRange cellsOf(float minX, float minY, float maxX, float maxY) const;
-    std::size_t columnOf(float x) const;
-    std::size_t rowOf(float y) const;
+    std::int64_t cellAlong(double offset, int level) const;
 
     TerrainPlaneList faces_;
-    Grid grid_;
-    // The faces of cell c are faceOrder_[cellStart_[c] .. cellStart_[c + 1]).
-    std::vector<std::size_t> cellStart_;
-    std::vector<std::size_t> faceOrder_;
+    double originX_ = 0;
+    double originY_ = 0;
+    double baseCellSize_ = 1;
+    float minX_ = 0;
+    float minY_ = 0;
+    float maxX_ = 0;
+    float maxY_ = 0;
+    std::vector<int> levels_; // the levels that hold faces
+    std::unordered_map<Cell, std::vector<std::uint32_t>, CellHash> cells_;
 };
 
 /// The terrain along one pair of neighbouring excavations of a section: points (plan distance from

@@ -71,8 +71,9 @@ TEST(TerrainIndex, WithoutFacesHasNoTerrain)
     EXPECT_FALSE(terrain.elevationAt(5, 5));
 }
 
-// A triangulated grid at survey coordinates with faces of many sizes, some of them large and
-// overlapping the rest: every probe must find exactly what a scan of all faces finds.
+// A triangulated grid at survey coordinates with faces of many sizes, one of them large and
+// overlapping the rest, and a stray face far off: every probe must find exactly what a scan of all faces
+// finds.
 TEST(TerrainIndex, FindsWhatAScanOfAllFacesFinds)
 {
     const float x0 = 430000;
@@ -91,6 +92,7 @@ TEST(TerrainIndex, FindsWhatAScanOfAllFacesFinds)
         }
     }
     planes.push_back(face({x0 - 5, y0 - 5, -20}, {x0 + 70, y0 + 10, -20}, {x0 + 10, y0 + 45, -20}));
+    planes.push_back(face({1000, 2000, 0}, {1001, 2000, 0}, {1000, 2001, 0})); // a stray face far off
     const TerrainIndex terrain(planes);
 
     int found = 0;
