@@ -55,19 +55,31 @@ std::list<float> GLPlaneDB::collectEdgesB() const
     return {p1_.y, p2_.y, p3_.y};
 }
 
-bool GLPlaneDB::isStrictlyInsideInPlan(const SpacePoint& p) const
+bool GLPlaneDB::isInsideInPlan(const SpacePoint& p, Boundary boundary) const
 {
     const float a = signedArea(p, p1_, p2_);
     const float b = signedArea(p, p2_, p3_);
     const float c = signedArea(p, p3_, p1_);
+    if (boundary == Boundary::Inside)
+        return (a >= 0 && b >= 0 && c >= 0) || (a <= 0 && b <= 0 && c <= 0);
     return (a > 0 && b > 0 && c > 0) || (a < 0 && b < 0 && c < 0);
 }
 
 bool GLPlaneDB::containsPoint(const SpacePoint& p, SpacePoint& out) const
 {
+    return meetsVertical(p, Boundary::Outside, out);
+}
+
+bool GLPlaneDB::coversPoint(const SpacePoint& p, SpacePoint& out) const
+{
+    return meetsVertical(p, Boundary::Inside, out);
+}
+
+bool GLPlaneDB::meetsVertical(const SpacePoint& p, Boundary boundary, SpacePoint& out) const
+{
     if (p.x < minX_ || p.x > maxX_ || p.y < minY_ || p.y > maxY_)
         return false;
-    if (!isStrictlyInsideInPlan(p))
+    if (!isInsideInPlan(p, boundary))
         return false;
     // The vertical through p meets the plane unless the plane is vertical itself.
     if (normal_.z == 0)

@@ -33,9 +33,17 @@ public:
     /// True when (p.x, p.y) lies strictly inside the triangle in plan (a point on an edge or corner
     /// is outside); `out` then receives (p.x, p.y, the plane's elevation there).
     bool containsPoint(const SpacePoint& p, SpacePoint& out) const;
+    /// As `containsPoint`, but a point on an edge or a corner is covered too, so that faces meeting
+    /// there leave no seam in the surface they make up.
+    bool coversPoint(const SpacePoint& p, SpacePoint& out) const;
 
 private:
-    bool isStrictlyInsideInPlan(const SpacePoint& p) const;
+    enum class Boundary {
+        Outside,
+        Inside
+    };
+    bool isInsideInPlan(const SpacePoint& p, Boundary boundary) const;
+    bool meetsVertical(const SpacePoint& p, Boundary boundary, SpacePoint& out) const;
 
     SpacePoint normal_{0, 0, 1};
     float offset_ = 0;

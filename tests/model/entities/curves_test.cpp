@@ -99,6 +99,24 @@ TEST(PlaneRecord, ContainsOnlyPointsStrictlyInsideAndGivesTheirElevation)
     EXPECT_NEAR(plane.getNormal().length(), 1, 1e-6);
 }
 
+TEST(PlaneRecord, CoversItsEdgesAndCornersButNothingBeyond)
+{
+    const GLPlaneDB plane(newId(), {0, 0, 0}, {10, 0, 0}, {0, 10, 10}, kBlack);
+    const PlaneCase cases[] = {
+        {{2, 3, 0}, true, 3},  {{0, 0, 0}, true, 0},       {{5, 0, 0}, true, 0},
+        {{0, 4, 0}, true, 4},  {{5, 5, 0}, true, 5},       {{0, 10, 0}, true, 10},
+        {{6, 6, 0}, false, 0}, {{-0.01f, 4, 0}, false, 0}, {{2, -1, 0}, false, 0},
+    };
+    for (const PlaneCase& c : cases) {
+        SpacePoint out{-1, -1, -1};
+        EXPECT_EQ(plane.coversPoint(c.probe, out), c.inside) << c.probe.x << ", " << c.probe.y;
+        EXPECT_EQ(out, (c.inside ? SpacePoint{c.probe.x, c.probe.y, c.z} : SpacePoint{-1, -1, -1}));
+    }
+    const GLPlaneDB collinear(newId(), {0, 0, 0}, {5, 5, 1}, {10, 10, 2}, kBlack);
+    SpacePoint out;
+    EXPECT_FALSE(collinear.coversPoint({5, 5, 0}, out));
+}
+
 TEST(PlaneRecord, IsTheSameForBothWindings)
 {
     const GLPlaneDB plane(newId(), {0, 10, 10}, {10, 0, 0}, {0, 0, 0}, kBlack);
