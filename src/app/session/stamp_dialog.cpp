@@ -43,24 +43,29 @@ struct CaptionTexts
     std::wstring ukrainian;
 };
 
-const std::map<Caption, CaptionTexts> kCaptions{
-    {Caption::Change, {L"Изм.", L"Зм."}},
-    {Caption::Quantity, {L"Кол.", L"Кільк."}},
-    {Caption::SheetColumn, {L"Лист", L"Арк."}},
-    {Caption::DocumentNumber, {L"№док.", L"№док."}},
-    {Caption::Signature, {L"Подп.", L"Підп."}},
-    {Caption::Date, {L"Дата", L"Дата"}},
-    {Caption::Developed, {kStampDevelopedCaptionRu, kStampDevelopedCaptionUa}},
-    {Caption::Performed, {kStampPerformedCaptionRu, kStampPerformedCaptionUa}},
-    {Caption::Verified, {kStampVerifiedCaptionRu, kStampVerifiedCaptionUa}},
-    {Caption::Stage, {kStampStageCaptionRu, kStampStageCaptionUa}},
-    {Caption::Sheet, {kStampSheetNumberCaptionRu, kStampSheetNumberCaptionUa}},
-    {Caption::Sheets, {kStampSheetsCaptionRu, kStampSheetsCaptionUa}},
-    {Caption::InventoryNumber, {L"Инв. № под.", L"Інв. № ор."}},
-    {Caption::SignatureAndDate, {L"Подпись и дата", L"Підпис і дата"}},
-    {Caption::ReplacedInventoryNumber, {L"Взам. ин. №", L"Зам. інв. №"}},
-    {Caption::Approval, {L"СОГЛАСОВАНО", L"ПОГОДЖЕНО"}},
-};
+/// Made on first use: the texts it copies are globals of the constants library.
+const std::map<Caption, CaptionTexts>& captions()
+{
+    static const std::map<Caption, CaptionTexts> texts{
+        {Caption::Change, {L"Изм.", L"Зм."}},
+        {Caption::Quantity, {L"Кол.", L"Кільк."}},
+        {Caption::SheetColumn, {L"Лист", L"Арк."}},
+        {Caption::DocumentNumber, {L"№док.", L"№док."}},
+        {Caption::Signature, {L"Подп.", L"Підп."}},
+        {Caption::Date, {L"Дата", L"Дата"}},
+        {Caption::Developed, {kStampDevelopedCaptionRu, kStampDevelopedCaptionUa}},
+        {Caption::Performed, {kStampPerformedCaptionRu, kStampPerformedCaptionUa}},
+        {Caption::Verified, {kStampVerifiedCaptionRu, kStampVerifiedCaptionUa}},
+        {Caption::Stage, {kStampStageCaptionRu, kStampStageCaptionUa}},
+        {Caption::Sheet, {kStampSheetNumberCaptionRu, kStampSheetNumberCaptionUa}},
+        {Caption::Sheets, {kStampSheetsCaptionRu, kStampSheetsCaptionUa}},
+        {Caption::InventoryNumber, {L"Инв. № под.", L"Інв. № ор."}},
+        {Caption::SignatureAndDate, {L"Подпись и дата", L"Підпис і дата"}},
+        {Caption::ReplacedInventoryNumber, {L"Взам. ин. №", L"Зам. інв. №"}},
+        {Caption::Approval, {L"СОГЛАСОВАНО", L"ПОГОДЖЕНО"}},
+    };
+    return texts;
+}
 
 const QString kWindowTitle = QStringLiteral("Параметры штампов проекта");
 const QString kMainStampTitle = QStringLiteral("Основной штамп");
@@ -88,7 +93,7 @@ public:
 
     QString text(Caption which) const
     {
-        const CaptionTexts& texts = kCaptions.at(which);
+        const CaptionTexts& texts = captions().at(which);
         return QString::fromStdWString(language_ == Language::Russian ? texts.russian : texts.ukrainian);
     }
 
