@@ -4,6 +4,8 @@
 #include "geology/section/column_pairs.h"
 #include "platform/numbers.h"
 
+#include "section_survey.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -373,16 +375,7 @@ std::vector<std::pair<std::wstring, float>> randomLayers(std::mt19937& random, c
 
 const char* nameOf(LayerCaseKind kind)
 {
-    switch (kind) {
-    case LayerCaseKind::ManyToManyLast:
-        return "last group";
-    case LayerCaseKind::ManyToAny:
-        return "many to any";
-    case LayerCaseKind::WedgesLeftMany:
-        return "wedges left";
-    default:
-        return "wedges right";
-    }
+    return survey::kKindNames[std::size_t(kind)];
 }
 
 /// How many of the layers that the two columns log inside the pair carry, just inside the gap at

@@ -4,6 +4,7 @@
 #include "geology/section/column_pairs.h"
 #include "platform/numbers.h"
 #include "random_logs.h"
+#include "section_survey.h"
 
 #include <gtest/gtest.h>
 
@@ -509,16 +510,7 @@ bool isWedgeKind(LayerCaseKind kind)
 
 const char* kindName(LayerCaseKind kind)
 {
-    switch (kind) {
-    case LayerCaseKind::OneToOne:
-        return "one to one";
-    case LayerCaseKind::WedgeRightOne:
-        return "right one";
-    case LayerCaseKind::WedgesLeftTwo:
-        return "left two";
-    default:
-        return "right two";
-    }
+    return survey::kKindNames[std::size_t(kind)];
 }
 
 LayerCases buildKind(LayerCaseKind kind, const ColumnPair& pair, const FootNames& feet,
