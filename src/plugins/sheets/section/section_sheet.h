@@ -1,0 +1,93 @@
+#pragma once
+
+#include "constants/codes.h"
+#include "geology/columns/column_cells.h"
+
+#include <QString>
+
+#include <map>
+#include <string>
+
+class QWidget;
+
+namespace kv {
+
+class CADWriteColumnController;
+class ColumnCalcController;
+class IDBProject;
+class ISettings;
+class SectionCalculation;
+struct GlyphMetrics;
+
+/// The CAD layers of a section mode. With `oneLayer`, everything goes to the current layer.
+struct SheetLayers
+{
+    std::wstring lines;
+    std::wstring hatch;
+    std::wstring text;
+    std::wstring graph;
+    bool oneLayer = false;
+
+    const std::wstring& linesLayer() const { return oneLayer ? none() : lines; }
+    const std::wstring& hatchLayer() const { return oneLayer ? none() : hatch; }
+    const std::wstring& textLayer() const { return oneLayer ? none() : text; }
+
+private:
+    static const std::wstring& none()
+    {
+        static const std::wstring empty;
+        return empty;
+    }
+};
+
+/// Where a write shows its progress: the mode's status panel, scrolled into view while the CAD
+/// program works and hidden again at the end. Every call also lets pending events run. The default
+/// shows nothing, for writes without a window.
+class SheetProgress
+{
+public:
+    virtual ~SheetProgress() = default;
+    virtual void show() {}
+    virtual void hide() {}
+    virtual void setText(const std::wstring&) {}
+    virtual void setRange(int, int) {}
+    virtual void setValue(int) {}
+};
+
+/// What a section write reads: the mode, the project and settings, the calculated sections and their
+/// IGE columns, the mode's layers and soil codes, and where drawings go.
+struct SectionDrawingInput
+{
+    KV_Modes mode = KV_Modes::Section;
+    IDBProject* project = nullptr;
+    ISettings* settings = nullptr;
+    SectionCalculation* calc = nullptr;
+    ColumnCalcController* columns = nullptr; // null in the profile modes
+    const GlyphMetrics* glyphMetrics = nullptr;
+    SheetLayers layers;
+    /// IGE name → static-probing soil code, for an IGE without a record of its own.
+    const std::map<std::wstring, int>* nameCodeMap = nullptr;
+    /// The project folder the drawings are written into; made when missing.
+    QString outputFolder;
+    /// The folder of the sheet templates ("Support" beside the program).
+    QString templateFolder;
+    SheetProgress* progress = nullptr; // none: no progress shown
+    QWidget* messageParent = nullptr;  // parent of the builder's message boxes
+    std::ostream* oleLog = nullptr;
+};
+
+/// The state every drawing step of a section sheet works on: the input, the report language, the CAD
+/// writer of the command and the found templates.
+struct SectionSheet
+{
+    const SectionDrawingInput& input;
+    Language language;
+    CADWriteColumnController& cad;
+    SheetProgress& progress;
+    QString stampTemplate;
+    QString legendTemplate;
+
+    const SheetLayers& layers() const { return input.layers; }
+};
+
+} // namespace kv
