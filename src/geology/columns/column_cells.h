@@ -2,6 +2,7 @@
 
 #include "base/geometry.h"
 #include "base/mobject.h"
+#include "model/layer_records.h"
 
 #include <array>
 #include <map>
@@ -62,16 +63,8 @@ struct ColumnLayerBlock
     SpacePoint textPoint;
 };
 
-/// The geological index of one IGE: its eleven part texts, its number and the codes of its ground.
-struct ColumnLayerRecord
-{
-    std::array<std::wstring, 11> indexTexts;
-    int number = 0;
-    std::vector<int> codes;
-};
-
-/// One layer of an index column: its block, its record and, for each index part (1 to 11), the
-/// rectangle, anchor point and text of the part.
+/// One layer of an index column: its block, its index (the model's record) and, for each index part
+/// (1 to 11), the rectangle, anchor point and text of the part.
 struct ColumnLayerItem
 {
     ColumnLayerBlock block;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cad/cad_write_controller.h"
 #include "constants/codes.h"
 #include "geology/columns/column_cells.h"
 
@@ -18,6 +19,9 @@ class IDBProject;
 class ISettings;
 class SectionCalculation;
 struct GlyphMetrics;
+
+/// A box on the sheet: its upper-left and lower-right corners.
+using SheetBox = TextExtent;
 
 /// The CAD layers of a section mode. With `oneLayer`, everything goes to the current layer.
 struct SheetLayers
