@@ -78,14 +78,14 @@ std::list<float> coordinates(const std::vector<SheetBox>& boxes, float SpacePoin
 
 SpacePoint getTopLeftCorner(const std::vector<SheetBox>& boxes)
 {
-    return {getListMinimum(coordinates(boxes, &SpacePoint::x)), getListMaximum(coordinates(boxes, &SpacePoint::y)),
-            0};
+    return {getListMinimum(coordinates(boxes, &SpacePoint::x)),
+            getListMaximum(coordinates(boxes, &SpacePoint::y)), 0};
 }
 
 SpacePoint getBottomRightCorner(const std::vector<SheetBox>& boxes)
 {
-    return {getListMaximum(coordinates(boxes, &SpacePoint::x)), getListMinimum(coordinates(boxes, &SpacePoint::y)),
-            0};
+    return {getListMaximum(coordinates(boxes, &SpacePoint::x)),
+            getListMinimum(coordinates(boxes, &SpacePoint::y)), 0};
 }
 
 namespace {
@@ -99,11 +99,11 @@ std::map<int, SheetBox> measureEachIndexText(SectionSheet& sheet, const ColumnLa
             continue;
         const auto anchor = item.anchors.find(number);
         const auto rect = item.rects.find(number);
-        boxes.emplace(number, sheet.cad.addMeasuredMText(
-                                  translate ? translateCharacters(text) : text,
-                                  anchor == item.anchors.end() ? SpacePoint{} : anchor->second,
-                                  rect == item.rects.end() ? 0.f : rect->second.getWidth(), height,
-                                  translate ? kCadStyleKVIndexName : std::wstring{}));
+        boxes.emplace(number,
+                      sheet.cad.addMeasuredMText(translate ? translateCharacters(text) : text,
+                                                 anchor == item.anchors.end() ? SpacePoint{} : anchor->second,
+                                                 rect == item.rects.end() ? 0.f : rect->second.getWidth(),
+                                                 height, translate ? kCadStyleKVIndexName : std::wstring{}));
     }
     return boxes;
 }
@@ -150,11 +150,13 @@ void spreadIndexTexts(ColumnLayerItem& item, std::map<int, SheetBox>& boxes)
                 rect->second.origin.x += dx;
         };
         for (auto right = pivot + 1; right != numbers.end(); ++right)
-            if (const float overlap = boxes.at(*(right - 1)).lowerRight.x + kIndexTextGap - boxes.at(*right).upperLeft.x;
+            if (const float overlap =
+                    boxes.at(*(right - 1)).lowerRight.x + kIndexTextGap - boxes.at(*right).upperLeft.x;
                 overlap > 0)
                 shift(*right, overlap);
         for (auto left = pivot; left != numbers.begin(); --left)
-            if (const float overlap = boxes.at(*(left - 1)).lowerRight.x + kIndexTextGap - boxes.at(*left).upperLeft.x;
+            if (const float overlap =
+                    boxes.at(*(left - 1)).lowerRight.x + kIndexTextGap - boxes.at(*left).upperLeft.x;
                 overlap > 0)
                 shift(*(left - 1), -overlap);
     }
@@ -204,9 +206,10 @@ std::vector<SoilEntry> layoutSoilEntries(SectionSheet& sheet, const std::vector<
         ColumnLayerBlock& block = entry.block;
         const SpacePoint measureAt{(block.first.x + block.second.x) / 2, block.first.y - kSoilTextDrop, 0};
         // An empty text has no box, and its block keeps its shape.
-        setTextBox(block, entry.text.empty() ? SheetBox{}
-                                             : sheet.cad.addMeasuredMText(entry.text, measureAt,
-                                                                          kSoilTextMeasureWidth, kColumnTextHeight));
+        setTextBox(block, entry.text.empty()
+                              ? SheetBox{}
+                              : sheet.cad.addMeasuredMText(entry.text, measureAt, kSoilTextMeasureWidth,
+                                                           kColumnTextHeight));
         const ColumnLayerBlock* previous = i == 0 ? nullptr : &laid[i - 1].block;
         block = insetUnder(previous, adoptNeighbourPoints(previous ? *previous : block, block));
         entry = copyBlockCentred(entry);

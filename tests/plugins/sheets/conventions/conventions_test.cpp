@@ -73,8 +73,10 @@ bool crosses(const Stroke& s, const Box& box)
     // Clip the segment to the box (Liang-Barsky).
     double t0 = 0, t1 = 1;
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    for (const auto& [p, q] : {std::pair{-dx, s.x1 - inner.left}, {dx, inner.right - s.x1},
-                               {-dy, s.y1 - inner.bottom}, {dy, inner.top - s.y1}}) {
+    for (const auto& [p, q] : {std::pair{-dx, s.x1 - inner.left},
+                               {dx, inner.right - s.x1},
+                               {-dy, s.y1 - inner.bottom},
+                               {dy, inner.top - s.y1}}) {
         if (p == 0) {
             if (q < 0)
                 return false;
@@ -100,7 +102,8 @@ const WrittenText* findText(const ReadDrawing& drawing, const QString& text, con
 
 const QJsonObject* findHatchIn(const std::vector<QJsonObject>& hatches, const Box& box)
 {
-    const auto found = std::ranges::find_if(hatches, [&](const QJsonObject& h) { return sameBox(boundsOf(h), box); });
+    const auto found =
+        std::ranges::find_if(hatches, [&](const QJsonObject& h) { return sameBox(boundsOf(h), box); });
     return found == hatches.end() ? nullptr : &*found;
 }
 
@@ -143,14 +146,16 @@ TEST_F(ConventionsColumn, EveryRowHoldsItsIndexHatchLabelAndSoilTextInTheBandUnd
         const Box hatchRow = rowBox(i, kIndexRight, kHatchRight);
         const QJsonObject* hatch = findHatchIn(hatches, hatchRow);
         ASSERT_TRUE(hatch);
-        EXPECT_EQ((*hatch)["pattern"].toString(), QString::fromStdWString(kCadHatchPatterns.at(row.hatchCode)));
+        EXPECT_EQ((*hatch)["pattern"].toString(),
+                  QString::fromStdWString(kCadHatchPatterns.at(row.hatchCode)));
         EXPECT_EQ((*hatch)["rgb"], row.rgb);
         EXPECT_EQ((*hatch)["layer"].toString(), QString::fromStdWString(kHatches));
 
         const WrittenText* label = findText(drawing, row.ige, "TEXT");
         ASSERT_TRUE(label);
         EXPECT_TRUE(hatchRow.contains(label->x, label->y));
-        EXPECT_NEAR(label->x, (kIndexRight + kHatchRight) / 2, kTolerance) << "the label starts at the centre";
+        EXPECT_NEAR(label->x, (kIndexRight + kHatchRight) / 2, kTolerance)
+            << "the label starts at the centre";
 
         const WrittenText* soil = findText(drawing, rockName(row.hatchCode), "MTEXT");
         ASSERT_TRUE(soil);
@@ -158,7 +163,8 @@ TEST_F(ConventionsColumn, EveryRowHoldsItsIndexHatchLabelAndSoilTextInTheBandUnd
         const Box soilRow = rowBox(i, kHatchRight, kSoilRight);
         // Clay names two rows: the text of the first stands in one of them.
         if (row.ige != "ИГЭ-4") {
-            EXPECT_TRUE(soilRow.contains(soil->left, soil->top) && soilRow.contains(soil->right, soil->bottom));
+            EXPECT_TRUE(soilRow.contains(soil->left, soil->top) &&
+                        soilRow.contains(soil->right, soil->bottom));
         }
 
         if (row.index.isEmpty())
@@ -168,10 +174,12 @@ TEST_F(ConventionsColumn, EveryRowHoldsItsIndexHatchLabelAndSoilTextInTheBandUnd
         EXPECT_EQ(index->style, QString::fromStdWString(kCadStyleKVIndexName));
         EXPECT_EQ(index->layer, QString::fromStdWString(kTexts));
         const Box indexRow = rowBox(i, kLeft, kIndexRight);
-        EXPECT_TRUE(indexRow.contains(index->left, index->top) && indexRow.contains(index->right, index->bottom));
+        EXPECT_TRUE(indexRow.contains(index->left, index->top) &&
+                    indexRow.contains(index->right, index->bottom));
     }
-    EXPECT_EQ(std::ranges::count_if(drawing.texts, [](const WrittenText& t) { return t.style == "StyleKVIndex"; }),
-              2)
+    EXPECT_EQ(
+        std::ranges::count_if(drawing.texts, [](const WrittenText& t) { return t.style == "StyleKVIndex"; }),
+        2)
         << "no index text for the IGEs without a unit";
 
     // The row frames of the hatches and the outlines of the index and soil blocks, on the lines layer.
@@ -205,7 +213,8 @@ TEST_F(ConventionsColumn, EveryRowHoldsItsIndexHatchLabelAndSoilTextInTheBandUnd
         ASSERT_TRUE(title) << caption.toStdString();
         EXPECT_NEAR(title->x, (left + right) / 2, kTolerance);
         EXPECT_NEAR(title->y, kTitlesBottom + 15, kTolerance);
-        EXPECT_EQ(title->top - title->bottom > title->right - title->left, type == IgkColumnType::GeologicalIndex)
+        EXPECT_EQ(title->top - title->bottom > title->right - title->left,
+                  type == IgkColumnType::GeologicalIndex)
             << caption.toStdString();
     }
 }
@@ -269,7 +278,10 @@ TEST_F(ConventionsColumn, OnlyTheColumnsOwnEntitiesMoveAndAllOfThemByTheSameOffs
 TEST_F(ConventionsColumn, ASectionWithoutAColumnWritesAndMovesNothing)
 {
     const ReadDrawing drawing = draw(
-        kFrame, [](CADWriteColumnController& writer) { writer.addLine({420, 280, 0}, {580, 280, 0}, kLines); },
+        kFrame,
+        [](CADWriteColumnController& writer) {
+            writer.addLine({420, 280, 0}, {580, 280, 0}, kLines);
+        },
         L"Разрез: 2 - 2'");
     ASSERT_EQ(drawing.entities.size(), 1u);
     EXPECT_TRUE(sameBox(boundsOf(drawing.entities[0]), {420, 280, 580, 280}));
@@ -292,7 +304,8 @@ void expectClearTexts(const ReadDrawing& drawing, bool withHatchLabels)
 {
     std::vector<const WrittenText*> checked;
     for (const WrittenText& text : drawing.texts) {
-        const bool inHatchColumn = text.left >= kIndexRight - kTolerance && text.right <= kHatchRight + kTolerance;
+        const bool inHatchColumn =
+            text.left >= kIndexRight - kTolerance && text.right <= kHatchRight + kTolerance;
         if (!text.text.isEmpty() && (withHatchLabels || !inHatchColumn))
             checked.push_back(&text);
     }
@@ -303,8 +316,9 @@ void expectClearTexts(const ReadDrawing& drawing, bool withHatchLabels)
             EXPECT_FALSE(overlap(box, boxOf(*checked[j])))
                 << checked[i]->text.toStdString() << " and " << checked[j]->text.toStdString();
         for (const Stroke& stroke : drawing.strokes)
-            EXPECT_FALSE(crosses(stroke, box)) << checked[i]->text.toStdString() << " is crossed by (" << stroke.x1
-                                               << ", " << stroke.y1 << ") - (" << stroke.x2 << ", " << stroke.y2 << ")";
+            EXPECT_FALSE(crosses(stroke, box))
+                << checked[i]->text.toStdString() << " is crossed by (" << stroke.x1 << ", " << stroke.y1
+                << ") - (" << stroke.x2 << ", " << stroke.y2 << ")";
     }
 }
 
