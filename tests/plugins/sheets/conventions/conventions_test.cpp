@@ -326,7 +326,7 @@ TEST_F(ConventionsColumn, NoTextOverlapsAnotherOrCrossesALine)
 {
     // Rows 3 high: each soil text and index needs 3.4, so every block dips into the next. The hatch
     // labels, 2.5 high from the middle of their rows, need rows of the default height.
-    settings.numbers[kConventionsCellHeightSection.key] = 3;
+    settings.set(kConventionsCellHeightSection, 3);
     {
         SCOPED_TRACE("thin rows");
         expectClearTexts(draw(kFrame), false);
@@ -339,7 +339,7 @@ TEST_F(ConventionsColumn, NoTextOverlapsAnotherOrCrossesALine)
     index.outerRightBottom = L"1-2";
     index.innerRightMiddle = L"b";
     project.setStratigraphicIges(units);
-    settings.numbers.clear();
+    settings.set(kConventionsCellHeightSection, kConventionsCellHeightSection.defaultValue);
     SCOPED_TRACE("default rows");
     expectClearTexts(draw(kFrame), true);
 }
