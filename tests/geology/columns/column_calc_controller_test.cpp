@@ -419,6 +419,32 @@ TEST(ColumnCalcControllerTest, SoilTypeMapAddsTheMissingTypesAndKeepsStoredOnes)
     EXPECT_EQ(f.project().getSoundingSoilTypes().at(L"3"), int(SoilType::Sand));
 }
 
+TEST(ColumnCalcControllerTest, LaboratoryDataNameTheRowsOnceTheSoilTypesAreStored)
+{
+    ColumnFixture f;
+    f.borehole(L"B1", {{L"2.0", L"1"}, {L"4.0", L"2"}});
+    f.section(kSection1, {L"B1"});
+    f.project().addLabSample({L"B1", L"1.0"}, limits(L"45", L"22")); // a clay
+    ColumnCalcController columns(f.project(), f.settings, KV_Modes::Section);
+    const auto hatchesAndTexts = [&] {
+        columns.calcColumn(kSection1);
+        const ColumnCellList& cells = columns.getColumns().at(kSection1);
+        std::vector<std::pair<int, std::wstring>> rows;
+        const auto& soils = cellOf<IgkGroundCell>(cells, IgkColumnType::Ground).entries;
+        const auto& hatches = cellOf<IgkHatchCell>(cells, IgkColumnType::SectionHatch).entries;
+        for (std::size_t i = 0; i < hatches.size(); ++i)
+            rows.emplace_back(hatches[i].hatchCode, soils.at(i).text);
+        return rows;
+    };
+    // The calculation itself determines nothing and changes no stored type.
+    using Rows = std::vector<std::pair<int, std::wstring>>;
+    EXPECT_EQ(hatchesAndTexts(), (Rows{{999, L"Не определен"}, {999, L"Не определен"}}));
+    EXPECT_TRUE(f.project().getSoundingSoilTypes().empty());
+
+    columns.buildSoilTypeMap();
+    EXPECT_EQ(hatchesAndTexts(), (Rows{{8, L"Глина"}, {999, L"Не определен"}}));
+}
+
 TEST(ColumnCalcControllerTest, AStoredTypeThatIsNoSoilTypeIsAnError)
 {
     ColumnFixture f;
