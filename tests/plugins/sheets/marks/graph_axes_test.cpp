@@ -11,7 +11,8 @@ namespace {
 
 TEST_F(SheetDrawing, AnAxisWritesItsLineArrowTicksLabelsAndCaption)
 {
-    StaticGraphAxis bare{{0, 0, 0}, {50, 0, 0}, {52, 1, 0}, {{50, 0, 0}, {47, 1, 0}, {47, -1, 0}}, L"qc, МПа", {}, {}};
+    StaticGraphAxis bare{{0, 0, 0},  {50, 0, 0}, {52, 1, 0}, {{50, 0, 0}, {47, 1, 0}, {47, -1, 0}},
+                         L"qc, МПа", {},         {}};
     StaticGraphAxis scaled = bare;
     scaled.start = {0, 10, 0};
     scaled.labels = {{L"5", {25, 12, 0}}, {L"10", {50, 12, 0}}};
@@ -42,7 +43,8 @@ TEST_F(SheetDrawing, AnAxisWritesItsLineArrowTicksLabelsAndCaption)
     QStringList written;
     for (const QJsonObject& text : entitiesOf(withScale, "TEXT"))
         written << text["text"].toString();
-    EXPECT_EQ(written, (QStringList{"10", "5", "qc, МПа"})) << "labels in the order of their texts, then the caption";
+    EXPECT_EQ(written, (QStringList{"10", "5", "qc, МПа"}))
+        << "labels in the order of their texts, then the caption";
     EXPECT_EQ(entitiesOf(withScale, "LINE").size(), 2u);
 }
 

@@ -47,7 +47,8 @@ TEST(SampleMarkSpreading, EntriesOfTheListedBoreholesAreCopiedInTheListsOrder)
     cells[kOne] = {layerCell(100.5f, 100, 50, L"5")};
     cells[{L"1", 4, true}] = {layerCell(0.5f, 100, 50, L"5")};
     cells[kTwo] = {layerCell(400.5f, 100, 70, L"3"), layerCell(400.5f, 70, 40, L"6")};
-    const std::vector<BoreholeEntry> entries = collectBoreholeEntries({{L"2", 1}, {L"7", 2}, {L"1", 3}}, cells);
+    const std::vector<BoreholeEntry> entries =
+        collectBoreholeEntries({{L"2", 1}, {L"7", 2}, {L"1", 3}}, cells);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].column, kTwo);
     EXPECT_EQ(entries[0].cells, cells[kTwo]);
@@ -85,12 +86,14 @@ TEST_F(SheetDrawing, SampleMarksAreDrawnSpreadAndThenClearOfTheLayerTexts)
     result.sampleMarks[kOne] = {{&lab, SampleKind::Disturbed, L"3.9", {108, 62, 0}},
                                 {nullptr, SampleKind::Monolith, L"3.95", {108, 61.5f, 0}}};
     settings.flags[kIsNumberTestsSection.key] = true;
-    const QJsonArray entities = draw([&](SectionSheet& sheet) { writeSampleMarks(sheet, kBoreholes, result); });
+    const QJsonArray entities =
+        draw([&](SectionSheet& sheet) { writeSampleMarks(sheet, kBoreholes, result); });
 
     // "3.95" moved off its neighbour and "3.9" off the depth text, which "3.95" then no longer touches.
     const std::vector<QJsonObject> solids = entitiesOf(entities, "SOLID");
     ASSERT_EQ(solids.size(), 2u);
-    EXPECT_EQ(solids[0]["points"].toArray(), pointsOf({{118.5, 62}, {120.5, 65.5}, {122.5, 62}, {122.5, 62}}));
+    EXPECT_EQ(solids[0]["points"].toArray(),
+              pointsOf({{118.5, 62}, {120.5, 65.5}, {122.5, 62}, {122.5, 62}}));
     EXPECT_EQ(solids[1]["points"].toArray(), pointsOf({{118.5, 61.5}, {122, 61.5}, {118.5, 65}, {122, 65}}));
     const std::vector<QJsonObject> numbers = entitiesOf(entities, "MTEXT");
     ASSERT_EQ(numbers.size(), 2u);
