@@ -8,10 +8,10 @@
 namespace kv {
 namespace {
 
-using test::coordinate;
-using test::entitiesOfType;
-using test::entitiesWhere;
-using test::textReading;
+using sheettest::coordinate;
+using sheettest::entitiesOfType;
+using sheettest::entitiesWhere;
+using sheettest::textReading;
 
 TEST(SheetHeight, TheSmallestSheetThatHoldsTheRulerWithRoomAboveIt)
 {
@@ -55,9 +55,9 @@ TEST(SheetFrames, OuterAndInnerFramesAroundTheRulerAndTheLegend)
     EXPECT_FLOAT_EQ(low.lowerRight.x, 600);
 }
 
-struct SheetSteps : test::HostTest
+struct SheetSteps : sheettest::HostTest
 {
-    test::Site site;
+    sheettest::Site site;
 
     QString file(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 };
@@ -79,7 +79,7 @@ TEST_F(SheetSteps, TheRulerAlternatesWholeMetresDownToItsBottomWithItsLabelsAndT
     };
     for (const auto& c : cases) {
         result.ruler.topRaised = c.raised;
-        test::StepDrawing drawing(site.input(), Language::Russian);
+        sheettest::StepDrawing drawing(site.input(), Language::Russian);
         writeRuler(drawing.sheet, result);
         const QJsonObject read = drawing.read(file(c.raised ? "raised.dxf" : "ruler.dxf"));
 
@@ -114,7 +114,7 @@ TEST_F(SheetSteps, AScaleWithoutAFactorGivesTheRulerNoBarButEndsTheStep)
     SectionCalcResult result;
     result.ruler.top = 100;
     result.ruler.bottom = 60;
-    test::StepDrawing drawing(site.input(), Language::Russian);
+    sheettest::StepDrawing drawing(site.input(), Language::Russian);
     writeRuler(drawing.sheet, result);
     const QJsonObject read = drawing.read(file("no-factor.dxf"));
     EXPECT_TRUE(entitiesOfType(read, QStringLiteral("SOLID")).empty());
@@ -123,7 +123,7 @@ TEST_F(SheetSteps, AScaleWithoutAFactorGivesTheRulerNoBarButEndsTheStep)
 
 TEST_F(SheetSteps, FramesAndTheStampWithTheProjectCodeInTheInnerCorner)
 {
-    test::StepDrawing drawing(site.input(), Language::Russian);
+    sheettest::StepDrawing drawing(site.input(), Language::Russian);
     const SheetBox legend{{300, 200, 0}, {400, 100, 0}};
     const SheetBox outer = writeSheetFrames(drawing.sheet, legend, -20, -80);
     EXPECT_FLOAT_EQ(outer.lowerRight.y, -130.5f);
@@ -167,9 +167,9 @@ TEST_F(SheetSteps, TitleAndScalesCentredOverTheSheetInEitherLanguage)
     const SheetBox outer{{-15, 400, 0}, {585, -50, 0}};
     const float highestMouth = site.calc->getDrawingYAt(site.result().ruler.marks, 151.2f);
     for (const auto& c : cases) {
-        test::StepDrawing drawing(site.input(), c.language);
-        writeTitleAndScales(drawing.sheet, site.project().getSectionLines().at(test::kSectionName),
-                            test::kSectionName, site.result(), outer);
+        sheettest::StepDrawing drawing(site.input(), c.language);
+        writeTitleAndScales(drawing.sheet, site.project().getSectionLines().at(sheettest::kSectionName),
+                            sheettest::kSectionName, site.result(), outer);
         const QJsonObject read = drawing.read(file("title.dxf"));
         const QJsonObject title = textReading(read, QString::fromUtf8(c.title));
         const QJsonObject scales = textReading(read, QString::fromUtf8(c.scales));
@@ -186,8 +186,8 @@ TEST_F(SheetSteps, TitleAndScalesCentredOverTheSheetInEitherLanguage)
 
 TEST_F(SheetSteps, ASectionWithoutRulerMarksGetsNoTitle)
 {
-    test::StepDrawing drawing(site.input(), Language::Russian);
-    writeTitleAndScales(drawing.sheet, {}, test::kSectionName, SectionCalcResult{},
+    sheettest::StepDrawing drawing(site.input(), Language::Russian);
+    writeTitleAndScales(drawing.sheet, {}, sheettest::kSectionName, SectionCalcResult{},
                         {{-15, 400, 0}, {585, -50, 0}});
     EXPECT_TRUE(entitiesOfType(drawing.read(file("untitled.dxf")), QStringLiteral("MTEXT")).empty());
 }
