@@ -53,7 +53,8 @@ private:
 };
 
 /// Twenty boreholes 15 m apart on one section, each logged through 20 layers of eight IGEs that
-/// pinch out and repeat, with a sample and a consistency in every layer and a water level.
+/// pinch out and repeat, each IGE a unit of the stratigraphic column, with a sample and a consistency in
+/// every layer and a water level.
 Ref<DBProject> generatedSite()
 {
     static const wchar_t* const kIges[] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8"};
@@ -86,6 +87,15 @@ Ref<DBProject> generatedSite()
         z += 4 * (unit(random) - 0.5f);
     }
     project->addSectionLine(L"Разрез: 1 - 1'", line);
+    // Each IGE a stratigraphic unit with its ground, so that every body is hatched and indexed.
+    static const int kGrounds[] = {8, 10, 5, 6, 14, 1, 3, 12};
+    for (int i = 0; i < 8; ++i) {
+        StratigraphicParam unit;
+        unit.order2 = i + 1;
+        unit.groundCode = kGrounds[i];
+        unit.index.center = L"Q" + std::to_wstring(i + 1);
+        project->addStratigraphicIge(kIges[i], unit);
+    }
     return project;
 }
 
