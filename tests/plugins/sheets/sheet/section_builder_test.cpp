@@ -194,6 +194,8 @@ TEST_F(SectionWrite, AFolderThatCannotBeMadeIsReported)
 
 TEST_F(SectionWrite, AMissingSheetTemplateEndsTheWriteBeforeAnythingIsWritten)
 {
+    write();
+    const std::string earlier = readFile(drawing());
     const QString support = folder.filePath(QStringLiteral("Support"));
     QDir().mkpath(support);
     saveFile(support + QStringLiteral("/Legend_Rus.dxf"),
@@ -216,7 +218,8 @@ TEST_F(SectionWrite, AMissingSheetTemplateEndsTheWriteBeforeAnythingIsWritten)
         EXPECT_EQ(failureOf([&] { write(in); }),
                   L"Файл шаблона: " + c.missing.toStdWString() +
                       L" не найден!\nПроверьте правильность установки Kelvora!");
-        EXPECT_FALSE(QFileInfo::exists(output));
+        EXPECT_EQ(readFile(drawing()), earlier);
+        EXPECT_EQ(QDir(output).entryList(QDir::Files).size(), 2);
         EXPECT_FALSE(progress.shown);
     }
 }
