@@ -72,7 +72,12 @@ QString sectionOutputFolder(const QString& projectPath, const std::wstring& proj
 SectionBuilder::SectionBuilder(SectionDrawingInput input)
     : input_(std::move(input)), language_(Language(input_.settings->get(kReportLanguage)))
 {
-    cad_ = std::make_unique<CADWriteColumnController>(input_.settings, true, input_.oleLog);
+    if (input_.installation.isEmpty())
+        input_.installation = installedDataFolder();
+    if (input_.templateFolder.isEmpty())
+        input_.templateFolder = input_.installation + QLatin1Char('/') + kSupportFolderName;
+    cad_ =
+        std::make_unique<CADWriteColumnController>(input_.settings, true, input_.oleLog, input_.installation);
     sheet_ = std::make_unique<SectionSheet>(SectionSheet{input_, language_, *cad_, progress(), {}, {}});
     findTemplates();
     prepareOutputFolder();
@@ -90,14 +95,11 @@ SectionBuilder::~SectionBuilder()
 
 QString SectionBuilder::templatePath(const QString& russian, const QString& ukrainian) const
 {
-    const QString folder = input_.templateFolder.isEmpty()
-                               ? installedDataFolder() + QLatin1Char('/') + kSupportFolderName
-                               : input_.templateFolder;
     switch (language_) {
     case Language::Russian:
-        return folder + QLatin1Char('/') + russian;
+        return input_.templateFolder + QLatin1Char('/') + russian;
     case Language::Ukrainian:
-        return folder + QLatin1Char('/') + ukrainian;
+        return input_.templateFolder + QLatin1Char('/') + ukrainian;
     }
     return {};
 }
@@ -158,6 +160,7 @@ void SectionBuilder::connect()
         cad_->connect();
     } catch (...) {
         closeStartedSession();
+        progress().hide();
         throw;
     }
 }

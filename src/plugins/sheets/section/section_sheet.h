@@ -75,7 +75,10 @@ struct SectionDrawingInput
     /// The folder the drawings are written into, made when missing; by default the project's folder
     /// below the projects folder of the settings (`sectionOutputFolder`).
     QString outputFolder;
-    /// The folder of the sheet templates; by default "Support" beside the program.
+    /// The folder of the installed data the CAD program is given (patterns, line types); by default
+    /// the program's own.
+    QString installation;
+    /// The folder of the sheet templates; by default "Support" in the installation.
     QString templateFolder;
     SheetProgress* progress = nullptr; // none: no progress shown
     QWidget* messageParent = nullptr;  // parent of the builder's message boxes
