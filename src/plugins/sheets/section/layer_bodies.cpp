@@ -19,7 +19,6 @@ namespace kv {
 
 namespace {
 
-const std::wstring kWritingText = L"Запись...";
 constexpr float kLabelHeight = 2.5f;
 /// Inside a circular frame the label starts this far left of and below its point.
 constexpr float kCircleLabelOffsetX = 2.f;

@@ -41,7 +41,7 @@ std::vector<BoreholeEntry> collectBoreholeEntries(const std::vector<SectionPoint
 }
 
 SampleMarks SampleMarkSpreader::spreadAlongBorehole(const std::vector<SectionPointRef>& boreholes,
-                                                    const SampleMarks& marks) const
+                                                    const SampleMarks& marks)
 {
     SampleMarks result = marks;
     for (const SectionPointRef& borehole : boreholes) {
