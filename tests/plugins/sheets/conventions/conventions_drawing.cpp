@@ -3,6 +3,9 @@
 #include "geology/project_fixture.h"
 #include "plugins/sheets/section/conventions.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <cmath>
 #include <utility>
 
@@ -164,6 +167,14 @@ ReadDrawing ConventionsDrawing::draw(const SheetBox& frame, const std::function<
         writer.saveAs(path.toStdWString());
         writer.quit();
     }
+
+    // A copy to look at beside the screenshots, named after the test.
+    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR "/conventions"));
+    const QString copy = QStringLiteral(KV_SCREENSHOT_DIR "/conventions/%1-%2.dxf")
+                             .arg(QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()))
+                             .arg(++drawings);
+    QFile::remove(copy);
+    QFile::copy(path, copy);
 
     const QJsonObject json = readWithEzdxf(path);
     ReadDrawing drawing;

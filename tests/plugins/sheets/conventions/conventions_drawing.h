@@ -111,6 +111,7 @@ struct ConventionsDrawing : testing::Test
     RecordedProgress progress;
     SheetLayers layers{kLines, kHatches, kTexts, L"Разрез_график", false};
     QString path;
+    int drawings = 0;
 
     void SetUp() override;
     void TearDown() override { unregisterCadHost(); }

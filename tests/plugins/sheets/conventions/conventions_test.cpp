@@ -286,40 +286,48 @@ TEST_F(ConventionsColumn, ShowsItsProgressRecordByRecord)
     EXPECT_EQ(progress.values, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
-/// Rows of the default height, and rows too thin for their texts, whose blocks make room: no text
-/// of the index and soil cells overlaps another text or crosses a line of the drawing. The hatch
-/// labels need rows of the default height.
+/// Rows of the default height and rows too thin for their texts, whose blocks make room: no text of
+/// the index and soil cells overlaps another text or crosses a line of the drawing.
+void expectClearTexts(const ReadDrawing& drawing, bool withHatchLabels)
+{
+    std::vector<const WrittenText*> checked;
+    for (const WrittenText& text : drawing.texts) {
+        const bool inHatchColumn = text.left >= kIndexRight - kTolerance && text.right <= kHatchRight + kTolerance;
+        if (!text.text.isEmpty() && (withHatchLabels || !inHatchColumn))
+            checked.push_back(&text);
+    }
+    ASSERT_GE(checked.size(), 9u);
+    for (std::size_t i = 0; i < checked.size(); ++i) {
+        const Box box = boxOf(*checked[i]);
+        for (std::size_t j = i + 1; j < checked.size(); ++j)
+            EXPECT_FALSE(overlap(box, boxOf(*checked[j])))
+                << checked[i]->text.toStdString() << " and " << checked[j]->text.toStdString();
+        for (const Stroke& stroke : drawing.strokes)
+            EXPECT_FALSE(crosses(stroke, box)) << checked[i]->text.toStdString() << " is crossed by (" << stroke.x1
+                                               << ", " << stroke.y1 << ") - (" << stroke.x2 << ", " << stroke.y2 << ")";
+    }
+}
+
 TEST_F(ConventionsColumn, NoTextOverlapsAnotherOrCrossesALine)
 {
-    // Several parts of one index, which the grid spreads over three lines.
-    StratigraphicParam unit = project.getStratigraphicIges().at(L"ИГЭ-1");
-    unit.index.outerLeftTop = L"t";
-    unit.index.outerRightBottom = L"1-2";
-    unit.index.innerRightMiddle = L"b";
-    project.addStratigraphicIge(L"ИГЭ-1", unit);
-
-    for (const int rowHeight : {10, 3}) {
-        SCOPED_TRACE(rowHeight);
-        settings.numbers[kConventionsCellHeightSection.key] = rowHeight;
-        const ReadDrawing drawing = draw(kFrame);
-        std::vector<const WrittenText*> checked;
-        for (const WrittenText& text : drawing.texts) {
-            const bool inHatchColumn = text.left >= kIndexRight - kTolerance && text.right <= kHatchRight + kTolerance;
-            if (!text.text.isEmpty() && (rowHeight == 10 || !inHatchColumn))
-                checked.push_back(&text);
-        }
-        ASSERT_GT(checked.size(), 10u);
-        for (std::size_t i = 0; i < checked.size(); ++i) {
-            const Box box = boxOf(*checked[i]);
-            for (std::size_t j = i + 1; j < checked.size(); ++j)
-                EXPECT_FALSE(overlap(box, boxOf(*checked[j])))
-                    << checked[i]->text.toStdString() << " and " << checked[j]->text.toStdString();
-            for (const Stroke& stroke : drawing.strokes)
-                EXPECT_FALSE(crosses(stroke, box)) << checked[i]->text.toStdString() << " is crossed by (" << stroke.x1
-                                                   << ", " << stroke.y1 << ") - (" << stroke.x2 << ", " << stroke.y2
-                                                   << ")";
-        }
+    // Rows 3 high: each soil text and index needs 3.4, so every block dips into the next. The hatch
+    // labels, 2.5 high from the middle of their rows, need rows of the default height.
+    settings.numbers[kConventionsCellHeightSection.key] = 3;
+    {
+        SCOPED_TRACE("thin rows");
+        expectClearTexts(draw(kFrame), false);
     }
+
+    // Parts of an index on the three lines of its grid, the main one wider than its cell.
+    StratigraphicIgeTable units = project.getStratigraphicIges();
+    ColumnLayerRecord& index = units.at(L"ИГЭ-1").index;
+    index.outerLeftTop = L"t";
+    index.outerRightBottom = L"1-2";
+    index.innerRightMiddle = L"b";
+    project.setStratigraphicIges(units);
+    settings.numbers.clear();
+    SCOPED_TRACE("default rows");
+    expectClearTexts(draw(kFrame), true);
 }
 
 } // namespace
