@@ -220,3 +220,42 @@ TEST_F(SheetDrawing, EachSampleKindHasItsSignAndEverySampleItsNumber)
 
 } // namespace
 } // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// With one layer on, every step writes to the current layer.
+TEST_F(SheetDrawing, WithOneLayerEverythingGoesToTheCurrentLayer)
+{
+    addPoint(L"1", L"100");
+    input.layers.oneLayer = true;
+    settings.flags[kIsBlueLineSection.key] = true;
+    settings.flags[kIsNumberTestsSection.key] = true;
+    SectionCalcResult result;
+    result.ruler.marks = {{L"99.0", {99, 90}}, {L"100.0", {100, 100}}};
+    result.columns[{L"1", 1}] = {layerCell(100.5f, 100, 70, L"3")};
+    result.positions[{L"1", 1}] = {0, 100};
+    result.skeletonMarks[{L"1", 1}] = {{L"ИГЭ-1", {100.5f, 70, 0}}};
+    result.waterMarks[{L"1", 1}] = {{L"2", L"01.06.2025", {80, 80, 0}}};
+    result.sampleMarks[{L"1", 1}] = {{nullptr, SampleKind::Bulk, L"1", {108, 90, 0}}};
+    result.staticGraphs[{L"1", 1}] = {0, PlaneRect(110.5f, 60, 50, 57)};
+    const std::vector<SectionPointRef> boreholes{{L"1", 1}};
+    const QJsonArray entities = draw([&](SectionSheet& sheet) {
+        writeColumnBoxes(sheet, result);
+        writeColumnLabels(sheet, result);
+        writeSampleMarks(sheet, boreholes, result);
+        writeWaterLevels(sheet, result);
+        writeStaticGraphs(sheet, result);
+    });
+    QSet<QString> types;
+    for (const QJsonValue& value : entities) {
+        const QJsonObject entity = value.toObject();
+        EXPECT_EQ(entity["layer"].toString(), QStringLiteral("0")) << entity["type"].toString().toStdString();
+        types.insert(entity["type"].toString());
+    }
+    // The boxes, texts, water marks, the filled circle's hatch and the graph's frame all came.
+    EXPECT_TRUE(types.contains(QSet<QString>{"POLYLINE", "TEXT", "MTEXT", "LINE", "SOLID", "HATCH"}));
+}
+
+} // namespace
+} // namespace kv::test
