@@ -101,6 +101,7 @@ struct SectionWrite : sheettest::HostTest
 
 TEST_F(SectionWrite, ASectionIsDrawnOnItsSheetWithTheCornerAtTheOrigin)
 {
+    ASSERT_FALSE(QFileInfo::exists(output));
     write();
     EXPECT_TRUE(warnings.empty());
     EXPECT_TRUE(QFile::exists(output + QStringLiteral("/Разрезы_заглавный_лист.dxf")));
