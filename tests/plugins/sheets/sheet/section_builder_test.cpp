@@ -164,6 +164,27 @@ TEST_F(SectionWrite, ASectionIsDrawnOnItsSheetWithTheCornerAtTheOrigin)
     EXPECT_FALSE(progress.shown);
 }
 
+TEST_F(SectionWrite, TheReportLanguageChoosesTheStampAndTheTexts)
+{
+    const struct
+    {
+        int language;
+        const char* title;
+        const char* sheets;
+        const char* borehole;
+    } cases[] = {
+        {0, "Разрез по линии:  1 - 1'", "Листов", "Скв.3"},
+        {1, "Розріз по лінії:  1 - 1'", "Аркушів", "Свд.3"},
+    };
+    for (const auto& c : cases) {
+        site.settings.language = c.language;
+        write();
+        const QJsonObject read = test::readWithEzdxf(drawing());
+        for (const char* text : {c.title, c.sheets, c.borehole})
+            textReading(read, QString::fromUtf8(text));
+    }
+}
+
 TEST_F(SectionWrite, AWriteStartsFromAnEmptyDrawingAndRemovesLockFiles)
 {
     write();
