@@ -101,6 +101,7 @@ struct SectionWrite : sheettest::HostTest
 
 TEST_F(SectionWrite, ASectionIsDrawnOnItsSheetWithTheCornerAtTheOrigin)
 {
+    ASSERT_FALSE(QFileInfo::exists(output));
     write();
     EXPECT_TRUE(warnings.empty());
     EXPECT_TRUE(QFile::exists(output + QStringLiteral("/Разрезы_заглавный_лист.dxf")));
@@ -161,6 +162,27 @@ TEST_F(SectionWrite, ASectionIsDrawnOnItsSheetWithTheCornerAtTheOrigin)
     EXPECT_EQ(progress.texts[1], L"Запись...Разрез 1 - 1'...Линейка...");
     EXPECT_EQ(progress.texts[2], L"Запись...Скважины...");
     EXPECT_FALSE(progress.shown);
+}
+
+TEST_F(SectionWrite, TheReportLanguageChoosesTheStampAndTheTexts)
+{
+    const struct
+    {
+        int language;
+        const char* title;
+        const char* sheets;
+        const char* borehole;
+    } cases[] = {
+        {0, "Разрез по линии:  1 - 1'", "Листов", "Скв.3"},
+        {1, "Розріз по лінії:  1 - 1'", "Аркушів", "Свд.3"},
+    };
+    for (const auto& c : cases) {
+        site.settings.language = c.language;
+        write();
+        const QJsonObject read = test::readWithEzdxf(drawing());
+        for (const char* text : {c.title, c.sheets, c.borehole})
+            textReading(read, QString::fromUtf8(text));
+    }
 }
 
 TEST_F(SectionWrite, AWriteStartsFromAnEmptyDrawingAndRemovesLockFiles)
