@@ -3,6 +3,9 @@
 #include "geology/project_fixture.h"
 #include "plugins/sheets/section/conventions.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <cmath>
 #include <utility>
 
@@ -70,10 +73,10 @@ WrittenText measureText(CADWriteColumnController& writer, const QJsonObject& ent
     text.y = at.y;
     const std::wstring content = text.text.toStdWString();
     const auto height = float(entity["height"].toDouble());
-    const TextExtent box =
-        text.type == QStringLiteral("MTEXT")
-            ? writer.addMeasuredMText(content, at, float(entity["width"].toDouble()), height, text.style.toStdWString())
-            : writer.addMeasuredText(content, at, height);
+    const TextExtent box = text.type == QStringLiteral("MTEXT")
+                               ? writer.addMeasuredMText(content, at, float(entity["width"].toDouble()),
+                                                         height, text.style.toStdWString())
+                               : writer.addMeasuredText(content, at, height);
     text.left = box.upperLeft.x;
     text.top = box.upperLeft.y;
     text.right = box.lowerRight.x;
@@ -101,7 +104,8 @@ std::vector<Stroke> strokesOf(const QJsonObject& entity)
         strokes.push_back({c.x - r, c.y + r, c.x + r, c.y + r});
         return strokes;
     }
-    if (type != QStringLiteral("LINE") && type != QStringLiteral("LWPOLYLINE") && type != QStringLiteral("POLYLINE"))
+    if (type != QStringLiteral("LINE") && type != QStringLiteral("LWPOLYLINE") &&
+        type != QStringLiteral("POLYLINE"))
         return strokes;
     for (qsizetype i = 1; i < points.size(); ++i) {
         const SpacePoint a = pointOf(points.at(i - 1));
@@ -118,8 +122,10 @@ void ConventionsDrawing::SetUp()
     registerCadHost((installation() + QStringLiteral("/hatch/CAD")).toStdWString());
     project.addPoint(L"1", makePoint(ExcavationKind::Borehole, L"100", L"100", L"150.0"));
     project.addPoint(L"2", makePoint(ExcavationKind::Borehole, L"150", L"100", L"151.0"));
-    for (const auto& [point, depth, ige] :
-         {std::tuple{L"1", L"2.0", L"ИГЭ-1"}, {L"1", L"6.5", L"ИГЭ-2"}, {L"2", L"3.0", L"ИГЭ-3"}, {L"2", L"8.0", L"ИГЭ-4"}})
+    for (const auto& [point, depth, ige] : {std::tuple{L"1", L"2.0", L"ИГЭ-1"},
+                                            {L"1", L"6.5", L"ИГЭ-2"},
+                                            {L"2", L"3.0", L"ИГЭ-3"},
+                                            {L"2", L"8.0", L"ИГЭ-4"}})
         project.addLithology({point, depth}, {ige, L""});
     project.addSectionLine(kSection, {{L"1", 1}, {L"2", 2}});
     project.addSoundingSoilType(L"ИГЭ-3", 3); // sand
@@ -138,7 +144,8 @@ void ConventionsDrawing::addUnit(const std::wstring& ige, const std::wstring& in
     project.addStratigraphicIge(ige, unit);
 }
 
-ReadDrawing ConventionsDrawing::draw(const SheetBox& frame, const std::function<void(CADWriteColumnController&)>& before,
+ReadDrawing ConventionsDrawing::draw(const SheetBox& frame,
+                                     const std::function<void(CADWriteColumnController&)>& before,
                                      const std::wstring& sectionName)
 {
     path = folder.filePath(QStringLiteral("Разрез 1 - 1'.dxf"));
@@ -164,6 +171,15 @@ ReadDrawing ConventionsDrawing::draw(const SheetBox& frame, const std::function<
         writer.saveAs(path.toStdWString());
         writer.quit();
     }
+
+    // A copy to look at beside the screenshots, named after the test.
+    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR "/conventions"));
+    const QString copy =
+        QStringLiteral(KV_SCREENSHOT_DIR "/conventions/%1-%2.dxf")
+            .arg(QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()))
+            .arg(++drawings);
+    QFile::remove(copy);
+    QFile::copy(path, copy);
 
     const QJsonObject json = readWithEzdxf(path);
     ReadDrawing drawing;

@@ -5,8 +5,8 @@
 #include "geology/columns/column_calc_controller.h"
 #include "model/project/db_project.h"
 #include "platform/drawing/host/cad_host.h"
+#include "plugins/sheets/bodies/bodies_drawing.h"
 #include "plugins/sheets/section/section_sheet.h"
-#include "support/default_settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,36 +28,9 @@ inline const std::wstring kHatches = L"Разрез_штриховка";
 inline const std::wstring kTexts = L"Разрез_текст";
 inline const std::wstring kSection = L"Разрез: 1 - 1'";
 
-/// Settings that answer the integer and flag keys a test sets and the defaults otherwise.
-class ColumnSettings : public DefaultSettings
-{
-public:
-    using DefaultSettings::get;
-    bool get(const Setting<bool>& key) const override { return find(flags, key); }
-    int get(const Setting<int>& key) const override { return find(numbers, key); }
-
-    std::map<std::string_view, bool> flags;
-    std::map<std::string_view, int> numbers;
-
-private:
-    template <class T>
-    static T find(const std::map<std::string_view, T>& values, const Setting<T>& key)
-    {
-        const auto found = values.find(key.key);
-        return found == values.end() ? key.defaultValue : found->second;
-    }
-};
-
-struct RecordedProgress : SheetProgress
-{
-    std::vector<std::wstring> texts;
-    std::vector<std::pair<int, int>> ranges;
-    std::vector<int> values;
-
-    void setText(const std::wstring& text) override { texts.push_back(text); }
-    void setRange(int low, int high) override { ranges.emplace_back(low, high); }
-    void setValue(int value) override { values.push_back(value); }
-};
+// The settings and the progress record of the sheet steps' tests.
+using bodies::RecordedProgress;
+using bodies::SheetSettings;
 
 /// A text as written, with the box the CAD host sets it in.
 struct WrittenText
@@ -106,11 +79,12 @@ struct ReadDrawing
 struct ConventionsDrawing : testing::Test
 {
     QTemporaryDir folder;
-    ColumnSettings settings;
+    SheetSettings settings;
     DBProject project;
     RecordedProgress progress;
     SheetLayers layers{kLines, kHatches, kTexts, L"Разрез_график", false};
     QString path;
+    int drawings = 0;
 
     void SetUp() override;
     void TearDown() override { unregisterCadHost(); }

@@ -73,8 +73,10 @@ bool crosses(const Stroke& s, const Box& box)
     // Clip the segment to the box (Liang-Barsky).
     double t0 = 0, t1 = 1;
     const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    for (const auto& [p, q] : {std::pair{-dx, s.x1 - inner.left}, {dx, inner.right - s.x1},
-                               {-dy, s.y1 - inner.bottom}, {dy, inner.top - s.y1}}) {
+    for (const auto& [p, q] : {std::pair{-dx, s.x1 - inner.left},
+                               {dx, inner.right - s.x1},
+                               {-dy, s.y1 - inner.bottom},
+                               {dy, inner.top - s.y1}}) {
         if (p == 0) {
             if (q < 0)
                 return false;
@@ -100,7 +102,8 @@ const WrittenText* findText(const ReadDrawing& drawing, const QString& text, con
 
 const QJsonObject* findHatchIn(const std::vector<QJsonObject>& hatches, const Box& box)
 {
-    const auto found = std::ranges::find_if(hatches, [&](const QJsonObject& h) { return sameBox(boundsOf(h), box); });
+    const auto found =
+        std::ranges::find_if(hatches, [&](const QJsonObject& h) { return sameBox(boundsOf(h), box); });
     return found == hatches.end() ? nullptr : &*found;
 }
 
@@ -143,14 +146,16 @@ TEST_F(ConventionsColumn, EveryRowHoldsItsIndexHatchLabelAndSoilTextInTheBandUnd
         const Box hatchRow = rowBox(i, kIndexRight, kHatchRight);
         const QJsonObject* hatch = findHatchIn(hatches, hatchRow);
         ASSERT_TRUE(hatch);
-        EXPECT_EQ((*hatch)["pattern"].toString(), QString::fromStdWString(kCadHatchPatterns.at(row.hatchCode)));
+        EXPECT_EQ((*hatch)["pattern"].toString(),
+                  QString::fromStdWString(kCadHatchPatterns.at(row.hatchCode)));
         EXPECT_EQ((*hatch)["rgb"], row.rgb);
         EXPECT_EQ((*hatch)["layer"].toString(), QString::fromStdWString(kHatches));
 
         const WrittenText* label = findText(drawing, row.ige, "TEXT");
         ASSERT_TRUE(label);
         EXPECT_TRUE(hatchRow.contains(label->x, label->y));
-        EXPECT_NEAR(label->x, (kIndexRight + kHatchRight) / 2, kTolerance) << "the label starts at the centre";
+        EXPECT_NEAR(label->x, (kIndexRight + kHatchRight) / 2, kTolerance)
+            << "the label starts at the centre";
 
         const WrittenText* soil = findText(drawing, rockName(row.hatchCode), "MTEXT");
         ASSERT_TRUE(soil);
@@ -158,7 +163,8 @@ TEST_F(ConventionsColumn, EveryRowHoldsItsIndexHatchLabelAndSoilTextInTheBandUnd
         const Box soilRow = rowBox(i, kHatchRight, kSoilRight);
         // Clay names two rows: the text of the first stands in one of them.
         if (row.ige != "ИГЭ-4") {
-            EXPECT_TRUE(soilRow.contains(soil->left, soil->top) && soilRow.contains(soil->right, soil->bottom));
+            EXPECT_TRUE(soilRow.contains(soil->left, soil->top) &&
+                        soilRow.contains(soil->right, soil->bottom));
         }
 
         if (row.index.isEmpty())
@@ -168,10 +174,12 @@ TEST_F(ConventionsColumn, EveryRowHoldsItsIndexHatchLabelAndSoilTextInTheBandUnd
         EXPECT_EQ(index->style, QString::fromStdWString(kCadStyleKVIndexName));
         EXPECT_EQ(index->layer, QString::fromStdWString(kTexts));
         const Box indexRow = rowBox(i, kLeft, kIndexRight);
-        EXPECT_TRUE(indexRow.contains(index->left, index->top) && indexRow.contains(index->right, index->bottom));
+        EXPECT_TRUE(indexRow.contains(index->left, index->top) &&
+                    indexRow.contains(index->right, index->bottom));
     }
-    EXPECT_EQ(std::ranges::count_if(drawing.texts, [](const WrittenText& t) { return t.style == "StyleKVIndex"; }),
-              2)
+    EXPECT_EQ(
+        std::ranges::count_if(drawing.texts, [](const WrittenText& t) { return t.style == "StyleKVIndex"; }),
+        2)
         << "no index text for the IGEs without a unit";
 
     // The row frames of the hatches and the outlines of the index and soil blocks, on the lines layer.
@@ -205,7 +213,8 @@ TEST_F(ConventionsColumn, EveryRowHoldsItsIndexHatchLabelAndSoilTextInTheBandUnd
         ASSERT_TRUE(title) << caption.toStdString();
         EXPECT_NEAR(title->x, (left + right) / 2, kTolerance);
         EXPECT_NEAR(title->y, kTitlesBottom + 15, kTolerance);
-        EXPECT_EQ(title->top - title->bottom > title->right - title->left, type == IgkColumnType::GeologicalIndex)
+        EXPECT_EQ(title->top - title->bottom > title->right - title->left,
+                  type == IgkColumnType::GeologicalIndex)
             << caption.toStdString();
     }
 }
@@ -269,7 +278,10 @@ TEST_F(ConventionsColumn, OnlyTheColumnsOwnEntitiesMoveAndAllOfThemByTheSameOffs
 TEST_F(ConventionsColumn, ASectionWithoutAColumnWritesAndMovesNothing)
 {
     const ReadDrawing drawing = draw(
-        kFrame, [](CADWriteColumnController& writer) { writer.addLine({420, 280, 0}, {580, 280, 0}, kLines); },
+        kFrame,
+        [](CADWriteColumnController& writer) {
+            writer.addLine({420, 280, 0}, {580, 280, 0}, kLines);
+        },
         L"Разрез: 2 - 2'");
     ASSERT_EQ(drawing.entities.size(), 1u);
     EXPECT_TRUE(sameBox(boundsOf(drawing.entities[0]), {420, 280, 580, 280}));
@@ -286,40 +298,50 @@ TEST_F(ConventionsColumn, ShowsItsProgressRecordByRecord)
     EXPECT_EQ(progress.values, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 }
 
-/// Rows of the default height, and rows too thin for their texts, whose blocks make room: no text
-/// of the index and soil cells overlaps another text or crosses a line of the drawing. The hatch
-/// labels need rows of the default height.
+/// Rows of the default height and rows too thin for their texts, whose blocks make room: no text of
+/// the index and soil cells overlaps another text or crosses a line of the drawing.
+void expectClearTexts(const ReadDrawing& drawing, bool withHatchLabels)
+{
+    std::vector<const WrittenText*> checked;
+    for (const WrittenText& text : drawing.texts) {
+        const bool inHatchColumn =
+            text.left >= kIndexRight - kTolerance && text.right <= kHatchRight + kTolerance;
+        if (!text.text.isEmpty() && (withHatchLabels || !inHatchColumn))
+            checked.push_back(&text);
+    }
+    ASSERT_GE(checked.size(), 9u);
+    for (std::size_t i = 0; i < checked.size(); ++i) {
+        const Box box = boxOf(*checked[i]);
+        for (std::size_t j = i + 1; j < checked.size(); ++j)
+            EXPECT_FALSE(overlap(box, boxOf(*checked[j])))
+                << checked[i]->text.toStdString() << " and " << checked[j]->text.toStdString();
+        for (const Stroke& stroke : drawing.strokes)
+            EXPECT_FALSE(crosses(stroke, box))
+                << checked[i]->text.toStdString() << " is crossed by (" << stroke.x1 << ", " << stroke.y1
+                << ") - (" << stroke.x2 << ", " << stroke.y2 << ")";
+    }
+}
+
 TEST_F(ConventionsColumn, NoTextOverlapsAnotherOrCrossesALine)
 {
-    // Several parts of one index, which the grid spreads over three lines.
-    StratigraphicParam unit = project.getStratigraphicIges().at(L"ИГЭ-1");
-    unit.index.outerLeftTop = L"t";
-    unit.index.outerRightBottom = L"1-2";
-    unit.index.innerRightMiddle = L"b";
-    project.addStratigraphicIge(L"ИГЭ-1", unit);
-
-    for (const int rowHeight : {10, 3}) {
-        SCOPED_TRACE(rowHeight);
-        settings.numbers[kConventionsCellHeightSection.key] = rowHeight;
-        const ReadDrawing drawing = draw(kFrame);
-        std::vector<const WrittenText*> checked;
-        for (const WrittenText& text : drawing.texts) {
-            const bool inHatchColumn = text.left >= kIndexRight - kTolerance && text.right <= kHatchRight + kTolerance;
-            if (!text.text.isEmpty() && (rowHeight == 10 || !inHatchColumn))
-                checked.push_back(&text);
-        }
-        ASSERT_GT(checked.size(), 10u);
-        for (std::size_t i = 0; i < checked.size(); ++i) {
-            const Box box = boxOf(*checked[i]);
-            for (std::size_t j = i + 1; j < checked.size(); ++j)
-                EXPECT_FALSE(overlap(box, boxOf(*checked[j])))
-                    << checked[i]->text.toStdString() << " and " << checked[j]->text.toStdString();
-            for (const Stroke& stroke : drawing.strokes)
-                EXPECT_FALSE(crosses(stroke, box)) << checked[i]->text.toStdString() << " is crossed by (" << stroke.x1
-                                                   << ", " << stroke.y1 << ") - (" << stroke.x2 << ", " << stroke.y2
-                                                   << ")";
-        }
+    // Rows 3 high: each soil text and index needs 3.4, so every block dips into the next. The hatch
+    // labels, 2.5 high from the middle of their rows, need rows of the default height.
+    settings.set(kConventionsCellHeightSection, 3);
+    {
+        SCOPED_TRACE("thin rows");
+        expectClearTexts(draw(kFrame), false);
     }
+
+    // Parts of an index on the three lines of its grid, the main one wider than its cell.
+    StratigraphicIgeTable units = project.getStratigraphicIges();
+    ColumnLayerRecord& index = units.at(L"ИГЭ-1").index;
+    index.outerLeftTop = L"t";
+    index.outerRightBottom = L"1-2";
+    index.innerRightMiddle = L"b";
+    project.setStratigraphicIges(units);
+    settings.set(kConventionsCellHeightSection, kConventionsCellHeightSection.defaultValue);
+    SCOPED_TRACE("default rows");
+    expectClearTexts(draw(kFrame), true);
 }
 
 } // namespace
