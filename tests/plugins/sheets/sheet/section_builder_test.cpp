@@ -101,6 +101,7 @@ struct SectionWrite : sheettest::HostTest
 
 TEST_F(SectionWrite, ASectionIsDrawnOnItsSheetWithTheCornerAtTheOrigin)
 {
+    ASSERT_FALSE(QFileInfo::exists(output));
     write();
     EXPECT_TRUE(warnings.empty());
     EXPECT_TRUE(QFile::exists(output + QStringLiteral("/Разрезы_заглавный_лист.dxf")));
@@ -163,6 +164,27 @@ TEST_F(SectionWrite, ASectionIsDrawnOnItsSheetWithTheCornerAtTheOrigin)
     EXPECT_FALSE(progress.shown);
 }
 
+TEST_F(SectionWrite, TheReportLanguageChoosesTheStampAndTheTexts)
+{
+    const struct
+    {
+        int language;
+        const char* title;
+        const char* sheets;
+        const char* borehole;
+    } cases[] = {
+        {0, "Разрез по линии:  1 - 1'", "Листов", "Скв.3"},
+        {1, "Розріз по лінії:  1 - 1'", "Аркушів", "Свд.3"},
+    };
+    for (const auto& c : cases) {
+        site.settings.language = c.language;
+        write();
+        const QJsonObject read = test::readWithEzdxf(drawing());
+        for (const char* text : {c.title, c.sheets, c.borehole})
+            textReading(read, QString::fromUtf8(text));
+    }
+}
+
 TEST_F(SectionWrite, AWriteStartsFromAnEmptyDrawingAndRemovesLockFiles)
 {
     write();
@@ -178,11 +200,18 @@ TEST_F(SectionWrite, AnUnwritableFolderEndsTheWriteAndLeavesTheEarlierDrawingWho
 {
     write();
     const std::string earlier = readFile(drawing());
+    const QString titleSheet = output + QStringLiteral("/Разрезы_заглавный_лист.dxf");
+    ASSERT_TRUE(QFile::remove(titleSheet));
     {
         const test::ReadOnlyFolder locked(output);
         EXPECT_EQ(failureOf([&] { write(); }), L"Ошибка при SaveAs!");
     }
     EXPECT_EQ(readFile(drawing()), earlier);
+    // The title sheet could not be copied either: a warning, after which the write went on.
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind(L"Не удалось скопировать заглавный лист: " + titleSheet.toStdWString(), 0),
+              0u);
+    EXPECT_FALSE(QFile::exists(titleSheet));
 }
 
 TEST_F(SectionWrite, AFolderThatCannotBeMadeIsReported)
