@@ -4,7 +4,6 @@
 #include "constants/excavations.h"
 #include "geology/project_fixture.h"
 
-
 #include <gtest/gtest.h>
 
 namespace kv {

@@ -7,6 +7,7 @@
 #include "constants/excavations.h"
 #include "constants/section_drawing.h"
 #include "constants/settings_keys.h"
+#include "model/entities/gl_arc.h"
 #include "model/entities/gl_line.h"
 #include "model/host/isettings.h"
 #include "model/layer_records.h"
@@ -14,6 +15,11 @@
 #include "plugins/sheets/section/hatch_entries.h"
 
 #include <QColor>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace kv {
 
@@ -108,6 +114,168 @@ BodyRecords recordsOf(const LayerCase& body)
     return records;
 }
 
+/// The extent of a label's frame on the sheet.
+struct FrameBox
+{
+    float left = std::numeric_limits<float>::infinity();
+    float bottom = std::numeric_limits<float>::infinity();
+    float right = -std::numeric_limits<float>::infinity();
+    float top = -std::numeric_limits<float>::infinity();
+
+    void take(float x, float y)
+    {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+    float width() const { return right - left; }
+    float height() const { return top - bottom; }
+};
+
+FrameBox boxOf(const FrameRecords& records)
+{
+    FrameBox box;
+    for (const Ref<GLObjectDB>& record : records) {
+        if (const auto* line = dynamic_cast<const GLLineDB*>(record.get())) {
+            box.take(line->getStart().x, line->getStart().y);
+            box.take(line->getEnd().x, line->getEnd().y);
+        } else if (const auto* circle = dynamic_cast<const GLCircleDB*>(record.get())) {
+            const SpacePoint& c = circle->getCentre();
+            const float r = circle->getDiameter() * 0.5f;
+            box.take(c.x - r, c.y - r);
+            box.take(c.x + r, c.y + r);
+        }
+    }
+    return box;
+}
+
+/// A frame keeps this much of the body around it (sheet millimetres), so that its island never
+/// touches the hatch's outline.
+constexpr float kFrameClearance = 0.2f;
+/// The step (sheet millimetres) at which places along a body are tried for a label that does not
+/// fit where the calculation puts it.
+constexpr float kLabelSearchStep = 0.5f;
+
+bool inside(const std::vector<SpacePoint>& outline, double x, double y)
+{
+    bool in = false;
+    for (std::size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const SpacePoint& a = outline[i];
+        const SpacePoint& b = outline[j];
+        if ((a.y > y) != (b.y > y) && x < a.x + (double(b.x) - a.x) * (y - a.y) / (double(b.y) - a.y))
+            in = !in;
+    }
+    return in;
+}
+
+/// The stretches of height, inside the outline, that no edge of it crosses anywhere between
+/// `left` and `right`: where a box of that width can stand.
+std::vector<std::pair<float, float>> freeSpans(const std::vector<SpacePoint>& outline, float left,
+                                               float right)
+{
+    std::vector<std::pair<float, float>> blocked;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const SpacePoint& a = outline[i];
+        const SpacePoint& b = outline[(i + 1) % outline.size()];
+        const float from = std::max(std::min(a.x, b.x), left);
+        const float to = std::min(std::max(a.x, b.x), right);
+        if (from > to)
+            continue;
+        auto yAt = [&](float x) {
+            return a.x == b.x ? a.y
+                              : float(a.y + (double(b.y) - a.y) * (double(x) - a.x) / (double(b.x) - a.x));
+        };
+        const float y0 = a.x == b.x ? a.y : yAt(from);
+        const float y1 = a.x == b.x ? b.y : yAt(to);
+        blocked.emplace_back(std::min(y0, y1), std::max(y0, y1));
+    }
+    std::sort(blocked.begin(), blocked.end());
+    std::vector<std::pair<float, float>> spans;
+    float reach = -std::numeric_limits<float>::infinity();
+    for (const auto& [low, high] : blocked) {
+        if (low > reach && reach > -std::numeric_limits<float>::infinity() &&
+            inside(outline, (double(left) + right) / 2, (double(reach) + low) / 2))
+            spans.emplace_back(reach, low);
+        reach = std::max(reach, high);
+    }
+    return spans;
+}
+
+/// Where a label's frame stands in its body: the shift from where the calculation put it, and
+/// whether the frame then lies inside the body, so that it can be the hatch's island.
+struct LabelPlace
+{
+    float dx = 0;
+    float dy = 0;
+    bool inside = false;
+};
+
+/// The nearest place inside the outline for the frame; where the body is too thin for it, the
+/// middle of its thickest part.
+LabelPlace placeInside(const std::vector<SpacePoint>& outline, FrameBox frame)
+{
+    if (outline.size() < 3)
+        return {};
+    frame.take(frame.left - kFrameClearance, frame.bottom - kFrameClearance);
+    frame.take(frame.right + kFrameClearance, frame.top + kFrameClearance);
+    const float w = frame.width(), h = frame.height();
+    auto fitsAt = [&](float left) {
+        std::optional<LabelPlace> nearest;
+        for (const auto& [low, high] : freeSpans(outline, left, left + w)) {
+            if (high - low < h)
+                continue;
+            const LabelPlace place{left - frame.left, std::clamp(frame.bottom, low, high - h) - frame.bottom,
+                                   true};
+            if (!nearest || std::hypot(place.dx, place.dy) < std::hypot(nearest->dx, nearest->dy))
+                nearest = place;
+        }
+        return nearest;
+    };
+    if (const std::optional<LabelPlace> here = fitsAt(frame.left); here && here->dx == 0 && here->dy == 0)
+        return *here;
+    float minX = outline.front().x, maxX = minX;
+    for (const SpacePoint& p : outline) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+    }
+    std::optional<LabelPlace> best;
+    LabelPlace thickest;
+    float thickness = 0;
+    for (float left = minX; left + w <= maxX; left += kLabelSearchStep) {
+        if (const std::optional<LabelPlace> place = fitsAt(left);
+            place && (!best || std::hypot(place->dx, place->dy) < std::hypot(best->dx, best->dy)))
+            best = place;
+        for (const auto& [low, high] : freeSpans(outline, left, left + w)) {
+            if (high - low > thickness) {
+                thickness = high - low;
+                thickest = {left - frame.left, (low + high - h) / 2 - frame.bottom, false};
+            }
+        }
+    }
+    return best ? *best : thickest;
+}
+
+void shiftLabel(IndexTextLabel& label, float dx, float dy)
+{
+    for (SpacePoint* point : {&label.position, &label.anchor, &label.towardsFirst, &label.towardsSecond}) {
+        point->x += dx;
+        point->y += dy;
+    }
+}
+
+/// The label's frame where it fits inside the body, and whether it does.
+std::pair<FrameRecords, bool> placeFrame(SectionSheet& sheet, const LayerCase& body, IndexTextLabel& label)
+{
+    FrameRecords frame = buildIndexTextFrame(sheet, label);
+    const LabelPlace place = placeInside(body.contour, boxOf(frame));
+    if (place.dx != 0 || place.dy != 0) {
+        shiftLabel(label, place.dx, place.dy);
+        frame = buildIndexTextFrame(sheet, label);
+    }
+    return {std::move(frame), place.inside};
+}
+
 void writeBody(SectionSheet& sheet, const LayerCase& body)
 {
     const ISettings& settings = *sheet.input.settings;
@@ -131,7 +299,10 @@ void writeBody(SectionSheet& sheet, const LayerCase& body)
     if (settings.get(kFormConturIgeSection) != 0)
         label.position = {body.anchor.x - kCircleLabelOffsetX, body.anchor.y - kCircleLabelOffsetY, 0};
     label.position.z = 0;
-    const FrameRecords frame = framed ? buildIndexTextFrame(sheet, label) : FrameRecords{};
+    // A label stands where its frame fits inside the body; a frame that cannot is no island, since
+    // an island crossing the outline would hatch over the label and the neighbouring body.
+    const auto [frame, frameInside] =
+        framed ? placeFrame(sheet, body, label) : std::pair{FrameRecords{}, false};
 
     if (settings.get(kIsPatternSectionActivated)) {
         const SpacePoint colour =
@@ -139,8 +310,9 @@ void writeBody(SectionSheet& sheet, const LayerCase& body)
                 ? SpacePoint{codes.fill.x / 255.f, codes.fill.y / 255.f, codes.fill.z / 255.f}
                 : kNoColour;
         std::vector<GLObjectDB*> islands;
-        for (const Ref<GLObjectDB>& record : frame)
-            islands.push_back(record.get());
+        if (frameInside)
+            for (const Ref<GLObjectDB>& record : frame)
+                islands.push_back(record.get());
         sheet.cad.addHatch(framed ? firstOfPairs(records.contactLines) : records.contour, islands, codes.code,
                            static_cast<double>(settings.get(kScaleHatchingSection)), colour,
                            layers.hatchLayer());

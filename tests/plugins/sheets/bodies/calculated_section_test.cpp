@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <tuple>
 
@@ -17,6 +19,19 @@ namespace kv::test::bodies {
 namespace {
 
 using Label = std::pair<QString, std::pair<qint64, qint64>>;
+
+/// Whether the point lies inside the polygon (crossings of a ray to the right).
+bool contains(const std::vector<SpacePoint>& polygon, double x, double y)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const SpacePoint& a = polygon[i];
+        const SpacePoint& b = polygon[j];
+        if ((a.y > y) != (b.y > y) && x < a.x + (double(b.x) - a.x) * (y - a.y) / (double(b.y) - a.y))
+            inside = !inside;
+    }
+    return inside;
+}
 
 /// A label with its point to a ten-thousandth.
 Label labelAt(const QString& text, double x, double y)
@@ -76,7 +91,7 @@ struct CalculatedSection : BodiesDrawing
     }
 };
 
-TEST_F(CalculatedSection, EveryBodyIsHatchedByItsSoilAndLabelledWhereTheCalculationPutsIt)
+TEST_F(CalculatedSection, EveryBodyIsHatchedByItsSoilAndLabelledInsideItWhereTheCalculationPutsIt)
 {
     const SectionCalcResult result = calculate();
     std::size_t bodies = 0;
@@ -114,7 +129,37 @@ TEST_F(CalculatedSection, EveryBodyIsHatchedByItsSoilAndLabelledWhereTheCalculat
             logs.orders.contains(text["text"].toString().toStdWString()))
             written.insert(labelAt(text["text"].toString(), at(text, "insert", 0), at(text, "insert", 1)));
     }
-    EXPECT_EQ(written, labels);
+    // Every label stands where the calculation puts it, but one: the second sand body leans so
+    // that its frame there would leave it.
+    auto textsOf = [](const std::multiset<Label>& all) {
+        std::multiset<QString> texts;
+        for (const Label& label : all)
+            texts.insert(label.first);
+        return texts;
+    };
+    EXPECT_EQ(textsOf(written), textsOf(labels));
+    std::vector<Label> moved;
+    std::set_difference(written.begin(), written.end(), labels.begin(), labels.end(),
+                        std::back_inserter(moved));
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].first, QStringLiteral("2"));
+
+    // Each frame is an island inside its body's outline.
+    std::size_t islands = 0;
+    for (const QJsonValue& value : details()["hatches"].toObject()) {
+        const QJsonArray loops = value.toObject()["loops"].toArray();
+        std::vector<SpacePoint> outline;
+        for (const QJsonValue& edge : loops[0].toArray())
+            outline.push_back({float(edge[0].toDouble()), float(edge[1].toDouble()), 0});
+        for (int loop = 1; loop < loops.size(); ++loop) {
+            ++islands;
+            for (const QJsonValue& edge : loops[loop].toArray())
+                for (int k = 0; k + 1 < edge.toArray().size() && edge.toArray().size() == 4; k += 2)
+                    EXPECT_TRUE(contains(outline, edge[k].toDouble(), edge[k + 1].toDouble()))
+                        << "(" << edge[k].toDouble() << ", " << edge[k + 1].toDouble() << ")";
+        }
+    }
+    EXPECT_EQ(islands, labels.size());
 
     // Kept beside the screenshots to look at.
     QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));

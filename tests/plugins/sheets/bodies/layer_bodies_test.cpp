@@ -243,6 +243,49 @@ TEST_F(LayerBodyDrawing, AnIgeWithoutUnitOrSoilCodeGetsNoHatchButItsLinesAndLabe
     EXPECT_TRUE(entitiesOf(drawing, "CIRCLE").empty());
 }
 
+TEST_F(LayerBodyDrawing, ALabelWhoseFrameWouldCrossItsBodyMovesInsideOrIsNoIsland)
+{
+    // The loam body alone, 0..40 wide, with its label point where the frame would leave it.
+    const struct
+    {
+        float top;
+        SpacePoint anchor;
+        int loops; // the outline and, when the frame fits inside, its island
+    } cases[] = {
+        {-10, {39.5f, -10.5f, 0}, 2}, // beside the upper right corner: moves in, to the nearest place
+        {-18.5f, {20, -19, 0}, 1},    // thinner than the label: no island, the label at mid-height
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        result.layerCases[kCouple] = {rectangleBody(L"1", c.top, -20, c.anchor)};
+        const QJsonObject drawing = drawBodies();
+        const std::vector<QJsonObject> hatches = entitiesOf(drawing, "HATCH");
+        ASSERT_EQ(hatches.size(), 1u);
+        const QJsonArray loops = hatchLoopsOf(hatches[0])["loops"].toArray();
+        ASSERT_EQ(loops.size(), c.loops);
+        const std::vector<QJsonObject> texts = entitiesOf(drawing, "TEXT");
+        ASSERT_EQ(texts.size(), 1u);
+        const double x = at(texts[0], "insert", 0), y = at(texts[0], "insert", 1);
+        const TextExtent box = measure(L"1", {float(x), float(y), 0});
+        if (c.loops == 1) {
+            EXPECT_NEAR((box.upperLeft.y + box.lowerRight.y) / 2, (c.top - 20) / 2, 0.3) << "the middle";
+            continue;
+        }
+        for (const QJsonValue& edge : loops[1].toArray()) {
+            const QJsonArray e = edge.toArray();
+            for (int k : {0, 2}) {
+                EXPECT_GT(e[k].toDouble(), 0);
+                EXPECT_LT(e[k].toDouble(), 40);
+                EXPECT_GT(e[k + 1].toDouble(), -20);
+                EXPECT_LT(e[k + 1].toDouble(), c.top);
+            }
+        }
+        // The frame's upper right corner just inside the body's, the text inside its frame.
+        EXPECT_NEAR(box.lowerRight.x + 0.5, 40 - 0.2, 0.3);
+        EXPECT_NEAR(box.upperLeft.y + 0.5, c.top - 0.2, 0.01);
+    }
+}
+
 TEST(PairCaption, EachColumnTakesTheLabelOfItsKindInTheReportLanguage)
 {
     const ColumnCouple couple{{L"1", 1, false}, {L"2", 3, false}};
