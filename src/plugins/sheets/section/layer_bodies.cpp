@@ -211,8 +211,9 @@ struct LabelPlace
     bool inside = false;
 };
 
-/// The nearest place inside the outline for the frame; where the body is too thin for it, the
-/// middle of its thickest part.
+/// The nearest place inside the outline for the frame. Where the body is too thin for it, the
+/// frame keeps its x and is centred on the body's height there, or, when the body does not reach
+/// under it, on the middle of the body's thickest part.
 LabelPlace placeInside(const std::vector<SpacePoint>& outline, FrameBox frame)
 {
     if (outline.size() < 3)
@@ -253,7 +254,15 @@ LabelPlace placeInside(const std::vector<SpacePoint>& outline, FrameBox frame)
             }
         }
     }
-    return best ? *best : thickest;
+    if (best)
+        return *best;
+    std::optional<LabelPlace> centred;
+    for (const auto& [low, high] : freeSpans(outline, frame.left, frame.right)) {
+        const LabelPlace place{0, (low + high - h) / 2 - frame.bottom, false};
+        if (!centred || std::fabs(place.dy) < std::fabs(centred->dy))
+            centred = place;
+    }
+    return centred ? *centred : thickest;
 }
 
 void shiftLabel(IndexTextLabel& label, float dx, float dy)

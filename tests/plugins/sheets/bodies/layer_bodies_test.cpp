@@ -253,7 +253,7 @@ TEST_F(LayerBodyDrawing, ALabelWhoseFrameWouldCrossItsBodyMovesInsideOrIsNoIslan
         int loops; // the outline and, when the frame fits inside, its island
     } cases[] = {
         {-10, {39.5f, -10.5f, 0}, 2}, // beside the upper right corner: moves in, to the nearest place
-        {-18.5f, {20, -19, 0}, 1},    // thinner than the label: no island, the label at mid-height
+        {-18.5f, {20, -19, 0}, 1},    // thinner than the label: no island, the label centred on its height
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.top);
@@ -269,6 +269,7 @@ TEST_F(LayerBodyDrawing, ALabelWhoseFrameWouldCrossItsBodyMovesInsideOrIsNoIslan
         const TextExtent box = measure(L"1", {float(x), float(y), 0});
         if (c.loops == 1) {
             EXPECT_NEAR((box.upperLeft.y + box.lowerRight.y) / 2, (c.top - 20) / 2, 0.3) << "the middle";
+            EXPECT_EQ(x, c.anchor.x) << "where the calculation puts it along the body";
             continue;
         }
         for (const QJsonValue& edge : loops[1].toArray()) {
