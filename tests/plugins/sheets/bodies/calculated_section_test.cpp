@@ -1,6 +1,7 @@
 #include "plugins/sheets/bodies/bodies_drawing.h"
 
 #include "constants/cad_vocabulary.h"
+#include "geology/section/body_tiling.h"
 #include "geology/section/section_builders.h"
 #include "geology/section/section_calculation.h"
 #include "plugins/sheets/section/consistency_zones.h"
@@ -19,19 +20,6 @@ namespace kv::test::bodies {
 namespace {
 
 using Label = std::pair<QString, std::pair<qint64, qint64>>;
-
-/// Whether the point lies inside the polygon (crossings of a ray to the right).
-bool contains(const std::vector<SpacePoint>& polygon, double x, double y)
-{
-    bool inside = false;
-    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const SpacePoint& a = polygon[i];
-        const SpacePoint& b = polygon[j];
-        if ((a.y > y) != (b.y > y) && x < a.x + (double(b.x) - a.x) * (y - a.y) / (double(b.y) - a.y))
-            inside = !inside;
-    }
-    return inside;
-}
 
 /// A label with its point to a ten-thousandth.
 Label labelAt(const QString& text, double x, double y)
@@ -155,7 +143,8 @@ TEST_F(CalculatedSection, EveryBodyIsHatchedByItsSoilAndLabelledInsideItWhereThe
             ++islands;
             for (const QJsonValue& edge : loops[loop].toArray())
                 for (int k = 0; k + 1 < edge.toArray().size() && edge.toArray().size() == 4; k += 2)
-                    EXPECT_TRUE(contains(outline, edge[k].toDouble(), edge[k + 1].toDouble()))
+                    EXPECT_TRUE(
+                        tiling::tiling_detail::contains(outline, edge[k].toDouble(), edge[k + 1].toDouble()))
                         << "(" << edge[k].toDouble() << ", " << edge[k + 1].toDouble() << ")";
         }
     }
