@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 // Checks a set of layer bodies between the two facing column edges of a pair: each body is a simple
@@ -194,6 +195,64 @@ inline ::testing::AssertionResult tilesPair(const ColumnPair& pair, const LayerC
                        << "(" << x << ", " << y << ") lies in " << count << " bodies"
                        << (inSpace ? " inside" : " outside") << " the space between the columns";
         }
+    return ::testing::AssertionSuccess();
+}
+
+/// The bodies of one couple as the sheet shows them together, whatever pairs they come from: no two
+/// overlap, and every upright line through them meets them in one stretch, with no gap between two
+/// bodies. Checked on upright lines across the couple, each cut exactly with every outline; a fault
+/// counts where it is thicker than a plotted line and holds as wide, not along a steep edge's rounding.
+inline ::testing::AssertionResult tilesCouple(const LayerCases& bodies)
+{
+    using namespace tiling_detail;
+    constexpr int kLines = 400;
+    constexpr double kSlack = 0.05; // drawing units, as the sheets are audited
+    double left = 1e30, right = -1e30;
+    for (const LayerCase& body : bodies)
+        for (const SpacePoint& p : body.contour) {
+            left = std::min<double>(left, p.x);
+            right = std::max<double>(right, p.x);
+        }
+    // The first overlap or gap thicker than twice the slack along the upright line at x.
+    auto faultAt = [&bodies](double x) -> std::string {
+        std::vector<std::tuple<double, double, std::size_t>> stretches; // low, high, body
+        for (std::size_t b = 0; b < bodies.size(); ++b) {
+            const auto& c = bodies[b].contour;
+            std::vector<double> crossings;
+            for (std::size_t k = 0; k < c.size(); ++k) {
+                const SpacePoint& a = c[k];
+                const SpacePoint& e = c[(k + 1) % c.size()];
+                if ((a.x > x) != (e.x > x))
+                    crossings.push_back(a.y + (double(e.y) - a.y) * (x - a.x) / (double(e.x) - a.x));
+            }
+            std::sort(crossings.begin(), crossings.end());
+            for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
+                stretches.emplace_back(crossings[k], crossings[k + 1], b);
+        }
+        std::sort(stretches.begin(), stretches.end());
+        std::ostringstream fault;
+        double reach = stretches.empty() ? 0 : std::get<1>(stretches.front());
+        std::size_t highest = stretches.empty() ? 0 : std::get<2>(stretches.front());
+        for (std::size_t k = 1; k < stretches.size() && fault.tellp() == 0; ++k) {
+            const auto& [low, high, body] = stretches[k];
+            if (low < reach - 2 * kSlack)
+                fault << "bodies " << highest << " and " << body << " overlap at x " << x << " from y " << low
+                      << " to " << std::min(reach, high);
+            else if (low > reach + 2 * kSlack)
+                fault << "a gap at x " << x << " from y " << reach << " to " << low << " under body " << body;
+            if (high > reach) {
+                reach = high;
+                highest = body;
+            }
+        }
+        return fault.str();
+    };
+    for (int i = 0; i < kLines && left < right; ++i) {
+        const double x = left + (right - left) * (i + 0.37) / kLines;
+        const std::string fault = faultAt(x);
+        if (!fault.empty() && !faultAt(x - kSlack).empty() && !faultAt(x + kSlack).empty())
+            return ::testing::AssertionFailure() << fault;
+    }
     return ::testing::AssertionSuccess();
 }
 

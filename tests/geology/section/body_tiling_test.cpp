@@ -41,5 +41,17 @@ TEST(BodyTilingTest, SeesGapsOverlapsAndBrokenPolygons)
         tiling::tilesPair(pair, {bodyOf({{3, 10}, {8, 12}, {13, 10}, {13, 4}, {3, 6}}), lower}, ground));
 }
 
+// The bodies of a couple come from several pairs; together they must neither overlap nor leave a gap.
+TEST(BodyTilingTest, SeesOverlapsAndGapsBetweenTheBodiesOfACouple)
+{
+    const LayerCase upper = bodyOf({{3, 10}, {13, 10}, {13, 4}, {3, 6}});
+    const LayerCase lower = bodyOf({{3, 6}, {13, 4}, {13, 0}, {3, 0}});
+    const LayerCase deeper = bodyOf({{3, 0}, {13, 0}, {8, -5}});
+    EXPECT_TRUE(tiling::tilesCouple({upper, lower, deeper}));
+    EXPECT_TRUE(tiling::tilesCouple({}));
+    EXPECT_FALSE(tiling::tilesCouple({upper, deeper}));                                    // a gap
+    EXPECT_FALSE(tiling::tilesCouple({upper, lower, bodyOf({{3, 1}, {13, 1}, {8, -5}})})); // an overlap
+}
+
 } // namespace
 } // namespace kv

@@ -217,6 +217,9 @@ inline void surveySection(Survey& survey, const SectionCalculation& calculation,
         }
         if (next != bodies.size())
             survey.faults.push_back(utf8(section.name) + ": bodies that belong to no pair of their couple");
+        if (const ::testing::AssertionResult together = tiling::tilesCouple(bodies); !together)
+            survey.faults.push_back(utf8(section.name) + " " + utf8(couple.left.name) + "|" +
+                                    utf8(couple.right.name) + ": " + together.message());
     }
 }
 
