@@ -200,11 +200,18 @@ TEST_F(SectionWrite, AnUnwritableFolderEndsTheWriteAndLeavesTheEarlierDrawingWho
 {
     write();
     const std::string earlier = readFile(drawing());
+    const QString titleSheet = output + QStringLiteral("/Разрезы_заглавный_лист.dxf");
+    ASSERT_TRUE(QFile::remove(titleSheet));
     {
         const test::ReadOnlyFolder locked(output);
         EXPECT_EQ(failureOf([&] { write(); }), L"Ошибка при SaveAs!");
     }
     EXPECT_EQ(readFile(drawing()), earlier);
+    // The title sheet could not be copied either: a warning, after which the write went on.
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind(L"Не удалось скопировать заглавный лист: " + titleSheet.toStdWString(), 0),
+              0u);
+    EXPECT_FALSE(QFile::exists(titleSheet));
 }
 
 TEST_F(SectionWrite, AFolderThatCannotBeMadeIsReported)

@@ -66,22 +66,28 @@ TEST_F(SheetSteps, TheRulerAlternatesWholeMetresDownToItsBottomWithItsLabelsAndT
 {
     SectionCalcResult result;
     result.ruler.top = 100;
-    result.ruler.bottom = 60;
     result.ruler.marks = {{L"9.0", {9, 80}}, {L"10.0", {10, 90}}};
     const struct
     {
+        float bottom;
         bool raised;
         std::vector<float> segmentTops;
     } cases[] = {
         // At 1:100 a metre is 10 units: 90 to 100 and 70 to 80; the next would start at 50.
-        {false, {100, 80}},
-        {true, {99, 79}},
+        {60, false, {100, 80}},
+        {60, true, {99, 79}},
+        // A segment that would end exactly at the bottom is not drawn.
+        {70, false, {100}},
+        // A ruler shorter than a metre still gets its first segment.
+        {95, false, {100}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bottom << (c.raised ? " raised" : ""));
+        result.ruler.bottom = c.bottom;
         result.ruler.topRaised = c.raised;
         sheettest::StepDrawing drawing(site.input(), Language::Russian);
         writeRuler(drawing.sheet, result);
-        const QJsonObject read = drawing.read(file(c.raised ? "raised.dxf" : "ruler.dxf"));
+        const QJsonObject read = drawing.read(file("ruler.dxf"));
 
         std::vector<float> tops;
         for (const QJsonObject& solid : entitiesOfType(read, QStringLiteral("SOLID"))) {
