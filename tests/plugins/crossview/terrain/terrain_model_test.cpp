@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -218,7 +219,10 @@ TEST(TerrainModel, LoadsInTwoStepsFromTheTickedLevelsAndTheExchangeIsUndoneAndRe
             return;
         }
         filters = dialog->nameFilters();
-        dialog->selectFile(path);
+        // The name typed, as the user would; the dialog's file list may still be loading.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
         static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     });
     EXPECT_TRUE(terrain.openModelFile());
