@@ -62,7 +62,7 @@ public:
             relief.updateMode();
             relief.saveRelief();
         });
-        tabs.resize(1100, 700);
+        tabs.resize(1500, 700);
         tabs.show();
         tabs.setCurrentIndex(1);
         QApplication::setActiveWindow(&tabs);
