@@ -10,6 +10,7 @@
 #include "model/entities/gl_line.h"
 #include "model/entities/gl_spline.h"
 #include "model/entities/gl_text.h"
+#include "model/host/isettings.h"
 #include "platform/drawing/dxf.h"
 #include "plugins/crossview/terrain/digital_model_controller.h"
 #include "plugins/intervals/support/interval_shell.h"
@@ -416,6 +417,36 @@ TEST(TerrainModel, AbortingInstallsWhatWasReadWhileOnlyTheAbortButtonTakesInput)
     EXPECT_EQ(shell.project->getTerrainModelPlanes(), small);
     load(QStringLiteral("large.dxf"), 60);
     EXPECT_EQ(shell.project->getTerrainModelPlanes().size(), 60u * 60u * 2u);
+}
+
+TEST(TerrainModel, BlackAndWhiteSwapInTheRecordsByTheBackground)
+{
+    const SpacePoint white{1, 1, 1}, black{0, 0, 0}, red{1, 0, 0};
+    struct Case
+    {
+        int background;
+        SpacePoint whiteBecomes, blackBecomes;
+    };
+    for (const Case& c : {Case{0, white, white}, Case{1, black, black}}) {
+        TerrainShell shell;
+        ISettings& settings = *shell.fixture().controller().getSettings();
+        const int before = settings.get(kBackgroundSection);
+        settings.set(kBackgroundSection, c.background);
+        GLObjectList records;
+        for (const SpacePoint& colour : {white, black, red})
+            records.push_back(makeRef<GLLineDB>(newId(), SpacePoint{1, 1, 0}, SpacePoint{2, 2, 0}, 1.0f,
+                                                colour, kv::LineType::KeepsPattern, Id{}));
+        shell.project->setTerrainModelEntities(records);
+        shell.project->setTerrainModelPlanes({makeRef<GLPlaneDB>(
+            newId(), SpacePoint{1, 1, 0}, SpacePoint{2, 1, 0}, SpacePoint{1, 2, 0}, black)});
+        LoadBench bench(&shell.fixture().controller());
+        EXPECT_EQ(bench.terrain().getModelChain()->size(), 3u);
+        EXPECT_TRUE(records[0]->getColor().equals(c.whiteBecomes)) << c.background;
+        EXPECT_TRUE(records[1]->getColor().equals(c.blackBecomes)) << c.background;
+        EXPECT_TRUE(records[2]->getColor().equals(red)) << c.background;
+        EXPECT_TRUE(shell.project->getTerrainModelPlanes().front()->getColor().equals(c.blackBecomes));
+        settings.set(kBackgroundSection, before);
+    }
 }
 
 TEST(TerrainModel, TheExtentIgnoresCoordinatesOfZeroAndBelowAndGrowsByATenth)
