@@ -102,7 +102,7 @@ public:
     bool openModelFile();
     /// Takes `path` as the file chosen, as `openModelFile` does after its dialog.
     void chooseModelFile(const std::wstring& path);
-    /// The first step has succeeded for the current file and some level is ticked: the load button
+    /// The first step has listed the levels of the current file and some level is ticked: the load button
     /// runs the second step (`applyModel`), else the first (`loadModel`).
     bool hasChosenLevels() const;
     /// The first step: opens the current file, refuses a drawing with add-on objects and lists its
@@ -119,7 +119,8 @@ public:
     /// True while the second step reads the drawing.
     bool isLoading() const { return loading_; }
 
-    /// The level rows, refilled from the project's levels (ticked: the relief's).
+    /// The level rows, refilled from the project's levels (ticked: the relief's); a load then starts
+    /// with the first step.
     QStandardItemModel* refillLayerModel();
     QStandardItemModel* getLayerModel() const { return levelModel_.get(); }
     /// The ticked level names, in row order.

@@ -310,6 +310,10 @@ TEST(TerrainModel, TheSecondStepRunsOnlyAfterTheFirstHasSucceededForTheFileChose
     firstStep(bench);
     bench.clickLevel(QString::fromStdWString(kRelief));
     EXPECT_TRUE(terrain.hasChosenLevels());
+    terrain.refillLayerModel(); // the stored levels shown again, as an undo shows them
+    EXPECT_FALSE(terrain.hasChosenLevels());
+    firstStep(bench);
+    bench.clickLevel(QString::fromStdWString(kRelief));
     terrain.chooseModelFile(writeTerrain(shell.files.filePath(QStringLiteral("b.dxf")), 2).toStdWString());
     EXPECT_FALSE(terrain.hasChosenLevels());
     firstStep(bench);
