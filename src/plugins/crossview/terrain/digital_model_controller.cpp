@@ -407,7 +407,7 @@ void DigitalModelController::buildModelChain()
 {
     if (!fontListBase_ || !glyphMetrics_)
         return;
-    const ViewContext context{int(fontListBase_), glyphMetrics_, this};
+    const ViewContext context{int(fontListBase_), glyphMetrics_, checker_ ? checker_ : this};
     std::vector<Ref<KVView>> views;
     const auto addView = [&](GLObjectDB& record) {
         if (!hasModelView(&record))

@@ -80,6 +80,10 @@ public:
     /// The canvas's font lists and glyph metrics, which text views need; given once its context exists.
     void setFontListBase(unsigned base) { fontListBase_ = base; }
     void setOwnerData(const GlyphMetrics* metrics) { glyphMetrics_ = metrics; }
+    /// What the views of polylines and texts ask before they report a hit; this object (which
+    /// answers false to every question) until a profile controller gives its own. Takes effect
+    /// when the views are built again.
+    void setDrawModeChecker(ICheckDrawMode* checker) { checker_ = checker; }
     /// Shows the drawing path of the mode in `label`, shortened in its middle.
     void setFileLabel(QLabel* label);
 
@@ -197,6 +201,7 @@ private:
     Ref<DrawChain> planeChain_;
     ChainDisplayLists modelLists_;
     ChainDisplayLists planeLists_;
+    ICheckDrawMode* checker_ = nullptr;
     unsigned fontListBase_ = 0;
     const GlyphMetrics* glyphMetrics_ = nullptr;
     std::wstring fileName_;

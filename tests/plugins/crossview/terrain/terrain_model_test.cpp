@@ -8,6 +8,7 @@
 #include "constants/settings_keys.h"
 #include "model/entities/gl_arc.h"
 #include "model/entities/gl_line.h"
+#include "model/entities/gl_polyline.h"
 #include "model/entities/gl_spline.h"
 #include "model/entities/gl_text.h"
 #include "model/host/isettings.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -87,8 +89,8 @@ Ref<DBProject> site()
 class TerrainCanvas : public ViewCanvasController, public DigitalModelOwner
 {
 public:
-    explicit TerrainCanvas(IKelvoraController* controller)
-        : ViewCanvasController(KV_Modes::TerrainSection), terrain(KV_Modes::TerrainSection, this, controller)
+    explicit TerrainCanvas(IKelvoraController* controller, KV_Modes mode = KV_Modes::TerrainSection)
+        : ViewCanvasController(mode), terrain(mode, this, controller)
     {}
     ~TerrainCanvas() override { terrain.releaseDisplayLists(); }
 
@@ -451,6 +453,64 @@ TEST(TerrainModel, BlackAndWhiteSwapInTheRecordsByTheBackground)
         EXPECT_TRUE(shell.project->getTerrainModelPlanes().front()->getColor().equals(c.blackBecomes));
         settings.set(kBackgroundSection, before);
     }
+}
+
+/// Lets long polylines report hits, as a profile controller does while a window is chosen.
+class LongPolylinesHit : public ICheckDrawMode
+{
+public:
+    bool checkDrawMode(DrawCheck check, const Id&) override { return check == DrawCheck::LongPolyline; }
+};
+
+TEST(ProfileDrawing, HoverHighlightsTheWholeBlockAndALeftClickPicksTheViewUnderThePointer)
+{
+    TerrainShell shell;
+    const auto polyline = [](float y, const Id& owner) {
+        std::vector<SpacePoint> points;
+        for (int i = 0; i < 6; ++i)
+            points.push_back({10.0f + 10 * i, y, 0});
+        return makeRef<GLPolyLineDB>(newId(), points, SpacePoint{1, 0, 0}, 1.0f, false,
+                                     kv::LineType::KeepsPattern, owner);
+    };
+    const Id blockId = newId();
+    const auto top = polyline(50, blockId), bottom = polyline(40, blockId), apart = polyline(10, Id{});
+    shell.project->setProfileEntities(
+        {makeRef<GLBlockDB>(blockId, GLObjectList{top, bottom}, Id{}, L"Окно"), apart});
+    TerrainCanvas canvas(&shell.fixture().controller(), KV_Modes::LongitudinalProfile);
+    LongPolylinesHit checker;
+    canvas.terrain.setDrawModeChecker(&checker);
+    CanvasWidget widget(&canvas);
+    widget.resize(300, 200);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    canvas.fitView();
+    DigitalModelController& terrain = canvas.terrain;
+    ASSERT_EQ(terrain.getModelChain()->size(), 3u);
+    EXPECT_EQ(terrain.findRecordId(bottom->getId()), blockId);
+    EXPECT_EQ(terrain.findRecordId(apart->getId()), Id{});
+
+    terrain.mouseMoveEvent(nullptr, {25, 50}, 1);
+    ASSERT_NE(terrain.getHoveredView(), nullptr);
+    EXPECT_EQ(terrain.getHoveredView()->object(), top.get());
+    EXPECT_TRUE(top->isHighlighted());
+    EXPECT_TRUE(bottom->isHighlighted());
+    EXPECT_FALSE(apart->isHighlighted());
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    terrain.mousePressEvent(&press);
+    EXPECT_TRUE(terrain.wasClickHandled());
+    EXPECT_TRUE(top->isPicked());
+    EXPECT_EQ(terrain.getPickedId(), top->getId());
+    EXPECT_FALSE(top->isPicked());
+
+    // Off the block every highlight goes; an inactive canvas hovers nothing.
+    terrain.mouseMoveEvent(nullptr, {25, 25}, 1);
+    EXPECT_EQ(terrain.getHoveredView(), nullptr);
+    EXPECT_FALSE(top->isHighlighted());
+    EXPECT_FALSE(bottom->isHighlighted());
+    terrain.mouseMoveEvent(nullptr, {25, 10}, 0);
+    EXPECT_EQ(terrain.getHoveredView(), nullptr);
+    EXPECT_FALSE(apart->isHighlighted());
 }
 
 TEST(TerrainModel, TheExtentIgnoresCoordinatesOfZeroAndBelowAndGrowsByATenth)
