@@ -8,7 +8,6 @@
 #include "constants/section_texts.h"
 #include "constants/settings_keys.h"
 #include "geology/section/section_builders.h"
-#include "geology/soil_naming.h"
 #include "geology/terrain/terrain_relief.h"
 #include "model/host/ikelvora_controller.h"
 #include "model/host/isettings.h"
@@ -16,7 +15,6 @@
 #include "platform/numbers.h"
 #include "plugins/crossview/modes/change_section_dialog.h"
 #include "plugins/crossview/modes/command_input_lock.h"
-#include "plugins/crossview/modes/soil_codes.h"
 #include "ui/canvas/sketch_renderer.h"
 #include "ui/coded_message.h"
 #include "ui/kv_widget.h"
@@ -86,16 +84,6 @@ std::wstring sectionFullName(const std::wstring& shortName)
     return kSectionPrefix + shortName + L" - " + shortName + L"'";
 }
 
-std::wstring sectionShortName(const std::wstring& rowText)
-{
-    std::wstring last =
-        rowText.substr(rowText.find_last_of(L' ') == std::wstring::npos ? 0 : rowText.find_last_of(L' ') + 1);
-    while (!last.empty() && last.back() == L'\'')
-        last.pop_back();
-    const std::size_t apostrophe = last.find_last_of(L'\'');
-    return apostrophe == std::wstring::npos ? last : last.substr(apostrophe + 1);
-}
-
 std::optional<int> leadingNumber(const std::wstring& text)
 {
     if (text.empty() || !std::iswdigit(text.front()))
@@ -116,6 +104,7 @@ struct SectionCommonController::EditorSection
     std::wstring name;
     std::unique_ptr<BoreholeLogs> logs;
     std::unique_ptr<SectionCalculation> calc;
+    std::unique_ptr<ColumnCalcController> columns;
 };
 
 SectionCommonController::SectionCommonController(IKelvoraController* controller, const KV_Modes& mode)
@@ -123,7 +112,10 @@ SectionCommonController::SectionCommonController(IKelvoraController* controller,
       CommonController(static_cast<CentralControllerContext*>(this)), RollCommonController(controller),
       controller_(controller), settings_(controller ? controller->getSettings() : nullptr), mode_(mode),
       dispatcher_(makeSectionDispatcher()), sectionId_(newId())
-{}
+{
+    if (getProject() && settings_)
+        ground_ = std::make_unique<GroundController>(*getProject(), *settings_);
+}
 
 SectionCommonController::~SectionCommonController() = default;
 
@@ -653,6 +645,11 @@ bool SectionCommonController::runGuarded(const std::function<void()>& command)
     return false;
 }
 
+std::unique_ptr<ColumnCalcController> SectionCommonController::makeColumns() const
+{
+    return std::make_unique<ColumnCalcController>(*getProject(), *settings_, mode_);
+}
+
 std::unique_ptr<SectionCalculation> SectionCommonController::makeCalculation(const BoreholeLogs& logs) const
 {
     return std::make_unique<SectionCalculation>(
@@ -671,9 +668,11 @@ void SectionCommonController::buildDrawing()
         logs_ = std::make_unique<ProjectBoreholeLogs>(*getProject(), getReportLanguage());
         calc_ = makeCalculation(*logs_);
         calc_->calcSection(names);
+        columns_ = makeColumns();
+        columns_->calcColumnList(names);
     });
     if (calculated)
-        generateDrawing(*calc_, nullptr);
+        generateDrawing(*calc_, columns_.get());
 }
 
 SectionCommonController::EditorSection& SectionCommonController::editorSectionFor(const std::wstring& name)
@@ -685,6 +684,7 @@ SectionCommonController::EditorSection& SectionCommonController::editorSectionFo
     section.name = name;
     section.logs = std::make_unique<ProjectBoreholeLogs>(*getProject(), getReportLanguage());
     section.calc = makeCalculation(*section.logs);
+    section.columns = makeColumns();
     return section;
 }
 
@@ -703,8 +703,9 @@ void SectionCommonController::openInSectionEditor()
             section.calc->setHorizontalScale(horizontalScale_);
             section.calc->calcSectionByName(name);
             section.calc->lowerToRulerBottom();
+            section.columns->calcColumn(name);
             if (editorWidget_)
-                emit editorWidget_->signalSetSectionCalcController(section.calc.get(), nullptr, this);
+                emit editorWidget_->signalSetSectionCalcController(section.calc.get(), section.columns.get(), this);
             if (ownerWidget_)
                 emit ownerWidget_->signalShowSectionEditorTab();
         }
@@ -791,7 +792,7 @@ std::map<std::wstring, int> SectionCommonController::collectIgeSoilCodes()
         splash->showMessage(kSoilTypePerIgeWaitMessage, Qt::AlignCenter, Qt::black);
         QCoreApplication::processEvents();
     };
-    return collectSoilCodes(*getProject(), announce);
+    return makeColumns()->buildSoilTypeMap(announce);
 }
 
 std::vector<std::wstring> SectionCommonController::getSoilCodeNames() const
@@ -804,7 +805,7 @@ std::vector<std::wstring> SectionCommonController::getSoilCodeNames() const
 
 std::wstring SectionCommonController::getGroundName(const std::wstring& ige)
 {
-    return soilTypeName(determineIgeSoilType(*getProject(), ige), getReportLanguage());
+    return ground_ ? ground_->getGroundName(ige) : std::wstring();
 }
 
 } // namespace kv

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "geology/columns/column_calc_controller.h"
+#include "geology/columns/ground_controller.h"
 #include "geology/common_controller.h"
 #include "geology/section/section_calculation.h"
 #include "model/project/project_records.h"
+#include "plugins/sheets/section/section_builder.h"
 #include "ui/common_table_controller.h"
 #include "ui/excavations/excavation_model_controller.h"
 #include "ui/property_grid/property_grid_controller.h"
@@ -27,7 +30,6 @@ class QToolBar;
 
 namespace kv {
 
-class ColumnCalcController;
 class IKelvoraController;
 class ISettings;
 class KVWidget;
@@ -47,8 +49,6 @@ struct ISectionCommonController
 
 /// The full name of the section numbered by `shortName`.
 std::wstring sectionFullName(const std::wstring& shortName);
-/// The number of a list row's text: the last piece after a blank, less its apostrophe.
-std::wstring sectionShortName(const std::wstring& rowText);
 /// The leading digits of `text` as a number; none when it does not start with a digit.
 std::optional<int> leadingNumber(const std::wstring& text);
 /// The section number of a full name; none when its last piece does not start with a digit.
@@ -241,6 +241,7 @@ private:
     void updateSoilCodes();
     SectionScales scales() const { return {verticalScale_, horizontalScale_}; }
     std::unique_ptr<SectionCalculation> makeCalculation(const BoreholeLogs& logs) const;
+    std::unique_ptr<ColumnCalcController> makeColumns() const;
     EditorSection& editorSectionFor(const std::wstring& name);
     /// Runs a step of a command; shows its failure and answers false.
     bool runGuarded(const std::function<void()>& command);
@@ -254,6 +255,8 @@ private:
     LayerCaseDispatcher dispatcher_;
     std::unique_ptr<BoreholeLogs> logs_;
     std::unique_ptr<SectionCalculation> calc_;
+    std::unique_ptr<ColumnCalcController> columns_;
+    std::unique_ptr<GroundController> ground_;
     std::list<EditorSection> editorSections_;
     int verticalScale_ = 0;
     int horizontalScale_ = 0;
