@@ -705,7 +705,8 @@ void SectionCommonController::openInSectionEditor()
             section.calc->lowerToRulerBottom();
             section.columns->calcColumn(name);
             if (editorWidget_)
-                emit editorWidget_->signalSetSectionCalcController(section.calc.get(), section.columns.get(), this);
+                emit editorWidget_->signalSetSectionCalcController(section.calc.get(), section.columns.get(),
+                                                                   this);
             if (ownerWidget_)
                 emit ownerWidget_->signalShowSectionEditorTab();
         }

@@ -4,6 +4,7 @@
 #include "geology/columns/ground_controller.h"
 #include "geology/common_controller.h"
 #include "geology/section/section_calculation.h"
+#include "geology/terrain/terrain_relief.h"
 #include "model/project/project_records.h"
 #include "plugins/sheets/section/section_builder.h"
 #include "ui/common_table_controller.h"
@@ -33,7 +34,6 @@ namespace kv {
 class IKelvoraController;
 class ISettings;
 class KVWidget;
-struct TerrainRelief;
 
 /// What the section editor asks of the mode that handed it a section.
 struct ISectionCommonController

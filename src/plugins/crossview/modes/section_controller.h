@@ -16,7 +16,6 @@ class QWheelEvent;
 
 namespace kv {
 
-
 /// Where the two section modes keep their plan's view in the project, and how they differ.
 struct SectionModeTraits
 {

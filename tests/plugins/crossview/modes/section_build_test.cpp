@@ -93,8 +93,8 @@ TEST(SectionBuild, BeforeAnyChoiceTheCommandNamesTheSectionWithoutBoreholesAndDr
     SectionModeWindow window(*makeSite(threeBoreholes()));
     window.addSection({L"1", L"2"});
     const QStringList messages = messagesDuring([&] { window.controller().buildSections(); });
-    EXPECT_EQ(messages, QStringList{QString::fromStdWString(kEmptyBoreholeListMessage +
-                                                            sectionFullName(L"0-0'"))});
+    EXPECT_EQ(messages,
+              QStringList{QString::fromStdWString(kEmptyBoreholeListMessage + sectionFullName(L"0-0'"))});
     EXPECT_FALSE(QFileInfo::exists(drawingPath(window, L"1")));
 }
 
@@ -136,10 +136,10 @@ TEST(SectionBuild, TheSectionEditorGetsOneCalculationASectionAndItsTabIsAskedFor
 /// Two faces over [x0, x1] x [0, 40] at height `z`.
 void addFlatTerrain(TerrainPlaneList& planes, float x0, float x1, float z)
 {
-    planes.push_back(makeRef<GLPlaneDB>(newId(), SpacePoint{x0, 0, z}, SpacePoint{x1, 0, z}, SpacePoint{x1, 40, z},
-                                        SpacePoint{}));
-    planes.push_back(makeRef<GLPlaneDB>(newId(), SpacePoint{x0, 0, z}, SpacePoint{x1, 40, z}, SpacePoint{x0, 40, z},
-                                        SpacePoint{}));
+    planes.push_back(makeRef<GLPlaneDB>(newId(), SpacePoint{x0, 0, z}, SpacePoint{x1, 0, z},
+                                        SpacePoint{x1, 40, z}, SpacePoint{}));
+    planes.push_back(makeRef<GLPlaneDB>(newId(), SpacePoint{x0, 0, z}, SpacePoint{x1, 40, z},
+                                        SpacePoint{x0, 40, z}, SpacePoint{}));
 }
 
 /// A, B and C 10 m apart along y = 10 and D half a metre beyond C, on terrain 50 high up to x = 25
@@ -171,8 +171,9 @@ TEST(TerrainRelief, EachNeighbouringPairGetsTheTerrainBetweenItsExcavationsAtThe
     for (int i = 0; i < 9; ++i) {
         EXPECT_NEAR(reliefs[0].points[i].x, float(i + 1), 1e-3f);
         EXPECT_NEAR(reliefs[0].points[i].y, 50.0f, 1e-3f);
-        // Beyond x = 25 the terrain lies below the datum, and it is terrain all the same.
-        EXPECT_NEAR(reliefs[1].points[i].y, i < 5 ? 50.0f : -2.0f, 1e-3f) << i;
+        // From x = 25 on the terrain lies below the datum, and it is terrain all the same; on the
+        // edge of the two the lower face holds.
+        EXPECT_NEAR(reliefs[1].points[i].y, i < 4 ? 50.0f : -2.0f, 1e-3f) << i;
     }
     EXPECT_FLOAT_EQ(window.controller().getTerrainElevationAt({28, 10, 0}), -2.0f);
     EXPECT_FLOAT_EQ(window.controller().getTerrainElevationAt({45, 10, 0}), 0.0f) << "no face, no height";
@@ -194,6 +195,7 @@ TEST(TerrainRelief, FormirovatStoresTheReliefOfThePairsAndTheModesOtherSectionsC
 
     SectionModeWindow section(*terrainSite());
     section.project().setSectionLines(section.project().getTerrainSectionLines());
+    section.project().setSectionLineParams(section.project().getTerrainSectionLineParams());
     section.chooseSection(1);
     messagesDuring([&] { section.controller().buildSections(); });
     EXPECT_TRUE(section.project().getTerrainReliefs().empty()) << "mode 11 reads no terrain";

@@ -5,6 +5,7 @@
 #include "constants/section_texts.h"
 #include "model/host/isettings.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
+#include "ui/property_grid/property_grid_model.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 namespace kv::test {
 namespace {
 
-using Tree = std::vector<std::pair<std::wstring, std::wstring>>;
+using Tree = std::vector<TextPair>;
 
 /// The grid's rows, depth first, as (name, value).
 Tree treeOf(const PropertyGridItemList& items)
@@ -47,11 +48,11 @@ Ref<DBProject> siteWithSection()
     return site;
 }
 
-
 TEST(SectionParameters, TheGridShowsTheDefaultsUntilASectionIsChosen)
 {
     SectionModeWindow window(*siteWithSection());
-    EXPECT_EQ(treeOf(window.controller().getItems()), expectedTree(L"0-0'", L"0", L"0", L"0.0", L"0", L"0", L"0.0"));
+    EXPECT_EQ(treeOf(window.controller().getItems()),
+              expectedTree(L"0-0'", L"0", L"0", L"0.0", L"0", L"0", L"0.0"));
     EXPECT_FALSE(window.controller().isEditable()) << "nothing to edit before a choice";
 
     window.chooseSection(1);
@@ -75,7 +76,7 @@ TEST(SectionParameters, EditedMetresReachTheProjectWhenSavedAndATextThatIsNoNumb
     const QModelIndex root = model.index(0, 0);
     const QModelIndex firstMetres = model.index(0, 1, model.index(0, 0, root));
     const QModelIndex lastMetres = model.index(0, 1, model.index(1, 0, root));
-    ASSERT_EQ(model.data(firstMetres).toString(), QStringLiteral("3"));
+    ASSERT_EQ(model.data(firstMetres, Qt::DisplayRole).toString(), QStringLiteral("3"));
     EXPECT_TRUE(window.controller().setItemValue(firstMetres, L"7"));
     EXPECT_TRUE(window.controller().setItemValue(lastMetres, L"abc"));
     EXPECT_TRUE(save->isEnabled()) << "an edit enables the save";
@@ -118,14 +119,14 @@ TEST(SectionSettings, EachModeKeepsItsOwnLayerNamesAndTheCrossProfileHasNoGraphL
     };
     const Case cases[] = {
         {KV_Modes::Section,
-         {&IDBProject::getSectionLinesLayer, &IDBProject::getSectionHatchLayer, &IDBProject::getSectionTextLayer,
-          &IDBProject::getSectionGraphLayer}},
+         {&IDBProject::getSectionLinesLayer, &IDBProject::getSectionHatchLayer,
+          &IDBProject::getSectionTextLayer, &IDBProject::getSectionGraphLayer}},
         {KV_Modes::TerrainSection,
          {&IDBProject::getTerrainSectionLinesLayer, &IDBProject::getTerrainSectionHatchLayer,
           &IDBProject::getTerrainSectionTextLayer, &IDBProject::getTerrainSectionGraphLayer}},
         {KV_Modes::LongitudinalProfile,
-         {&IDBProject::getProfileLinesLayer, &IDBProject::getProfileHatchLayer, &IDBProject::getProfileTextLayer,
-          &IDBProject::getProfileGraphLayer}},
+         {&IDBProject::getProfileLinesLayer, &IDBProject::getProfileHatchLayer,
+          &IDBProject::getProfileTextLayer, &IDBProject::getProfileGraphLayer}},
         {KV_Modes::CrossProfile,
          {&IDBProject::getCrossProfileLinesLayer, &IDBProject::getCrossProfileHatchLayer,
           &IDBProject::getCrossProfileTextLayer, nullptr}},
@@ -146,7 +147,8 @@ TEST(SectionSettings, EachModeKeepsItsOwnLayerNamesAndTheCrossProfileHasNoGraphL
         for (std::size_t layer = 0; layer < 3; ++layer)
             EXPECT_EQ((project.*c.stored[layer])(), expected[layer]) << int(c.mode);
     }
-    EXPECT_EQ(project.getSectionLinesLayer(), L"линии 11") << "the modes that came after changed nothing of it";
+    EXPECT_EQ(project.getSectionLinesLayer(), L"линии 11")
+        << "the modes that came after changed nothing of it";
 }
 
 TEST(SectionSettings, TheOneLevelFlagIsSharedByTheTerrainModesAndScalesAndIntervalFollowTheLists)
@@ -181,7 +183,8 @@ TEST(SoilCodes, IgesWithoutATypeGetOneAndStoredTypesStay)
     const std::map<std::wstring, int> codes = window.controller().collectIgeSoilCodes();
     EXPECT_EQ(codes, (std::map<std::wstring, int>{{L"1", 8}, {L"2", 999}, {L"3", 999}}))
         << "clay, and the IGEs without laboratory data undetermined";
-    EXPECT_EQ(window.project().getSoundingSoilTypes(), (SoundingSoilTypeTable{{L"1", 2}, {L"2", 4}, {L"3", 4}}));
+    EXPECT_EQ(window.project().getSoundingSoilTypes(),
+              (SoundingSoilTypeTable{{L"1", 2}, {L"2", 4}, {L"3", 4}}));
     EXPECT_EQ(window.controller().getGroundName(L"2"), L"Не определен");
 
     window.settings().set(kReportLanguage, 1);
