@@ -251,6 +251,16 @@ void CADController::adoptDrawing(Ref<AutomationObject> document, Ref<AutomationO
 
 void CADController::newDocument(const std::wstring& path)
 {
+    addDocument(path, {ComVariant::fromString(path)});
+}
+
+void CADController::newEmptyDocument(const std::wstring& path)
+{
+    addDocument(path, {});
+}
+
+void CADController::addDocument(const std::wstring& path, Arguments arguments)
+{
     runDrawingStep([&] {
         AutomationStatus result = status::kFalse;
         documents_ = getObjectPropertyWithStatus(application_.get(), kCadDocuments, result);
@@ -259,7 +269,7 @@ void CADController::newDocument(const std::wstring& path)
         if (closeIfOpen(path))
             failAndEnd(kCadAlreadyOpenError);
         Ref<AutomationObject> document =
-            callForObjectWithStatus(documents_.get(), kCadAdd, result, {ComVariant::fromString(path)});
+            callForObjectWithStatus(documents_.get(), kCadAdd, result, std::move(arguments));
         if (!document)
             failAndEnd(kCadDocumentCreateError + statusText(result));
         Ref<AutomationObject> modelSpace = getObjectProperty(document.get(), kCadModelSpace);

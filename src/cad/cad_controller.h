@@ -60,6 +60,9 @@ public:
 
     /// A new drawing from `path`: its content when the file exists, an empty drawing otherwise.
     void newDocument(const std::wstring& path);
+    /// An empty drawing that is to be saved under `path`; a file there stays as it is until then.
+    /// An open drawing of that name is closed first, as by `newDocument`.
+    void newEmptyDocument(const std::wstring& path);
     /// The drawing at `path`, opened unless it is open already.
     void openDocument(const std::wstring& path);
     void closeDocument(bool save, const std::wstring& path);
@@ -108,6 +111,8 @@ private:
     void setupTextStyles();
     void loadLinetypes();
     AutomationStatus loadLinetypeFile(AutomationObject* linetypes, const std::wstring& file);
+    /// "Documents"."Add" with `arguments`, after closing an open drawing named `path`.
+    void addDocument(const std::wstring& path, Arguments arguments);
     void adoptDrawing(Ref<AutomationObject> document, Ref<AutomationObject> modelSpace);
     /// The open drawing whose full name equals `path` without regard to case, or null.
     Ref<AutomationObject> findOpenDocument(const std::wstring& path);

@@ -1,5 +1,7 @@
 #include "cad/cad_write_controller.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -311,7 +313,7 @@ TextExtent CADWriteController::addMeasuredText(const std::wstring& text, const S
 }
 
 TextExtent CADWriteController::addMeasuredMText(const std::wstring& text, const SpacePoint& position,
-                                                float width, float height)
+                                                float width, float height, const std::wstring& styleName)
 {
     TextExtent extent;
     passOnlyMExceptions([&] {
@@ -319,7 +321,7 @@ TextExtent CADWriteController::addMeasuredMText(const std::wstring& text, const 
             kCadAddMText, {ComVariant::fromPoint(position), fromFloat(width), ComVariant::fromString(text)});
         if (!object)
             return;
-        placeMText(object.get(), position, height, false, {});
+        placeMText(object.get(), position, height, false, styleName);
         extent = measure(object.get());
         if (rememberTexts_)
             rememberedTexts_.push_back(std::move(object));
@@ -438,6 +440,19 @@ void CADWriteController::moveSelection(const SpacePoint& corner1, const SpacePoi
         callMethod(set.get(), kCadDelete);
     } catch (...) {
     }
+}
+
+int CADWriteController::countEntities()
+{
+    return getIntProperty(getModelSpace(), kCadCount);
+}
+
+void CADWriteController::moveEntitiesFrom(int first, const SpacePoint& from, const SpacePoint& to)
+{
+    const int count = countEntities();
+    for (int i = std::max(first, 0); i < count; ++i)
+        if (Ref<AutomationObject> entity = callForObject(getModelSpace(), kCadItem, {ComVariant::fromInt(i)}))
+            moveObject(entity.get(), from, to);
 }
 
 void CADWriteController::deleteObjects(const std::vector<Ref<AutomationObject>>& objects)

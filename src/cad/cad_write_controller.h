@@ -59,9 +59,10 @@ public:
                   const std::wstring& layer);
     /// The box of the text as the program lays it out; nothing stays in the drawing.
     TextExtent addMeasuredText(const std::wstring& text, const SpacePoint& position, float height);
-    /// The box of the multi-line text; it stays in the drawing only while texts are remembered.
+    /// The box of the multi-line text in the text style `styleName` (the default style for an empty
+    /// name); it stays in the drawing only while texts are remembered.
     TextExtent addMeasuredMText(const std::wstring& text, const SpacePoint& position, float width,
-                                float height);
+                                float height, const std::wstring& styleName = {});
 
     /// A bare line, neither coloured, put on a layer nor remembered; the caller owns it.
     Ref<AutomationObject> addLineObject(const SpacePoint& start, const SpacePoint& end);
@@ -85,6 +86,12 @@ public:
     /// Moves every entity wholly inside the window of the two corners by from → to.
     void moveSelection(const SpacePoint& corner1, const SpacePoint& corner2, const SpacePoint& from,
                        const SpacePoint& to);
+    /// The number of entities in the model space: where the entities written next will begin.
+    int countEntities();
+    /// Moves by from → to every entity of the model space from the `first` on, that is those written
+    /// since `countEntities` answered `first` (the model space keeps its entities in the order they
+    /// were made).
+    void moveEntitiesFrom(int first, const SpacePoint& from, const SpacePoint& to);
     /// Deletes each object from the drawing.
     void deleteObjects(const std::vector<Ref<AutomationObject>>& objects);
     /// Lets go of the remembered objects; they stay in the drawing.

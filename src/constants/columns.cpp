@@ -59,5 +59,6 @@ const std::map<int, float> kIgkVerticalScaleFactors = {
 
 const QString kSoilTypePerIgeWaitMessage =
     QStringLiteral("Определение типа грунта для каждого ИГЭ\nПодождите пожалуйста...");
+const std::wstring kInvalidSoilTypeMessage = L"Недопустимый тип грунта у ИГЭ ";
 
 } // namespace kv

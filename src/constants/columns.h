@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace kv {
@@ -38,5 +39,8 @@ extern const std::map<int, float> kIgkVerticalScaleFactors;
 
 /// Shown while the soil type of every IGE is worked out.
 extern const QString kSoilTypePerIgeWaitMessage;
+/// Start of the error about a stored soil type of an IGE that is none of the five; the IGE's name
+/// follows.
+extern const std::wstring kInvalidSoilTypeMessage;
 
 } // namespace kv

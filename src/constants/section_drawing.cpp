@@ -2,15 +2,16 @@
 
 namespace kv {
 
-const QString kStampTemplateRu = QStringLiteral("Stamp_Rus.dwg");
-const QString kStampTemplateUa = QStringLiteral("Stamp_Ukr.dwg");
-const QString kLegendTemplateRu = QStringLiteral("Legend_Rus.dwg");
-const QString kLegendTemplateUa = QStringLiteral("Legend_Ukr.dwg");
-const QString kTitleTemplateRu = QStringLiteral("Title_Rus.dwg");
-const QString kTitleTemplateUa = QStringLiteral("Title_Ukr.dwg");
+const QString kStampTemplateRu = QStringLiteral("Stamp_Rus.dxf");
+const QString kStampTemplateUa = QStringLiteral("Stamp_Ukr.dxf");
+const QString kLegendTemplateRu = QStringLiteral("Legend_Rus.dxf");
+const QString kLegendTemplateUa = QStringLiteral("Legend_Ukr.dxf");
+const QString kTitleTemplateRu = QStringLiteral("Title_Rus.dxf");
+const QString kTitleTemplateUa = QStringLiteral("Title_Ukr.dxf");
 
-const std::wstring kTitleSheetFileName = L"Разрезы_заглавный_лист.dwg";
+const std::wstring kTitleSheetFileName = L"Разрезы_заглавный_лист.dxf";
 const std::wstring kSectionFilePrefix = L"Разрез ";
+const std::wstring kSectionDrawingExtension = L".dxf";
 const std::wstring kGeologyFileSuffix = L"_геология";
 
 const std::wstring kSectionLineTitleRu = L"Разрез по линии: ";
@@ -43,5 +44,10 @@ const std::wstring kTemplateFilePrefix = L"Файл шаблона: ";
 const std::wstring kTemplateMissingSuffix = L" не найден!\nПроверьте правильность установки Kelvora!";
 const std::wstring kProfileFileMissingPrefix = L"Нет файла профиля: ";
 const std::wstring kWriteUnknownError = L"Неизвестная ошибка при записи данных!";
+const std::wstring kWritingText = L"Запись...";
+const std::wstring kRulerProgressText = L"...Линейка...";
+const std::wstring kBoreholesProgressText = L"Скважины...";
+const std::wstring kFolderCreateError = L"Не удалось создать папку: ";
+const std::wstring kTitleSheetCopyError = L"Не удалось скопировать заглавный лист: ";
 
 } // namespace kv

@@ -18,6 +18,8 @@ extern const QString kTitleTemplateUa;
 /// The title template is copied under this name.
 extern const std::wstring kTitleSheetFileName;
 extern const std::wstring kSectionFilePrefix;
+/// The extension of the section drawings, with its dot.
+extern const std::wstring kSectionDrawingExtension;
 /// A profile's geology goes into a copy named the profile's name up to its last dot, this, a dot and the
 /// extension.
 extern const std::wstring kGeologyFileSuffix;
@@ -58,5 +60,15 @@ extern const std::wstring kTemplateFilePrefix;
 extern const std::wstring kTemplateMissingSuffix;
 extern const std::wstring kProfileFileMissingPrefix;
 extern const std::wstring kWriteUnknownError;
+/// Starts every progress text of a write.
+extern const std::wstring kWritingText;
+/// Follows "Запись..." and the section's title while the ruler is drawn.
+extern const std::wstring kRulerProgressText;
+/// Follows "Запись..." while the columns of a section are drawn.
+extern const std::wstring kBoreholesProgressText;
+/// Followed by the folder that could not be made.
+extern const std::wstring kFolderCreateError;
+/// Followed by the copy's path; a warning, the write goes on.
+extern const std::wstring kTitleSheetCopyError;
 
 } // namespace kv

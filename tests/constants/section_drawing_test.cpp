@@ -5,7 +5,7 @@
 namespace kv {
 namespace {
 
-TEST(SectionDrawing, TemplatesDifferByLanguage)
+TEST(SectionDrawing, TemplatesAreDrawingsOfTheirLanguage)
 {
     const std::pair<const QString*, const QString*> templates[] = {
         {&kStampTemplateRu, &kStampTemplateUa},
@@ -13,8 +13,8 @@ TEST(SectionDrawing, TemplatesDifferByLanguage)
         {&kTitleTemplateRu, &kTitleTemplateUa},
     };
     for (const auto& [russian, ukrainian] : templates) {
-        EXPECT_TRUE(russian->endsWith(QStringLiteral("_Rus.dwg")));
-        EXPECT_TRUE(ukrainian->endsWith(QStringLiteral("_Ukr.dwg")));
+        EXPECT_TRUE(russian->endsWith(QStringLiteral("_Rus.dxf")));
+        EXPECT_TRUE(ukrainian->endsWith(QStringLiteral("_Ukr.dxf")));
     }
 }
 

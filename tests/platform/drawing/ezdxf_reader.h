@@ -38,7 +38,8 @@ def entity(e):
     elif t == "TEXT": d.update(text=e.plain_text().replace("%%%", "%"), insert=v(e.dxf.insert), height=e.dxf.height,
                                rotation=e.dxf.rotation, style=e.dxf.style)
     elif t == "MTEXT": d.update(text=e.plain_text(), insert=v(e.dxf.insert), width=e.dxf.width,
-                                attachment=e.dxf.attachment_point)
+                                attachment=e.dxf.attachment_point, height=e.dxf.char_height,
+                                rotation=e.get_rotation())
     elif t == "HATCH":
         loops = []
         for p in e.paths:

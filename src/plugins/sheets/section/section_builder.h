@@ -2,17 +2,29 @@
 
 #include "plugins/sheets/section/section_sheet.h"
 
+#include "geology/section/section_results.h"
+
 #include <memory>
 
 namespace kv {
 
 class CADWriteColumnController;
-class SampleMarkSpreader;
 
-/// The drawing object of one write command: finds the templates of the report language, connects
-/// to the CAD program and writes every calculated section into a drawing of its own. The
-/// constructor throws MException when a stamp or legend template is missing or the connection
-/// fails; the CAD program it started is quit when the builder is destroyed.
+/// The short name of a section: the last piece of its name cut at blanks, then cut at apostrophes
+/// ("2-2'" gives "2-2", "Линия 3" gives "3", "1" stays "1").
+std::wstring sectionShortName(const std::wstring& name);
+/// "Разрез N - N'" of the short name N: the section drawing's title and file name. A path separator
+/// in the name becomes "_", so that the drawing stays in its folder.
+std::wstring sectionDrawingTitle(const std::wstring& name);
+/// The folder a project's drawings go to: its stored folder below the projects folder of
+/// `projectPath`. Throws MException when the stored folder leads outside the projects folder.
+QString sectionOutputFolder(const QString& projectPath, const std::wstring& projectFolder);
+
+/// The drawing object of one write command: finds the templates of the report language, makes the
+/// output folder, copies the title sheet, connects to the CAD program and writes every calculated
+/// section into a drawing of its own. The constructor throws MException when a stamp or legend
+/// template is missing, the folder cannot be made or the connection fails; the CAD program it
+/// started is quit when the builder is destroyed, one it attached to keeps the drawings open.
 class SectionBuilder
 {
 public:
@@ -21,15 +33,38 @@ public:
     SectionBuilder(const SectionBuilder&) = delete;
     SectionBuilder& operator=(const SectionBuilder&) = delete;
 
-    /// One drawing per calculated section, in name order, each saved whole before it replaces an
-    /// older file of its name.
+    /// One drawing per calculated section, in name order. Each starts empty and is saved whole
+    /// over an older file of its name, so a write that fails leaves the older drawing as it was.
+    /// Throws MException at the first failure; the sections before it stay written.
     void writeSection();
 
+    /// The state the drawing steps work on; null once the session has ended.
+    SectionSheet* sheet() { return sheet_.get(); }
+
 private:
+    void findTemplates();
+    void prepareOutputFolder();
+    void copyTitleSheet();
+    void connect();
+    void writeOneSection(const std::wstring& name, const SectionCalcResult& result);
+    void startDrawing(const std::wstring& path);
+    void finishWrite();
+    /// Ends the CAD connection (quitting a program it started) and hides the progress.
+    void closeSession();
+    /// Ends the session unless the CAD program was running before, which keeps the drawings open.
+    void closeStartedSession();
+    void warn(const std::wstring& text) const;
+    SheetProgress& progress() const;
+    QString templatePath(const QString& russian, const QString& ukrainian) const;
+
     SectionDrawingInput input_;
+    Language language_;
     std::unique_ptr<CADWriteColumnController> cad_;
-    std::unique_ptr<SampleMarkSpreader> markSpreader_;
     std::unique_ptr<SectionSheet> sheet_;
 };
+
+/// The columns of a section and their labels, under the progress text "Запись..." + caption +
+/// "..." ("Запись...Скважины..." without a caption).
+void writeBoreholeColumns(SectionSheet& sheet, const SectionCalcResult& result, const std::wstring& caption);
 
 } // namespace kv

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -71,12 +72,19 @@ struct SectionDrawingInput
     SheetLayers layers;
     /// IGE name → static-probing soil code, for an IGE without a record of its own.
     const std::map<std::wstring, int>* nameCodeMap = nullptr;
-    /// The project folder the drawings are written into; made when missing.
+    /// The folder the drawings are written into, made when missing; by default the project's folder
+    /// below the projects folder of the settings (`sectionOutputFolder`).
     QString outputFolder;
-    /// The folder of the sheet templates ("Support" beside the program).
+    /// The folder of the installed data the CAD program is given (patterns, line types); by default
+    /// the program's own.
+    QString installation;
+    /// The folder of the sheet templates; by default "Support" in the installation.
     QString templateFolder;
     SheetProgress* progress = nullptr; // none: no progress shown
     QWidget* messageParent = nullptr;  // parent of the builder's message boxes
+    /// Shows a warning after which the write goes on (a missing title sheet); by default a box over
+    /// `messageParent` titled by the mode.
+    std::function<void(const std::wstring&)> warn;
     std::ostream* oleLog = nullptr;
 };
 
@@ -92,6 +100,8 @@ struct SectionSheet
     QString legendTemplate;
 
     const SheetLayers& layers() const { return input.layers; }
+    /// The Z text of the point's first coordinate row as entered; empty for a missing point.
+    std::wstring pointZText(const std::wstring& point) const;
 };
 
 } // namespace kv

@@ -7,12 +7,30 @@
 
 namespace kv {
 
-/// The vertical ruler of the section.
+/// The vertical ruler of the section: the bar of alternating metres, the ticks and their labels.
 void writeRuler(SectionSheet& sheet, const SectionCalcResult& result);
-/// The outer and inner frames and the stamp around the section and the legend; answers the outer
-/// frame. `rulerTop` and `rulerBottom` are drawing heights.
+
+/// The height of the sheet that holds a ruler from `rulerTop` down to `rulerBottom`: the smallest A
+/// sheet at least 40 higher than the ruler, one size up when the ruler's top would come within 10 of
+/// the sheet's; the ruler's height plus 100 when no A sheet holds it.
+float computeSheetHeight(float rulerTop, float rulerBottom);
+/// The frame at the sheet's edge, `legendMargin` right of the legend box; its lower edge lies 50.5
+/// below the ruler's bottom.
+SheetBox computeOuterFrame(const SheetBox& legendBox, float rulerTop, float rulerBottom, float legendMargin);
+/// The frame inside it: 15 in on the left, 5 on the other sides.
+SheetBox computeInnerFrame(const SheetBox& legendBox, float rulerTop, float rulerBottom, float legendMargin);
+/// The width kept right of the legend: wider when the project has a stratigraphic IGE column.
+float sheetLegendMargin(const SectionSheet& sheet);
+
+/// The outline of a frame as an open polyline that returns to its first corner.
+void writeFrameOutline(SectionSheet& sheet, const SheetBox& frame);
+/// The outer and inner frames and the stamp in the inner frame's lower right corner, its
+/// designation the project's code; answers the outer frame, whose lower left corner is the sheet's.
+/// `rulerTop` and `rulerBottom` are drawing heights.
 SheetBox writeSheetFrames(SectionSheet& sheet, const SheetBox& legendBox, float rulerTop, float rulerBottom);
-/// The title of the section and its scales above the sheet's drawing.
+
+/// The title "Разрез по линии: " and the scales line, centred across the sheet halfway between its
+/// top and the highest mouth; nothing for a section without ruler marks.
 void writeTitleAndScales(SectionSheet& sheet, const std::vector<SectionPointRef>& boreholes,
                          const std::wstring& sectionName, const SectionCalcResult& result,
                          const SheetBox& outerFrame);

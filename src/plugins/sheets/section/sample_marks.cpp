@@ -1,0 +1,106 @@
+#include "plugins/sheets/section/sample_marks.h"
+
+#include "cad/cad_write_controller.h"
+#include "model/geometry_functions.h"
+
+namespace kv {
+
+namespace {
+
+constexpr float kMarkSide = 1.5f;
+constexpr float kTextHeight = 2.5f;
+constexpr float kTextRight = 6; // right of the cell's left edge
+constexpr float kTextRaise = 1; // above the cell's bottom
+
+PlaneRect markSquare(const SampleMark& mark)
+{
+    return PlaneRect(mark.point.x, mark.point.y - kMarkSide, kMarkSide, kMarkSide);
+}
+
+/// The place of the first mark of each depth text, in the order of the texts.
+std::map<std::wstring, std::size_t> firstMarkByText(const std::vector<SampleMark>& marks)
+{
+    std::map<std::wstring, std::size_t> order;
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        order.emplace(marks[i].depthText, i);
+    return order;
+}
+
+} // namespace
+
+std::vector<BoreholeEntry> collectBoreholeEntries(const std::vector<SectionPointRef>& boreholes,
+                                                  const ColumnCells& cells)
+{
+    std::vector<BoreholeEntry> entries;
+    for (const SectionPointRef& borehole : boreholes) {
+        const auto found = findExcavationEntry(cells, borehole.excavation);
+        if (found != cells.end())
+            entries.push_back({found->first, found->second});
+    }
+    return entries;
+}
+
+SampleMarks SampleMarkSpreader::spreadAlongBorehole(const std::vector<SectionPointRef>& boreholes,
+                                                    const SampleMarks& marks) const
+{
+    SampleMarks result = marks;
+    for (const SectionPointRef& borehole : boreholes) {
+        const auto found = findExcavationEntry(result, borehole.excavation);
+        if (found == result.end())
+            continue;
+        std::vector<SampleMark>& column = found->second;
+        const std::map<std::wstring, std::size_t> order = firstMarkByText(column);
+        // Judged on the squares before this excavation's moves.
+        std::vector<PlaneRect> squares;
+        for (const auto& [text, index] : order)
+            squares.push_back(markSquare(column[index]));
+        bool alternate = true;
+        auto successor = order.begin();
+        for (std::size_t i = 0; i + 1 < squares.size(); ++i) {
+            ++successor;
+            if (!doPolygonsTouch(squares[i], squares[i + 1]))
+                continue;
+            if (alternate)
+                column[successor->second].point.x += kShift;
+            alternate = !alternate;
+        }
+    }
+    return result;
+}
+
+SampleMarks SampleMarkSpreader::clearOfEntryTexts(const std::vector<SectionPointRef>& boreholes,
+                                                  const ColumnCells& cells, const SampleMarks& marks) const
+{
+    SampleMarks result = marks;
+    for (const SectionPointRef& borehole : boreholes) {
+        const std::vector<PlaneRect> texts = collectEntryTextRects(borehole.excavation, cells);
+        const auto found = findExcavationEntry(result, borehole.excavation);
+        if (found == result.end())
+            continue;
+        std::vector<SampleMark>& column = found->second;
+        for (const auto& [text, index] : firstMarkByText(column)) {
+            const PlaneRect square = markSquare(column[index]);
+            for (const PlaneRect& box : texts)
+                if (doPolygonsTouch(square, box))
+                    column[index].point.x += kShift;
+        }
+    }
+    return result;
+}
+
+std::vector<PlaneRect> SampleMarkSpreader::collectEntryTextRects(const std::wstring& borehole,
+                                                                 const ColumnCells& cells) const
+{
+    std::vector<PlaneRect> rects;
+    const auto found = findExcavationEntry(cells, borehole);
+    if (found == cells.end())
+        return rects;
+    for (const LayerCell& cell : found->second) {
+        const SpacePoint point{cell.topEdge[0].x + kTextRight, cell.bottomEdge[0].y + kTextRaise, 0};
+        const TextExtent box = cad_.addMeasuredText(cell.depthToText, point, kTextHeight);
+        rects.emplace_back(point.x, point.y, box.lowerRight.x - box.upperLeft.x, kTextHeight);
+    }
+    return rects;
+}
+
+} // namespace kv
