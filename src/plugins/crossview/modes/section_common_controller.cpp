@@ -14,7 +14,7 @@
 #include "model/project/idb_project.h"
 #include "platform/numbers.h"
 #include "plugins/crossview/modes/change_section_dialog.h"
-#include "plugins/crossview/modes/command_input_lock.h"
+#include "plugins/crossview/terrain/input_gate.h"
 #include "ui/canvas/sketch_renderer.h"
 #include "ui/coded_message.h"
 #include "ui/kv_widget.h"
@@ -626,7 +626,7 @@ void SectionCommonController::buildSections()
         return;
     building_ = true;
     {
-        const CommandInputLock lock({reliefBox_});
+        const InputGate gate(reliefBox_);
         settings_ && settings_->get(kIsSectionEditorActivated) ? openInSectionEditor() : buildDrawing();
     }
     building_ = false;
