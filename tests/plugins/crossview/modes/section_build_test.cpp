@@ -62,30 +62,44 @@ DrawingContents readDrawing(const QString& path)
     return contents;
 }
 
-TEST(SectionBuild, TheChosenSectionIsWrittenOnTheModesLayersAndReadBackWhole)
+TEST(SectionBuild, TheChosenSectionIsWrittenAtTheModesScalesOnItsLayersAndReadBackWhole)
 {
     SectionModeWindow window(*makeSite(threeBoreholes()));
     window.addSection({L"1", L"2", L"3"});
+    window.addSection({L"2", L"3"});
     window.chooseSection(1);
     window.controller().setLineLayerName(L"Разрез_линии");
     window.controller().setHatchLayerName(L"Разрез_штриховка");
     window.controller().setTextLayerName(L"Разрез_текст");
+    window.controller().setVerticalScale(1);
+    window.controller().setHorizontalScale(2);
+    window.controller().setFirstMetres(sectionFullName(L"1"), 7);
+    window.controller().setLastMetres(sectionFullName(L"1"), 4);
 
     EXPECT_EQ(messagesDuring([&] { window.controller().buildSections(); }), QStringList());
+    EXPECT_FALSE(window.controller().isBuilding());
     const QString path = drawingPath(window, L"1");
     ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(drawingPath(window, L"2"))) << "only the chosen section is drawn";
     const DrawingContents drawing = readDrawing(path);
     EXPECT_TRUE(drawing.errors.isEmpty()) << drawing.errors.join("; ").toStdString();
+    EXPECT_EQ(drawing.layers.count(QString::fromStdWString(kDefaultLineLayerName)), 0u);
     for (const QString layer : {"Разрез_линии", "Разрез_штриховка", "Разрез_текст"})
         EXPECT_TRUE(drawing.layers.count(layer)) << layer.toStdString();
-    EXPECT_FALSE(drawing.layers.count(QString::fromStdWString(kDefaultLineLayerName)));
-    EXPECT_FALSE(window.controller().isBuilding());
+    for (const QString text : {"Разрез по линии:  1 - 1'", "Масштабы: верт. 1: 200 гориз. 1: 500", "Скв.1",
+                               "Скв.2", "Скв.3", "120", "118", "119", "30.0"})
+        EXPECT_TRUE(drawing.texts.count(text)) << text.toStdString();
+    for (const QString text : {"7.0", "4.0"})
+        EXPECT_TRUE(drawing.texts.count(text))
+            << "the metres extend the section beyond its ends: " << text.toStdString();
 
     window.controller().setOneLevelFlag(true);
+    window.controller().setAllSections(true);
     messagesDuring([&] { window.controller().buildSections(); });
     const DrawingContents oneLevel = readDrawing(path);
     for (const QString layer : {"Разрез_линии", "Разрез_штриховка", "Разрез_текст"})
         EXPECT_FALSE(oneLevel.layers.count(layer)) << "on one level nothing goes to " << layer.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(drawingPath(window, L"2"))) << "\"Все\" draws every section";
 }
 
 TEST(SectionBuild, BeforeAnyChoiceTheCommandNamesTheSectionWithoutBoreholesAndDrawsNothing)
