@@ -178,46 +178,56 @@ void SectionCommonController::onAddSection()
 
 void SectionCommonController::addSection()
 {
-    if (getPickPath()->empty()) {
-        showWarning(kChooseExcavationsMessage, mode_);
-        return;
-    }
     try {
-        int greatest = 0;
-        bool numbered = lines().empty();
-        for (const auto& entry : lines())
-            if (const std::optional<int> number = sectionNumberOf(entry.first)) {
-                greatest = numbered ? std::max(greatest, *number) : *number;
-                numbered = true;
-            }
-        const int number = numbered ? greatest + 1 : 0;
-        const std::wstring name = sectionFullName(std::to_wstring(number));
-        if (lines().count(name))
-            throw MException(kSectionNameExistsMessage);
-
-        SectionPoints points;
-        for (const PickEntry& entry : *getPickPath())
-            points.push_back({entry.pointName, int(points.size()) + 1});
-        const SectionLineParams ends{points.front().excavation,
-                                     points.back().excavation,
-                                     0,
-                                     0,
-                                     readFloatOr(getPointZText(points.front().excavation), 0),
-                                     readFloatOr(getPointZText(points.back().excavation), 0)};
-        if (terrainTables()) {
-            getProject()->addTerrainSectionLine(name, points);
-            getProject()->addTerrainSectionLineParams(name, ends);
-        } else {
-            getProject()->addSectionLine(name, points);
-            getProject()->addSectionLineParams(name, ends);
-        }
-        refreshSectionModel();
-        clearSectionModel();
-        clearPickPath();
+        if (getPickPath()->empty())
+            showWarning(kChooseExcavationsMessage, mode_);
+        else
+            storeSectionOfPickPath();
     } catch (const MException& e) {
         clearPickPath();
         showWarning(e.getMessage(), KV_Modes::Section);
+        return;
+    } catch (...) {
     }
+    clearPickPath();
+}
+
+namespace {
+
+/// One above the greatest number of the stored sections, 1 when there is none; 0 when no stored
+/// name carries a number.
+int nextSectionNumber(const SectionLineTable& lines)
+{
+    std::optional<int> greatest = lines.empty() ? std::optional<int>(0) : std::nullopt;
+    for (const auto& entry : lines)
+        if (const std::optional<int> number = sectionNumberOf(entry.first))
+            greatest = std::max(greatest.value_or(*number), *number);
+    return greatest ? *greatest + 1 : 0;
+}
+
+} // namespace
+
+void SectionCommonController::storeSectionOfPickPath()
+{
+    const std::wstring name = sectionFullName(std::to_wstring(nextSectionNumber(lines())));
+    if (lines().count(name))
+        throw MException(kSectionNameExistsMessage);
+    SectionPoints points;
+    for (const PickEntry& entry : *getPickPath())
+        points.push_back({entry.pointName, int(points.size()) + 1});
+    const std::wstring& first = points.front().excavation;
+    const std::wstring& last = points.back().excavation;
+    const SectionLineParams ends{
+        first, last, 0, 0, readFloatOr(getPointZText(first), 0), readFloatOr(getPointZText(last), 0)};
+    if (terrainTables()) {
+        getProject()->addTerrainSectionLine(name, points);
+        getProject()->addTerrainSectionLineParams(name, ends);
+    } else {
+        getProject()->addSectionLine(name, points);
+        getProject()->addSectionLineParams(name, ends);
+    }
+    refreshSectionModel();
+    clearSectionModel();
 }
 
 void SectionCommonController::changeSectionName()
@@ -250,6 +260,7 @@ void SectionCommonController::setCurrentSectionText(const std::wstring& text)
         }
     } catch (const MException& e) {
         showCodedMessage(KV_Modes::Section, e.getMessage(), ownerWidget_, QMessageBox::Warning);
+    } catch (...) {
     }
 }
 

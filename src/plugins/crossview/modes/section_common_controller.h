@@ -234,7 +234,8 @@ private:
     const SectionLineParamsTable& params() const;
     void storeParams(const SectionLineParamsTable& params);
     std::vector<std::wstring> chosenSections() const;
-    void renameEntry(const std::wstring& newName);
+    /// Stores the pick path as the next section; throws MException when its name is taken.
+    void storeSectionOfPickPath();
     void fillListModel(QStandardItemModel& model, const std::vector<std::wstring>& names);
     void readReliefOfSections(const std::vector<std::wstring>& names);
     void setReliefProgressShown(bool shown);
