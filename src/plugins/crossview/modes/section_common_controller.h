@@ -9,10 +9,16 @@
 #include "plugins/sheets/section/section_builder.h"
 #include "ui/common_table_controller.h"
 #include "ui/excavations/excavation_model_controller.h"
+#include "ui/kv_widget.h"
 #include "ui/property_grid/property_grid_controller.h"
 #include "ui/roll_common_controller.h"
 
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
 #include <QModelIndex>
+#include <QPointer>
+#include <QProgressBar>
 #include <QStandardItemModel>
 #include <QStringList>
 
@@ -23,17 +29,12 @@
 #include <string>
 #include <vector>
 
-class QAction;
-class QFrame;
-class QGroupBox;
-class QProgressBar;
 class QToolBar;
 
 namespace kv {
 
 class IKelvoraController;
 class ISettings;
-class KVWidget;
 
 /// What the section editor asks of the mode that handed it a section.
 struct ISectionCommonController
@@ -61,7 +62,8 @@ std::optional<int> sectionNumberOf(const std::wstring& fullName);
 /// them into CAD drawings or hands them to the section editor.
 ///
 /// Every edit of the sections is stored in the project at once and cannot be undone. While a build
-/// runs only "Прервать" takes input, and no second build starts.
+/// runs only "Прервать" takes input, and no second build starts. The widgets the pages hand over
+/// may go first: each is forgotten when it is destroyed.
 class SectionCommonController : public ExcavationModelController,
                                 public PropertyGridController,
                                 private CentralControllerContext,
@@ -251,8 +253,8 @@ private:
     IKelvoraController* controller_;
     ISettings* settings_;
     KV_Modes mode_;
-    KVWidget* ownerWidget_ = nullptr;
-    KVWidget* editorWidget_ = nullptr;
+    QPointer<KVWidget> ownerWidget_;
+    QPointer<KVWidget> editorWidget_;
     LayerCaseDispatcher dispatcher_;
     std::unique_ptr<BoreholeLogs> logs_;
     std::unique_ptr<SectionCalculation> calc_;
@@ -263,10 +265,10 @@ private:
     int horizontalScale_ = 0;
     QStandardItemModel sectionListModel_;
     QStandardItemModel parameterListModel_;
-    QAction* saveAction_ = nullptr;
-    QGroupBox* reliefBox_ = nullptr;
-    QProgressBar* reliefBar_ = nullptr;
-    QFrame* reliefFrame_ = nullptr;
+    QPointer<QAction> saveAction_;
+    QPointer<QGroupBox> reliefBox_;
+    QPointer<QProgressBar> reliefBar_;
+    QPointer<QFrame> reliefFrame_;
     Id sectionId_;
     std::wstring currentShortName_ = L"0-0'";
     std::wstring currentFullName_ = L"0-0'";
