@@ -612,23 +612,47 @@ SwapDigitModelCommand::SwapDigitModelCommand(std::weak_ptr<DigitalModelControlle
 
 void SwapDigitModelCommand::redo()
 {
-    install(new_, old_.path);
+    exchange(new_, old_);
     applied_ = true;
 }
 
 void SwapDigitModelCommand::undo()
 {
-    install(old_, new_.path);
+    exchange(old_, new_);
     applied_ = false;
 }
 
-void SwapDigitModelCommand::install(const Model& model, const std::wstring& previousPath)
+void SwapDigitModelCommand::exchange(const Model& to, const Model& from)
+{
+    const Model held{project_->getTerrainModelEntities(), project_->getTerrainModelPlanes(),
+                     project_->getTerrainModelLevels(), project_->getTerrainModelFile(),
+                     project_->getTerrainSectionViewRect()};
+    store(to);
+    try {
+        show(to, from.path);
+    } catch (...) {
+        // The service keeps no command that throws: the project must hold what it held.
+        store(held);
+        try {
+            show(held, from.path);
+        } catch (...) {
+            // The first failure is the one to report.
+        }
+        throw;
+    }
+}
+
+void SwapDigitModelCommand::store(const Model& model)
 {
     project_->setTerrainModelEntities(model.entities);
     project_->setTerrainModelPlanes(model.planes);
     project_->setTerrainModelLevels(model.levels);
     project_->setTerrainModelFile(model.path);
     project_->setTerrainSectionViewRect(model.viewRect);
+}
+
+void SwapDigitModelCommand::show(const Model& model, const std::wstring& previousPath)
+{
     const auto link = terrain_.lock();
     DigitalModelController* terrain = link ? *link : nullptr;
     if (!terrain)

@@ -232,7 +232,11 @@ public:
     bool isApplied() const { return applied_; }
 
 private:
-    void install(const Model& model, const std::wstring& previousPath);
+    /// Puts `to` into the project in place of `from` and shows it; a failure to show it puts back
+    /// what the project held and passes on.
+    void exchange(const Model& to, const Model& from);
+    void store(const Model& model);
+    void show(const Model& model, const std::wstring& previousPath);
 
     std::weak_ptr<DigitalModelController*> terrain_;
     IDBProject* project_ = nullptr;
