@@ -74,8 +74,8 @@ void SectionWidget::buildTabs(const KV_Modes& mode, ICreateWidget* factory)
 {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("sectionModes"));
-    sectionPage_ = new SectionControl(mode, controller_, factory, sectionController_.get(),
-                                      reliefController_.get(), this);
+    sectionPage_ = new SectionControl(mode, controller_, factory, sectionController_.get(), reliefController_.get(),
+                                      this);
     tabs_->addTab(sectionPage_, qt(kWithoutTerrainModelCaption));
     terrainPage_ = new SectionDmmControl(controller_, factory, terrainController_.get(), this);
     tabs_->addTab(terrainPage_, qt(kWithTerrainModelCaption));
@@ -179,8 +179,9 @@ SectionWidgetRoll::SectionWidgetRoll(const KV_Modes& mode, IKelvoraController* c
 } // namespace kv
 
 /// The section module. A failure to build it is reported here, and no widget is returned.
-extern "C" __attribute__((visibility("default"))) QWidget*
-createWidget(const kv::KV_Modes& mode, kv::IKelvoraController* controller, kv::ICreateWidget* factory)
+extern "C" __attribute__((visibility("default"))) QWidget* createWidget(const kv::KV_Modes& mode,
+                                                                        kv::IKelvoraController* controller,
+                                                                        kv::ICreateWidget* factory)
 {
     std::wstring message;
     kv::SectionWidget* widget = nullptr;

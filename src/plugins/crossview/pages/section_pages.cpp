@@ -9,8 +9,8 @@
 #include "plugins/crossview/pages/section_canvas.h"
 #include "plugins/crossview/pages/section_rolls.h"
 #include "plugins/crossview/section_widget.h"
-#include "plugins/crossview/terrain/section_relief_controller.h"
 #include "plugins/crossview/terrain/section_relief_panels.h"
+#include "plugins/crossview/terrain/section_relief_controller.h"
 #include "ui/excavations/excavation_panels.h"
 
 #include <QContextMenuEvent>
@@ -96,8 +96,7 @@ SectionExcavationControl::SectionExcavationControl(const KV_Modes& mode, IKelvor
 }
 
 SectionDmmExcavationControl::SectionDmmExcavationControl(IKelvoraController* controller,
-                                                         SectionDmmController* sectionController,
-                                                         QWidget* parent)
+                                                         SectionDmmController* sectionController, QWidget* parent)
     : QWidget(parent)
 {
     auto* bar = new QToolBar(this);
@@ -135,21 +134,20 @@ SectionDmmExcavationControl::SectionDmmExcavationControl(IKelvoraController* con
     sectionController->fillComplexPoints();
 
     // Folding takes the side panel out of the dock without destroying it, so it comes back as it was.
-    connect(fold, &QPushButton::clicked, this,
-            [this, dock, fold, roll = QPointer<QWidget>(roll)](bool shown) {
-                fold->setIcon(style()->standardIcon(shown ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
-                if (!roll)
-                    return;
-                if (shown) {
-                    dock->setWidget(roll);
-                    roll->show();
-                } else {
-                    roll->hide();
-                    roll->setParent(this);
-                    dock->setWidget(nullptr);
-                }
-                dock->setMaximumWidth(shown ? kSidePanelWidth : kFoldedDockWidth);
-            });
+    connect(fold, &QPushButton::clicked, this, [this, dock, fold, roll = QPointer<QWidget>(roll)](bool shown) {
+        fold->setIcon(style()->standardIcon(shown ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
+        if (!roll)
+            return;
+        if (shown) {
+            dock->setWidget(roll);
+            roll->show();
+        } else {
+            roll->hide();
+            roll->setParent(this);
+            dock->setWidget(nullptr);
+        }
+        dock->setMaximumWidth(shown ? kSidePanelWidth : kFoldedDockWidth);
+    });
 }
 
 SectionDigitalWidgetRoll::SectionDigitalWidgetRoll(const KV_Modes& mode, IKelvoraController* controller,
@@ -245,8 +243,8 @@ void SectionModePage::contextMenuEvent(QContextMenuEvent* event)
 }
 
 SectionControl::SectionControl(const KV_Modes& mode, IKelvoraController* controller, ICreateWidget* factory,
-                               SectionController* sectionController,
-                               SectionReliefController* reliefController, QWidget* parent)
+                               SectionController* sectionController, SectionReliefController* reliefController,
+                               QWidget* parent)
     : SectionModePage(mode, controller, sectionController, parent)
 {
     auto* excavations = new SectionExcavationControl(mode, controller, sectionController, this);
@@ -260,8 +258,7 @@ SectionControl::SectionControl(const KV_Modes& mode, IKelvoraController* control
         sectionController->placeBuildTargetLabel();
         sectionController->updateBuildTargetLabel();
     });
-    setMenuShower(
-        [this, sectionController](const QPoint& at) { sectionController->showContextMenu(this, at); });
+    setMenuShower([this, sectionController](const QPoint& at) { sectionController->showContextMenu(this, at); });
     sectionController->showBuildTargetLabel(new ExcavationPositionLabel(tabs()));
     sectionController->placeBuildTargetLabel();
     sectionController->updateBuildTargetLabel();
@@ -280,15 +277,13 @@ SectionDmmControl::SectionDmmControl(IKelvoraController* controller, ICreateWidg
     : SectionModePage(KV_Modes::TerrainSection, controller, sectionController, parent)
 {
     sectionController->setLabelAnchor(tabs());
-    tabs()->addTab(new SectionDmmExcavationControl(controller, sectionController, this),
-                   qt(kExcavationsTabCaption));
+    tabs()->addTab(new SectionDmmExcavationControl(controller, sectionController, this), qt(kExcavationsTabCaption));
     addEditorPage(factory);
     setLabelPlacer([sectionController] {
         sectionController->placeBuildTargetLabel();
         sectionController->updateBuildTargetLabel();
     });
-    setMenuShower(
-        [this, sectionController](const QPoint& at) { sectionController->showContextMenu(this, at); });
+    setMenuShower([this, sectionController](const QPoint& at) { sectionController->showContextMenu(this, at); });
     sectionController->showBuildTargetLabel(new ExcavationPositionLabel(tabs()));
     sectionController->placeBuildTargetLabel();
     sectionController->updateBuildTargetLabel();

@@ -95,8 +95,7 @@ SectionExcavationParamRoll::SectionExcavationParamRoll(const KV_Modes& mode, IKe
     setWidget(content);
 }
 
-SectionPropertyGrid::SectionPropertyGrid(SectionCommonController* controller, QWidget* parent)
-    : QWidget(parent)
+SectionPropertyGrid::SectionPropertyGrid(SectionCommonController* controller, QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
