@@ -1,6 +1,9 @@
 #include "plugins/sheets/section/borehole_columns.h"
 
 #include "constants/settings_keys.h"
+#include "geology/project_fixture.h"
+#include "geology/section/section_builders.h"
+#include "geology/section/section_calculation.h"
 #include "plugins/sheets/marks/marks_fixture.h"
 
 #include <QSet>
@@ -47,9 +50,9 @@ TEST_F(SheetDrawing, ColumnBoxesShowEachLayerBottomWithItsDepthAndElevation)
     EXPECT_DOUBLE_EQ(polylines[2]["width"].toDouble(), 0.5);
 
     // Depth left of the box bottom, elevation right of it; a depth that is no number leaves Z.
-    const std::map<QString, QString> expectedTexts = {
-        {"92.5,76", "2.5"},   {"106.5,76", "118.00"}, {"92.5,31", "7"},
-        {"106.5,31", "113.50"}, {"292.5,81", "глина"}, {"306.5,81", "50.00"}};
+    const std::map<QString, QString> expectedTexts = {{"92.5,76", "2.5"},    {"106.5,76", "118.00"},
+                                                      {"92.5,31", "7"},      {"106.5,31", "113.50"},
+                                                      {"292.5,81", "глина"}, {"306.5,81", "50.00"}};
     const std::map<QString, QJsonObject> texts = textsByPoint(entities, "TEXT");
     ASSERT_EQ(texts.size(), expectedTexts.size());
     for (const auto& [at, text] : expectedTexts) {
@@ -65,8 +68,9 @@ TEST_F(SheetDrawing, ColumnBoxesShowEachLayerBottomWithItsDepthAndElevation)
         EXPECT_EQ(line["layer"].toString(), QString::fromStdWString(kLinesLayer));
         (isDashed(line) ? dashed : solid).push_back(line["points"].toArray());
     }
-    EXPECT_EQ(solid, (std::vector<QJsonArray>{pointsOf({{98, 75}, {106, 75}}), pointsOf({{98, 30}, {106, 30}}),
-                                              pointsOf({{298, 80}, {306, 80}})}));
+    EXPECT_EQ(solid,
+              (std::vector<QJsonArray>{pointsOf({{98, 75}, {106, 75}}), pointsOf({{98, 30}, {106, 30}}),
+                                       pointsOf({{298, 80}, {306, 80}})}));
     EXPECT_EQ(dashed, (std::vector<QJsonArray>{pointsOf({{100.5, 30}, {100.5, -10}}),
                                                pointsOf({{300.5, 100}, {300.5, 80}}),
                                                pointsOf({{300.5, 80}, {300.5, -10}})}));
@@ -107,7 +111,9 @@ TEST_F(SheetDrawing, AWaterMarkShowsItsSignDepthElevationAndDate)
 
     // Elevation and date stand on the lines layer, as the drawings have always had them.
     const std::map<QString, std::pair<QString, std::wstring>> expected = {
-        {"17.5,52", {"3.2", kTextLayer}}, {"42,52", {"117.30", kLinesLayer}}, {"17.5,47.5", {"12.05.2024", kLinesLayer}}};
+        {"17.5,52", {"3.2", kTextLayer}},
+        {"42,52", {"117.30", kLinesLayer}},
+        {"17.5,47.5", {"12.05.2024", kLinesLayer}}};
     const std::map<QString, QJsonObject> texts = textsByPoint(entities, "MTEXT");
     ASSERT_EQ(texts.size(), expected.size());
     for (const auto& [at, text] : expected) {
@@ -135,8 +141,10 @@ TEST_F(SheetDrawing, TheWaterLineRunsFromLeftToRightWhateverTheNames)
         bool lineDrawn;
         QJsonValue colour;
     };
-    const Case cases[] = {{true, true, true, QJsonArray{0, 0, 255}}, {false, true, true, QJsonValue()},
-                          {true, false, false, QJsonValue()}, {false, false, false, QJsonValue()}};
+    const Case cases[] = {{true, true, true, QJsonArray{0, 0, 255}},
+                          {false, true, true, QJsonValue()},
+                          {true, false, false, QJsonValue()},
+                          {false, false, false, QJsonValue()}};
     addPoint(L"1", L"100");
     addPoint(L"2", L"101");
     SectionCalcResult result;
@@ -152,7 +160,8 @@ TEST_F(SheetDrawing, TheWaterLineRunsFromLeftToRightWhateverTheNames)
         EXPECT_EQ(entitiesOf(entities, "SOLID").size(), 4u);
         if (!c.lineDrawn)
             continue;
-        EXPECT_EQ(polylines[0]["points"].toArray(), pointsOf({{103.5, 90}, {103.5, 60}, {403.5, 80}, {703.5, 70}}));
+        EXPECT_EQ(polylines[0]["points"].toArray(),
+                  pointsOf({{103.5, 90}, {103.5, 60}, {403.5, 80}, {703.5, 70}}));
         EXPECT_EQ(polylines[0]["rgb"], c.colour);
         EXPECT_EQ(polylines[0]["layer"].toString(), QString::fromStdWString(kLinesLayer));
     }
@@ -175,7 +184,9 @@ TEST_F(SheetDrawing, EachSampleKindHasItsSignAndEverySampleItsNumber)
     for (const bool numbers : {true, false}) {
         settings.flags[kIsNumberTestsSection.key] = numbers;
         for (const Case& c : cases) {
-            const QJsonArray entities = draw([&](SectionSheet& sheet) { writeSampleMark(sheet, c.kind, 17, {0, 0, 0}); });
+            const QJsonArray entities = draw([&](SectionSheet& sheet) {
+                writeSampleMark(sheet, c.kind, 17, {0, 0, 0});
+            });
             QSet<QString> types;
             for (const QJsonValue& entity : entities)
                 types.insert(entity.toObject()["type"].toString());
@@ -191,7 +202,8 @@ TEST_F(SheetDrawing, EachSampleKindHasItsSignAndEverySampleItsNumber)
                 const QJsonObject sign = entitiesOf(entities, c.sign).at(0);
                 EXPECT_EQ(sign["points"].toArray(), c.points) << int(c.kind);
                 // A filled circle puts only its hatch on the layer.
-                const QJsonObject filled = c.kind == SampleKind::Bulk ? entitiesOf(entities, "HATCH").at(0) : sign;
+                const QJsonObject filled =
+                    c.kind == SampleKind::Bulk ? entitiesOf(entities, "HATCH").at(0) : sign;
                 EXPECT_EQ(filled["layer"].toString(), QString::fromStdWString(kLinesLayer));
             }
             if (c.kind == SampleKind::Bulk) {
@@ -207,6 +219,87 @@ TEST_F(SheetDrawing, EachSampleKindHasItsSignAndEverySampleItsNumber)
             }
         }
     }
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// With one layer on, every step writes to the current layer.
+TEST_F(SheetDrawing, WithOneLayerEverythingGoesToTheCurrentLayer)
+{
+    addPoint(L"1", L"100");
+    input.layers.oneLayer = true;
+    settings.flags[kIsBlueLineSection.key] = true;
+    settings.flags[kIsNumberTestsSection.key] = true;
+    SectionCalcResult result;
+    result.ruler.marks = {{L"99.0", {99, 90}}, {L"100.0", {100, 100}}};
+    result.columns[{L"1", 1}] = {layerCell(100.5f, 100, 70, L"3")};
+    result.positions[{L"1", 1}] = {0, 100};
+    result.skeletonMarks[{L"1", 1}] = {{L"ИГЭ-1", {100.5f, 70, 0}}};
+    result.waterMarks[{L"1", 1}] = {{L"2", L"01.06.2025", {80, 80, 0}}};
+    result.sampleMarks[{L"1", 1}] = {{nullptr, SampleKind::Bulk, L"1", {108, 90, 0}}};
+    result.staticGraphs[{L"1", 1}] = {0, PlaneRect(110.5f, 60, 50, 57)};
+    const std::vector<SectionPointRef> boreholes{{L"1", 1}};
+    const QJsonArray entities = draw([&](SectionSheet& sheet) {
+        writeColumnBoxes(sheet, result);
+        writeColumnLabels(sheet, result);
+        writeSampleMarks(sheet, boreholes, result);
+        writeWaterLevels(sheet, result);
+        writeStaticGraphs(sheet, result);
+    });
+    QSet<QString> types;
+    for (const QJsonValue& value : entities) {
+        const QJsonObject entity = value.toObject();
+        EXPECT_EQ(entity["layer"].toString(), QStringLiteral("0")) << entity["type"].toString().toStdString();
+        types.insert(entity["type"].toString());
+    }
+    // The boxes, texts, water marks, the filled circle's hatch and the graph's frame all came.
+    EXPECT_TRUE(types.contains(QSet<QString>{"POLYLINE", "TEXT", "MTEXT", "LINE", "SOLID", "HATCH"}));
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// Boreholes "10", "2" and "3" stand on the line in this order, but every map of the calculated
+// section begins with "2": the water line still joins the levels as they stand, from left to right.
+TEST_F(SheetDrawing, TheWaterLineOfACalculatedSectionFollowsTheLine)
+{
+    const wchar_t* const names[] = {L"10", L"2", L"3"};
+    const wchar_t* const xs[] = {L"0", L"40", L"100"};
+    SectionPoints line;
+    for (int i = 0; i < 3; ++i) {
+        project->addPoint(names[i], makePoint(ExcavationKind::Borehole, xs[i], L"0", L"150.0"));
+        project->addLithology({names[i], L"8.0"}, {L"1", L""});
+        project->addWaterLevel({names[i], i == 1 ? L"2.5" : L"3.0"},
+                               {2024, 6, 1, WaterLevelKind::Appeared, 0});
+        line.push_back({names[i], i + 1});
+    }
+    project->addSectionLine(L"Разрез: 1 - 1'", line);
+    const ProjectBoreholeLogs logs(*project, Language::Russian);
+    const LayerCaseDispatcher dispatcher = makeSectionDispatcher();
+    SectionCalculation calculation(logs, makeSectionSource(*project, KV_Modes::Section, settings, {1, 2}),
+                                   dispatcher);
+    calculation.calcSection({L"Разрез: 1 - 1'"});
+    const SectionCalcResult& result = *calculation.results().find(L"Разрез: 1 - 1'");
+    ASSERT_EQ(result.waterMarks.begin()->first.name, L"2");
+
+    settings.flags[kIsBlueLineSection.key] = true;
+    const QJsonArray entities = draw([&](SectionSheet& sheet) { writeWaterLevels(sheet, result); });
+    const std::vector<QJsonObject> polylines = entitiesOf(entities, "POLYLINE");
+    ASSERT_EQ(polylines.size(), 1u);
+    std::vector<double> along;
+    for (const QJsonValue& point : polylines[0]["points"].toArray())
+        along.push_back(point.toArray().at(0).toDouble());
+    // At 1:500 horizontally (2 units a metre) the levels stand 80 and 120 apart; each point of the
+    // line lies at the right of its column's strip, 23.5 right of its water mark.
+    const double first = result.positions.at({L"10", 1}).x + 80 + 23.5;
+    EXPECT_EQ(along, (std::vector<double>{first, first + 80, first + 200}));
 }
 
 } // namespace

@@ -8,11 +8,11 @@
 #include "support/default_settings.h"
 
 #include <QDir>
-#include <QString>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,7 +54,9 @@ public:
 /// A layer cell of a column strip 3 wide whose left edge stands at `x`.
 inline LayerCell layerCell(float x, float top, float bottom, std::wstring depthText)
 {
-    return {L"ИГЭ-1", std::move(depthText), {SpacePoint{x, top, 0}, SpacePoint{x + 3, top, 0}},
+    return {L"ИГЭ-1",
+            std::move(depthText),
+            {SpacePoint{x, top, 0}, SpacePoint{x + 3, top, 0}},
             {SpacePoint{x, bottom, 0}, SpacePoint{x + 3, bottom, 0}}};
 }
 
@@ -71,7 +73,8 @@ for e in doc.modelspace():
     d = {"type": t, "layer": e.dxf.layer, "rgb": list(e.rgb) if e.rgb else None,
          "linetype": e.dxf.get("linetype", "BYLAYER")}
     if t == "LINE": d.update(points=[v(e.dxf.start), v(e.dxf.end)])
-    elif t == "LWPOLYLINE": d.update(points=[v(p) for p in e.get_points("xy")], width=e.dxf.get("const_width", 0))
+    elif t == "LWPOLYLINE": d.update(points=[v(p) for p in e.get_points("xy")],
+                                     width=max([p[0] for p in e.get_points("s")] + [e.dxf.get("const_width", 0)]))
     elif t == "POLYLINE": d.update(points=[v(x.dxf.location) for x in e.vertices],
                                    width=max([x.dxf.get("start_width", 0) for x in e.vertices] + [e.dxf.get("default_start_width", 0)]))
     elif t == "TEXT": d.update(text=e.dxf.text, points=[v(e.dxf.insert)], height=e.dxf.height,
@@ -118,7 +121,10 @@ struct SheetDrawing : testing::Test
     SectionDrawingInput input;
     SheetProgress progress;
 
-    static QString installation() { return QDir::cleanPath(installedDataFolder() + QStringLiteral("/../bin")); }
+    static QString installation()
+    {
+        return QDir::cleanPath(installedDataFolder() + QStringLiteral("/../bin"));
+    }
 
     void SetUp() override
     {
@@ -129,7 +135,8 @@ struct SheetDrawing : testing::Test
     }
     void TearDown() override { unregisterCadHost(); }
 
-    void addPoint(const std::wstring& name, const std::wstring& z, ExcavationKind kind = ExcavationKind::Borehole)
+    void addPoint(const std::wstring& name, const std::wstring& z,
+                  ExcavationKind kind = ExcavationKind::Borehole)
     {
         PointRecord record;
         record.z = z;
