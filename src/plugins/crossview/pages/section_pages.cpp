@@ -9,8 +9,8 @@
 #include "plugins/crossview/pages/section_canvas.h"
 #include "plugins/crossview/pages/section_rolls.h"
 #include "plugins/crossview/section_widget.h"
-#include "plugins/crossview/terrain/section_relief_panels.h"
 #include "plugins/crossview/terrain/section_relief_controller.h"
+#include "plugins/crossview/terrain/section_relief_panels.h"
 #include "ui/excavations/excavation_panels.h"
 
 #include <QContextMenuEvent>
@@ -96,7 +96,8 @@ SectionExcavationControl::SectionExcavationControl(const KV_Modes& mode, IKelvor
 }
 
 SectionDmmExcavationControl::SectionDmmExcavationControl(IKelvoraController* controller,
-                                                         SectionDmmController* sectionController, QWidget* parent)
+                                                         SectionDmmController* sectionController,
+                                                         QWidget* parent)
     : QWidget(parent)
 {
     auto* bar = new QToolBar(this);
@@ -109,7 +110,8 @@ SectionDmmExcavationControl::SectionDmmExcavationControl(IKelvoraController* con
     dock->setAllowedAreas(Qt::RightDockWidgetArea);
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setContentsMargins(0, 0, 0, 0);
-    dock->setMaximumWidth(kSidePanelWidth);
+    // The dock's width is fixed: the grid would otherwise give it only what its content asks for.
+    dock->setFixedWidth(kSidePanelWidth);
     auto* titleBar = new QWidget(dock);
     auto* fold = new QPushButton(titleBar);
     fold->setFlat(true);
@@ -134,20 +136,21 @@ SectionDmmExcavationControl::SectionDmmExcavationControl(IKelvoraController* con
     sectionController->fillComplexPoints();
 
     // Folding takes the side panel out of the dock without destroying it, so it comes back as it was.
-    connect(fold, &QPushButton::clicked, this, [this, dock, fold, roll = QPointer<QWidget>(roll)](bool shown) {
-        fold->setIcon(style()->standardIcon(shown ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
-        if (!roll)
-            return;
-        if (shown) {
-            dock->setWidget(roll);
-            roll->show();
-        } else {
-            roll->hide();
-            roll->setParent(this);
-            dock->setWidget(nullptr);
-        }
-        dock->setMaximumWidth(shown ? kSidePanelWidth : kFoldedDockWidth);
-    });
+    connect(fold, &QPushButton::clicked, this,
+            [this, dock, fold, roll = QPointer<QWidget>(roll)](bool shown) {
+                fold->setIcon(style()->standardIcon(shown ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
+                if (!roll)
+                    return;
+                if (shown) {
+                    dock->setWidget(roll);
+                    roll->show();
+                } else {
+                    roll->hide();
+                    roll->setParent(this);
+                    dock->setWidget(nullptr);
+                }
+                dock->setFixedWidth(shown ? kSidePanelWidth : kFoldedDockWidth);
+            });
 }
 
 SectionDigitalWidgetRoll::SectionDigitalWidgetRoll(const KV_Modes& mode, IKelvoraController* controller,
@@ -243,8 +246,8 @@ void SectionModePage::contextMenuEvent(QContextMenuEvent* event)
 }
 
 SectionControl::SectionControl(const KV_Modes& mode, IKelvoraController* controller, ICreateWidget* factory,
-                               SectionController* sectionController, SectionReliefController* reliefController,
-                               QWidget* parent)
+                               SectionController* sectionController,
+                               SectionReliefController* reliefController, QWidget* parent)
     : SectionModePage(mode, controller, sectionController, parent)
 {
     auto* excavations = new SectionExcavationControl(mode, controller, sectionController, this);
@@ -258,7 +261,8 @@ SectionControl::SectionControl(const KV_Modes& mode, IKelvoraController* control
         sectionController->placeBuildTargetLabel();
         sectionController->updateBuildTargetLabel();
     });
-    setMenuShower([this, sectionController](const QPoint& at) { sectionController->showContextMenu(this, at); });
+    setMenuShower(
+        [this, sectionController](const QPoint& at) { sectionController->showContextMenu(this, at); });
     sectionController->showBuildTargetLabel(new ExcavationPositionLabel(tabs()));
     sectionController->placeBuildTargetLabel();
     sectionController->updateBuildTargetLabel();
@@ -277,13 +281,15 @@ SectionDmmControl::SectionDmmControl(IKelvoraController* controller, ICreateWidg
     : SectionModePage(KV_Modes::TerrainSection, controller, sectionController, parent)
 {
     sectionController->setLabelAnchor(tabs());
-    tabs()->addTab(new SectionDmmExcavationControl(controller, sectionController, this), qt(kExcavationsTabCaption));
+    tabs()->addTab(new SectionDmmExcavationControl(controller, sectionController, this),
+                   qt(kExcavationsTabCaption));
     addEditorPage(factory);
     setLabelPlacer([sectionController] {
         sectionController->placeBuildTargetLabel();
         sectionController->updateBuildTargetLabel();
     });
-    setMenuShower([this, sectionController](const QPoint& at) { sectionController->showContextMenu(this, at); });
+    setMenuShower(
+        [this, sectionController](const QPoint& at) { sectionController->showContextMenu(this, at); });
     sectionController->showBuildTargetLabel(new ExcavationPositionLabel(tabs()));
     sectionController->placeBuildTargetLabel();
     sectionController->updateBuildTargetLabel();

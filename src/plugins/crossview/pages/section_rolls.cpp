@@ -71,7 +71,8 @@ SectionDigitalRoll::SectionDigitalRoll(const KV_Modes& mode, IKelvoraController*
 {
     fillListRoll(this, sectionController, [this, sectionController](QVBoxLayout* layout) {
         layout->addWidget(new ExcavationParameters(sectionController, getContentWidget()));
-        layout->addWidget(new SectionDigitalModelLoad(sectionController, getContentWidget()));
+        if (sectionController->digitalModel())
+            layout->addWidget(new SectionDigitalModelLoad(sectionController, getContentWidget()));
         layout->addWidget(new SectionDigitalModelInterval(sectionController, getContentWidget()));
     });
 }
@@ -95,7 +96,8 @@ SectionExcavationParamRoll::SectionExcavationParamRoll(const KV_Modes& mode, IKe
     setWidget(content);
 }
 
-SectionPropertyGrid::SectionPropertyGrid(SectionCommonController* controller, QWidget* parent) : QWidget(parent)
+SectionPropertyGrid::SectionPropertyGrid(SectionCommonController* controller, QWidget* parent)
+    : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
