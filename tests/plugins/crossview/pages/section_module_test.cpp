@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPushButton>
@@ -61,6 +62,15 @@ Ref<DBProject> siteInARow()
         project->addLithology({borehole.name, L"2.0"}, {L"1", L"Суглинок"});
         project->addLithology({borehole.name, L"6.0"}, {borehole.name == L"2" ? L"3" : L"2", L"Песок"});
     }
+    return project;
+}
+
+/// The same site with section 1 through all three boreholes.
+Ref<DBProject> siteWithASection()
+{
+    Ref<DBProject> project = siteInARow();
+    project->addSectionLine(L"Разрез: 1 - 1'", {{L"1", 1}, {L"2", 2}, {L"3", 3}});
+    project->addSectionLineParams(L"Разрез: 1 - 1'", {L"1", L"3", 0, 0, 120.5f, 118.2f});
     return project;
 }
 
@@ -197,6 +207,34 @@ private:
     QString status_;
 };
 
+/// Counts the sections handed to the editor; their interfaces are only declared here.
+class HandOverCounter : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool listenTo(KVWidget* editor)
+    {
+        return connect(editor, QMetaMethod::fromSignal(&KVWidget::signalSetSectionCalcController), this,
+                       metaObject()->method(
+                           metaObject()->indexOfSlot("count(ISectionAnalysisReliefController*,"
+                                                     "IColumnCalcController*,ISectionCommonController*)")));
+    }
+
+    int calls = 0;
+    ISectionAnalysisReliefController* analysis = nullptr;
+    ISectionCommonController* common = nullptr;
+
+public slots:
+    void count(ISectionAnalysisReliefController* analysisValue, IColumnCalcController*,
+               ISectionCommonController* commonSection)
+    {
+        ++calls;
+        analysis = analysisValue;
+        common = commonSection;
+    }
+};
+
 /// The texts of the message boxes that show while `action` runs, each answered with `answer` or,
 /// without such a button, closed with its default.
 QStringList collectMessages(const std::function<void()>& action,
@@ -330,6 +368,31 @@ TEST(SectionModuleTest, BoreholesPickedOnThePlanMakeASectionThatTheListOffers)
     EXPECT_TRUE(module.button("Формировать")->isEnabled());
 }
 
+TEST(SectionModuleTest, ASectionBuiltForTheEditorIsHandedToTheEditorPage)
+{
+    testSettings().set(kIsSectionEditorActivated, true);
+    SectionModule module(*siteWithASection());
+    ASSERT_TRUE(module.opened());
+    EXPECT_TRUE(module.control<QLabel>(0, "Формирование разрезов:  Редактор"));
+    // The editor is an outside module: its stand-in here is a module widget of the host's tests.
+    QWidget* editorPage = module.pages(0)->widget(2);
+    KVWidget* editor = nullptr;
+    for (KVWidget* child : editorPage->findChildren<KVWidget*>())
+        if (child->property("probeMode").isValid())
+            editor = child;
+    ASSERT_TRUE(editor) << "the editor page holds no editor";
+    HandOverCounter handedOver;
+    ASSERT_TRUE(handedOver.listenTo(editor));
+
+    module.clickSection(0);
+    EXPECT_EQ(collectMessages([&module] { module.click("Формировать"); }), QStringList());
+    testSettings().set(kIsSectionEditorActivated, false);
+    EXPECT_EQ(handedOver.calls, 1);
+    EXPECT_TRUE(handedOver.analysis && handedOver.common);
+    EXPECT_EQ(module.pages(0)->currentIndex(), 2);
+    EXPECT_EQ(module.mode(), KV_Modes::SectionEditor);
+}
+
 TEST(SectionModuleTest, ALayerNameTypedIsStoredAtOnceInTheModesOwnField)
 {
     SectionModule module(*siteInARow());
@@ -399,3 +462,5 @@ TEST(SectionModuleTest, TheModuleAnswersTheHostAndClosesWithTheProject)
 
 } // namespace
 } // namespace kv::test
+
+#include "section_module_test.moc"
