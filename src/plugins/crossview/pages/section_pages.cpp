@@ -169,11 +169,12 @@ SectionDigitalWidgetRoll::SectionDigitalWidgetRoll(const KV_Modes& mode, IKelvor
 }
 
 SectionModePage::SectionModePage(KV_Modes mode, IKelvoraController* controller,
-                                 SectionCommonController* sectionController, QWidget* parent)
+                                 SectionController* sectionController, QWidget* parent)
     : KVWidget(parent), controller_(controller), mode_(mode), sectionController_(sectionController),
       owner_(qobject_cast<KVWidget*>(parent)), tabs_(new QTabWidget(this))
 {
     tabs_->setObjectName(QStringLiteral("sectionPages"));
+    sectionController_->setLabelAnchor(tabs_);
 }
 
 SectionModePage::~SectionModePage()
@@ -185,8 +186,6 @@ SectionModePage::~SectionModePage()
 KV_Modes SectionModePage::modeOfTab(int index) const
 {
     const std::wstring caption = tabs_->tabText(index).toStdWString();
-    if (caption == kExcavationsTabCaption)
-        return mode_;
     if (caption == kReliefTabCaption)
         return KV_Modes::Relief;
     if (caption == kEditorCaption)
@@ -206,6 +205,16 @@ void SectionModePage::addEditorPage(ICreateWidget* factory)
     editor_ = new SectionEditorControl(factory, this);
     sectionController_->setEditorWidget(editor_);
     tabs_->addTab(editor_, qt(kEditorCaption));
+    sectionController_->showBuildTargetLabel(new ExcavationPositionLabel(tabs_));
+    placeBuildTargetLabel();
+    emit editor_->signalUpdateSetup();
+    controller_->setMode(mode_);
+}
+
+void SectionModePage::placeBuildTargetLabel()
+{
+    sectionController_->placeBuildTargetLabel();
+    sectionController_->updateBuildTargetLabel();
 }
 
 void SectionModePage::connectPage(std::function<void(int)> beforeTabChange)
@@ -217,7 +226,7 @@ void SectionModePage::connectPage(std::function<void(int)> beforeTabChange)
     });
     connect(this, &KVWidget::signalUpdateSetup, this, [this] {
         emit editor_->signalUpdateSetup();
-        placeLabel_();
+        placeBuildTargetLabel();
     });
     connect(this, &KVWidget::signalShowSectionEditorTab, this, [this] {
         tabs_->setCurrentWidget(editor_);
@@ -235,14 +244,12 @@ void SectionModePage::emitOwnerMenus()
 void SectionModePage::resizeEvent(QResizeEvent* event)
 {
     KVWidget::resizeEvent(event);
-    if (placeLabel_)
-        placeLabel_();
+    placeBuildTargetLabel();
 }
 
 void SectionModePage::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (showMenu_)
-        showMenu_(event->globalPos());
+    sectionController_->showContextMenu(this, event->globalPos());
 }
 
 SectionControl::SectionControl(const KV_Modes& mode, IKelvoraController* controller, ICreateWidget* factory,
@@ -252,22 +259,10 @@ SectionControl::SectionControl(const KV_Modes& mode, IKelvoraController* control
 {
     auto* excavations = new SectionExcavationControl(mode, controller, sectionController, this);
     auto* relief = new SectionReliefControl(mode, controller, sectionController, reliefController, this);
-    sectionController->setLabelAnchor(tabs());
     reliefController->setTabWidget(tabs());
     tabs()->addTab(excavations, qt(kExcavationsTabCaption));
     tabs()->addTab(relief, qt(kReliefTabCaption));
     addEditorPage(factory);
-    setLabelPlacer([sectionController] {
-        sectionController->placeBuildTargetLabel();
-        sectionController->updateBuildTargetLabel();
-    });
-    setMenuShower(
-        [this, sectionController](const QPoint& at) { sectionController->showContextMenu(this, at); });
-    sectionController->showBuildTargetLabel(new ExcavationPositionLabel(tabs()));
-    sectionController->placeBuildTargetLabel();
-    sectionController->updateBuildTargetLabel();
-    emit editorPage()->signalUpdateSetup();
-    controller->setMode(mode);
     fillingLayout(this, true)->addWidget(tabs());
     connectPage([sectionController, reliefController](int) {
         sectionController->clearPickPath();
@@ -280,21 +275,9 @@ SectionDmmControl::SectionDmmControl(IKelvoraController* controller, ICreateWidg
                                      SectionDmmController* sectionController, QWidget* parent)
     : SectionModePage(KV_Modes::TerrainSection, controller, sectionController, parent)
 {
-    sectionController->setLabelAnchor(tabs());
     tabs()->addTab(new SectionDmmExcavationControl(controller, sectionController, this),
                    qt(kExcavationsTabCaption));
     addEditorPage(factory);
-    setLabelPlacer([sectionController] {
-        sectionController->placeBuildTargetLabel();
-        sectionController->updateBuildTargetLabel();
-    });
-    setMenuShower(
-        [this, sectionController](const QPoint& at) { sectionController->showContextMenu(this, at); });
-    sectionController->showBuildTargetLabel(new ExcavationPositionLabel(tabs()));
-    sectionController->placeBuildTargetLabel();
-    sectionController->updateBuildTargetLabel();
-    emit editorPage()->signalUpdateSetup();
-    controller->setMode(KV_Modes::TerrainSection);
     fillingLayout(this, false)->addWidget(tabs());
     sectionController->connectPanels();
     sectionController->fillComplexPoints();

@@ -110,7 +110,8 @@ SectionPropertyGrid::SectionPropertyGrid(SectionCommonController* controller, QW
     grid->header()->setStretchLastSection(true);
     grid->setColumnWidth(0, 280);
     grid->setUniformRowHeights(true);
-    grid->setMaximumHeight(174);
+    // The seven rows of a section's parameters fit into the grid's 174 pixels.
+    grid->setFixedHeight(174);
     layout->addWidget(grid);
 }
 

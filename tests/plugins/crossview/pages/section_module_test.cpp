@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <map>
 #include <memory>
@@ -391,6 +392,39 @@ TEST(SectionModuleTest, ASectionBuiltForTheEditorIsHandedToTheEditorPage)
     EXPECT_TRUE(handedOver.analysis && handedOver.common);
     EXPECT_EQ(module.pages(0)->currentIndex(), 2);
     EXPECT_EQ(module.mode(), KV_Modes::SectionEditor);
+}
+
+TEST(SectionModuleTest, ASectionClickedInTheParameterListFillsTheGrid)
+{
+    SectionModule module(*siteWithASection());
+    ASSERT_TRUE(module.opened());
+    QTabWidget* sideTabs = nullptr;
+    for (QTabWidget* tabs : module.modePage(0)->findChildren<QTabWidget*>())
+        if (tabTexts(tabs) == QStringList{"Разрез", "Параметры разрезов"})
+            sideTabs = tabs;
+    ASSERT_TRUE(sideTabs);
+    sideTabs->tabBar()->setCurrentIndex(1);
+    QListView* list = nullptr;
+    for (QListView* view : sideTabs->widget(1)->findChildren<QListView*>())
+        if (view->inherits("kv::SectionListParamView"))
+            list = view;
+    auto* grid = sideTabs->widget(1)->findChild<QTreeView*>();
+    ASSERT_TRUE(list && grid);
+    ASSERT_EQ(list->model()->rowCount(), 1);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    QApplication::processEvents();
+    const QAbstractItemModel* rows = grid->model();
+    const QModelIndex root = rows->index(0, 0);
+    EXPECT_EQ(rows->index(0, 1).data().toString(), QStringLiteral("Разрез: 1 - 1'"));
+    ASSERT_EQ(rows->rowCount(root), 2);
+    const QModelIndex first = rows->index(0, 0, root);
+    EXPECT_EQ(first.data().toString(), QStringLiteral("Первая скважина"));
+    EXPECT_EQ(rows->index(0, 1, root).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(rows->index(1, 1, root).data().toString(), QStringLiteral("3"));
+    EXPECT_EQ(rows->index(1, 1, first).data().toString(), QStringLiteral("120.50"));
+    saveScreenshot(module.modePage(0), QStringLiteral("section_parameters"));
 }
 
 TEST(SectionModuleTest, ALayerNameTypedIsStoredAtOnceInTheModesOwnField)
