@@ -86,6 +86,14 @@ extern const std::wstring kForeignObjectsWarning;
 extern const std::wstring kModelLoadUnknownError;
 extern const std::wstring kIncrementRequiredMessage;
 extern const std::wstring kIncrementsTooLongMessage;
+extern const std::wstring kOpenModelFileCaption;
+/// The file types the terrain model's dialog offers.
+extern const std::wstring kModelFileFilter;
+/// The file name follows, then `kModelFileMissingSuffix`.
+extern const std::wstring kModelFileMissingPrefix;
+extern const std::wstring kModelFileMissingSuffix;
+extern const std::wstring kReliefExcavationsCaption;
+extern const std::wstring kReliefDistanceCaption;
 
 // Messages of the section calculation.
 extern const std::wstring kSectionNameMissingMessage;

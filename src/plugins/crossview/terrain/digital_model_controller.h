@@ -45,9 +45,6 @@ public:
     virtual void fitView() = 0;
 };
 
-/// The text shown while a mode has no drawing.
-extern const std::wstring kNoModelText;
-
 /// The drawing a section mode shows under its sections: the terrain model in mode 13, the
 /// longitudinal and cross profile drawings in modes 14 and 15 (their records come from the
 /// project; no other mode has one). It keeps the views of the drawing's records and of the
@@ -152,7 +149,7 @@ public:
     /// The owner id of the first block whose entities hold a record with `id`; the null id when none.
     Id findRecordId(const Id& id) const;
     KVView* getHoveredView() const { return hoveredView_; }
-    /// Forgets the hovered view (the chains are rebuilt).
+    /// Takes the highlight off the hovered view and its block, and forgets it.
     void forgetHoveredView();
     bool wasClickHandled() const { return clickHandled_; }
 
@@ -174,6 +171,9 @@ private:
     /// The steps of the second step that may fail; the exchange is the last of them.
     void readAndExchangeModel();
     void highlightBlock(const Id& id, bool on);
+    bool isProfileMode() const;
+    /// Polylines show their record's state in their colour; the lists are compiled again.
+    void showStates();
     void repaint();
 
     IDBProject* project_ = nullptr;
@@ -232,7 +232,11 @@ public:
     bool isApplied() const { return applied_; }
 
 private:
-    void install(const Model& model, const std::wstring& previousPath);
+    /// Puts `to` into the project in place of `from` and shows it; a failure to show it puts back
+    /// what the project held and passes on.
+    void exchange(const Model& to, const Model& from);
+    void store(const Model& model);
+    void show(const Model& model, const std::wstring& previousPath);
 
     std::weak_ptr<DigitalModelController*> terrain_;
     IDBProject* project_ = nullptr;

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QTabWidget>
 
+#include <optional>
+
 #include <string>
 
 class QKeyEvent;
@@ -15,6 +17,8 @@ class QModelIndex;
 class QVariant;
 
 namespace kv {
+
+class SectionReliefModel;
 
 /// The ground line of a section between two neighbouring excavations, typed by hand on the
 /// "Рельеф" page of mode 11: rows of a horizontal increment from the previous point (metres) and
@@ -39,7 +43,7 @@ public:
     /// Keeps the chooser and fills it with "" and the point names.
     void setFirstCombo(QComboBox* combo);
     void setSecondCombo(QComboBox* combo);
-    void setModel(QAbstractItemModel* model) { setTableModel(model); }
+    void setModel(SectionReliefModel* model);
     void setTable(KVTable* table) { setTableView(table); }
 
     // The choice of the pair.
@@ -90,6 +94,7 @@ private:
     void emitUpdateMenus();
     void warn(const std::wstring& text) const;
 
+    SectionReliefModel* reliefModel_ = nullptr;
     QPointer<QTabWidget> tabWidget_;
     QPointer<QLineEdit> distanceEdit_;
     QPointer<QLineEdit> firstMarkEdit_;

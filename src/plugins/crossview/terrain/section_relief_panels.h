@@ -35,6 +35,11 @@ public:
     /// The controller's answer; an edit that fails is refused.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+    /// The controller's rows were replaced.
+    void reload();
+    /// Appends an empty row to the controller's rows.
+    void appendEmptyRow();
+
 private:
     SectionReliefController* controller_;
 };
