@@ -40,7 +40,8 @@ SectionWidget::SectionWidget(const KV_Modes& mode, IKelvoraController* controlle
     reliefController_->setOwnerWidget(this);
     sectionController_->setStatusWidget(this);
     terrainController_->setStatusWidget(this);
-    terrainController_->digitalModel()->setSectionWidget(this);
+    if (DigitalModelController* terrain = terrainController_->digitalModel())
+        terrain->setSectionWidget(this);
     try {
         buildTabs(mode, factory);
         connectHost();
@@ -74,8 +75,8 @@ void SectionWidget::buildTabs(const KV_Modes& mode, ICreateWidget* factory)
 {
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("sectionModes"));
-    sectionPage_ = new SectionControl(mode, controller_, factory, sectionController_.get(), reliefController_.get(),
-                                      this);
+    sectionPage_ = new SectionControl(mode, controller_, factory, sectionController_.get(),
+                                      reliefController_.get(), this);
     tabs_->addTab(sectionPage_, qt(kWithoutTerrainModelCaption));
     terrainPage_ = new SectionDmmControl(controller_, factory, terrainController_.get(), this);
     tabs_->addTab(terrainPage_, qt(kWithTerrainModelCaption));
@@ -154,8 +155,9 @@ void SectionWidget::showEditorTab()
 
 bool SectionWidget::storeRows()
 {
+    const DigitalModelController* terrain = terrainController_->digitalModel();
     if (sectionController_->isBuilding() || terrainController_->isBuilding() ||
-        terrainController_->digitalModel()->isLoading())
+        (terrain && terrain->isLoading()))
         return false;
     reliefController_->saveRelief();
     return true;
@@ -179,9 +181,8 @@ SectionWidgetRoll::SectionWidgetRoll(const KV_Modes& mode, IKelvoraController* c
 } // namespace kv
 
 /// The section module. A failure to build it is reported here, and no widget is returned.
-extern "C" __attribute__((visibility("default"))) QWidget* createWidget(const kv::KV_Modes& mode,
-                                                                        kv::IKelvoraController* controller,
-                                                                        kv::ICreateWidget* factory)
+extern "C" __attribute__((visibility("default"))) QWidget*
+createWidget(const kv::KV_Modes& mode, kv::IKelvoraController* controller, kv::ICreateWidget* factory)
 {
     std::wstring message;
     kv::SectionWidget* widget = nullptr;

@@ -65,8 +65,8 @@ class SectionWidgetRoll : public QWidget
     Q_OBJECT
 
 public:
-    SectionWidgetRoll(const KV_Modes& mode, IKelvoraController* controller, SectionController* sectionController,
-                      QWidget* parent);
+    SectionWidgetRoll(const KV_Modes& mode, IKelvoraController* controller,
+                      SectionController* sectionController, QWidget* parent);
 };
 
 } // namespace kv

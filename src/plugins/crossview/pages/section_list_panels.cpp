@@ -42,17 +42,17 @@ struct ListCommands
     void sectionChosen() const
     {
         const bool viewing = view->isChecked();
-        for (QWidget* button : {static_cast<QWidget*>(remove), static_cast<QWidget*>(rename),
-                                static_cast<QWidget*>(build)})
+        for (QWidget* button :
+             {static_cast<QWidget*>(remove), static_cast<QWidget*>(rename), static_cast<QWidget*>(build)})
             button->setEnabled(!viewing);
         view->setEnabled(true);
     }
     /// Viewing a section leaves nothing else to do until it ends.
     void viewingChanged(bool viewing) const
     {
-        for (QWidget* control : {static_cast<QWidget*>(add), static_cast<QWidget*>(remove),
-                                 static_cast<QWidget*>(rename), static_cast<QWidget*>(removeAll),
-                                 static_cast<QWidget*>(all), static_cast<QWidget*>(build)})
+        for (QWidget* control :
+             {static_cast<QWidget*>(add), static_cast<QWidget*>(remove), static_cast<QWidget*>(rename),
+              static_cast<QWidget*>(removeAll), static_cast<QWidget*>(all), static_cast<QWidget*>(build)})
             control->setEnabled(!viewing);
     }
 };
@@ -158,13 +158,15 @@ SectionExcavationList::SectionExcavationList(SectionCommonController* controller
             controller->buildSections();
     });
     connect(commands.add, &QPushButton::clicked, this, [controller] { controller->onAddSection(); });
-    connect(commands.remove, &QPushButton::clicked, this, [controller] { controller->removeCurrentSection(); });
+    connect(commands.remove, &QPushButton::clicked, this,
+            [controller] { controller->removeCurrentSection(); });
     connect(commands.rename, &QPushButton::clicked, this, [controller] { controller->changeSectionName(); });
     connect(commands.view, &QPushButton::clicked, this, [controller, commands](bool checked) {
         commands.viewingChanged(checked);
         controller->setShowSectionLine(checked);
     });
-    connect(commands.removeAll, &QPushButton::clicked, this, [controller] { controller->removeAllSections(); });
+    connect(commands.removeAll, &QPushButton::clicked, this,
+            [controller] { controller->removeAllSections(); });
     connect(commands.build, &QPushButton::clicked, this, [controller] { controller->buildSections(); });
     connect(commands.all, &QCheckBox::clicked, this, [controller, commands](bool checked) {
         commands.build->setEnabled(checked);

@@ -9,8 +9,8 @@
 #include "plugins/crossview/pages/section_canvas.h"
 #include "plugins/crossview/pages/section_rolls.h"
 #include "plugins/crossview/section_widget.h"
-#include "plugins/crossview/terrain/section_relief_panels.h"
 #include "plugins/crossview/terrain/section_relief_controller.h"
+#include "plugins/crossview/terrain/section_relief_panels.h"
 #include "ui/excavations/excavation_panels.h"
 
 #include <QContextMenuEvent>
@@ -96,7 +96,8 @@ SectionExcavationControl::SectionExcavationControl(const KV_Modes& mode, IKelvor
 }
 
 SectionDmmExcavationControl::SectionDmmExcavationControl(IKelvoraController* controller,
-                                                         SectionDmmController* sectionController, QWidget* parent)
+                                                         SectionDmmController* sectionController,
+                                                         QWidget* parent)
     : QWidget(parent)
 {
     auto* bar = new QToolBar(this);
@@ -109,7 +110,8 @@ SectionDmmExcavationControl::SectionDmmExcavationControl(IKelvoraController* con
     dock->setAllowedAreas(Qt::RightDockWidgetArea);
     dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
     dock->setContentsMargins(0, 0, 0, 0);
-    dock->setMaximumWidth(kSidePanelWidth);
+    // The dock's width is fixed: the grid would otherwise give it only what its content asks for.
+    dock->setFixedWidth(kSidePanelWidth);
     auto* titleBar = new QWidget(dock);
     auto* fold = new QPushButton(titleBar);
     fold->setFlat(true);
@@ -134,20 +136,21 @@ SectionDmmExcavationControl::SectionDmmExcavationControl(IKelvoraController* con
     sectionController->fillComplexPoints();
 
     // Folding takes the side panel out of the dock without destroying it, so it comes back as it was.
-    connect(fold, &QPushButton::clicked, this, [this, dock, fold, roll = QPointer<QWidget>(roll)](bool shown) {
-        fold->setIcon(style()->standardIcon(shown ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
-        if (!roll)
-            return;
-        if (shown) {
-            dock->setWidget(roll);
-            roll->show();
-        } else {
-            roll->hide();
-            roll->setParent(this);
-            dock->setWidget(nullptr);
-        }
-        dock->setMaximumWidth(shown ? kSidePanelWidth : kFoldedDockWidth);
-    });
+    connect(fold, &QPushButton::clicked, this,
+            [this, dock, fold, roll = QPointer<QWidget>(roll)](bool shown) {
+                fold->setIcon(style()->standardIcon(shown ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
+                if (!roll)
+                    return;
+                if (shown) {
+                    dock->setWidget(roll);
+                    roll->show();
+                } else {
+                    roll->hide();
+                    roll->setParent(this);
+                    dock->setWidget(nullptr);
+                }
+                dock->setFixedWidth(shown ? kSidePanelWidth : kFoldedDockWidth);
+            });
 }
 
 SectionDigitalWidgetRoll::SectionDigitalWidgetRoll(const KV_Modes& mode, IKelvoraController* controller,
@@ -166,11 +169,12 @@ SectionDigitalWidgetRoll::SectionDigitalWidgetRoll(const KV_Modes& mode, IKelvor
 }
 
 SectionModePage::SectionModePage(KV_Modes mode, IKelvoraController* controller,
-                                 SectionCommonController* sectionController, QWidget* parent)
+                                 SectionController* sectionController, QWidget* parent)
     : KVWidget(parent), controller_(controller), mode_(mode), sectionController_(sectionController),
       owner_(qobject_cast<KVWidget*>(parent)), tabs_(new QTabWidget(this))
 {
     tabs_->setObjectName(QStringLiteral("sectionPages"));
+    sectionController_->setLabelAnchor(tabs_);
 }
 
 SectionModePage::~SectionModePage()
@@ -182,8 +186,6 @@ SectionModePage::~SectionModePage()
 KV_Modes SectionModePage::modeOfTab(int index) const
 {
     const std::wstring caption = tabs_->tabText(index).toStdWString();
-    if (caption == kExcavationsTabCaption)
-        return mode_;
     if (caption == kReliefTabCaption)
         return KV_Modes::Relief;
     if (caption == kEditorCaption)
@@ -203,6 +205,16 @@ void SectionModePage::addEditorPage(ICreateWidget* factory)
     editor_ = new SectionEditorControl(factory, this);
     sectionController_->setEditorWidget(editor_);
     tabs_->addTab(editor_, qt(kEditorCaption));
+    sectionController_->showBuildTargetLabel(new ExcavationPositionLabel(tabs_));
+    placeBuildTargetLabel();
+    emit editor_->signalUpdateSetup();
+    controller_->setMode(mode_);
+}
+
+void SectionModePage::placeBuildTargetLabel()
+{
+    sectionController_->placeBuildTargetLabel();
+    sectionController_->updateBuildTargetLabel();
 }
 
 void SectionModePage::connectPage(std::function<void(int)> beforeTabChange)
@@ -214,7 +226,7 @@ void SectionModePage::connectPage(std::function<void(int)> beforeTabChange)
     });
     connect(this, &KVWidget::signalUpdateSetup, this, [this] {
         emit editor_->signalUpdateSetup();
-        placeLabel_();
+        placeBuildTargetLabel();
     });
     connect(this, &KVWidget::signalShowSectionEditorTab, this, [this] {
         tabs_->setCurrentWidget(editor_);
@@ -232,38 +244,25 @@ void SectionModePage::emitOwnerMenus()
 void SectionModePage::resizeEvent(QResizeEvent* event)
 {
     KVWidget::resizeEvent(event);
-    if (placeLabel_)
-        placeLabel_();
+    placeBuildTargetLabel();
 }
 
 void SectionModePage::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (showMenu_)
-        showMenu_(event->globalPos());
+    sectionController_->showContextMenu(this, event->globalPos());
 }
 
 SectionControl::SectionControl(const KV_Modes& mode, IKelvoraController* controller, ICreateWidget* factory,
-                               SectionController* sectionController, SectionReliefController* reliefController,
-                               QWidget* parent)
+                               SectionController* sectionController,
+                               SectionReliefController* reliefController, QWidget* parent)
     : SectionModePage(mode, controller, sectionController, parent)
 {
     auto* excavations = new SectionExcavationControl(mode, controller, sectionController, this);
     auto* relief = new SectionReliefControl(mode, controller, sectionController, reliefController, this);
-    sectionController->setLabelAnchor(tabs());
     reliefController->setTabWidget(tabs());
     tabs()->addTab(excavations, qt(kExcavationsTabCaption));
     tabs()->addTab(relief, qt(kReliefTabCaption));
     addEditorPage(factory);
-    setLabelPlacer([sectionController] {
-        sectionController->placeBuildTargetLabel();
-        sectionController->updateBuildTargetLabel();
-    });
-    setMenuShower([this, sectionController](const QPoint& at) { sectionController->showContextMenu(this, at); });
-    sectionController->showBuildTargetLabel(new ExcavationPositionLabel(tabs()));
-    sectionController->placeBuildTargetLabel();
-    sectionController->updateBuildTargetLabel();
-    emit editorPage()->signalUpdateSetup();
-    controller->setMode(mode);
     fillingLayout(this, true)->addWidget(tabs());
     connectPage([sectionController, reliefController](int) {
         sectionController->clearPickPath();
@@ -276,19 +275,9 @@ SectionDmmControl::SectionDmmControl(IKelvoraController* controller, ICreateWidg
                                      SectionDmmController* sectionController, QWidget* parent)
     : SectionModePage(KV_Modes::TerrainSection, controller, sectionController, parent)
 {
-    sectionController->setLabelAnchor(tabs());
-    tabs()->addTab(new SectionDmmExcavationControl(controller, sectionController, this), qt(kExcavationsTabCaption));
+    tabs()->addTab(new SectionDmmExcavationControl(controller, sectionController, this),
+                   qt(kExcavationsTabCaption));
     addEditorPage(factory);
-    setLabelPlacer([sectionController] {
-        sectionController->placeBuildTargetLabel();
-        sectionController->updateBuildTargetLabel();
-    });
-    setMenuShower([this, sectionController](const QPoint& at) { sectionController->showContextMenu(this, at); });
-    sectionController->showBuildTargetLabel(new ExcavationPositionLabel(tabs()));
-    sectionController->placeBuildTargetLabel();
-    sectionController->updateBuildTargetLabel();
-    emit editorPage()->signalUpdateSetup();
-    controller->setMode(KV_Modes::TerrainSection);
     fillingLayout(this, false)->addWidget(tabs());
     sectionController->connectPanels();
     sectionController->fillComplexPoints();

@@ -11,7 +11,6 @@ namespace kv {
 
 class ICreateWidget;
 class IKelvoraController;
-class SectionCommonController;
 class SectionController;
 class SectionDmmController;
 class SectionReliefController;
@@ -64,7 +63,7 @@ public:
 };
 
 /// What the two section modes' pages share: the inner tabs with the editor page, the label that
-/// names the build target, and the module number of the page shown.
+/// names the build target, the context menu of the plan, and the module number of the page shown.
 class SectionModePage : public KVWidget
 {
     Q_OBJECT
@@ -78,35 +77,31 @@ public:
     SectionEditorControl* editorPage() const { return editor_; }
 
 protected:
-    SectionModePage(KV_Modes mode, IKelvoraController* controller, SectionCommonController* sectionController,
+    SectionModePage(KV_Modes mode, IKelvoraController* controller, SectionController* sectionController,
                     QWidget* parent);
-    /// Adds the editor page, made while the page's own mode is current.
+    /// Adds the editor page, made while the page's own mode is current, and the build-target label.
     void addEditorPage(ICreateWidget* factory);
-    /// `place` puts the build-target label and refreshes its text.
-    void setLabelPlacer(std::function<void()> place) { placeLabel_ = std::move(place); }
-    void setMenuShower(std::function<void(const QPoint&)> show) { showMenu_ = std::move(show); }
     /// Follows the inner tabs, the settings and the editor requests; `beforeTabChange` runs first on
     /// every change of the inner tab.
     void connectPage(std::function<void(int)> beforeTabChange);
-    /// The menus follow every change of the page: the module widget tells the main program.
-    void emitOwnerMenus();
 
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-    IKelvoraController* controller_;
-
 private:
     KV_Modes modeOfTab(int index) const;
+    /// Puts the build-target label against the tabs and names the target of the settings.
+    void placeBuildTargetLabel();
+    /// The menus follow every change of the page: the module widget tells the main program.
+    void emitOwnerMenus();
 
+    IKelvoraController* controller_;
     KV_Modes mode_;
-    SectionCommonController* sectionController_;
+    SectionController* sectionController_;
     /// The module widget, given as the parent: the tab widget that shows this page becomes its parent.
     KVWidget* owner_;
     QTabWidget* tabs_;
     SectionEditorControl* editor_ = nullptr;
-    std::function<void()> placeLabel_;
-    std::function<void(const QPoint&)> showMenu_;
 };
 
 /// The page of the section without the terrain model: "Выработки", "Рельеф" and "Редактор".

@@ -66,14 +66,16 @@ constexpr int kDefaultIntervalIndex = 5;
 
 } // namespace
 
-SectionCADLayerParam::SectionCADLayerParam(SectionCommonController* controller, QWidget* parent) : QWidget(parent)
+SectionCADLayerParam::SectionCADLayerParam(SectionCommonController* controller, QWidget* parent)
+    : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* oneLevel = new QCheckBox(qt(kSectionOnOneLevelCaption), this);
     oneLevel->setMaximumWidth(400);
     oneLevel->setChecked(controller->getOneLevelFlag());
-    connect(oneLevel, &QCheckBox::clicked, this, [controller](bool checked) { controller->setOneLevelFlag(checked); });
+    connect(oneLevel, &QCheckBox::clicked, this,
+            [controller](bool checked) { controller->setOneLevelFlag(checked); });
     layout->addWidget(oneLevel);
     layout->addWidget(new QLabel(qt(kSectionLayerNamesCaption), this));
     const LayerField sectionLayers[] = {
@@ -85,7 +87,8 @@ SectionCADLayerParam::SectionCADLayerParam(SectionCommonController* controller, 
         layout->addWidget(makeLayerEdit(controller, field, this));
     layout->addWidget(new QLabel(qt(kStaticGraphLayerCaption), this));
     layout->addWidget(makeLayerEdit(
-        controller, {&SectionCommonController::getGraphLayerName, &SectionCommonController::setGraphLayerName}, this));
+        controller,
+        {&SectionCommonController::getGraphLayerName, &SectionCommonController::setGraphLayerName}, this));
 }
 
 SectionScale::SectionScale(SectionCommonController* controller, QWidget* parent) : QWidget(parent)

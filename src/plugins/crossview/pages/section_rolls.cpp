@@ -71,7 +71,8 @@ SectionDigitalRoll::SectionDigitalRoll(const KV_Modes& mode, IKelvoraController*
 {
     fillListRoll(this, sectionController, [this, sectionController](QVBoxLayout* layout) {
         layout->addWidget(new ExcavationParameters(sectionController, getContentWidget()));
-        layout->addWidget(new SectionDigitalModelLoad(sectionController, getContentWidget()));
+        if (sectionController->digitalModel())
+            layout->addWidget(new SectionDigitalModelLoad(sectionController, getContentWidget()));
         layout->addWidget(new SectionDigitalModelInterval(sectionController, getContentWidget()));
     });
 }
@@ -95,7 +96,8 @@ SectionExcavationParamRoll::SectionExcavationParamRoll(const KV_Modes& mode, IKe
     setWidget(content);
 }
 
-SectionPropertyGrid::SectionPropertyGrid(SectionCommonController* controller, QWidget* parent) : QWidget(parent)
+SectionPropertyGrid::SectionPropertyGrid(SectionCommonController* controller, QWidget* parent)
+    : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -108,7 +110,8 @@ SectionPropertyGrid::SectionPropertyGrid(SectionCommonController* controller, QW
     grid->header()->setStretchLastSection(true);
     grid->setColumnWidth(0, 280);
     grid->setUniformRowHeights(true);
-    grid->setMaximumHeight(174);
+    // The seven rows of a section's parameters fit into the grid's 174 pixels.
+    grid->setFixedHeight(174);
     layout->addWidget(grid);
 }
 

@@ -20,8 +20,8 @@ class SectionExcavationRoll : public RollCommonControl
     Q_OBJECT
 
 public:
-    SectionExcavationRoll(const KV_Modes& mode, IKelvoraController* controller, SectionController* sectionController,
-                          QWidget* parent);
+    SectionExcavationRoll(const KV_Modes& mode, IKelvoraController* controller,
+                          SectionController* sectionController, QWidget* parent);
 };
 
 /// The terrain section's twin of `SectionExcavationRoll`: in place of the placement it offers the
@@ -31,8 +31,8 @@ class SectionDigitalRoll : public RollCommonControl
     Q_OBJECT
 
 public:
-    SectionDigitalRoll(const KV_Modes& mode, IKelvoraController* controller, SectionDmmController* sectionController,
-                       QWidget* parent);
+    SectionDigitalRoll(const KV_Modes& mode, IKelvoraController* controller,
+                       SectionDmmController* sectionController, QWidget* parent);
 };
 
 /// The side panel "Параметры разрезов": the parameter table's sections and the grid of the chosen
