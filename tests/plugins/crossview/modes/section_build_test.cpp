@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -137,6 +138,26 @@ TEST(SectionBuild, AWriteThatFailsIsShownAndLeavesTheEarlierDrawingWhole)
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), earlier);
+}
+
+TEST(SectionBuild, WithLoggingOnTheLogBesideTheProgramHoldsTheLastWriteOnly)
+{
+    const QString log = QCoreApplication::applicationDirPath() + QStringLiteral("/ole.log");
+    QFile::remove(log);
+    SectionModeWindow window(*makeSite(threeBoreholes()));
+    window.addSection({L"1", L"2", L"3"});
+    window.chooseSection(1);
+    messagesDuring([&] { window.controller().buildSections(); });
+    EXPECT_FALSE(QFileInfo::exists(log)) << "no log without the setting";
+
+    window.settings().set(kIsLog, true);
+    messagesDuring([&] { window.controller().buildSections(); });
+    const qint64 first = QFileInfo(log).size();
+    EXPECT_GT(first, 0);
+    messagesDuring([&] { window.controller().buildSections(); });
+    EXPECT_EQ(QFileInfo(log).size(), first) << "each write starts the log afresh";
+    window.settings().set(kIsLog, false);
+    QFile::remove(log);
 }
 
 TEST(SectionBuild, TheSectionEditorGetsOneCalculationASectionAndItsTabIsAskedFor)
