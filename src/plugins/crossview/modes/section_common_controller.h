@@ -186,7 +186,8 @@ public:
     bool isBuilding() const { return building_; }
     /// The relief of each neighbouring pair of the mode-13 section `fullName` across the terrain model.
     std::vector<TerrainRelief> readTerrainRelief(const std::wstring& fullName);
-    /// The terrain's height at a plan point; 0 where no face covers it.
+    /// The terrain's height at a plan point; 0 where no face covers it. It indexes the faces for
+    /// each call: a reading of many points indexes them once (`readTerrainRelief`).
     float getTerrainElevationAt(const SpacePoint& point) const;
     /// "Прервать" of the relief reading.
     void stopReliefReading();
