@@ -121,6 +121,8 @@ public:
     /// Shows the line of the section numbered `shortName` on the plan, its excavations picked.
     void showSectionLine(const std::wstring& shortName);
     void releaseSectionLineViews();
+    /// Picks the shown section's points again after the plan was rebuilt.
+    void repickShownSection();
     /// Draws the shown section's line; the mode controllers call it after the plan.
     void paintSectionLines();
     QStandardItemModel* refreshSectionModel();
@@ -278,6 +280,7 @@ private:
     std::map<std::wstring, Id> parameterItems_;
     Ref<GLCustomPolyLineDB> sectionLine_;
     Ref<DrawChain> sectionLineChain_;
+    std::list<std::wstring> shownLinePoints_;
     bool showOnSelection_ = false;
     std::map<std::wstring, int> soilCodes_;
     float reliefInterval_ = 1000.0f;

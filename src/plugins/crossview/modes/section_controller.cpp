@@ -111,6 +111,7 @@ void SectionController::setLocationMode(const int& placement)
 void SectionController::refresh(int /*fit*/)
 {
     rebuildModel();
+    repickShownSection();
     rebuildGrid();
 }
 
@@ -342,6 +343,7 @@ void SectionDmmController::drawScene()
 void SectionDmmController::refresh(int fit)
 {
     rebuildAndFit(terrain_->calcModelExtents(fit != 0), fit != 0);
+    repickShownSection();
     rebuildGrid();
 }
 
