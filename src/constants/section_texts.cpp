@@ -88,6 +88,11 @@ const std::wstring kEmptyBoreholeListMessage = L"Список скважин д�
 const std::wstring kNoLithologyMessage = L"Нет литологии для: ";
 const std::wstring kBuildImpossibleSuffix = L". Формирование не возможно!";
 
+const std::wstring kSectionTabCaption = L"Разрез";
+const std::wstring kSectionScaleCaption = L"Масштаб по разрезу";
+const std::wstring kVerticalScaleCaption = L"Вертикальный 1:";
+const std::wstring kHorizontalScaleCaption = L"Горизонтальный 1:";
+
 const std::wstring kLayerBottomCaption = L"Подошва слоя";
 
 } // namespace kv

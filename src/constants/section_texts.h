@@ -103,6 +103,12 @@ extern const std::wstring kEmptyBoreholeListMessage;
 extern const std::wstring kNoLithologyMessage;
 extern const std::wstring kBuildImpossibleSuffix;
 
+// The side panels of the section pages.
+extern const std::wstring kSectionTabCaption;
+extern const std::wstring kSectionScaleCaption;
+extern const std::wstring kVerticalScaleCaption;
+extern const std::wstring kHorizontalScaleCaption;
+
 // Not shown anywhere at present.
 extern const std::wstring kLayerBottomCaption;
 
