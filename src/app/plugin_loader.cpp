@@ -13,11 +13,12 @@ namespace kv {
 
 const std::set<QString>& requiredModuleLibraries()
 {
-    // The list grows with our modules: crossview and logview join it when they are built.
+    // The list grows with our modules: logview joins it when it is built.
     static const std::set<QString> required{
         kProjectsLibraryFile,    kSetupLibraryFile,         kCoordinatesLibraryFile,
         kLithologyLibraryFile,   kTestsLibraryFile,         kWatersLibraryFile,
         kConsistencyLibraryFile, kStratigraphicLibraryFile, kStratigraphicIgeLibraryFile,
+        kSectionLibraryFile,
     };
     return required;
 }

@@ -76,11 +76,22 @@ const std::wstring kForeignObjectsWarning = L"В загруженной моде
 const std::wstring kModelLoadUnknownError = L"Неизвестная ошибка при загрузке модели!";
 const std::wstring kIncrementRequiredMessage = L"Приращение должно быть задано!";
 const std::wstring kIncrementsTooLongMessage = L"Сумма приращений больше расстояния между выработками!";
+const std::wstring kOpenModelFileCaption = L"Открыть файл";
+const std::wstring kModelFileFilter = L"Drawing (*.dxf *.dwg)";
+const std::wstring kModelFileMissingPrefix = L"Файл: ";
+const std::wstring kModelFileMissingSuffix = L" не найден!";
+const std::wstring kReliefExcavationsCaption = L"Выработки для рельефа";
+const std::wstring kReliefDistanceCaption = L"Расстояние";
 
 const std::wstring kSectionNameMissingMessage = L"Наименование разреза не задано!";
 const std::wstring kEmptyBoreholeListMessage = L"Список скважин для разоеза пуст: ";
 const std::wstring kNoLithologyMessage = L"Нет литологии для: ";
 const std::wstring kBuildImpossibleSuffix = L". Формирование не возможно!";
+
+const std::wstring kSectionTabCaption = L"Разрез";
+const std::wstring kSectionScaleCaption = L"Масштаб по разрезу";
+const std::wstring kVerticalScaleCaption = L"Вертикальный 1:";
+const std::wstring kHorizontalScaleCaption = L"Горизонтальный 1:";
 
 const std::wstring kLayerBottomCaption = L"Подошва слоя";
 

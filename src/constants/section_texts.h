@@ -86,6 +86,14 @@ extern const std::wstring kForeignObjectsWarning;
 extern const std::wstring kModelLoadUnknownError;
 extern const std::wstring kIncrementRequiredMessage;
 extern const std::wstring kIncrementsTooLongMessage;
+extern const std::wstring kOpenModelFileCaption;
+/// The file types the terrain model's dialog offers.
+extern const std::wstring kModelFileFilter;
+/// The file name follows, then `kModelFileMissingSuffix`.
+extern const std::wstring kModelFileMissingPrefix;
+extern const std::wstring kModelFileMissingSuffix;
+extern const std::wstring kReliefExcavationsCaption;
+extern const std::wstring kReliefDistanceCaption;
 
 // Messages of the section calculation.
 extern const std::wstring kSectionNameMissingMessage;
@@ -94,6 +102,12 @@ extern const std::wstring kEmptyBoreholeListMessage;
 /// A term in the report language and the excavation's name follow, then `kBuildImpossibleSuffix`.
 extern const std::wstring kNoLithologyMessage;
 extern const std::wstring kBuildImpossibleSuffix;
+
+// The side panels of the section pages.
+extern const std::wstring kSectionTabCaption;
+extern const std::wstring kSectionScaleCaption;
+extern const std::wstring kVerticalScaleCaption;
+extern const std::wstring kHorizontalScaleCaption;
 
 // Not shown anywhere at present.
 extern const std::wstring kLayerBottomCaption;

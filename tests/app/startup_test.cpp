@@ -36,7 +36,7 @@ TEST(ModuleLoading, ModulesAreLoadedByTheirPathInTheProgramFolder)
     // Our modules built so far are required; the outside ones never are.
     for (const QString& file : {kProjectsLibraryFile, kSetupLibraryFile, kCoordinatesLibraryFile,
                                 kLithologyLibraryFile, kWatersLibraryFile, kConsistencyLibraryFile,
-                                kStratigraphicLibraryFile, kStratigraphicIgeLibraryFile})
+                                kStratigraphicLibraryFile, kStratigraphicIgeLibraryFile, kSectionLibraryFile})
         EXPECT_TRUE(requiredModuleLibraries().count(file)) << file.toStdString();
     for (const QString& file :
          {kLaboratoryLibraryFile, kIgeLibraryFile, kStaticProbingLibraryFile, kSectionEditorFile,

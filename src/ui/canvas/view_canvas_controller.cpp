@@ -1,31 +1,11 @@
 #include "ui/canvas/view_canvas_controller.h"
 
-#include "ui/canvas/sketch_renderer.h"
-
 #include <QMouseEvent>
 #include <QOpenGLWidget>
-
-#include <GL/gl.h>
 
 #include <algorithm>
 
 namespace kv {
-
-namespace {
-
-// A display list holds at most this many views or vertices, so that a change compiles little again.
-constexpr std::size_t kChunkViews = 4096;
-constexpr std::size_t kChunkVertices = 65536;
-
-// Line widths reach past the figures' vertices by a few pixels: the test is generous.
-bool overlaps(const PlaneRect& a, const PlaneRect& b)
-{
-    const float marginX = 0.02f * b.getWidth(), marginY = 0.02f * b.getHeight();
-    return a.getX() <= b.getX() + b.getWidth() + marginX && b.getX() - marginX <= a.getX() + a.getWidth() &&
-           a.getY() <= b.getY() + b.getHeight() + marginY && b.getY() - marginY <= a.getY() + a.getHeight();
-}
-
-} // namespace
 
 ViewCanvasController::ViewCanvasController(KV_Modes mode) : OpenGLController(mode) {}
 
@@ -36,16 +16,7 @@ ViewCanvasController::~ViewCanvasController()
 
 void ViewCanvasController::releaseLists()
 {
-    QOpenGLWidget* widget = getWidget();
-    const bool current = widget && widget->context() && widget->isValid();
-    if (current)
-        widget->makeCurrent();
-    for (const Chunk& chunk : chunks_)
-        if (chunk.list && current)
-            glDeleteLists(chunk.list, 1);
-    if (current)
-        widget->doneCurrent();
-    chunks_.clear();
+    lists_.release(getWidget());
 }
 
 void ViewCanvasController::setChain(Ref<DrawChain> chain)
@@ -68,87 +39,29 @@ void ViewCanvasController::viewChanged(KVView* view)
     const auto place = places_.find(view);
     if (place == places_.end())
         return;
-    const auto chunk = std::upper_bound(chunks_.begin(), chunks_.end(), place->second,
-                                        [](std::size_t i, const Chunk& c) { return i < c.first; });
-    if (chunk != chunks_.begin())
-        std::prev(chunk)->dirty = true;
+    lists_.viewChanged(place->second);
     update();
 }
 
 void ViewCanvasController::invalidateScene()
 {
-    for (Chunk& chunk : chunks_)
-        chunk.dirty = true;
+    lists_.invalidate();
     update();
-}
-
-void ViewCanvasController::compileScratch(Chunk& chunk)
-{
-    if (!chunk.list)
-        chunk.list = glGenLists(1);
-    glNewList(chunk.list, GL_COMPILE);
-    drawSketch(scratch_);
-    glEndList();
-    chunk.bounds = scratch_.bounds();
-    chunk.scaleDependent = scratch_.dependsOnScale();
-    chunk.pixelsPerUnit = scratch_.pixelsPerUnit();
-    chunk.dirty = false;
-    ++compilations_;
-    scratch_.clear();
-}
-
-void ViewCanvasController::compile(Chunk& chunk)
-{
-    const auto& views = chain_->getViews();
-    scratch_.clear();
-    for (std::size_t i = chunk.first; i < chunk.end; ++i)
-        if (views[i])
-            views[i]->draw(scratch_);
-    compileScratch(chunk);
-}
-
-void ViewCanvasController::compileAll()
-{
-    // Views go into a chunk until it is full; its list is then compiled from what they drew.
-    const auto& views = chain_->getViews();
-    scratch_.clear();
-    Chunk chunk;
-    const auto close = [&](std::size_t end) {
-        chunk.end = end;
-        compileScratch(chunk);
-        chunks_.push_back(chunk);
-        chunk = Chunk{end, end, 0, true, std::nullopt, false, 0};
-    };
-    for (std::size_t i = 0; i < views.size(); ++i) {
-        if (views[i])
-            views[i]->draw(scratch_);
-        if (i + 1 - chunk.first >= kChunkViews || scratch_.vertexCount() >= kChunkVertices)
-            close(i + 1);
-    }
-    if (chunk.first < views.size())
-        close(views.size());
 }
 
 void ViewCanvasController::drawScene()
 {
-    if (!chain_)
-        return;
-    const PlaneRect visible = visibleArea();
+    if (chain_)
+        lists_.draw(*chain_, visibleArea(), pixelsPerUnit());
+}
+
+float ViewCanvasController::pixelsPerUnit() const
+{
     const QOpenGLWidget* widget = getWidget();
-    scratch_.setPixelsPerUnit(
-        visible.getHeight() > 0 ? float(widget->height() * widget->devicePixelRatioF()) / visible.getHeight()
-                                : 0);
-    if (chunks_.empty())
-        compileAll();
-    const float pixels = scratch_.pixelsPerUnit();
-    for (Chunk& chunk : chunks_) {
-        if (chunk.scaleDependent && (pixels > 2 * chunk.pixelsPerUnit || 2 * pixels < chunk.pixelsPerUnit))
-            chunk.dirty = true;
-        if (chunk.dirty)
-            compile(chunk);
-        if (chunk.bounds && overlaps(*chunk.bounds, visible))
-            glCallList(chunk.list);
-    }
+    const PlaneRect visible = visibleArea();
+    return widget && visible.getHeight() > 0
+               ? float(widget->height() * widget->devicePixelRatioF()) / visible.getHeight()
+               : 0;
 }
 
 PlaneRect ViewCanvasController::visibleArea() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/canvas/chain_display_lists.h"
 #include "ui/canvas/opengl_controller.h"
 #include "ui/canvas/view_index.h"
 #include "ui/views/draw_chain.h"
@@ -43,39 +44,24 @@ public:
     void setPickHandler(std::function<void(KVView*)> handler) { pickHandler_ = std::move(handler); }
 
     /// The display lists made for the scene so far (each compiled once per change).
-    std::size_t compiledChunks() const { return compilations_; }
+    std::size_t compiledChunks() const { return lists_.compilations(); }
 
-private:
-    struct Chunk
-    {
-        std::size_t first = 0;
-        std::size_t end = 0;
-        unsigned list = 0;
-        bool dirty = true;
-        /// What the chunk's figures cover, in drawing units; nothing when it drew nothing.
-        std::optional<PlaneRect> bounds;
-        /// Texts were drawn for this many pixels a unit; they are drawn again when the zoom has
-        /// halved or doubled that.
-        bool scaleDependent = false;
-        float pixelsPerUnit = 0;
-    };
-    void compileAll();
-    void compile(Chunk& chunk);
-    void compileScratch(Chunk& chunk);
     /// The drawing area the widget shows now.
     PlaneRect visibleArea() const;
+    /// The pixels a drawing unit takes on the widget now; 0 without a widget.
+    float pixelsPerUnit() const;
+
+private:
     void releaseLists();
 
     Ref<DrawChain> chain_;
     ViewIndex index_;
-    std::vector<Chunk> chunks_;
+    ChainDisplayLists lists_;
     std::unordered_map<const KVView*, std::size_t> places_;
     /// The views whose hit test was true at the last search: their end grips may have to go.
     std::vector<std::size_t> lastHits_;
     KVView* highlighted_ = nullptr;
     std::function<void(KVView*)> pickHandler_;
-    std::size_t compilations_ = 0;
-    Sketch scratch_;
 };
 
 } // namespace kv

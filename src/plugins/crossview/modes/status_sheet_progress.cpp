@@ -1,0 +1,64 @@
+#include "plugins/crossview/modes/status_sheet_progress.h"
+
+#include "ui/status.h"
+
+#include <QCoreApplication>
+#include <QScrollArea>
+
+namespace kv {
+
+namespace {
+
+void letEventsRun()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+StatusSheetProgress::StatusSheetProgress(QWidget* statusPanel, QWidget* rollPanel, QWidget* mainPanel)
+    : status_(qobject_cast<Status*>(statusPanel)), roll_(qobject_cast<QScrollArea*>(rollPanel)),
+      main_(mainPanel)
+{}
+
+void StatusSheetProgress::show()
+{
+    if (status_) {
+        status_->show();
+        if (roll_)
+            roll_->ensureWidgetVisible(status_);
+    }
+    letEventsRun();
+}
+
+void StatusSheetProgress::hide()
+{
+    if (status_)
+        status_->hide();
+    if (roll_ && main_)
+        roll_->ensureWidgetVisible(main_, 50, 50);
+    letEventsRun();
+}
+
+void StatusSheetProgress::setText(const std::wstring& text)
+{
+    if (status_)
+        status_->setText(QString::fromStdWString(text));
+    letEventsRun();
+}
+
+void StatusSheetProgress::setRange(int minimum, int maximum)
+{
+    if (status_)
+        status_->setRange(minimum, maximum);
+    letEventsRun();
+}
+
+void StatusSheetProgress::setValue(int value)
+{
+    if (status_)
+        status_->setValue(value);
+    letEventsRun();
+}
+
+} // namespace kv

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "plugins/sheets/section/section_sheet.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QScrollArea;
+
+namespace kv {
+
+class Status;
+
+/// A write's progress in the mode's status panel: shown and scrolled into view in the side panel
+/// while the CAD program works, hidden at the end with the side panel scrolled back to its top
+/// panel. Every step lets pending events run. Panels that are missing or gone are skipped.
+class StatusSheetProgress : public SheetProgress
+{
+public:
+    StatusSheetProgress(QWidget* statusPanel, QWidget* rollPanel, QWidget* mainPanel);
+
+    void show() override;
+    void hide() override;
+    void setText(const std::wstring& text) override;
+    void setRange(int minimum, int maximum) override;
+    void setValue(int value) override;
+
+private:
+    QPointer<Status> status_;
+    QPointer<QScrollArea> roll_;
+    QPointer<QWidget> main_;
+};
+
+} // namespace kv

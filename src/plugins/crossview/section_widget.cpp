@@ -1,0 +1,202 @@
+#include "plugins/crossview/section_widget.h"
+
+#include "base/mexception.h"
+#include "constants/section_texts.h"
+#include "model/host/ikelvora_controller.h"
+#include "plugins/crossview/modes/section_controller.h"
+#include "plugins/crossview/pages/page_parts.h"
+#include "plugins/crossview/pages/section_pages.h"
+#include "plugins/crossview/pages/section_rolls.h"
+#include "plugins/crossview/terrain/digital_model_controller.h"
+#include "plugins/crossview/terrain/section_relief_controller.h"
+#include "ui/coded_message.h"
+
+#include <QHBoxLayout>
+#include <QTabWidget>
+
+namespace kv {
+
+namespace {
+
+constexpr int kSidePanelWidth = 500;
+
+void fixWidthOfSidePanel(QWidget* panel)
+{
+    panel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    panel->setMaximumWidth(kSidePanelWidth);
+}
+
+} // namespace
+
+SectionWidget::SectionWidget(const KV_Modes& mode, IKelvoraController* controller, ICreateWidget* factory)
+    : KVWidget(nullptr), controller_(controller)
+{
+    sectionController_ = std::make_unique<SectionController>(controller);
+    terrainController_ = std::make_unique<SectionDmmController>(controller);
+    reliefController_ = std::make_unique<SectionReliefController>(controller);
+    controller_->attach(this);
+    sectionController_->setOwnerWidget(this);
+    terrainController_->setOwnerWidget(this);
+    reliefController_->setOwnerWidget(this);
+    sectionController_->setStatusWidget(this);
+    terrainController_->setStatusWidget(this);
+    if (DigitalModelController* terrain = terrainController_->digitalModel())
+        terrain->setSectionWidget(this);
+    try {
+        buildTabs(mode, factory);
+        connectHost();
+    } catch (const MException& error) {
+        showCodedMessage(KV_Modes::Section, error.getMessage(), this, QMessageBox::Warning);
+    } catch (...) {
+        // The caller reports it; nothing of this module may stay behind.
+        controller_->detach(this);
+        destroyPages();
+        throw;
+    }
+}
+
+SectionWidget::~SectionWidget()
+{
+    controller_->detach(this);
+    destroyPages();
+    sectionController_.reset();
+    terrainController_.reset();
+    reliefController_.reset();
+}
+
+void SectionWidget::destroyPages()
+{
+    delete tabs_;
+    tabs_ = nullptr;
+    sectionPage_ = terrainPage_ = nullptr;
+}
+
+void SectionWidget::buildTabs(const KV_Modes& mode, ICreateWidget* factory)
+{
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("sectionModes"));
+    sectionPage_ = new SectionControl(mode, controller_, factory, sectionController_.get(),
+                                      reliefController_.get(), this);
+    tabs_->addTab(sectionPage_, qt(kWithoutTerrainModelCaption));
+    terrainPage_ = new SectionDmmControl(controller_, factory, terrainController_.get(), this);
+    tabs_->addTab(terrainPage_, qt(kWithTerrainModelCaption));
+    (new QHBoxLayout(this))->addWidget(tabs_);
+}
+
+void SectionWidget::connectHost()
+{
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { modeChanged(index); });
+    connect(this, &KVWidget::signalUpdateMode, this, [this] { modeChanged(tabs_->currentIndex()); });
+    connect(this, &KVWidget::signalUpdateDB, this, [this] { return storeRows(); });
+    connect(this, &KVWidget::signalUpdateSetup, this, [this] { settingsChanged(); });
+    connect(this, &KVWidget::signalUpdateInfo, this, [this] { updateTabInfo(); });
+    connect(this, &KVWidget::signalShowSectionEditorTab, this, [this] { showEditorTab(); });
+}
+
+SectionModePage* SectionWidget::pageAt(int index) const
+{
+    return tabs_ ? qobject_cast<SectionModePage*>(tabs_->widget(index)) : nullptr;
+}
+
+KV_Modes SectionWidget::visibleMode() const
+{
+    SectionModePage* page = pageAt(tabs_ ? tabs_->currentIndex() : -1);
+    return page ? page->visibleMode() : controller_->getMode();
+}
+
+void SectionWidget::modeChanged(int index)
+{
+    sectionController_->clearPickPath();
+    sectionController_->refresh(0);
+    terrainController_->refresh(0);
+    sectionController_->fillBoreholeModel();
+    sectionController_->fillNounModel();
+    sectionController_->fillStaticPointModel();
+    sectionController_->refreshSectionModel();
+    sectionController_->clearSectionModel();
+    reliefController_->refillCombos();
+    reliefController_->updateMode();
+    reliefController_->saveRelief();
+    // The module number is that of the page shown inside the mode's tab, so that relief edits keep
+    // their own undo history also after a change of the outer tab.
+    if (SectionModePage* page = pageAt(index))
+        controller_->setMode(page->visibleMode());
+    emit signalUpdateMenus();
+}
+
+void SectionWidget::settingsChanged()
+{
+    sectionController_->applyBackground();
+    emit sectionPage_->signalUpdateSetup();
+    terrainController_->applyBackground();
+    emit terrainPage_->signalUpdateSetup();
+}
+
+void SectionWidget::updateTabInfo()
+{
+    sectionController_->updateInfo();
+    terrainController_->updateInfo();
+}
+
+void SectionWidget::update()
+{
+    sectionController_->refresh(0);
+    terrainController_->refresh(0);
+}
+
+void SectionWidget::showEditorTab()
+{
+    const KV_Modes mode = controller_->getMode();
+    if (mode == KV_Modes::Section)
+        emit sectionPage_->signalShowSectionEditorTab();
+    else if (mode == KV_Modes::TerrainSection)
+        emit terrainPage_->signalShowSectionEditorTab();
+}
+
+bool SectionWidget::storeRows()
+{
+    const DigitalModelController* terrain = terrainController_->digitalModel();
+    if (sectionController_->isBuilding() || terrainController_->isBuilding() ||
+        (terrain && terrain->isLoading()))
+        return false;
+    reliefController_->saveRelief();
+    return true;
+}
+
+SectionWidgetRoll::SectionWidgetRoll(const KV_Modes& mode, IKelvoraController* controller,
+                                     SectionController* sectionController, QWidget* parent)
+    : QWidget(parent)
+{
+    auto* list = new SectionExcavationRoll(mode, controller, sectionController, this);
+    fixWidthOfSidePanel(list);
+    sectionController->setRollPanel(list);
+    auto* parameters = new SectionExcavationParamRoll(mode, controller, sectionController, this);
+    fixWidthOfSidePanel(parameters);
+    auto* tabs = new QTabWidget(this);
+    tabs->addTab(list, qt(kSectionTabCaption));
+    tabs->addTab(parameters, qt(kSectionParametersCaption));
+    (new QHBoxLayout(this))->addWidget(tabs);
+}
+
+} // namespace kv
+
+/// The section module. A failure to build it is reported here, and no widget is returned.
+extern "C" __attribute__((visibility("default"))) QWidget*
+createWidget(const kv::KV_Modes& mode, kv::IKelvoraController* controller, kv::ICreateWidget* factory)
+{
+    std::wstring message;
+    kv::SectionWidget* widget = nullptr;
+    try {
+        widget = new kv::SectionWidget(mode, controller, factory);
+        widget->showMaximized();
+    } catch (const kv::MException& error) {
+        message = error.getMessage();
+    } catch (...) {
+        message = kv::kModeInitError;
+    }
+    if (message.empty())
+        return widget;
+    delete widget;
+    kv::showCodedMessage(kv::KV_Modes::Section, message, nullptr, QMessageBox::Warning);
+    return nullptr;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "constants/codes.h"
+#include "model/host/observer.h"
+#include "ui/kv_widget.h"
+
+#include <memory>
+
+class QTabWidget;
+
+namespace kv {
+
+class ICreateWidget;
+class IKelvoraController;
+class SectionController;
+class SectionDmmController;
+class SectionModePage;
+class SectionReliefController;
+
+/// The section module: one tab a mode, the section without and with the terrain model. It owns the
+/// mode controllers and the relief controller, routes the main program's notifications to them
+/// and keeps the current module number on the page the user sees.
+///
+/// The longitudinal and cross profile tabs of projects of object type 2 are not offered yet.
+class SectionWidget : public KVWidget, public IMObserver
+{
+    Q_OBJECT
+
+public:
+    SectionWidget(const KV_Modes& mode, IKelvoraController* controller, ICreateWidget* factory);
+    ~SectionWidget() override;
+
+    /// Refreshes both section modes' plans.
+    void update() override;
+    /// The module number of the page shown now.
+    KV_Modes visibleMode() const;
+    QTabWidget* tabs() const { return tabs_; }
+
+private:
+    void buildTabs(const KV_Modes& mode, ICreateWidget* factory);
+    void connectHost();
+    void modeChanged(int index);
+    void settingsChanged();
+    void updateTabInfo();
+    void showEditorTab();
+    /// Stores what the module holds for the project; false while a build or a load runs, so that
+    /// the project is not closed under it.
+    bool storeRows();
+    SectionModePage* pageAt(int index) const;
+    /// Takes the pages down before the controllers whose widgets they hold.
+    void destroyPages();
+
+    IKelvoraController* controller_;
+    std::unique_ptr<SectionController> sectionController_;
+    std::unique_ptr<SectionDmmController> terrainController_;
+    std::unique_ptr<SectionReliefController> reliefController_;
+    QTabWidget* tabs_ = nullptr;
+    SectionModePage* sectionPage_ = nullptr;
+    SectionModePage* terrainPage_ = nullptr;
+};
+
+/// The side panel of the section page: the tabs "Разрез" and "Параметры разрезов".
+class SectionWidgetRoll : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SectionWidgetRoll(const KV_Modes& mode, IKelvoraController* controller,
+                      SectionController* sectionController, QWidget* parent);
+};
+
+} // namespace kv

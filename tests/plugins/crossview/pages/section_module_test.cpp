@@ -1,0 +1,500 @@
+// The section module in the real main window: its mode tabs and pages, the module number that
+// follows the page shown, boreholes picked on the plan with real clicks, the section list's
+// commands, the folding side panel of the terrain section, and the module's answers to the host.
+
+#include "app/main_controller.h"
+#include "app/main_window.h"
+#include "app/menu_state.h"
+#include "constants/settings_keys.h"
+#include "model/project/db_project.h"
+#include "plugins/intervals/support/interval_shell.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QOpenGLWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+#include <map>
+#include <memory>
+
+namespace kv::test {
+namespace {
+
+struct Borehole
+{
+    std::wstring name;
+    float x;
+    float y;
+    std::wstring z;
+};
+
+const std::vector<Borehole> kRow{
+    {L"1", 100, 200, L"120.5"}, {L"2", 120, 240, L"119.8"}, {L"3", 140, 220, L"118.2"}};
+
+/// Boreholes in a row with two layers each, the lower one of two elements.
+Ref<DBProject> siteInARow()
+{
+    auto project = makeRef<DBProject>();
+    project->setFileName(L"Участок.KVR");
+    project->setFolder(L"Участок");
+    for (const Borehole& borehole : kRow) {
+        PointRecord at;
+        at.x = QString::number(borehole.x).toStdWString();
+        at.y = QString::number(borehole.y).toStdWString();
+        at.z = borehole.z;
+        project->addPoint(borehole.name, PointEntry{ExcavationKind::Borehole, {at}});
+        project->addLithology({borehole.name, L"2.0"}, {L"1", L"Суглинок"});
+        project->addLithology({borehole.name, L"6.0"}, {borehole.name == L"2" ? L"3" : L"2", L"Песок"});
+    }
+    return project;
+}
+
+/// The same site with section 1 through all three boreholes.
+Ref<DBProject> siteWithASection()
+{
+    Ref<DBProject> project = siteInARow();
+    project->addSectionLine(L"Разрез: 1 - 1'", {{L"1", 1}, {L"2", 2}, {L"3", 3}});
+    project->addSectionLineParams(L"Разрез: 1 - 1'", {L"1", L"3", 0, 0, 120.5f, 118.2f});
+    return project;
+}
+
+QStringList tabTexts(const QTabWidget* tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
+}
+
+/// The section module opened from its menu entry over a project, and the user's hand on it.
+class SectionModule
+{
+public:
+    explicit SectionModule(const DBProject& project) : shell_(project)
+    {
+        main().action(MenuEntry::Section)->trigger();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(shell_.fixture().window()));
+        QTest::qWait(50); // the module window takes its place
+        widget_ = main().moduleWidget(KV_Modes::Section);
+        if (!widget_)
+            return;
+        modes_ = widget_->findChild<QTabWidget*>(QStringLiteral("sectionModes"));
+        QObject::connect(widget_, &KVWidget::signalShowStatusMessage, widget_,
+                         [this](const std::wstring& text) { status_ = QString::fromStdWString(text); });
+    }
+
+    bool opened() const { return widget_ && modes_; }
+    MainController& main() { return shell_.fixture().main(); }
+    KelvoraController& controller() { return shell_.fixture().controller(); }
+    IDBProject& project() { return *controller().getProject(); }
+    KVWidget* widget() const { return widget_; }
+    QTabWidget* modes() const { return modes_; }
+    KV_Modes mode() { return controller().getMode(); }
+
+    /// The page of the mode tab `index` and its inner tabs.
+    QWidget* modePage(int index) const { return modes_->widget(index); }
+    QTabWidget* pages(int index) const
+    {
+        return modePage(index)->findChild<QTabWidget*>(QStringLiteral("sectionPages"));
+    }
+    void showMode(int index) { modes_->tabBar()->setCurrentIndex(index), QApplication::processEvents(); }
+    void showPage(int mode, int page)
+    {
+        showMode(mode);
+        pages(mode)->tabBar()->setCurrentIndex(page);
+        QApplication::processEvents();
+    }
+
+    /// The control of type T captioned `caption` on the mode's page.
+    template <class T>
+    T* control(int mode, const QString& caption) const
+    {
+        for (T* candidate : modePage(mode)->findChildren<T*>())
+            if (candidate->text() == caption)
+                return candidate;
+        ADD_FAILURE() << "no control " << caption.toStdString();
+        return nullptr;
+    }
+    QPushButton* button(const QString& caption, int mode = 0) const
+    {
+        return control<QPushButton>(mode, caption);
+    }
+    void click(const QString& caption, int mode = 0)
+    {
+        QAbstractButton* target = button(caption, mode);
+        ASSERT_TRUE(target);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    QOpenGLWidget* plan(int mode = 0) const
+    {
+        return modePage(mode)->findChild<QOpenGLWidget*>(QStringLiteral("sectionPlan"));
+    }
+    QListView* sectionList(int mode = 0) const
+    {
+        for (QListView* view : modePage(mode)->findChildren<QListView*>())
+            if (view->inherits("kv::SectionListView"))
+                return view;
+        return nullptr;
+    }
+
+    /// The drawing point under the plan's pixel, as the canvas reports it in the status bar.
+    QPointF drawingPointAt(const QPoint& pixel)
+    {
+        movePointer(pixel);
+        const QStringList parts = status_.split(QStringLiteral(", "));
+        EXPECT_EQ(parts.size(), 2) << status_.toStdString();
+        return parts.size() == 2 ? QPointF(parts[0].toDouble(), parts[1].toDouble()) : QPointF();
+    }
+    /// A pointer move over the plan, as the window system hands it on (the test's pointer moves
+    /// arrive only once the pointer has entered the window).
+    void movePointer(const QPoint& pixel)
+    {
+        QMouseEvent move(QEvent::MouseMove, pixel, plan()->mapToGlobal(pixel), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(plan(), &move);
+        QApplication::processEvents();
+    }
+    /// The plan's pixel of a drawing point: the canvas draws without rotation, so two points fix it.
+    QPoint pixelOf(float x, float y)
+    {
+        const QPoint a(10, 10);
+        const QPoint b(plan()->width() - 10, plan()->height() - 10);
+        const QPointF pa = drawingPointAt(a);
+        const QPointF pb = drawingPointAt(b);
+        const double sx = (b.x() - a.x()) / (pb.x() - pa.x());
+        const double sy = (b.y() - a.y()) / (pb.y() - pa.y());
+        return {int(std::lround(a.x() + (x - pa.x()) * sx)), int(std::lround(a.y() + (y - pa.y()) * sy))};
+    }
+    /// Hovers over the borehole's symbol and clicks it, as the user picks it.
+    void pickBorehole(const Borehole& borehole)
+    {
+        const QPoint at = pixelOf(borehole.x, borehole.y);
+        movePointer(at);
+        QTest::mouseClick(plan(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    }
+    void clickSection(int row, int mode = 0)
+    {
+        QListView* list = sectionList(mode);
+        ASSERT_TRUE(list && list->model()->rowCount() > row);
+        const QRect item = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QApplication::processEvents();
+    }
+
+private:
+    IntervalShell shell_;
+    KVWidget* widget_ = nullptr;
+    QTabWidget* modes_ = nullptr;
+    QString status_;
+};
+
+/// Counts the sections handed to the editor; their interfaces are only declared here.
+class HandOverCounter : public QObject
+{
+    Q_OBJECT
+
+public:
+    bool listenTo(KVWidget* editor)
+    {
+        return connect(editor, QMetaMethod::fromSignal(&KVWidget::signalSetSectionCalcController), this,
+                       metaObject()->method(
+                           metaObject()->indexOfSlot("count(ISectionAnalysisReliefController*,"
+                                                     "IColumnCalcController*,ISectionCommonController*)")));
+    }
+
+    int calls = 0;
+    ISectionAnalysisReliefController* analysis = nullptr;
+    ISectionCommonController* common = nullptr;
+
+public slots:
+    void count(ISectionAnalysisReliefController* analysisValue, IColumnCalcController*,
+               ISectionCommonController* commonSection)
+    {
+        ++calls;
+        analysis = analysisValue;
+        common = commonSection;
+    }
+};
+
+/// The texts of the message boxes that show while `action` runs, each answered with `answer` or,
+/// without such a button, closed with its default.
+QStringList collectMessages(const std::function<void()>& action,
+                            QMessageBox::StandardButton answer = QMessageBox::Ok)
+{
+    QStringList texts;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&texts, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->text();
+        QAbstractButton* button = box->button(answer) ? box->button(answer) : box->defaultButton();
+        if (button)
+            button->click();
+        else
+            box->close();
+    });
+    timer.start();
+    action();
+    QApplication::processEvents();
+    return texts;
+}
+
+TEST(SectionModuleTest, OpensOnTheSectionModeWithOnlyTheCommandsThatNeedNoSection)
+{
+    SectionModule module(*siteInARow());
+    ASSERT_TRUE(module.opened()) << "the real section module is not loaded";
+
+    EXPECT_EQ(tabTexts(module.modes()), (QStringList{"Без использования ЦММ", "С использованием ЦММ"}));
+    EXPECT_EQ(tabTexts(module.pages(0)), (QStringList{"Выработки", "Рельеф", "Редактор"}));
+    EXPECT_EQ(tabTexts(module.pages(1)), (QStringList{"Выработки", "Редактор"}));
+    EXPECT_EQ(module.mode(), KV_Modes::Section);
+
+    const std::map<QString, bool> enabled{{"Добавить", true},  {"Просмотреть", false},
+                                          {"Удалить", false},  {"Удалить все", true},
+                                          {"Изменить", false}, {"Формировать", false}};
+    for (int mode : {0, 1})
+        for (const auto& [caption, on] : enabled)
+            EXPECT_EQ(module.button(caption, mode)->isEnabled(), on)
+                << caption.toStdString() << " in tab " << mode;
+    EXPECT_TRUE(module.control<QCheckBox>(0, "Все")->isEnabled());
+
+    // Scales and the relief interval open at their defaults; without a terrain model nothing loads.
+    for (QComboBox* box : module.modePage(0)->findChildren<QComboBox*>()) {
+        if (box->count() == 6) {
+            EXPECT_EQ(box->currentText(), QStringLiteral("100"));
+        }
+    }
+    bool intervalShown = false;
+    for (QComboBox* box : module.modePage(1)->findChildren<QComboBox*>())
+        if (box->count() == 8)
+            intervalShown = box->currentText() == QStringLiteral("1000");
+    EXPECT_TRUE(intervalShown);
+    QPushButton* load = module.button("Загрузить", 1);
+    EXPECT_TRUE(load && !load->isEnabled());
+    EXPECT_TRUE(module.control<QLabel>(0, "Формирование разрезов:  CAD"));
+
+    saveScreenshot(module.widget(), QStringLiteral("section_module"));
+    module.showPage(0, 1);
+    saveScreenshot(module.widget(), QStringLiteral("section_relief_page"));
+    module.showPage(1, 0);
+    saveScreenshot(module.widget(), QStringLiteral("section_terrain_page"));
+}
+
+TEST(SectionModuleTest, TheModuleNumberFollowsThePageShown)
+{
+    SectionModule module(*siteInARow());
+    ASSERT_TRUE(module.opened());
+    struct Step
+    {
+        int mode;
+        int page; // -1: only the mode tab changes
+        KV_Modes expected;
+    };
+    const Step steps[] = {
+        {0, 1, KV_Modes::Relief},        {1, -1, KV_Modes::TerrainSection},
+        {0, -1, KV_Modes::Relief}, // back on the mode tab whose relief page is still shown
+        {0, 0, KV_Modes::Section},       {0, 2, KV_Modes::SectionEditor},
+        {1, 1, KV_Modes::SectionEditor}, {1, 0, KV_Modes::TerrainSection},
+    };
+    for (const Step& step : steps) {
+        if (step.page < 0) {
+            module.showMode(step.mode);
+        } else {
+            module.showPage(step.mode, step.page);
+        }
+        EXPECT_EQ(module.mode(), step.expected) << "tab " << step.mode << ", page " << step.page;
+    }
+}
+
+TEST(SectionModuleTest, BoreholesPickedOnThePlanMakeASectionThatTheListOffers)
+{
+    SectionModule module(*siteInARow());
+    ASSERT_TRUE(module.opened());
+    for (const Borehole& borehole : {kRow[0], kRow[2], kRow[1]})
+        module.pickBorehole(borehole);
+    EXPECT_EQ(collectMessages([&module] { module.click("Добавить"); }), QStringList());
+
+    const std::wstring name = L"Разрез: 1 - 1'";
+    const SectionLineTable& lines = module.project().getSectionLines();
+    ASSERT_EQ(lines.count(name), 1u);
+    const std::vector<SectionPointRef> expected{{L"1", 1}, {L"3", 2}, {L"2", 3}};
+    EXPECT_EQ(lines.at(name), expected);
+    ASSERT_EQ(module.sectionList()->model()->rowCount(), 1);
+    EXPECT_EQ(module.sectionList()->model()->index(0, 0).data().toString(), QString::fromStdWString(name));
+
+    module.clickSection(0);
+    for (const char* caption : {"Удалить", "Изменить", "Просмотреть", "Формировать"})
+        EXPECT_TRUE(module.button(caption)->isEnabled()) << caption;
+    saveScreenshot(module.modePage(0), QStringLiteral("section_with_a_section"));
+
+    // Viewing leaves nothing else to do; ending it gives every command back.
+    module.click("Просмотреть");
+    for (const char* caption : {"Добавить", "Удалить", "Изменить", "Удалить все", "Формировать"})
+        EXPECT_FALSE(module.button(caption)->isEnabled()) << caption;
+    EXPECT_FALSE(module.control<QCheckBox>(0, "Все")->isEnabled());
+    saveScreenshot(module.modePage(0), QStringLiteral("section_viewed"));
+    module.click("Просмотреть");
+    for (const char* caption : {"Добавить", "Удалить", "Изменить", "Удалить все", "Формировать"})
+        EXPECT_TRUE(module.button(caption)->isEnabled()) << caption;
+
+    // "Все" alone decides whether "Формировать" is offered, until the next click on a section.
+    QCheckBox* all = module.control<QCheckBox>(0, "Все");
+    QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(5, all->height() / 2));
+    EXPECT_TRUE(module.button("Формировать")->isEnabled());
+    QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(5, all->height() / 2));
+    EXPECT_FALSE(module.button("Формировать")->isEnabled());
+    module.clickSection(0);
+    EXPECT_TRUE(module.button("Формировать")->isEnabled());
+}
+
+TEST(SectionModuleTest, ASectionBuiltForTheEditorIsHandedToTheEditorPage)
+{
+    testSettings().set(kIsSectionEditorActivated, true);
+    SectionModule module(*siteWithASection());
+    ASSERT_TRUE(module.opened());
+    EXPECT_TRUE(module.control<QLabel>(0, "Формирование разрезов:  Редактор"));
+    // The editor is an outside module: its stand-in here is a module widget of the host's tests.
+    QWidget* editorPage = module.pages(0)->widget(2);
+    KVWidget* editor = nullptr;
+    for (KVWidget* child : editorPage->findChildren<KVWidget*>())
+        if (child->property("probeMode").isValid())
+            editor = child;
+    ASSERT_TRUE(editor) << "the editor page holds no editor";
+    HandOverCounter handedOver;
+    ASSERT_TRUE(handedOver.listenTo(editor));
+
+    module.clickSection(0);
+    EXPECT_EQ(collectMessages([&module] { module.click("Формировать"); }), QStringList());
+    testSettings().set(kIsSectionEditorActivated, false);
+    EXPECT_EQ(handedOver.calls, 1);
+    EXPECT_TRUE(handedOver.analysis && handedOver.common);
+    EXPECT_EQ(module.pages(0)->currentIndex(), 2);
+    EXPECT_EQ(module.mode(), KV_Modes::SectionEditor);
+}
+
+TEST(SectionModuleTest, ASectionClickedInTheParameterListFillsTheGrid)
+{
+    SectionModule module(*siteWithASection());
+    ASSERT_TRUE(module.opened());
+    QTabWidget* sideTabs = nullptr;
+    for (QTabWidget* tabs : module.modePage(0)->findChildren<QTabWidget*>())
+        if (tabTexts(tabs) == QStringList{"Разрез", "Параметры разрезов"})
+            sideTabs = tabs;
+    ASSERT_TRUE(sideTabs);
+    sideTabs->tabBar()->setCurrentIndex(1);
+    QListView* list = nullptr;
+    for (QListView* view : sideTabs->widget(1)->findChildren<QListView*>())
+        if (view->inherits("kv::SectionListParamView"))
+            list = view;
+    auto* grid = sideTabs->widget(1)->findChild<QTreeView*>();
+    ASSERT_TRUE(list && grid);
+    ASSERT_EQ(list->model()->rowCount(), 1);
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 0)).center());
+    QApplication::processEvents();
+    const QAbstractItemModel* rows = grid->model();
+    const QModelIndex root = rows->index(0, 0);
+    EXPECT_EQ(rows->index(0, 1).data().toString(), QStringLiteral("Разрез: 1 - 1'"));
+    ASSERT_EQ(rows->rowCount(root), 2);
+    const QModelIndex first = rows->index(0, 0, root);
+    EXPECT_EQ(first.data().toString(), QStringLiteral("Первая скважина"));
+    EXPECT_EQ(rows->index(0, 1, root).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(rows->index(1, 1, root).data().toString(), QStringLiteral("3"));
+    EXPECT_EQ(rows->index(1, 1, first).data().toString(), QStringLiteral("120.50"));
+    saveScreenshot(module.modePage(0), QStringLiteral("section_parameters"));
+}
+
+TEST(SectionModuleTest, ALayerNameTypedIsStoredAtOnceInTheModesOwnField)
+{
+    SectionModule module(*siteInARow());
+    ASSERT_TRUE(module.opened());
+    const std::wstring before = module.project().getTerrainSectionLinesLayer();
+    QLineEdit* lines = nullptr;
+    for (QLineEdit* edit : module.modePage(0)->findChildren<QLineEdit*>())
+        if (edit->isVisible() && !edit->isReadOnly() &&
+            edit->text() == QString::fromStdWString(module.project().getSectionLinesLayer()))
+            lines = edit;
+    ASSERT_TRUE(lines);
+    lines->setFocus();
+    QTest::keyClick(lines, Qt::Key_End);
+    QTest::keyClick(lines, Qt::Key_1);
+    EXPECT_EQ(QString::fromStdWString(module.project().getSectionLinesLayer()), lines->text());
+    EXPECT_EQ(module.project().getTerrainSectionLinesLayer(), before);
+}
+
+TEST(SectionModuleTest, TheTerrainSidePanelFoldsAwayAndComesBackAsItWas)
+{
+    SectionModule module(*siteInARow());
+    ASSERT_TRUE(module.opened());
+    module.showPage(1, 0);
+    auto* dock = module.modePage(1)->findChild<QDockWidget*>(QStringLiteral("sectionSidePanel"));
+    ASSERT_TRUE(dock);
+    QWidget* panel = dock->widget();
+    ASSERT_TRUE(panel);
+    auto* fold = qobject_cast<QPushButton*>(dock->titleBarWidget()->findChild<QPushButton*>());
+    ASSERT_TRUE(fold);
+    const QStyle* style = fold->style();
+
+    QTest::mouseClick(fold, Qt::LeftButton);
+    EXPECT_EQ(dock->maximumWidth(), 45);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(fold->icon().pixmap(16).toImage(),
+              style->standardIcon(QStyle::SP_ArrowLeft).pixmap(16).toImage());
+    saveScreenshot(module.widget(), QStringLiteral("section_terrain_folded"));
+
+    QTest::mouseClick(fold, Qt::LeftButton);
+    EXPECT_EQ(dock->maximumWidth(), 500);
+    EXPECT_EQ(dock->widget(), panel);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(fold->icon().pixmap(16).toImage(),
+              style->standardIcon(QStyle::SP_ArrowRight).pixmap(16).toImage());
+}
+
+TEST(SectionModuleTest, TheModuleAnswersTheHostAndClosesWithTheProject)
+{
+    SectionModule module(*siteInARow());
+    ASSERT_TRUE(module.opened());
+    // The host may take the project away from this module: its rows are stored and it says so.
+    EXPECT_TRUE(module.main().updateModuleData(KV_Modes::Section));
+    const std::size_t observers = module.controller().observers().observers().size();
+
+    const QStringList messages = collectMessages(
+        [&module] {
+            module.main().action(MenuEntry::CloseProject)->trigger();
+            QApplication::processEvents();
+        },
+        QMessageBox::No);
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Сохранить текущий проект?")});
+    EXPECT_EQ(module.main().moduleWidget(KV_Modes::Section), nullptr);
+    EXPECT_LT(module.controller().observers().observers().size(), observers);
+    EXPECT_EQ(module.controller().getProject(), nullptr);
+    module.controller().notify(); // reaches no module that is gone
+}
+
+} // namespace
+} // namespace kv::test
+
+#include "section_module_test.moc"
