@@ -48,7 +48,8 @@ ColumnLayerBlock bendBelow(const ColumnLayerBlock& block, float upperY)
 
 bool isOnSegment(const SpacePoint& a, const SpacePoint& b, const SpacePoint& p)
 {
-    const double cross = (double(b.x) - a.x) * (double(p.y) - a.y) - (double(b.y) - a.y) * (double(p.x) - a.x);
+    const double cross =
+        (double(b.x) - a.x) * (double(p.y) - a.y) - (double(b.y) - a.y) * (double(p.x) - a.x);
     const double length = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
     if (std::fabs(cross) > kGeometryTolerance * std::max(length, 1.0))
         return false;
@@ -136,8 +137,9 @@ bool containsOwnPoints(const ColumnLayerBlock& block)
     const std::vector<SpacePoint> outline = buildOutline(block, block.second.x - block.first.x, false);
     const SpacePoint& tl = block.textTopLeft;
     const SpacePoint& br = block.textBottomRight;
-    return std::ranges::all_of(std::array<SpacePoint, 4>{tl, SpacePoint{br.x, tl.y, 0}, br, SpacePoint{tl.x, br.y, 0}},
-                               [&](const SpacePoint& corner) { return isInsideOrOn(outline, corner); });
+    return std::ranges::all_of(
+        std::array<SpacePoint, 4>{tl, SpacePoint{br.x, tl.y, 0}, br, SpacePoint{tl.x, br.y, 0}},
+        [&](const SpacePoint& corner) { return isInsideOrOn(outline, corner); });
 }
 
 ColumnLayerBlock insetEnds(const ColumnLayerBlock& block)

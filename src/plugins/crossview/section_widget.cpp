@@ -40,8 +40,7 @@ SectionWidget::SectionWidget(const KV_Modes& mode, IKelvoraController* controlle
     reliefController_->setOwnerWidget(this);
     sectionController_->setStatusWidget(this);
     terrainController_->setStatusWidget(this);
-    if (DigitalModelController* terrain = terrainController_->digitalModel())
-        terrain->setSectionWidget(this);
+    terrainController_->digitalModel()->setSectionWidget(this);
     try {
         buildTabs(mode, factory);
         connectHost();
@@ -155,9 +154,8 @@ void SectionWidget::showEditorTab()
 
 bool SectionWidget::storeRows()
 {
-    const DigitalModelController* terrain = terrainController_->digitalModel();
     if (sectionController_->isBuilding() || terrainController_->isBuilding() ||
-        (terrain && terrain->isLoading()))
+        terrainController_->digitalModel()->isLoading())
         return false;
     reliefController_->saveRelief();
     return true;

@@ -8,15 +8,13 @@
 #include "constants/section_texts.h"
 #include "constants/settings_keys.h"
 #include "geology/section/section_builders.h"
-#include "geology/soil_naming.h"
 #include "geology/terrain/terrain_relief.h"
 #include "model/host/ikelvora_controller.h"
 #include "model/host/isettings.h"
 #include "model/project/idb_project.h"
 #include "platform/numbers.h"
 #include "plugins/crossview/modes/change_section_dialog.h"
-#include "plugins/crossview/modes/command_input_lock.h"
-#include "plugins/crossview/modes/soil_codes.h"
+#include "plugins/crossview/terrain/input_gate.h"
 #include "ui/canvas/sketch_renderer.h"
 #include "ui/coded_message.h"
 #include "ui/kv_widget.h"
@@ -86,16 +84,6 @@ std::wstring sectionFullName(const std::wstring& shortName)
     return kSectionPrefix + shortName + L" - " + shortName + L"'";
 }
 
-std::wstring sectionShortName(const std::wstring& rowText)
-{
-    std::wstring last =
-        rowText.substr(rowText.find_last_of(L' ') == std::wstring::npos ? 0 : rowText.find_last_of(L' ') + 1);
-    while (!last.empty() && last.back() == L'\'')
-        last.pop_back();
-    const std::size_t apostrophe = last.find_last_of(L'\'');
-    return apostrophe == std::wstring::npos ? last : last.substr(apostrophe + 1);
-}
-
 std::optional<int> leadingNumber(const std::wstring& text)
 {
     if (text.empty() || !std::iswdigit(text.front()))
@@ -116,6 +104,7 @@ struct SectionCommonController::EditorSection
     std::wstring name;
     std::unique_ptr<BoreholeLogs> logs;
     std::unique_ptr<SectionCalculation> calc;
+    std::unique_ptr<ColumnCalcController> columns;
 };
 
 SectionCommonController::SectionCommonController(IKelvoraController* controller, const KV_Modes& mode)
@@ -123,7 +112,10 @@ SectionCommonController::SectionCommonController(IKelvoraController* controller,
       CommonController(static_cast<CentralControllerContext*>(this)), RollCommonController(controller),
       controller_(controller), settings_(controller ? controller->getSettings() : nullptr), mode_(mode),
       dispatcher_(makeSectionDispatcher()), sectionId_(newId())
-{}
+{
+    if (getProject() && settings_)
+        ground_ = std::make_unique<GroundController>(*getProject(), *settings_);
+}
 
 SectionCommonController::~SectionCommonController() = default;
 
@@ -186,46 +178,56 @@ void SectionCommonController::onAddSection()
 
 void SectionCommonController::addSection()
 {
-    if (getPickPath()->empty()) {
-        showWarning(kChooseExcavationsMessage, mode_);
-        return;
-    }
     try {
-        int greatest = 0;
-        bool numbered = lines().empty();
-        for (const auto& entry : lines())
-            if (const std::optional<int> number = sectionNumberOf(entry.first)) {
-                greatest = numbered ? std::max(greatest, *number) : *number;
-                numbered = true;
-            }
-        const int number = numbered ? greatest + 1 : 0;
-        const std::wstring name = sectionFullName(std::to_wstring(number));
-        if (lines().count(name))
-            throw MException(kSectionNameExistsMessage);
-
-        SectionPoints points;
-        for (const PickEntry& entry : *getPickPath())
-            points.push_back({entry.pointName, int(points.size()) + 1});
-        const SectionLineParams ends{points.front().excavation,
-                                     points.back().excavation,
-                                     0,
-                                     0,
-                                     readFloatOr(getPointZText(points.front().excavation), 0),
-                                     readFloatOr(getPointZText(points.back().excavation), 0)};
-        if (terrainTables()) {
-            getProject()->addTerrainSectionLine(name, points);
-            getProject()->addTerrainSectionLineParams(name, ends);
-        } else {
-            getProject()->addSectionLine(name, points);
-            getProject()->addSectionLineParams(name, ends);
-        }
-        refreshSectionModel();
-        clearSectionModel();
-        clearPickPath();
+        if (getPickPath()->empty())
+            showWarning(kChooseExcavationsMessage, mode_);
+        else
+            storeSectionOfPickPath();
     } catch (const MException& e) {
         clearPickPath();
         showWarning(e.getMessage(), KV_Modes::Section);
+        return;
+    } catch (...) {
     }
+    clearPickPath();
+}
+
+namespace {
+
+/// One above the greatest number of the stored sections, 1 when there is none; 0 when no stored
+/// name carries a number.
+int nextSectionNumber(const SectionLineTable& lines)
+{
+    std::optional<int> greatest = lines.empty() ? std::optional<int>(0) : std::nullopt;
+    for (const auto& entry : lines)
+        if (const std::optional<int> number = sectionNumberOf(entry.first))
+            greatest = std::max(greatest.value_or(*number), *number);
+    return greatest ? *greatest + 1 : 0;
+}
+
+} // namespace
+
+void SectionCommonController::storeSectionOfPickPath()
+{
+    const std::wstring name = sectionFullName(std::to_wstring(nextSectionNumber(lines())));
+    if (lines().count(name))
+        throw MException(kSectionNameExistsMessage);
+    SectionPoints points;
+    for (const PickEntry& entry : *getPickPath())
+        points.push_back({entry.pointName, int(points.size()) + 1});
+    const std::wstring& first = points.front().excavation;
+    const std::wstring& last = points.back().excavation;
+    const SectionLineParams ends{
+        first, last, 0, 0, readFloatOr(getPointZText(first), 0), readFloatOr(getPointZText(last), 0)};
+    if (terrainTables()) {
+        getProject()->addTerrainSectionLine(name, points);
+        getProject()->addTerrainSectionLineParams(name, ends);
+    } else {
+        getProject()->addSectionLine(name, points);
+        getProject()->addSectionLineParams(name, ends);
+    }
+    refreshSectionModel();
+    clearSectionModel();
 }
 
 void SectionCommonController::changeSectionName()
@@ -258,6 +260,7 @@ void SectionCommonController::setCurrentSectionText(const std::wstring& text)
         }
     } catch (const MException& e) {
         showCodedMessage(KV_Modes::Section, e.getMessage(), ownerWidget_, QMessageBox::Warning);
+    } catch (...) {
     }
 }
 
@@ -634,7 +637,7 @@ void SectionCommonController::buildSections()
         return;
     building_ = true;
     {
-        const CommandInputLock lock({reliefBox_});
+        const InputGate gate(reliefBox_);
         settings_ && settings_->get(kIsSectionEditorActivated) ? openInSectionEditor() : buildDrawing();
     }
     building_ = false;
@@ -651,6 +654,11 @@ bool SectionCommonController::runGuarded(const std::function<void()>& command)
         showWarning(kSectionCalcError, KV_Modes::Section);
     }
     return false;
+}
+
+std::unique_ptr<ColumnCalcController> SectionCommonController::makeColumns() const
+{
+    return std::make_unique<ColumnCalcController>(*getProject(), *settings_, mode_);
 }
 
 std::unique_ptr<SectionCalculation> SectionCommonController::makeCalculation(const BoreholeLogs& logs) const
@@ -671,9 +679,11 @@ void SectionCommonController::buildDrawing()
         logs_ = std::make_unique<ProjectBoreholeLogs>(*getProject(), getReportLanguage());
         calc_ = makeCalculation(*logs_);
         calc_->calcSection(names);
+        columns_ = makeColumns();
+        columns_->calcColumnList(names);
     });
     if (calculated)
-        generateDrawing(*calc_, nullptr);
+        generateDrawing(*calc_, columns_.get());
 }
 
 SectionCommonController::EditorSection& SectionCommonController::editorSectionFor(const std::wstring& name)
@@ -685,6 +695,7 @@ SectionCommonController::EditorSection& SectionCommonController::editorSectionFo
     section.name = name;
     section.logs = std::make_unique<ProjectBoreholeLogs>(*getProject(), getReportLanguage());
     section.calc = makeCalculation(*section.logs);
+    section.columns = makeColumns();
     return section;
 }
 
@@ -703,8 +714,10 @@ void SectionCommonController::openInSectionEditor()
             section.calc->setHorizontalScale(horizontalScale_);
             section.calc->calcSectionByName(name);
             section.calc->lowerToRulerBottom();
+            section.columns->calcColumn(name);
             if (editorWidget_)
-                emit editorWidget_->signalSetSectionCalcController(section.calc.get(), nullptr, this);
+                emit editorWidget_->signalSetSectionCalcController(section.calc.get(), section.columns.get(),
+                                                                   this);
             if (ownerWidget_)
                 emit ownerWidget_->signalShowSectionEditorTab();
         }
@@ -791,7 +804,7 @@ std::map<std::wstring, int> SectionCommonController::collectIgeSoilCodes()
         splash->showMessage(kSoilTypePerIgeWaitMessage, Qt::AlignCenter, Qt::black);
         QCoreApplication::processEvents();
     };
-    return collectSoilCodes(*getProject(), announce);
+    return makeColumns()->buildSoilTypeMap(announce);
 }
 
 std::vector<std::wstring> SectionCommonController::getSoilCodeNames() const
@@ -804,7 +817,7 @@ std::vector<std::wstring> SectionCommonController::getSoilCodeNames() const
 
 std::wstring SectionCommonController::getGroundName(const std::wstring& ige)
 {
-    return soilTypeName(determineIgeSoilType(*getProject(), ige), getReportLanguage());
+    return ground_ ? ground_->getGroundName(ige) : std::wstring();
 }
 
 } // namespace kv

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "geology/columns/column_calc_controller.h"
+#include "geology/columns/ground_controller.h"
 #include "geology/common_controller.h"
 #include "geology/section/section_calculation.h"
+#include "geology/terrain/terrain_relief.h"
 #include "model/project/project_records.h"
+#include "plugins/sheets/section/section_builder.h"
 #include "ui/common_table_controller.h"
 #include "ui/excavations/excavation_model_controller.h"
 #include "ui/property_grid/property_grid_controller.h"
@@ -27,11 +31,9 @@ class QToolBar;
 
 namespace kv {
 
-class ColumnCalcController;
 class IKelvoraController;
 class ISettings;
 class KVWidget;
-struct TerrainRelief;
 
 /// What the section editor asks of the mode that handed it a section.
 struct ISectionCommonController
@@ -47,8 +49,6 @@ struct ISectionCommonController
 
 /// The full name of the section numbered by `shortName`.
 std::wstring sectionFullName(const std::wstring& shortName);
-/// The number of a list row's text: the last piece after a blank, less its apostrophe.
-std::wstring sectionShortName(const std::wstring& rowText);
 /// The leading digits of `text` as a number; none when it does not start with a digit.
 std::optional<int> leadingNumber(const std::wstring& text);
 /// The section number of a full name; none when its last piece does not start with a digit.
@@ -234,13 +234,15 @@ private:
     const SectionLineParamsTable& params() const;
     void storeParams(const SectionLineParamsTable& params);
     std::vector<std::wstring> chosenSections() const;
-    void renameEntry(const std::wstring& newName);
+    /// Stores the pick path as the next section; throws MException when its name is taken.
+    void storeSectionOfPickPath();
     void fillListModel(QStandardItemModel& model, const std::vector<std::wstring>& names);
     void readReliefOfSections(const std::vector<std::wstring>& names);
     void setReliefProgressShown(bool shown);
     void updateSoilCodes();
     SectionScales scales() const { return {verticalScale_, horizontalScale_}; }
     std::unique_ptr<SectionCalculation> makeCalculation(const BoreholeLogs& logs) const;
+    std::unique_ptr<ColumnCalcController> makeColumns() const;
     EditorSection& editorSectionFor(const std::wstring& name);
     /// Runs a step of a command; shows its failure and answers false.
     bool runGuarded(const std::function<void()>& command);
@@ -254,6 +256,8 @@ private:
     LayerCaseDispatcher dispatcher_;
     std::unique_ptr<BoreholeLogs> logs_;
     std::unique_ptr<SectionCalculation> calc_;
+    std::unique_ptr<ColumnCalcController> columns_;
+    std::unique_ptr<GroundController> ground_;
     std::list<EditorSection> editorSections_;
     int verticalScale_ = 0;
     int horizontalScale_ = 0;

@@ -8,9 +8,13 @@
 #include "model/host/ikelvora_controller.h"
 #include "model/host/isettings.h"
 #include "model/project/idb_project.h"
+#include "plugins/crossview/modes/status_sheet_progress.h"
+#include "plugins/crossview/terrain/digital_model_controller.h"
 #include "ui/coded_message.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +22,8 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QWheelEvent>
+
+#include <fstream>
 
 namespace kv {
 
@@ -164,7 +170,41 @@ PropertyGridItemList SectionController::makeParameterItems()
     return roots;
 }
 
-void SectionController::generateDrawing(SectionCalculation& /*calc*/, ColumnCalcController* /*columns*/) {}
+void SectionController::generateDrawing(SectionCalculation& calc, ColumnCalcController* columns)
+{
+    const bool logging = getSettings()->get(kIsLog);
+    std::ofstream log;
+    // A log that cannot be opened is not reported: the drawing is written without it.
+    if (logging)
+        log.open(QDir(QCoreApplication::applicationDirPath()).filePath(toQ(kOleLogFileName)).toStdString(),
+                 std::ios::out | std::ios::trunc);
+    std::wstring message;
+    try {
+        StatusSheetProgress progress(statusPanel_, rollPanel_, mainPanel_);
+        SectionDrawingInput input;
+        input.mode = traits_.mode;
+        input.project = project_;
+        input.settings = getSettings();
+        input.calc = &calc;
+        input.columns = columns;
+        input.glyphMetrics = getGlyphMetrics();
+        input.layers = {getLineLayerName(), getHatchLayerName(), getTextLayerName(), getGraphLayerName(),
+                        getOneLevelFlag()};
+        input.nameCodeMap = &getSoilCodes();
+        input.progress = &progress;
+        input.messageParent = getWidget();
+        input.oleLog = log.is_open() ? &log : nullptr;
+        SectionBuilder builder(std::move(input));
+        builder.writeSection();
+    } catch (const MException& e) {
+        message = e.getMessage();
+    } catch (...) {
+        message = kDrawingUnknownError;
+    }
+    log.close();
+    if (!message.empty())
+        showCodedMessage(traits_.mode, message, getWidget(), QMessageBox::Warning);
+}
 
 void SectionController::setCurrentName(const QString& name)
 {
@@ -266,30 +306,50 @@ void SectionController::applyBackground()
 // ---- the section on the terrain model ----
 
 SectionDmmController::SectionDmmController(IKelvoraController* controller)
-    : SectionController(controller, kTerrainSectionModeTraits)
+    : SectionController(controller, kTerrainSectionModeTraits),
+      terrain_(std::make_unique<DigitalModelController>(KV_Modes::TerrainSection, this, controller))
 {}
 
-SectionDmmController::~SectionDmmController() = default;
+SectionDmmController::~SectionDmmController()
+{
+    // The terrain's display lists go while the canvas can still make its context current.
+    if (QOpenGLWidget* canvas = getWidget()) {
+        canvas->makeCurrent();
+        terrain_->releaseDisplayLists();
+        canvas->doneCurrent();
+    }
+}
+
+void SectionDmmController::fitView()
+{
+    SectionController::fitView();
+}
 
 void SectionDmmController::drawScene()
 {
+    terrain_->drawModel(*this);
+    if (reliefShown_)
+        terrain_->drawOverlay(*this);
     SectionController::drawScene();
 }
 
 void SectionDmmController::refresh(int fit)
 {
-    rebuildAndFit(PlaneRect{}, fit != 0);
+    rebuildAndFit(terrain_->calcModelExtents(fit != 0), fit != 0);
     rebuildGrid();
 }
 
 void SectionDmmController::setCanvasWidget(QOpenGLWidget* widget)
 {
     SectionController::setCanvasWidget(widget);
+    terrain_->setCanvas(widget);
 }
 
 void SectionDmmController::initializeGL()
 {
     SectionController::initializeGL();
+    terrain_->setFontListBase(getFontListBase());
+    terrain_->setOwnerData(getGlyphMetrics());
 }
 
 void SectionDmmController::setReliefShown(bool shown)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/crossview/modes/section_common_controller.h"
+#include "plugins/crossview/terrain/digital_model_controller.h"
 
 #include <QList>
 #include <QPoint>
@@ -14,8 +15,6 @@ class QToolBar;
 class QWheelEvent;
 
 namespace kv {
-
-class DigitalModelController;
 
 /// Where the two section modes keep their plan's view in the project, and how they differ.
 struct SectionModeTraits
@@ -109,26 +108,27 @@ private:
 
 /// The section on the digital terrain model (mode 13): the terrain model drawn under the plan, its
 /// planes on demand ("Показать рельеф"), and the plan fitted to the model.
-class SectionDmmController : public SectionController
+class SectionDmmController : public SectionController, public DigitalModelOwner
 {
 public:
     explicit SectionDmmController(IKelvoraController* controller);
     ~SectionDmmController() override;
 
+    void fitView() override;
     void drawScene() override;
     void refresh(int fit) override;
     void setCanvasWidget(QOpenGLWidget* widget) override;
     void initializeGL() override;
     void setReliefShown(bool shown);
     bool isReliefShown() const { return reliefShown_; }
-    /// The terrain-model part; null until the terrain part exists.
-    DigitalModelController* digitalModel() const { return terrain_; }
+    /// The terrain model under the plan, with its loading.
+    DigitalModelController* digitalModel() const { return terrain_.get(); }
 
 protected:
     QList<QAction*> makeModeActions(QObject* parent) override;
 
 private:
-    DigitalModelController* terrain_ = nullptr;
+    std::unique_ptr<DigitalModelController> terrain_;
     QAction* reliefAction_ = nullptr;
     bool reliefShown_ = false;
 };

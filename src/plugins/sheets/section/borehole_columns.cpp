@@ -84,12 +84,14 @@ void writeWaterMark(SectionSheet& sheet, const WaterMark& mark, double mouth, co
     const std::wstring& lines = sheet.layers().linesLayer();
     const float x = mark.point.x;
     const float y = mark.point.y;
-    sheet.cad.addSolid({{x + 1.5f, y + 1.5f, 0}, {x + 3, y, 0}, {x + 4.5f, y + 1.5f, 0}, {x + 4.5f, y + 1.5f, 0}},
-                       colour, lines);
+    sheet.cad.addSolid(
+        {{x + 1.5f, y + 1.5f, 0}, {x + 3, y, 0}, {x + 4.5f, y + 1.5f, 0}, {x + 4.5f, y + 1.5f, 0}}, colour,
+        lines);
     sheet.cad.addColouredLine({x + 3, y + 1.5f, 0}, {x + 3, y + 2.5f, 0}, colour, lines);
     sheet.cad.addColouredLine({x + 5.5f, y, 0}, {x + 13, y, 0}, colour, lines);
     const auto writeText = [&](const std::wstring& text, float dx, float dy, const std::wstring& layer) {
-        sheet.cad.addMText(text, {x + dx, y + dy, 0}, 15, kTextHeight, false, colour, kCadCipherStyleName, layer);
+        sheet.cad.addMText(text, {x + dx, y + dy, 0}, 15, kTextHeight, false, colour, kCadCipherStyleName,
+                           layer);
     };
     writeText(mark.depthText, 7.5f, 2, sheet.layers().textLayer());
     // The elevation and the date stand on the lines layer, as drawings have always had them.
@@ -145,8 +147,8 @@ void writeSampleMark(SectionSheet& sheet, SampleKind kind, int number, const Spa
         break;
     }
     if (isOn(sheet, kIsNumberTestsSection))
-        sheet.cad.addMText(std::to_wstring(number), {x + 7.5f, y + 1.5f, 0}, 10, kTextHeight, false, kNoColour,
-                           kCadCipherStyleName, sheet.layers().textLayer());
+        sheet.cad.addMText(std::to_wstring(number), {x + 7.5f, y + 1.5f, 0}, 10, kTextHeight, false,
+                           kNoColour, kCadCipherStyleName, sheet.layers().textLayer());
 }
 
 void writeWaterLevels(SectionSheet& sheet, const SectionCalcResult& result)

@@ -54,8 +54,8 @@ void drawHeaderCell(SectionSheet& sheet, const IgkCell& cell)
 {
     const std::wstring& texts = sheet.layers().textLayer();
     sheet.cad.addRectangle(cell.rect, L"");
-    sheet.cad.addMText(cell.text, centreOf(cell.rect), cell.rect.getWidth(), kHeaderTitleHeight, false, kNoColour,
-                       L"", texts);
+    sheet.cad.addMText(cell.text, centreOf(cell.rect), cell.rect.getWidth(), kHeaderTitleHeight, false,
+                       kNoColour, L"", texts);
     const auto* header = dynamic_cast<const IgkCommonHeaderCell*>(&cell);
     if (!header)
         return;
@@ -73,8 +73,8 @@ void drawSoilCell(SectionSheet& sheet, const IgkCell& cell)
         sheet.cad.addPolyline(buildOutline(entry.block, kSoilCellWidth, true), kNoColour, 0, false,
                               sheet.layers().linesLayer());
         if (!entry.text.empty())
-            sheet.cad.addMText(entry.text, entry.block.textPoint, kSoilTextWriteWidth, kColumnTextHeight, false,
-                               kNoColour, L"", sheet.layers().textLayer());
+            sheet.cad.addMText(entry.text, entry.block.textPoint, kSoilTextWriteWidth, kColumnTextHeight,
+                               false, kNoColour, L"", sheet.layers().textLayer());
     }
 }
 

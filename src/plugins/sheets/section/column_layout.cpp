@@ -73,14 +73,14 @@ std::list<float> coordinates(const std::vector<SheetBox>& boxes, float SpacePoin
 
 SpacePoint getTopLeftCorner(const std::vector<SheetBox>& boxes)
 {
-    return {getListMinimum(coordinates(boxes, &SpacePoint::x)), getListMaximum(coordinates(boxes, &SpacePoint::y)),
-            0};
+    return {getListMinimum(coordinates(boxes, &SpacePoint::x)),
+            getListMaximum(coordinates(boxes, &SpacePoint::y)), 0};
 }
 
 SpacePoint getBottomRightCorner(const std::vector<SheetBox>& boxes)
 {
-    return {getListMaximum(coordinates(boxes, &SpacePoint::x)), getListMinimum(coordinates(boxes, &SpacePoint::y)),
-            0};
+    return {getListMaximum(coordinates(boxes, &SpacePoint::x)),
+            getListMinimum(coordinates(boxes, &SpacePoint::y)), 0};
 }
 
 SheetBox measureIndexTexts(SectionSheet& sheet, const ColumnLayerItem& item, float height, bool translate)
@@ -91,10 +91,11 @@ SheetBox measureIndexTexts(SectionSheet& sheet, const ColumnLayerItem& item, flo
             continue;
         const auto anchor = item.anchors.find(number);
         const auto rect = item.rects.find(number);
-        boxes.push_back(sheet.cad.addMeasuredMText(
-            translate ? translateCharacters(text) : text, anchor == item.anchors.end() ? SpacePoint{} : anchor->second,
-            rect == item.rects.end() ? 0.f : rect->second.getWidth(), height,
-            translate ? kCadStyleKVIndexName : std::wstring{}));
+        boxes.push_back(
+            sheet.cad.addMeasuredMText(translate ? translateCharacters(text) : text,
+                                       anchor == item.anchors.end() ? SpacePoint{} : anchor->second,
+                                       rect == item.rects.end() ? 0.f : rect->second.getWidth(), height,
+                                       translate ? kCadStyleKVIndexName : std::wstring{}));
     }
     return {getTopLeftCorner(boxes), getBottomRightCorner(boxes)};
 }
@@ -139,9 +140,10 @@ std::vector<SoilEntry> layoutSoilEntries(SectionSheet& sheet, const std::vector<
         ColumnLayerBlock& block = entry.block;
         const SpacePoint measureAt{(block.first.x + block.second.x) / 2, block.first.y - kSoilTextDrop, 0};
         // An empty text has no box, and its block keeps its shape.
-        setTextBox(block, entry.text.empty() ? SheetBox{}
-                                             : sheet.cad.addMeasuredMText(entry.text, measureAt,
-                                                                          kSoilTextMeasureWidth, kColumnTextHeight));
+        setTextBox(block, entry.text.empty()
+                              ? SheetBox{}
+                              : sheet.cad.addMeasuredMText(entry.text, measureAt, kSoilTextMeasureWidth,
+                                                           kColumnTextHeight));
         const ColumnLayerBlock* previous = i == 0 ? nullptr : &laid[i - 1].block;
         block = insetUnder(previous, adoptNeighbourPoints(previous ? *previous : block, block));
         entry = copyBlockCentred(entry);

@@ -38,7 +38,8 @@ ColumnLayerItem copyItemCentred(const ColumnLayerItem& item);
 
 /// The index items laid out from top to bottom; an item whose texts fit in its block keeps their
 /// place below the upper line, any other makes room for them and has them centred.
-std::vector<ColumnLayerItem> layoutIndexBlocks(SectionSheet& sheet, const std::vector<ColumnLayerItem>& items);
+std::vector<ColumnLayerItem> layoutIndexBlocks(SectionSheet& sheet,
+                                               const std::vector<ColumnLayerItem>& items);
 /// The soil entries laid out from top to bottom, each making room for its text and having it
 /// centred.
 std::vector<SoilEntry> layoutSoilEntries(SectionSheet& sheet, const std::vector<SoilEntry>& entries);

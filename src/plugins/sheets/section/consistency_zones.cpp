@@ -22,10 +22,12 @@ void writeZone(SectionSheet& sheet, const ConsistencyCell& zone)
         sheet.cad.addLine(middle(zone.topEdge), middle(zone.bottomEdge), layer);
         return;
     }
+    // The ring P0, P1, P3, P2; the writer closes it, so P0 is not repeated, which would add a
+    // boundary loop of zero length.
     const auto flat = [](const SpacePoint& p) { return SpacePoint{p.x, p.y, 0}; };
-    sheet.cad.addHatchWithAngle({flat(zone.topEdge[0]), flat(zone.topEdge[1]), flat(zone.bottomEdge[1]),
-                                 flat(zone.bottomEdge[0]), flat(zone.topEdge[0])},
-                                zone.code, layer);
+    sheet.cad.addHatchWithAngle(
+        {flat(zone.topEdge[0]), flat(zone.topEdge[1]), flat(zone.bottomEdge[1]), flat(zone.bottomEdge[0])},
+        zone.code, layer);
 }
 
 } // namespace

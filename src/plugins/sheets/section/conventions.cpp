@@ -76,9 +76,10 @@ void writeIndexCell(SectionSheet& sheet, const KVIndexCell& cell)
                 continue;
             const auto anchor = item.anchors.find(number);
             const auto rect = item.rects.find(number);
-            sheet.cad.addMText(translateCharacters(text), anchor == item.anchors.end() ? SpacePoint{} : anchor->second,
-                               rect == item.rects.end() ? 0.f : rect->second.getWidth(), kColumnTextHeight, false,
-                               kNoColour, kCadStyleKVIndexName, sheet.layers().textLayer());
+            sheet.cad.addMText(translateCharacters(text),
+                               anchor == item.anchors.end() ? SpacePoint{} : anchor->second,
+                               rect == item.rects.end() ? 0.f : rect->second.getWidth(), kColumnTextHeight,
+                               false, kNoColour, kCadStyleKVIndexName, sheet.layers().textLayer());
         }
     }
 }
@@ -97,7 +98,8 @@ void writeConventions(SectionSheet& sheet, const std::wstring& sectionName, cons
     const auto rows = float(columns->calcColumns(columns->getSectionIgeNames(sectionName)).size());
     const float rowHeight = float(sheet.input.settings->get(kConventionsCellHeightSection));
     const SpacePoint windowFirst{place.x - kWindowSideMargin, top - kWindowTopDrop, 0};
-    const SpacePoint windowSecond{place.x + width + kWindowSideMargin, place.y - rowHeight * rows - kWindowBelowRows, 0};
+    const SpacePoint windowSecond{place.x + width + kWindowSideMargin,
+                                  place.y - rowHeight * rows - kWindowBelowRows, 0};
     const SpacePoint bandFirst{right - width - kBandRightMargin, top - kBandTopDrop, 0};
     const SpacePoint bandSecond{right, bottom, 0};
 
@@ -127,7 +129,8 @@ void writeConventions(SectionSheet& sheet, const std::wstring& sectionName, cons
     }
     sheet.cad.update();
     sheet.cad.zoomAll();
-    sheet.cad.moveEntitiesFrom(firstEntity, middleOf(windowFirst, windowSecond), middleOf(bandFirst, bandSecond));
+    sheet.cad.moveEntitiesFrom(firstEntity, middleOf(windowFirst, windowSecond),
+                               middleOf(bandFirst, bandSecond));
 }
 
 } // namespace kv

@@ -18,7 +18,7 @@ struct StaticGraphAxis
 {
     SpacePoint start;
     SpacePoint end;
-    SpacePoint anchor;              // where the caption stands
+    SpacePoint anchor;             // where the caption stands
     std::vector<SpacePoint> arrow; // the filled arrow head
     std::wstring caption;
     std::map<std::wstring, SpacePoint> labels; // the scale values along the axis

@@ -6,8 +6,8 @@
 #include "constants/backgrounds.h"
 #include "constants/cad_codes.h"
 #include "constants/settings_keys.h"
-#include "geology/section/column_pair.h"
 #include "geology/columns/column_cells.h"
+#include "geology/section/column_pair.h"
 #include "model/entities/gl_arc.h"
 #include "model/entities/gl_line.h"
 #include "model/host/isettings.h"
@@ -69,7 +69,8 @@ Ref<GLObjectDB> frameLine(const SpacePoint& start, const SpacePoint& end)
 
 Ref<GLObjectDB> frameCircle(const SpacePoint& centre, float diameter, std::vector<SpacePoint> points)
 {
-    return makeRef<GLCircleDB>(newId(), centre, std::move(points), diameter, CircleFill::Ring, kNoColour, Id{});
+    return makeRef<GLCircleDB>(newId(), centre, std::move(points), diameter, CircleFill::Ring, kNoColour,
+                               Id{});
 }
 
 /// The four corners of the frame around a measured box, clockwise from the upper left.
@@ -95,8 +96,8 @@ FrameRecords frameAround(SectionSheet& sheet, const std::wstring& text, const Sp
         records.push_back(frameCircle(centre, box.lowerRight.x - box.upperLeft.x + 1, std::move(corners)));
         return records;
     }
-    return {frameLine(corners[0], corners[1]), frameLine(corners[1], corners[2]), frameLine(corners[2], corners[3]),
-            frameLine(corners[0], corners[3])};
+    return {frameLine(corners[0], corners[1]), frameLine(corners[1], corners[2]),
+            frameLine(corners[2], corners[3]), frameLine(corners[0], corners[3])};
 }
 
 /// The small circle of a hatch letter, as wide as "W" measured at `position`.
@@ -187,8 +188,8 @@ FrameRecords buildIndexTextFrame(SectionSheet& sheet, IndexTextLabel& label)
                                   : SpacePoint{(label.towardsFirst.x + label.towardsSecond.x) * 0.5f,
                                                (label.towardsFirst.y + label.towardsSecond.y) * 0.5f,
                                                (label.towardsFirst.z + label.towardsSecond.z) * 0.5f};
-    label.letterPoint = {p.x - (p.x - target.x) * kLetterCircleLean, p.y - (p.y - target.y) * kLetterCircleLean,
-                         0};
+    label.letterPoint = {p.x - (p.x - target.x) * kLetterCircleLean,
+                         p.y - (p.y - target.y) * kLetterCircleLean, 0};
     records.push_back(letterCircle(sheet, p, label.letterPoint));
     return records;
 }

@@ -102,7 +102,8 @@ BodyRecords recordsOf(const LayerCase& body)
         records.contactLines.emplace_back(records.add(line.from, line.to), line.onColumn);
     if (body.lines.empty()) {
         for (std::size_t i = 0; i < body.contour.size(); ++i)
-            records.contour.push_back(records.add(body.contour[i], body.contour[(i + 1) % body.contour.size()]));
+            records.contour.push_back(
+                records.add(body.contour[i], body.contour[(i + 1) % body.contour.size()]));
     }
     return records;
 }
@@ -110,7 +111,8 @@ BodyRecords recordsOf(const LayerCase& body)
 /// The point the letter's circle leans towards: the middles of the body's left and right boundary.
 SpacePoint middleOf(const CornerPair& edge)
 {
-    return {(edge.first.point.x + edge.second.point.x) * 0.5f, (edge.first.point.y + edge.second.point.y) * 0.5f,
+    return {(edge.first.point.x + edge.second.point.x) * 0.5f,
+            (edge.first.point.y + edge.second.point.y) * 0.5f,
             (edge.first.point.z + edge.second.point.z) * 0.5f};
 }
 
@@ -126,22 +128,25 @@ void writeBody(SectionSheet& sheet, const LayerCase& body)
 
     const BodyCodes codes = codesOf(sheet, body.text);
     const bool framed = !body.lines.empty();
-    IndexTextLabel label{body.text, body.anchor, body.anchor, codes.code, middleOf(body.leftEdge),
-                         middleOf(body.rightEdge), {}};
+    IndexTextLabel label{
+        body.text, body.anchor, body.anchor, codes.code, middleOf(body.leftEdge), middleOf(body.rightEdge),
+        {}};
     if (settings.get(kFormConturIgeSection) != 0)
         label.position = {body.anchor.x - kCircleLabelOffsetX, body.anchor.y - kCircleLabelOffsetY, 0};
     label.position.z = 0;
     const FrameRecords frame = framed ? buildIndexTextFrame(sheet, label) : FrameRecords{};
 
     if (settings.get(kIsPatternSectionActivated)) {
-        const SpacePoint colour = settings.get(kIsPatternSectionColorCheck)
-                                      ? SpacePoint{codes.fill.x / 255.f, codes.fill.y / 255.f, codes.fill.z / 255.f}
-                                      : kNoColour;
+        const SpacePoint colour =
+            settings.get(kIsPatternSectionColorCheck)
+                ? SpacePoint{codes.fill.x / 255.f, codes.fill.y / 255.f, codes.fill.z / 255.f}
+                : kNoColour;
         std::vector<GLObjectDB*> islands;
         for (const Ref<GLObjectDB>& record : frame)
             islands.push_back(record.get());
         sheet.cad.addHatch(framed ? firstOfPairs(records.contactLines) : records.contour, islands, codes.code,
-                           static_cast<double>(settings.get(kScaleHatchingSection)), colour, layers.hatchLayer());
+                           static_cast<double>(settings.get(kScaleHatchingSection)), colour,
+                           layers.hatchLayer());
     }
 
     writeFrameRecords(sheet, frame);
@@ -150,8 +155,9 @@ void writeBody(SectionSheet& sheet, const LayerCase& body)
     sheet.cad.addColouredText(body.text, label.position, kLabelHeight, kNoColour, layers.textLayer());
     const std::wstring letter = getHatchLetter(codes.code);
     if (!letter.empty())
-        sheet.cad.addColouredText(letter, {label.letterPoint.x - kLetterOffset, label.letterPoint.y - kLetterOffset, 0},
-                                  kLabelHeight, kNoColour, layers.textLayer());
+        sheet.cad.addColouredText(
+            letter, {label.letterPoint.x - kLetterOffset, label.letterPoint.y - kLetterOffset, 0},
+            kLabelHeight, kNoColour, layers.textLayer());
 }
 
 } // namespace

@@ -19,8 +19,8 @@ template <class ColumnMap>
 auto findExcavationEntry(ColumnMap& map, const std::wstring& name)
 {
     // Entries of one name lie together, ordered by kind and then with the edge column last.
-    for (auto it = map.lower_bound(BoreholeRef{name, INT_MIN, false}); it != map.end() && it->first.name == name;
-         ++it)
+    for (auto it = map.lower_bound(BoreholeRef{name, INT_MIN, false});
+         it != map.end() && it->first.name == name; ++it)
         if (!it->first.edge)
             return it;
     return map.end();
@@ -54,14 +54,16 @@ public:
     /// Of two neighbouring marks of an excavation that touch, every second one moves by `kShift`:
     /// the first, third, fifth... touching pair moves its second mark, the others stay. Touching is
     /// judged on the positions before the excavation's moves.
-    SampleMarks spreadAlongBorehole(const std::vector<SectionPointRef>& boreholes, const SampleMarks& marks) const;
+    SampleMarks spreadAlongBorehole(const std::vector<SectionPointRef>& boreholes,
+                                    const SampleMarks& marks) const;
     /// Every mark moves by `kShift` for each of its excavation's layer texts it touches.
     SampleMarks clearOfEntryTexts(const std::vector<SectionPointRef>& boreholes, const ColumnCells& cells,
                                   const SampleMarks& marks) const;
 
     /// The box of each of the excavation's layer texts as the CAD program writes it: the depth text
     /// of a cell 6 right of its left edge and 1 above its bottom, 2.5 high.
-    std::vector<PlaneRect> collectEntryTextRects(const std::wstring& borehole, const ColumnCells& cells) const;
+    std::vector<PlaneRect> collectEntryTextRects(const std::wstring& borehole,
+                                                 const ColumnCells& cells) const;
 
 private:
     CADWriteController& cad_;

@@ -92,12 +92,15 @@ TEST(SectionList, TheNewNumberIsOneAboveTheGreatestStoredOne)
 
 /// Types `keys` into the dialog's number and presses Ok, or Cancel when `ok` is false; keeps what
 /// the two fields showed.
-ModalStep renameTo(const QString& keys, bool ok = true, QStringList* shown = nullptr)
+ModalStep renameTo(const QString& keys, bool ok = true, QStringList* shown = nullptr,
+                   const QString& screenshot = {})
 {
     return [=](QWidget* widget) {
         auto* dialog = dynamic_cast<ChangeSectionDialog*>(widget);
         if (!dialog)
             return false;
+        if (!screenshot.isEmpty())
+            saveScreenshot(dialog, screenshot);
         if (shown)
             *shown << dialog->numberEdit()->text() << dialog->mirrorEdit()->text();
         dialog->numberEdit()->selectAll();
@@ -118,7 +121,7 @@ TEST(SectionList, TheDialogTakesTwoDigitsAndMirrorsThem)
     window.chooseSection(7);
     QStringList shown;
     whileModal([&] { window.controller().changeSectionName(); },
-               {renameTo(QStringLiteral("1x23"), false, &shown)});
+               {renameTo(QStringLiteral("1x23"), false, &shown, QStringLiteral("section_rename_dialog"))});
     EXPECT_EQ(shown, (QStringList{"7", "7", "12", "12"})) << "a letter and a third digit are refused";
     EXPECT_TRUE(window.lines().count(sectionFullName(L"7"))) << "Cancel changes nothing";
     EXPECT_EQ(window.lines().size(), 1u);

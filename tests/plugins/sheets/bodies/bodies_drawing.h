@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace kv::test {
+namespace kv::test::bodies {
 
 /// Settings that answer the keys a test sets and the defaults otherwise.
 class SheetSettings : public DefaultSettings
@@ -102,7 +102,8 @@ struct BodiesDrawing : testing::Test
         writer.newDocument(path.toStdWString());
         for (const std::wstring* layer : {&kLinesLayer, &kHatchLayer, &kTextLayer})
             writer.addLayer(*layer);
-        const QString legend = templateFolder() + (language == Language::Russian ? "/Legend_Rus.dxf" : "/Legend_Ukr.dxf");
+        const QString legend =
+            templateFolder() + (language == Language::Russian ? "/Legend_Rus.dxf" : "/Legend_Ukr.dxf");
         SectionSheet sheet{input, language, writer, progress, templateFolder() + "/Stamp_Rus.dxf", legend};
         step(sheet);
         writer.saveAs(path.toStdWString());
@@ -176,4 +177,4 @@ inline QString qs(const std::wstring& text)
     return QString::fromStdWString(text);
 }
 
-} // namespace kv::test
+} // namespace kv::test::bodies

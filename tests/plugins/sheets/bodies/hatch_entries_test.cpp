@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace kv::test {
+namespace kv::test::bodies {
 namespace {
 
 // A hatch row of the conventions column: its rectangle 30 × 10 at the origin, so the label starts
@@ -22,12 +22,15 @@ using HatchEntryDrawing = BodiesDrawing;
 
 TEST_F(HatchEntryDrawing, ARectangularFrameRunsHalfAUnitOutsideTheMeasuredLabel)
 {
-    const QJsonObject drawing = draw([](SectionSheet& sheet) { writeColouredHatchEntry(sheet, loamEntry()); });
+    const QJsonObject drawing =
+        draw([](SectionSheet& sheet) { writeColouredHatchEntry(sheet, loamEntry()); });
     const TextExtent box = measure(L"ИГЭ-2", kEntryCentre);
     const float left = box.upperLeft.x - 0.5f, right = box.lowerRight.x + 0.5f;
     const float top = box.upperLeft.y + 0.5f, bottom = box.lowerRight.y - 0.5f;
-    const std::vector<std::array<float, 4>> expected{
-        {left, top, right, top}, {right, top, right, bottom}, {right, bottom, left, bottom}, {left, top, left, bottom}};
+    const std::vector<std::array<float, 4>> expected{{left, top, right, top},
+                                                     {right, top, right, bottom},
+                                                     {right, bottom, left, bottom},
+                                                     {left, top, left, bottom}};
     const std::vector<QJsonObject> lines = entitiesOf(drawing, "LINE");
     ASSERT_EQ(lines.size(), 4u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -52,7 +55,8 @@ TEST_F(HatchEntryDrawing, ARectangularFrameRunsHalfAUnitOutsideTheMeasuredLabel)
 TEST_F(HatchEntryDrawing, ACircularFrameIsCentredOnTheMeasuredLabelAndEnclosesIt)
 {
     settings.set(kFormConturIgeSection, 1);
-    const QJsonObject drawing = draw([](SectionSheet& sheet) { writeColouredHatchEntry(sheet, loamEntry()); });
+    const QJsonObject drawing =
+        draw([](SectionSheet& sheet) { writeColouredHatchEntry(sheet, loamEntry()); });
     const TextExtent box = measure(L"ИГЭ-2", kEntryCentre);
     const std::vector<QJsonObject> circles = entitiesOf(drawing, "CIRCLE");
     ASSERT_EQ(circles.size(), 1u);
@@ -174,4 +178,4 @@ TEST(HatchLetter, OnlyTheSandCodesHaveALetter)
 }
 
 } // namespace
-} // namespace kv::test
+} // namespace kv::test::bodies

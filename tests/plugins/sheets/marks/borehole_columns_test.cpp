@@ -47,9 +47,9 @@ TEST_F(SheetDrawing, ColumnBoxesShowEachLayerBottomWithItsDepthAndElevation)
     EXPECT_DOUBLE_EQ(polylines[2]["width"].toDouble(), 0.5);
 
     // Depth left of the box bottom, elevation right of it; a depth that is no number leaves Z.
-    const std::map<QString, QString> expectedTexts = {
-        {"92.5,76", "2.5"},   {"106.5,76", "118.00"}, {"92.5,31", "7"},
-        {"106.5,31", "113.50"}, {"292.5,81", "глина"}, {"306.5,81", "50.00"}};
+    const std::map<QString, QString> expectedTexts = {{"92.5,76", "2.5"},    {"106.5,76", "118.00"},
+                                                      {"92.5,31", "7"},      {"106.5,31", "113.50"},
+                                                      {"292.5,81", "глина"}, {"306.5,81", "50.00"}};
     const std::map<QString, QJsonObject> texts = textsByPoint(entities, "TEXT");
     ASSERT_EQ(texts.size(), expectedTexts.size());
     for (const auto& [at, text] : expectedTexts) {
@@ -65,8 +65,9 @@ TEST_F(SheetDrawing, ColumnBoxesShowEachLayerBottomWithItsDepthAndElevation)
         EXPECT_EQ(line["layer"].toString(), QString::fromStdWString(kLinesLayer));
         (isDashed(line) ? dashed : solid).push_back(line["points"].toArray());
     }
-    EXPECT_EQ(solid, (std::vector<QJsonArray>{pointsOf({{98, 75}, {106, 75}}), pointsOf({{98, 30}, {106, 30}}),
-                                              pointsOf({{298, 80}, {306, 80}})}));
+    EXPECT_EQ(solid,
+              (std::vector<QJsonArray>{pointsOf({{98, 75}, {106, 75}}), pointsOf({{98, 30}, {106, 30}}),
+                                       pointsOf({{298, 80}, {306, 80}})}));
     EXPECT_EQ(dashed, (std::vector<QJsonArray>{pointsOf({{100.5, 30}, {100.5, -10}}),
                                                pointsOf({{300.5, 100}, {300.5, 80}}),
                                                pointsOf({{300.5, 80}, {300.5, -10}})}));
@@ -107,7 +108,9 @@ TEST_F(SheetDrawing, AWaterMarkShowsItsSignDepthElevationAndDate)
 
     // Elevation and date stand on the lines layer, as the drawings have always had them.
     const std::map<QString, std::pair<QString, std::wstring>> expected = {
-        {"17.5,52", {"3.2", kTextLayer}}, {"42,52", {"117.30", kLinesLayer}}, {"17.5,47.5", {"12.05.2024", kLinesLayer}}};
+        {"17.5,52", {"3.2", kTextLayer}},
+        {"42,52", {"117.30", kLinesLayer}},
+        {"17.5,47.5", {"12.05.2024", kLinesLayer}}};
     const std::map<QString, QJsonObject> texts = textsByPoint(entities, "MTEXT");
     ASSERT_EQ(texts.size(), expected.size());
     for (const auto& [at, text] : expected) {
@@ -135,8 +138,10 @@ TEST_F(SheetDrawing, TheWaterLineRunsFromLeftToRightWhateverTheNames)
         bool lineDrawn;
         QJsonValue colour;
     };
-    const Case cases[] = {{true, true, true, QJsonArray{0, 0, 255}}, {false, true, true, QJsonValue()},
-                          {true, false, false, QJsonValue()}, {false, false, false, QJsonValue()}};
+    const Case cases[] = {{true, true, true, QJsonArray{0, 0, 255}},
+                          {false, true, true, QJsonValue()},
+                          {true, false, false, QJsonValue()},
+                          {false, false, false, QJsonValue()}};
     addPoint(L"1", L"100");
     addPoint(L"2", L"101");
     SectionCalcResult result;
@@ -152,7 +157,8 @@ TEST_F(SheetDrawing, TheWaterLineRunsFromLeftToRightWhateverTheNames)
         EXPECT_EQ(entitiesOf(entities, "SOLID").size(), 4u);
         if (!c.lineDrawn)
             continue;
-        EXPECT_EQ(polylines[0]["points"].toArray(), pointsOf({{103.5, 90}, {103.5, 60}, {403.5, 80}, {703.5, 70}}));
+        EXPECT_EQ(polylines[0]["points"].toArray(),
+                  pointsOf({{103.5, 90}, {103.5, 60}, {403.5, 80}, {703.5, 70}}));
         EXPECT_EQ(polylines[0]["rgb"], c.colour);
         EXPECT_EQ(polylines[0]["layer"].toString(), QString::fromStdWString(kLinesLayer));
     }
@@ -175,7 +181,9 @@ TEST_F(SheetDrawing, EachSampleKindHasItsSignAndEverySampleItsNumber)
     for (const bool numbers : {true, false}) {
         settings.flags[kIsNumberTestsSection.key] = numbers;
         for (const Case& c : cases) {
-            const QJsonArray entities = draw([&](SectionSheet& sheet) { writeSampleMark(sheet, c.kind, 17, {0, 0, 0}); });
+            const QJsonArray entities = draw([&](SectionSheet& sheet) {
+                writeSampleMark(sheet, c.kind, 17, {0, 0, 0});
+            });
             QSet<QString> types;
             for (const QJsonValue& entity : entities)
                 types.insert(entity.toObject()["type"].toString());
@@ -191,7 +199,8 @@ TEST_F(SheetDrawing, EachSampleKindHasItsSignAndEverySampleItsNumber)
                 const QJsonObject sign = entitiesOf(entities, c.sign).at(0);
                 EXPECT_EQ(sign["points"].toArray(), c.points) << int(c.kind);
                 // A filled circle puts only its hatch on the layer.
-                const QJsonObject filled = c.kind == SampleKind::Bulk ? entitiesOf(entities, "HATCH").at(0) : sign;
+                const QJsonObject filled =
+                    c.kind == SampleKind::Bulk ? entitiesOf(entities, "HATCH").at(0) : sign;
                 EXPECT_EQ(filled["layer"].toString(), QString::fromStdWString(kLinesLayer));
             }
             if (c.kind == SampleKind::Bulk) {

@@ -8,11 +8,11 @@
 #include "support/default_settings.h"
 
 #include <QDir>
-#include <QString>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,7 +54,9 @@ public:
 /// A layer cell of a column strip 3 wide whose left edge stands at `x`.
 inline LayerCell layerCell(float x, float top, float bottom, std::wstring depthText)
 {
-    return {L"ИГЭ-1", std::move(depthText), {SpacePoint{x, top, 0}, SpacePoint{x + 3, top, 0}},
+    return {L"ИГЭ-1",
+            std::move(depthText),
+            {SpacePoint{x, top, 0}, SpacePoint{x + 3, top, 0}},
             {SpacePoint{x, bottom, 0}, SpacePoint{x + 3, bottom, 0}}};
 }
 
@@ -118,7 +120,10 @@ struct SheetDrawing : testing::Test
     SectionDrawingInput input;
     SheetProgress progress;
 
-    static QString installation() { return QDir::cleanPath(installedDataFolder() + QStringLiteral("/../bin")); }
+    static QString installation()
+    {
+        return QDir::cleanPath(installedDataFolder() + QStringLiteral("/../bin"));
+    }
 
     void SetUp() override
     {
@@ -129,7 +134,8 @@ struct SheetDrawing : testing::Test
     }
     void TearDown() override { unregisterCadHost(); }
 
-    void addPoint(const std::wstring& name, const std::wstring& z, ExcavationKind kind = ExcavationKind::Borehole)
+    void addPoint(const std::wstring& name, const std::wstring& z,
+                  ExcavationKind kind = ExcavationKind::Borehole)
     {
         PointRecord record;
         record.z = z;
