@@ -25,6 +25,7 @@
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
@@ -296,6 +297,12 @@ TEST(SectionModuleTest, OpensOnTheSectionModeWithOnlyTheCommandsThatNeedNoSectio
     EXPECT_TRUE(module.control<QLabel>(0, "Формирование разрезов:  CAD"));
 
     saveScreenshot(module.widget(), QStringLiteral("section_module"));
+    // The side panels as a whole, beyond what their scroll areas show.
+    for (const auto& [mode, roll] :
+         {std::pair{0, "kv::SectionExcavationRoll"}, {1, "kv::SectionDigitalRoll"}})
+        for (QScrollArea* area : module.modePage(mode)->findChildren<QScrollArea*>())
+            if (area->inherits(roll))
+                saveScreenshot(area->widget(), QString::fromLatin1(roll).mid(4));
     module.showPage(0, 1);
     saveScreenshot(module.widget(), QStringLiteral("section_relief_page"));
     module.showPage(1, 0);
