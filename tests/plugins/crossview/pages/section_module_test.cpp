@@ -7,7 +7,9 @@
 #include "app/menu_state.h"
 #include "constants/settings_keys.h"
 #include "model/project/db_project.h"
+#include "platform/drawing/ezdxf_reader.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "plugins/sheets/section/section_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -34,6 +38,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace kv::test {
 namespace {
@@ -64,6 +69,9 @@ Ref<DBProject> siteInARow()
         project->addLithology({borehole.name, L"2.0"}, {L"1", L"Суглинок"});
         project->addLithology({borehole.name, L"6.0"}, {borehole.name == L"2" ? L"3" : L"2", L"Песок"});
     }
+    project->addWaterLevel({L"1", L"3.0"}, {2024, 5, 14, WaterLevelKind::Appeared, 0});
+    project->addWaterLevel({L"3", L"3.5"}, {2024, 5, 15, WaterLevelKind::Appeared, 0});
+    project->addSample({L"2", L"1.5"}, SampleKind::Monolith);
     return project;
 }
 
@@ -432,6 +440,74 @@ TEST(SectionModuleTest, ASectionClickedInTheParameterListFillsTheGrid)
     EXPECT_EQ(rows->index(1, 1, root).data().toString(), QStringLiteral("3"));
     EXPECT_EQ(rows->index(1, 1, first).data().toString(), QStringLiteral("120.50"));
     saveScreenshot(module.modePage(0), QStringLiteral("section_parameters"));
+}
+
+/// The texts of a drawing with their insertion points, and how many entities lie on each layer.
+struct DrawnSheet
+{
+    std::multimap<QString, QPointF> texts;
+    std::map<QString, int> layers;
+    std::map<QString, int> types;
+    QStringList errors;
+
+    /// The insertion point of the only text that reads `text`.
+    std::optional<QPointF> textAt(const QString& text) const
+    {
+        return texts.count(text) == 1 ? std::optional(texts.find(text)->second) : std::nullopt;
+    }
+};
+
+DrawnSheet readSheet(const QString& path)
+{
+    const QJsonObject drawing = readWithEzdxf(path);
+    DrawnSheet sheet;
+    for (const QJsonValue& error : drawing["errors"].toArray())
+        sheet.errors << error.toString();
+    for (const QJsonValue& value : drawing["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        ++sheet.layers[entity["layer"].toString()];
+        ++sheet.types[entity["type"].toString()];
+        if (entity.contains("text")) {
+            const QJsonArray at = entity["insert"].toArray();
+            sheet.texts.emplace(entity["text"].toString(), QPointF(at[0].toDouble(), at[1].toDouble()));
+        }
+    }
+    return sheet;
+}
+
+TEST(SectionModuleTest, BoreholesPickedOnThePlanAreDrawnInTheirOrderIntoTheSectionSheet)
+{
+    SectionModule module(*siteInARow());
+    ASSERT_TRUE(module.opened());
+    for (const Borehole& borehole : {kRow[0], kRow[2], kRow[1]})
+        module.pickBorehole(borehole);
+    module.click("Добавить");
+    module.clickSection(0);
+    EXPECT_EQ(collectMessages([&module] { module.click("Формировать"); }), QStringList());
+
+    const QString folder = sectionOutputFolder(QString::fromStdWString(testSettings().get(kProjectPath)),
+                                               module.project().getFolder());
+    const QString path = QDir(folder).filePath(QString::fromStdWString(sectionDrawingTitle(L"1")) + ".dxf");
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    // Kept beside the screenshots, to be looked at.
+    const QString kept =
+        QDir(QStringLiteral(KV_SCREENSHOT_DIR)).filePath(QStringLiteral("section_sheet.dxf"));
+    QFile::remove(kept);
+    QFile::copy(path, kept);
+    const DrawnSheet sheet = readSheet(path);
+    EXPECT_TRUE(sheet.errors.isEmpty()) << sheet.errors.join("; ").toStdString();
+    for (const QString layer : {"Разрез_линии", "Разрез_штриховка", "Разрез_текст"})
+        EXPECT_GT(sheet.layers.count(layer) ? sheet.layers.at(layer) : 0, 0) << layer.toStdString();
+    EXPECT_GT(sheet.types.count("HATCH") ? sheet.types.at("HATCH") : 0, 0) << "the layer bodies are hatched";
+
+    // The columns stand along the section in the order the boreholes were picked.
+    const auto first = sheet.textAt("Скв.1"), middle = sheet.textAt("Скв.3"), last = sheet.textAt("Скв.2");
+    ASSERT_TRUE(first && middle && last);
+    EXPECT_LT(first->x(), middle->x());
+    EXPECT_LT(middle->x(), last->x());
+    // The title names the section, and the title block and the ruler are there.
+    EXPECT_TRUE(sheet.textAt("Разрез по линии:  1 - 1'"));
+    EXPECT_TRUE(sheet.texts.count("Масштабы: верт. 1: 100 гориз. 1: 100"));
 }
 
 TEST(SectionModuleTest, ALayerNameTypedIsStoredAtOnceInTheModesOwnField)
