@@ -483,7 +483,17 @@ TEST(SectionModuleTest, BoreholesPickedOnThePlanAreDrawnInTheirOrderIntoTheSecti
         module.pickBorehole(borehole);
     module.click("Добавить");
     module.clickSection(0);
+    // While the sheet is written the project must not be taken away from the module.
+    std::optional<bool> releasedWhileWriting;
+    QTimer asked;
+    asked.setSingleShot(true);
+    QObject::connect(&asked, &QTimer::timeout,
+                     [&] { releasedWhileWriting = module.main().updateModuleData(KV_Modes::Section); });
+    QObject::connect(module.button("Формировать"), &QPushButton::pressed, &asked,
+                     [&asked] { asked.start(0); });
     EXPECT_EQ(collectMessages([&module] { module.click("Формировать"); }), QStringList());
+    EXPECT_EQ(releasedWhileWriting, std::optional(false));
+    EXPECT_TRUE(module.main().updateModuleData(KV_Modes::Section));
 
     const QString folder = sectionOutputFolder(QString::fromStdWString(testSettings().get(kProjectPath)),
                                                module.project().getFolder());
