@@ -7,6 +7,7 @@
 #include "app/menu_state.h"
 #include "constants/settings_keys.h"
 #include "model/project/db_project.h"
+#include "platform/drawing/dxf.h"
 #include "platform/drawing/ezdxf_reader.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "plugins/sheets/section/section_builder.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -153,7 +156,9 @@ public:
         QApplication::processEvents();
     }
 
-    QOpenGLWidget* plan(int mode = 0) const
+    /// The plan of the mode tab shown.
+    QOpenGLWidget* plan() const { return plan(modes_->currentIndex()); }
+    QOpenGLWidget* plan(int mode) const
     {
         return modePage(mode)->findChild<QOpenGLWidget*>(QStringLiteral("sectionPlan"));
     }
@@ -518,6 +523,95 @@ TEST(SectionModuleTest, BoreholesPickedOnThePlanAreDrawnInTheirOrderIntoTheSecti
     // The title names the section, and the title block and the ruler are there.
     EXPECT_TRUE(sheet.textAt("Разрез по линии:  1 - 1'"));
     EXPECT_TRUE(sheet.texts.count("Масштабы: верт. 1: 100 гориз. 1: 100"));
+}
+
+/// A terrain of 4 x 4 cells of 20 m on the level "Рельеф", two faces a cell, under the row of
+/// boreholes: it falls 0.5 m a cell to the east. A road on another level is no relief.
+QString writeTerrainUnderTheRow(const QString& path)
+{
+    using namespace drawing;
+    Drawing drawing;
+    drawing.addLayer(L"Рельеф").color = 3;
+    drawing.addLayer(L"Дороги").color = 1;
+    EntityCommon relief;
+    relief.layer = L"Рельеф";
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const double x = 90 + 20 * column, y = 190 + 20 * row;
+            const double west = 121 - 0.5 * column, east = west - 0.5;
+            const Vec3 a{x, y, west}, b{x + 20, y, east}, c{x + 20, y + 20, east}, d{x, y + 20, west};
+            drawing.addEntity(drawing.modelSpace(), makeEntity(Face{{{a, b, c, c}}, 0}, relief));
+            drawing.addEntity(drawing.modelSpace(), makeEntity(Face{{{a, c, d, d}}, 0}, relief));
+        }
+    EntityCommon road;
+    road.layer = L"Дороги";
+    drawing.addEntity(drawing.modelSpace(), makeEntity(Line{{80, 180, 0}, {180, 280, 0}}, road));
+    writeDxf(drawing, path);
+    return path;
+}
+
+TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
+{
+    SectionModule module(*siteInARow());
+    ASSERT_TRUE(module.opened());
+    module.showPage(1, 0);
+    QTemporaryDir drawings;
+    const QString terrain = writeTerrainUnderTheRow(drawings.filePath(QStringLiteral("Рельеф.dxf")));
+
+    whenModalShows([terrain](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog) << modal->metaObject()->className();
+        dialog->selectFile(terrain);
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+    });
+    QWidget* loadPanel = nullptr;
+    for (QWidget* panel : module.modePage(1)->findChildren<QWidget*>())
+        if (panel->inherits("kv::SectionDigitalModelLoad"))
+            loadPanel = panel;
+    ASSERT_TRUE(loadPanel);
+    QTest::mouseClick(loadPanel->findChild<QPushButton*>(), Qt::LeftButton); // "..." comes first
+    QApplication::processEvents();
+    QPushButton* load = module.button("Загрузить", 1);
+    ASSERT_TRUE(load && load->isEnabled());
+    EXPECT_EQ(collectMessages([&module] { module.click("Загрузить", 1); }),
+              QStringList{QStringLiteral("Выберите уровни, на которых находится рельеф")});
+    EXPECT_EQ(load->text(), QStringLiteral("Продолжить"));
+
+    QListView* levels = nullptr;
+    for (QListView* view : module.modePage(1)->findChildren<QListView*>())
+        if (view->inherits("kv::SectionDigitModelLayerView"))
+            levels = view;
+    ASSERT_TRUE(levels);
+    for (int row = 0; row < levels->model()->rowCount(); ++row) {
+        const QModelIndex level = levels->model()->index(row, 0);
+        if (level.data().toString() == QStringLiteral("Рельеф"))
+            QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, levels->visualRect(level).center());
+    }
+    EXPECT_EQ(collectMessages([&module] { module.click("Продолжить", 1); }), QStringList());
+    EXPECT_EQ(load->text(), QStringLiteral("Загрузить"));
+    EXPECT_EQ(module.project().getTerrainModelPlanes().size(), 32u);
+    saveScreenshot(module.widget(), QStringLiteral("section_terrain_loaded"));
+
+    // Relief every 50 mm of the section, then the section through the picked boreholes.
+    for (QComboBox* box : module.modePage(1)->findChildren<QComboBox*>())
+        if (box->count() == 8) {
+            box->setCurrentIndex(2);
+            emit box->activated(2);
+        }
+    for (const Borehole& borehole : kRow)
+        module.pickBorehole(borehole);
+    module.click("Добавить", 1);
+    module.clickSection(0, 1);
+    EXPECT_EQ(collectMessages([&module] { module.click("Формировать", 1); }), QStringList());
+    const TerrainReliefTable& reliefs = module.project().getTerrainReliefs();
+    ASSERT_EQ(reliefs.size(), 2u) << "one relief a neighbouring pair";
+    for (const auto& [pair, points] : reliefs)
+        EXPECT_GT(points.size(), 2u) << "the ground between "
+                                     << QString::fromStdWString(pair.first).toStdString();
+    const QString folder = sectionOutputFolder(QString::fromStdWString(testSettings().get(kProjectPath)),
+                                               module.project().getFolder());
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(folder).filePath(QString::fromStdWString(sectionDrawingTitle(L"1")) + ".dxf")));
 }
 
 TEST(SectionModuleTest, ALayerNameTypedIsStoredAtOnceInTheModesOwnField)
