@@ -34,6 +34,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -612,6 +613,85 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
                                                module.project().getFolder());
     EXPECT_TRUE(QFileInfo::exists(
         QDir(folder).filePath(QString::fromStdWString(sectionDrawingTitle(L"1")) + ".dxf")));
+}
+
+/// Opens the combo box's list and clicks the item `text`.
+void chooseInCombo(QComboBox* box, const QString& text)
+{
+    const int row = box->findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    box->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* list = box->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(row, 0)).center());
+    QApplication::processEvents();
+}
+
+/// Types `text` into the table's cell through its editor, and leaves it with Return. The cell's
+/// editor may be open already: Return in the cell before moves on to it.
+QLineEdit* openEditor(QTableView* table)
+{
+    for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+void typeIntoCell(QTableView* table, int row, int column, const QString& text)
+{
+    QLineEdit* editor = openEditor(table);
+    if (!editor || table->currentIndex() != table->model()->index(row, column)) {
+        const QRect cell = table->visualRect(table->model()->index(row, column));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::keyClick(table, Qt::Key_F2);
+        QApplication::processEvents();
+        editor = openEditor(table);
+    }
+    ASSERT_TRUE(editor) << "no editor opened in row " << row << ", column " << column;
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+TEST(SectionModuleTest, AReliefEnteredByHandIsStoredAndTheSectionIsDrawnOverIt)
+{
+    SectionModule module(*siteWithASection());
+    ASSERT_TRUE(module.opened());
+    module.showPage(0, 1);
+    QWidget* reliefPage = module.pages(0)->widget(1);
+    QWidget* pair = nullptr;
+    for (QWidget* panel : reliefPage->findChildren<QWidget*>())
+        if (panel->inherits("kv::SectionEnterRelief"))
+            pair = panel;
+    ASSERT_TRUE(pair);
+    const QList<QComboBox*> codes = pair->findChildren<QComboBox*>();
+    ASSERT_EQ(codes.size(), 2);
+    chooseInCombo(codes[0], QStringLiteral("1"));
+    chooseInCombo(codes[1], QStringLiteral("2"));
+    QTableView* rows = nullptr;
+    for (QTableView* table : reliefPage->findChildren<QTableView*>())
+        if (table->inherits("kv::SectionReliefTableView"))
+            rows = table;
+    ASSERT_TRUE(rows);
+    typeIntoCell(rows, 0, 0, QStringLiteral("10"));
+    typeIntoCell(rows, 0, 1, QStringLiteral("1.5"));
+    EXPECT_EQ(rows->model()->index(0, 1).data().toString(), QStringLiteral("1.5"));
+    saveScreenshot(module.widget(), QStringLiteral("section_relief_entered"));
+
+    // Back on the plan the rows are the project's, and the build draws the section over them.
+    module.showPage(0, 0);
+    const auto* stored = module.project().findSectionRelief(L"1", L"2");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->second, (ReliefSteps{{L"10.0", L"1.5"}}));
+    module.clickSection(0);
+    EXPECT_EQ(collectMessages([&module] { module.click("Формировать"); }), QStringList());
+    const QString folder = sectionOutputFolder(QString::fromStdWString(testSettings().get(kProjectPath)),
+                                               module.project().getFolder());
+    const DrawnSheet sheet =
+        readSheet(QDir(folder).filePath(QString::fromStdWString(sectionDrawingTitle(L"1")) + ".dxf"));
+    EXPECT_TRUE(sheet.errors.isEmpty());
+    EXPECT_TRUE(sheet.textAt("Скв.1") && sheet.textAt("Скв.2"));
 }
 
 TEST(SectionModuleTest, ALayerNameTypedIsStoredAtOnceInTheModesOwnField)
