@@ -9,6 +9,7 @@
 #include "model/project/db_project.h"
 #include "platform/drawing/dxf.h"
 #include "platform/drawing/ezdxf_reader.h"
+#include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "plugins/sheets/section/section_builder.h"
 
@@ -251,31 +252,6 @@ public slots:
     }
 };
 
-/// The texts of the message boxes that show while `action` runs, each answered with `answer` or,
-/// without such a button, closed with its default.
-QStringList collectMessages(const std::function<void()>& action,
-                            QMessageBox::StandardButton answer = QMessageBox::Ok)
-{
-    QStringList texts;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&texts, answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        texts << box->text();
-        QAbstractButton* button = box->button(answer) ? box->button(answer) : box->defaultButton();
-        if (button)
-            button->click();
-        else
-            box->close();
-    });
-    timer.start();
-    action();
-    QApplication::processEvents();
-    return texts;
-}
-
 TEST(SectionModuleTest, OpensOnTheSectionModeWithOnlyTheCommandsThatNeedNoSection)
 {
     SectionModule module(*siteInARow());
@@ -355,7 +331,7 @@ TEST(SectionModuleTest, BoreholesPickedOnThePlanMakeASectionThatTheListOffers)
     ASSERT_TRUE(module.opened());
     for (const Borehole& borehole : {kRow[0], kRow[2], kRow[1]})
         module.pickBorehole(borehole);
-    EXPECT_EQ(collectMessages([&module] { module.click("Добавить"); }), QStringList());
+    EXPECT_EQ(messagesDuring([&module] { module.click("Добавить"); }), QStringList());
 
     const std::wstring name = L"Разрез: 1 - 1'";
     const SectionLineTable& lines = module.project().getSectionLines();
@@ -407,7 +383,7 @@ TEST(SectionModuleTest, ASectionBuiltForTheEditorIsHandedToTheEditorPage)
     ASSERT_TRUE(handedOver.listenTo(editor));
 
     module.clickSection(0);
-    EXPECT_EQ(collectMessages([&module] { module.click("Формировать"); }), QStringList());
+    EXPECT_EQ(messagesDuring([&module] { module.click("Формировать"); }), QStringList());
     testSettings().set(kIsSectionEditorActivated, false);
     EXPECT_EQ(handedOver.calls, 1);
     EXPECT_TRUE(handedOver.analysis && handedOver.common);
@@ -497,7 +473,7 @@ TEST(SectionModuleTest, BoreholesPickedOnThePlanAreDrawnInTheirOrderIntoTheSecti
                      [&] { releasedWhileWriting = module.main().updateModuleData(KV_Modes::Section); });
     QObject::connect(module.button("Формировать"), &QPushButton::pressed, &asked,
                      [&asked] { asked.start(0); });
-    EXPECT_EQ(collectMessages([&module] { module.click("Формировать"); }), QStringList());
+    EXPECT_EQ(messagesDuring([&module] { module.click("Формировать"); }), QStringList());
     EXPECT_EQ(releasedWhileWriting, std::optional(false));
     EXPECT_TRUE(module.main().updateModuleData(KV_Modes::Section));
 
@@ -562,7 +538,11 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
     whenModalShows([terrain](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_TRUE(dialog) << modal->metaObject()->className();
-        dialog->selectFile(terrain);
+        // The dialog takes the file once it has listed its folder, which it does in the background.
+        for (int i = 0; i < 300 && dialog->selectedFiles().value(0) != terrain; ++i) {
+            dialog->selectFile(terrain);
+            QTest::qWait(10);
+        }
         static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     });
     QWidget* loadPanel = nullptr;
@@ -574,7 +554,7 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
     QApplication::processEvents();
     QPushButton* load = module.button("Загрузить", 1);
     ASSERT_TRUE(load && load->isEnabled());
-    EXPECT_EQ(collectMessages([&module] { module.click("Загрузить", 1); }),
+    EXPECT_EQ(messagesDuring([&module] { module.click("Загрузить", 1); }),
               QStringList{QStringLiteral("Выберите уровни, на которых находится рельеф")});
     EXPECT_EQ(load->text(), QStringLiteral("Продолжить"));
 
@@ -588,7 +568,7 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
         if (level.data().toString() == QStringLiteral("Рельеф"))
             QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, levels->visualRect(level).center());
     }
-    EXPECT_EQ(collectMessages([&module] { module.click("Продолжить", 1); }), QStringList());
+    EXPECT_EQ(messagesDuring([&module] { module.click("Продолжить", 1); }), QStringList());
     EXPECT_EQ(load->text(), QStringLiteral("Загрузить"));
     EXPECT_EQ(module.project().getTerrainModelPlanes().size(), 32u);
     saveScreenshot(module.widget(), QStringLiteral("section_terrain_loaded"));
@@ -603,7 +583,7 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
         module.pickBorehole(borehole);
     module.click("Добавить", 1);
     module.clickSection(0, 1);
-    EXPECT_EQ(collectMessages([&module] { module.click("Формировать", 1); }), QStringList());
+    EXPECT_EQ(messagesDuring([&module] { module.click("Формировать", 1); }), QStringList());
     const TerrainReliefTable& reliefs = module.project().getTerrainReliefs();
     ASSERT_EQ(reliefs.size(), 2u) << "one relief a neighbouring pair";
     for (const auto& [pair, points] : reliefs)
@@ -685,7 +665,7 @@ TEST(SectionModuleTest, AReliefEnteredByHandIsStoredAndTheSectionIsDrawnOverIt)
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->second, (ReliefSteps{{L"10.0", L"1.5"}}));
     module.clickSection(0);
-    EXPECT_EQ(collectMessages([&module] { module.click("Формировать"); }), QStringList());
+    EXPECT_EQ(messagesDuring([&module] { module.click("Формировать"); }), QStringList());
     const QString folder = sectionOutputFolder(QString::fromStdWString(testSettings().get(kProjectPath)),
                                                module.project().getFolder());
     const DrawnSheet sheet =
@@ -748,7 +728,7 @@ TEST(SectionModuleTest, TheModuleAnswersTheHostAndClosesWithTheProject)
     EXPECT_TRUE(module.main().updateModuleData(KV_Modes::Section));
     const std::size_t observers = module.controller().observers().observers().size();
 
-    const QStringList messages = collectMessages(
+    const QStringList messages = messagesDuring(
         [&module] {
             module.main().action(MenuEntry::CloseProject)->trigger();
             QApplication::processEvents();
