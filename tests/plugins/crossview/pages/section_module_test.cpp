@@ -538,12 +538,11 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
     whenModalShows([terrain](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         ASSERT_TRUE(dialog) << modal->metaObject()->className();
-        // The dialog takes the file once it has listed its folder, which it does in the background.
-        for (int i = 0; i < 300 && dialog->selectedFiles().value(0) != terrain; ++i) {
-            dialog->selectFile(terrain);
-            QTest::qWait(10);
-        }
-        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+        // The path typed as the file's name, as the user may; the dialog checks it when accepted.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(terrain);
+        QTest::keyClick(name, Qt::Key_Return);
     });
     QWidget* loadPanel = nullptr;
     for (QWidget* panel : module.modePage(1)->findChildren<QWidget*>())
