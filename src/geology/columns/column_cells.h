@@ -74,6 +74,7 @@ struct ColumnLayerItem
     std::map<int, std::wstring> texts;
 };
 
+/// The geological-index column: one item a layer or row, in order from the top.
 class KVIndexCell : public IgkCell
 {
 public:
@@ -94,6 +95,7 @@ struct HatchEntry
     std::array<int, 3> colour{0, 0, 0};
 };
 
+/// The hatch column: one hatched row a layer or IGE, in order from the top.
 class IgkHatchCell : public IgkCell
 {
 public:
@@ -103,12 +105,14 @@ public:
     std::vector<HatchEntry> entries;
 };
 
+/// One soil description: its block and text. The sheet lays the text out once it is measured.
 struct SoilEntry
 {
     ColumnLayerBlock block;
     std::wstring text;
 };
 
+/// The soil-description column: one entry a layer or IGE, in order from the top.
 class IgkGroundCell : public IgkCell
 {
 public:

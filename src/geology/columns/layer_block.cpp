@@ -132,6 +132,9 @@ std::vector<SpacePoint> buildOutline(const ColumnLayerBlock& block, float width,
 
 bool containsOwnPoints(const ColumnLayerBlock& block)
 {
+    // A dip from above that reaches the bottom leaves the block no inside.
+    if (upperLineY(block) <= lowerLineY(block))
+        return false;
     if (!hasText(block))
         return true;
     const std::vector<SpacePoint> outline = buildOutline(block, block.second.x - block.first.x, false);

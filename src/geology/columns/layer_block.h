@@ -35,7 +35,7 @@ ColumnLayerBlock adoptNeighbourPoints(const ColumnLayerBlock& neighbour, const C
 std::vector<SpacePoint> buildOutline(const ColumnLayerBlock& block, float width, bool closed);
 
 /// True when the four corners of the text box lie inside the block or on its outline; a block
-/// without text always fits.
+/// without text fits unless the dip from above reaches its bottom.
 bool containsOwnPoints(const ColumnLayerBlock& block);
 
 /// A copy of `block` whose lower line dips, where needed, to the height of its text plus twice

@@ -176,6 +176,7 @@ TEST(LayerBlockContainment, EveryCornerOfTheTextMustLieInsideTheShape)
     const ColumnLayerBlock thin = blockOf(0, -2);
     const Case cases[] = {
         {"no text", blockOf(0, -0.1f), true},
+        {"no text under a dip past the bottom", withUpperBend(blockOf(0, -2), -3), false},
         {"inside", textAt(blockOf(0, -10), 8, -1, 12, -3), true},
         {"on the outline", textAt(blockOf(0, -10), 0, 0, 20, -10), true},
         {"over the bottom", textAt(thin, 8, -0.5f, 12, -2.5f), false},

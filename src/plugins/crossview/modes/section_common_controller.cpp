@@ -342,6 +342,7 @@ void SectionCommonController::showSectionLine(const std::wstring& shortName)
             names.push_back(point.excavation);
         }
     pickViewsByNames(names);
+    shownLinePoints_ = std::move(names);
     const GLPolyLineDB line(newId(), points, kSectionLineColour, 3.0f, false, LineType::KeepsPattern, Id());
     sectionLine_ = makeRef<GLCustomPolyLineDB>(line, CustomLineKind::Dashed);
     sectionLineChain_ =
@@ -353,6 +354,13 @@ void SectionCommonController::releaseSectionLineViews()
 {
     sectionLineChain_ = nullptr;
     sectionLine_ = nullptr;
+    shownLinePoints_.clear();
+}
+
+void SectionCommonController::repickShownSection()
+{
+    if (sectionLineChain_)
+        pickViewsByNames(shownLinePoints_);
 }
 
 void SectionCommonController::paintSectionLines()

@@ -9,10 +9,16 @@
 #include "plugins/sheets/section/section_builder.h"
 #include "ui/common_table_controller.h"
 #include "ui/excavations/excavation_model_controller.h"
+#include "ui/kv_widget.h"
 #include "ui/property_grid/property_grid_controller.h"
 #include "ui/roll_common_controller.h"
 
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
 #include <QModelIndex>
+#include <QPointer>
+#include <QProgressBar>
 #include <QStandardItemModel>
 #include <QStringList>
 
@@ -23,17 +29,12 @@
 #include <string>
 #include <vector>
 
-class QAction;
-class QFrame;
-class QGroupBox;
-class QProgressBar;
 class QToolBar;
 
 namespace kv {
 
 class IKelvoraController;
 class ISettings;
-class KVWidget;
 
 /// What the section editor asks of the mode that handed it a section.
 struct ISectionCommonController
@@ -61,7 +62,8 @@ std::optional<int> sectionNumberOf(const std::wstring& fullName);
 /// them into CAD drawings or hands them to the section editor.
 ///
 /// Every edit of the sections is stored in the project at once and cannot be undone. While a build
-/// runs only "Прервать" takes input, and no second build starts.
+/// runs only "Прервать" takes input, and no second build starts. The widgets the pages hand over
+/// may go first: each is forgotten when it is destroyed.
 class SectionCommonController : public ExcavationModelController,
                                 public PropertyGridController,
                                 private CentralControllerContext,
@@ -119,6 +121,8 @@ public:
     /// Shows the line of the section numbered `shortName` on the plan, its excavations picked.
     void showSectionLine(const std::wstring& shortName);
     void releaseSectionLineViews();
+    /// Picks the shown section's points again after the plan was rebuilt.
+    void repickShownSection();
     /// Draws the shown section's line; the mode controllers call it after the plan.
     void paintSectionLines();
     QStandardItemModel* refreshSectionModel();
@@ -184,7 +188,8 @@ public:
     bool isBuilding() const { return building_; }
     /// The relief of each neighbouring pair of the mode-13 section `fullName` across the terrain model.
     std::vector<TerrainRelief> readTerrainRelief(const std::wstring& fullName);
-    /// The terrain's height at a plan point; 0 where no face covers it.
+    /// The terrain's height at a plan point; 0 where no face covers it. It indexes the faces for
+    /// each call: a reading of many points indexes them once (`readTerrainRelief`).
     float getTerrainElevationAt(const SpacePoint& point) const;
     /// "Прервать" of the relief reading.
     void stopReliefReading();
@@ -251,8 +256,8 @@ private:
     IKelvoraController* controller_;
     ISettings* settings_;
     KV_Modes mode_;
-    KVWidget* ownerWidget_ = nullptr;
-    KVWidget* editorWidget_ = nullptr;
+    QPointer<KVWidget> ownerWidget_;
+    QPointer<KVWidget> editorWidget_;
     LayerCaseDispatcher dispatcher_;
     std::unique_ptr<BoreholeLogs> logs_;
     std::unique_ptr<SectionCalculation> calc_;
@@ -263,10 +268,10 @@ private:
     int horizontalScale_ = 0;
     QStandardItemModel sectionListModel_;
     QStandardItemModel parameterListModel_;
-    QAction* saveAction_ = nullptr;
-    QGroupBox* reliefBox_ = nullptr;
-    QProgressBar* reliefBar_ = nullptr;
-    QFrame* reliefFrame_ = nullptr;
+    QPointer<QAction> saveAction_;
+    QPointer<QGroupBox> reliefBox_;
+    QPointer<QProgressBar> reliefBar_;
+    QPointer<QFrame> reliefFrame_;
     Id sectionId_;
     std::wstring currentShortName_ = L"0-0'";
     std::wstring currentFullName_ = L"0-0'";
@@ -275,6 +280,7 @@ private:
     std::map<std::wstring, Id> parameterItems_;
     Ref<GLCustomPolyLineDB> sectionLine_;
     Ref<DrawChain> sectionLineChain_;
+    std::list<std::wstring> shownLinePoints_;
     bool showOnSelection_ = false;
     std::map<std::wstring, int> soilCodes_;
     float reliefInterval_ = 1000.0f;

@@ -111,6 +111,7 @@ void SectionController::setLocationMode(const int& placement)
 void SectionController::refresh(int /*fit*/)
 {
     rebuildModel();
+    repickShownSection();
     rebuildGrid();
 }
 
@@ -248,10 +249,13 @@ void SectionController::createToolBarActions(QToolBar* toolBar)
     toolBar->setIconSize({16, 16});
     fitAction_ = makeAction(QStringLiteral(":/images/screen.png"), kZoomExtentsCaption, toolBar);
     frameAction_ = makeAction(QStringLiteral(":/images/zoom.png"), kZoomWindowCaption, toolBar);
-    modeActions_ = makeModeActions(toolBar);
     toolBar->addAction(fitAction_);
     toolBar->addAction(frameAction_);
-    toolBar->addActions(modeActions_);
+    modeActions_.clear();
+    for (QAction* action : makeModeActions(toolBar)) {
+        toolBar->addAction(action);
+        modeActions_.emplace_back(action);
+    }
     QObject::connect(fitAction_, &QAction::triggered, [this] { fitView(); });
     QObject::connect(frameAction_, &QAction::triggered, [this] { OpenGLController::resetView(); });
 }
@@ -285,9 +289,12 @@ void SectionController::wheelEvent(QWheelEvent* event)
 void SectionController::showContextMenu(QWidget* parent, const QPoint& globalPosition)
 {
     QMenu menu(parent);
-    menu.addAction(fitAction_);
-    menu.addAction(frameAction_);
-    menu.addActions(modeActions_);
+    for (QAction* action : {fitAction_.data(), frameAction_.data()})
+        if (action)
+            menu.addAction(action);
+    for (const QPointer<QAction>& action : modeActions_)
+        if (action)
+            menu.addAction(action);
     menu.exec(globalPosition);
 }
 
@@ -336,6 +343,7 @@ void SectionDmmController::drawScene()
 void SectionDmmController::refresh(int fit)
 {
     rebuildAndFit(terrain_->calcModelExtents(fit != 0), fit != 0);
+    repickShownSection();
     rebuildGrid();
 }
 

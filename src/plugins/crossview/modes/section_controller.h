@@ -3,13 +3,13 @@
 #include "plugins/crossview/modes/section_common_controller.h"
 #include "plugins/crossview/terrain/digital_model_controller.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QList>
 #include <QPoint>
 
 #include <memory>
 
-class QAction;
-class QLabel;
 class QOpenGLWidget;
 class QToolBar;
 class QWheelEvent;
@@ -92,15 +92,15 @@ protected:
 
 private:
     IDBProject* project_;
-    QWidget* labelAnchor_ = nullptr;
-    QAction* fitAction_ = nullptr;
-    QAction* frameAction_ = nullptr;
-    QList<QAction*> modeActions_;
-    QWidget* mainPanel_ = nullptr;
-    QWidget* rollPanel_ = nullptr;
-    QLabel* placementLabel_ = nullptr;
-    QLabel* buildTargetLabel_ = nullptr;
-    QWidget* statusPanel_ = nullptr;
+    QPointer<QWidget> labelAnchor_;
+    QPointer<QAction> fitAction_;
+    QPointer<QAction> frameAction_;
+    std::vector<QPointer<QAction>> modeActions_;
+    QPointer<QWidget> mainPanel_;
+    QPointer<QWidget> rollPanel_;
+    QPointer<QLabel> placementLabel_;
+    QPointer<QLabel> buildTargetLabel_;
+    QPointer<QWidget> statusPanel_;
     std::wstring currentName_;
     int zoomStep_ = 0;
     PropertyGridItemList parameterItems_;
@@ -129,7 +129,7 @@ protected:
 
 private:
     std::unique_ptr<DigitalModelController> terrain_;
-    QAction* reliefAction_ = nullptr;
+    QPointer<QAction> reliefAction_;
     bool reliefShown_ = false;
 };
 

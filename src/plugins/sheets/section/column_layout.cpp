@@ -6,7 +6,10 @@
 #include "geology/columns/layer_block.h"
 #include "model/entities/list_extremes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <list>
+#include <map>
 
 namespace kv {
 
@@ -14,6 +17,8 @@ namespace {
 
 /// A soil text is measured with its middle this far below the block's top.
 constexpr float kSoilTextDrop = 2;
+/// The least room between two index parts on one line of the grid.
+constexpr float kIndexTextGap = 0.3f;
 
 SpacePoint centreOf(const SpacePoint& topLeft, const SpacePoint& bottomRight)
 {
@@ -83,22 +88,81 @@ SpacePoint getBottomRightCorner(const std::vector<SheetBox>& boxes)
             getListMinimum(coordinates(boxes, &SpacePoint::y)), 0};
 }
 
-SheetBox measureIndexTexts(SectionSheet& sheet, const ColumnLayerItem& item, float height, bool translate)
+namespace {
+
+std::map<int, SheetBox> measureEachIndexText(SectionSheet& sheet, const ColumnLayerItem& item, float height,
+                                             bool translate)
 {
-    std::vector<SheetBox> boxes;
+    std::map<int, SheetBox> boxes;
     for (const auto& [number, text] : item.texts) {
         if (text.empty())
             continue;
         const auto anchor = item.anchors.find(number);
         const auto rect = item.rects.find(number);
-        boxes.push_back(
-            sheet.cad.addMeasuredMText(translate ? translateCharacters(text) : text,
-                                       anchor == item.anchors.end() ? SpacePoint{} : anchor->second,
-                                       rect == item.rects.end() ? 0.f : rect->second.getWidth(), height,
-                                       translate ? kCadStyleKVIndexName : std::wstring{}));
+        boxes.emplace(number,
+                      sheet.cad.addMeasuredMText(translate ? translateCharacters(text) : text,
+                                                 anchor == item.anchors.end() ? SpacePoint{} : anchor->second,
+                                                 rect == item.rects.end() ? 0.f : rect->second.getWidth(),
+                                                 height, translate ? kCadStyleKVIndexName : std::wstring{}));
     }
-    return {getTopLeftCorner(boxes), getBottomRightCorner(boxes)};
+    return boxes;
 }
+
+SheetBox unionOf(const std::map<int, SheetBox>& boxes)
+{
+    std::vector<SheetBox> all;
+    for (const auto& [number, box] : boxes)
+        all.push_back(box);
+    return {getTopLeftCorner(all), getBottomRightCorner(all)};
+}
+
+} // namespace
+
+SheetBox measureIndexTexts(SectionSheet& sheet, const ColumnLayerItem& item, float height, bool translate)
+{
+    return unionOf(measureEachIndexText(sheet, item, height, translate));
+}
+
+namespace {
+
+/// Moves apart the parts that stand on one line of the index grid where the CAD program sets them
+/// wider than their cells, with their anchors and rectangles.
+void spreadIndexTexts(ColumnLayerItem& item, std::map<int, SheetBox>& boxes)
+{
+    std::map<float, std::vector<int>> lines; // the texts of each line of the grid, by its height
+    for (const auto& [number, box] : boxes)
+        lines[item.anchors.contains(number) ? item.anchors.at(number).y : 0.f].push_back(number);
+    const float middle = (item.block.first.x + item.block.second.x) / 2;
+    for (auto& [y, numbers] : lines) {
+        std::ranges::sort(numbers, {}, [&](int n) { return boxes.at(n).upperLeft.x; });
+        // The text nearest the middle stays; those beside it move out until they clear it.
+        const auto pivot = std::ranges::min_element(numbers, {}, [&](int n) {
+            const SheetBox& box = boxes.at(n);
+            return std::fabs((box.upperLeft.x + box.lowerRight.x) / 2 - middle);
+        });
+        auto shift = [&](int number, float dx) {
+            SheetBox& box = boxes.at(number);
+            box.upperLeft.x += dx;
+            box.lowerRight.x += dx;
+            if (auto anchor = item.anchors.find(number); anchor != item.anchors.end())
+                anchor->second.x += dx;
+            if (auto rect = item.rects.find(number); rect != item.rects.end())
+                rect->second.origin.x += dx;
+        };
+        for (auto right = pivot + 1; right != numbers.end(); ++right)
+            if (const float overlap =
+                    boxes.at(*(right - 1)).lowerRight.x + kIndexTextGap - boxes.at(*right).upperLeft.x;
+                overlap > 0)
+                shift(*right, overlap);
+        for (auto left = pivot; left != numbers.begin(); --left)
+            if (const float overlap =
+                    boxes.at(*(left - 1)).lowerRight.x + kIndexTextGap - boxes.at(*left).upperLeft.x;
+                overlap > 0)
+                shift(*(left - 1), -overlap);
+    }
+}
+
+} // namespace
 
 SoilEntry copyBlockCentred(const SoilEntry& entry)
 {
@@ -119,7 +183,9 @@ std::vector<ColumnLayerItem> layoutIndexBlocks(SectionSheet& sheet, const std::v
     std::vector<ColumnLayerItem> laid = items;
     for (std::size_t i = 0; i < laid.size(); ++i) {
         ColumnLayerItem& item = laid[i];
-        setTextBox(item.block, measureIndexTexts(sheet, item, kColumnTextHeight, true));
+        std::map<int, SheetBox> boxes = measureEachIndexText(sheet, item, kColumnTextHeight, true);
+        spreadIndexTexts(item, boxes);
+        setTextBox(item.block, unionOf(boxes));
         const ColumnLayerBlock* previous = i == 0 ? nullptr : &laid[i - 1].block;
         const ColumnLayerBlock adopted = adoptNeighbourPoints(previous ? *previous : item.block, item.block);
         moveTexts(item, {0, adopted.textPoint.y - item.block.textPoint.y, 0});

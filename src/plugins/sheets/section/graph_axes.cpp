@@ -3,6 +3,7 @@
 #include "cad/cad_write_column_controller.h"
 
 #include <array>
+#include <cmath>
 
 namespace kv {
 
@@ -37,6 +38,7 @@ int labelStep(float unitsPerMetre)
     return kSteps.back();
 }
 
+/// `factor` drawing units a metre, above 0.
 StaticGraphAxis depthAxis(const PlaneRect& frame, float mouthY, float factor)
 {
     const float x = frame.getX();
@@ -48,16 +50,16 @@ StaticGraphAxis depthAxis(const PlaneRect& frame, float mouthY, float factor)
     axis.arrow = {{x - kArrowHalfWidth, bottom + kArrowLength, 0},
                   {x + kArrowHalfWidth, bottom + kArrowLength, 0},
                   {x, bottom, 0}};
-    if (factor <= 0)
+    const float metres = float(labelStep(factor));
+    const float span = mouthY - bottom - kArrowLength; // the arrow head stays clear of ticks
+    if (!std::isfinite(span) || span < 0)
         return axis;
-    const int step = labelStep(factor);
-    for (int depth = 0;; depth += step) {
-        const float y = mouthY - float(depth) * factor;
-        if (y < bottom + kArrowLength)
-            break;
+    const int count = int(span / (metres * factor));
+    for (int i = 0; i <= count; ++i) {
+        const float y = mouthY - float(i) * metres * factor;
         // Ticks and labels stand inside the frame: left of it are the column's sample marks.
         axis.ticks.push_back({{x, y, 0}, {x + kTickLength, y, 0}});
-        axis.labels[std::to_wstring(depth)] = {x + kTickLength + 0.5f, y - kAxisTextHeight / 2, 0};
+        axis.labels[std::to_wstring(i * int(metres))] = {x + kTickLength + 0.5f, y - kAxisTextHeight / 2, 0};
     }
     return axis;
 }

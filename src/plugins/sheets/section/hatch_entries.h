@@ -44,8 +44,8 @@ struct IndexTextLabel
     SpacePoint position; // the left end of the label's base line, where it is written
     SpacePoint anchor;   // the body's label point, from which the letter's circle is placed
     int hatchCode = 0;
-    /// The points the letter's circle leans towards: their midpoint, or `towardsFirst` when they
-    /// are the same.
+    /// The points the letter's circle leans towards (the body's left boundary): their midpoint, or
+    /// `towardsFirst` when they are the same.
     SpacePoint towardsFirst;
     SpacePoint towardsSecond;
     /// Set for the hatch codes with a letter: the centre of the letter's circle.

@@ -108,14 +108,6 @@ BodyRecords recordsOf(const LayerCase& body)
     return records;
 }
 
-/// The point the letter's circle leans towards: the middles of the body's left and right boundary.
-SpacePoint middleOf(const CornerPair& edge)
-{
-    return {(edge.first.point.x + edge.second.point.x) * 0.5f,
-            (edge.first.point.y + edge.second.point.y) * 0.5f,
-            (edge.first.point.z + edge.second.point.z) * 0.5f};
-}
-
 void writeBody(SectionSheet& sheet, const LayerCase& body)
 {
     const ISettings& settings = *sheet.input.settings;
@@ -128,9 +120,14 @@ void writeBody(SectionSheet& sheet, const LayerCase& body)
 
     const BodyCodes codes = codesOf(sheet, body.text);
     const bool framed = !body.lines.empty();
-    IndexTextLabel label{
-        body.text, body.anchor, body.anchor, codes.code, middleOf(body.leftEdge), middleOf(body.rightEdge),
-        {}};
+    // The letter's circle leans from the label towards the body's left boundary.
+    IndexTextLabel label{body.text,
+                         body.anchor,
+                         body.anchor,
+                         codes.code,
+                         body.leftEdge.first.point,
+                         body.leftEdge.second.point,
+                         {}};
     if (settings.get(kFormConturIgeSection) != 0)
         label.position = {body.anchor.x - kCircleLabelOffsetX, body.anchor.y - kCircleLabelOffsetY, 0};
     label.position.z = 0;

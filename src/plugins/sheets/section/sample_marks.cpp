@@ -17,12 +17,16 @@ PlaneRect markSquare(const SampleMark& mark)
     return PlaneRect(mark.point.x, mark.point.y - kMarkSide, kMarkSide, kMarkSide);
 }
 
-/// The place of the first mark of each depth text, in the order of the texts.
-std::map<std::wstring, std::size_t> firstMarkByText(const std::vector<SampleMark>& marks)
+/// The places of the first mark of each depth text, in the order of the texts.
+std::vector<std::size_t> firstMarksInTextOrder(const std::vector<SampleMark>& marks)
 {
-    std::map<std::wstring, std::size_t> order;
+    std::map<std::wstring, std::size_t> first;
     for (std::size_t i = 0; i < marks.size(); ++i)
-        order.emplace(marks[i].depthText, i);
+        first.emplace(marks[i].depthText, i);
+    std::vector<std::size_t> order;
+    order.reserve(first.size());
+    for (const auto& [text, index] : first)
+        order.push_back(index);
     return order;
 }
 
@@ -41,7 +45,7 @@ std::vector<BoreholeEntry> collectBoreholeEntries(const std::vector<SectionPoint
 }
 
 SampleMarks SampleMarkSpreader::spreadAlongBorehole(const std::vector<SectionPointRef>& boreholes,
-                                                    const SampleMarks& marks) const
+                                                    const SampleMarks& marks)
 {
     SampleMarks result = marks;
     for (const SectionPointRef& borehole : boreholes) {
@@ -49,19 +53,17 @@ SampleMarks SampleMarkSpreader::spreadAlongBorehole(const std::vector<SectionPoi
         if (found == result.end())
             continue;
         std::vector<SampleMark>& column = found->second;
-        const std::map<std::wstring, std::size_t> order = firstMarkByText(column);
+        const std::vector<std::size_t> order = firstMarksInTextOrder(column);
         // Judged on the squares before this excavation's moves.
         std::vector<PlaneRect> squares;
-        for (const auto& [text, index] : order)
+        for (std::size_t index : order)
             squares.push_back(markSquare(column[index]));
         bool alternate = true;
-        auto successor = order.begin();
-        for (std::size_t i = 0; i + 1 < squares.size(); ++i) {
-            ++successor;
+        for (std::size_t i = 0; i + 1 < order.size(); ++i) {
             if (!doPolygonsTouch(squares[i], squares[i + 1]))
                 continue;
             if (alternate)
-                column[successor->second].point.x += kShift;
+                column[order[i + 1]].point.x += kShift;
             alternate = !alternate;
         }
     }
@@ -73,12 +75,12 @@ SampleMarks SampleMarkSpreader::clearOfEntryTexts(const std::vector<SectionPoint
 {
     SampleMarks result = marks;
     for (const SectionPointRef& borehole : boreholes) {
-        const std::vector<PlaneRect> texts = collectEntryTextRects(borehole.excavation, cells);
         const auto found = findExcavationEntry(result, borehole.excavation);
         if (found == result.end())
-            continue;
+            continue; // nothing to move, so nothing to measure
+        const std::vector<PlaneRect> texts = collectEntryTextRects(borehole.excavation, cells);
         std::vector<SampleMark>& column = found->second;
-        for (const auto& [text, index] : firstMarkByText(column)) {
+        for (std::size_t index : firstMarksInTextOrder(column)) {
             const PlaneRect square = markSquare(column[index]);
             for (const PlaneRect& box : texts)
                 if (doPolygonsTouch(square, box))

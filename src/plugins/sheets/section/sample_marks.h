@@ -54,8 +54,8 @@ public:
     /// Of two neighbouring marks of an excavation that touch, every second one moves by `kShift`:
     /// the first, third, fifth... touching pair moves its second mark, the others stay. Touching is
     /// judged on the positions before the excavation's moves.
-    SampleMarks spreadAlongBorehole(const std::vector<SectionPointRef>& boreholes,
-                                    const SampleMarks& marks) const;
+    static SampleMarks spreadAlongBorehole(const std::vector<SectionPointRef>& boreholes,
+                                           const SampleMarks& marks);
     /// Every mark moves by `kShift` for each of its excavation's layer texts it touches.
     SampleMarks clearOfEntryTexts(const std::vector<SectionPointRef>& boreholes, const ColumnCells& cells,
                                   const SampleMarks& marks) const;

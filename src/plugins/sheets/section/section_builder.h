@@ -38,9 +38,6 @@ public:
     /// Throws MException at the first failure; the sections before it stay written.
     void writeSection();
 
-    /// The state the drawing steps work on; null once the session has ended.
-    SectionSheet* sheet() { return sheet_.get(); }
-
 private:
     void findTemplates();
     void prepareOutputFolder();

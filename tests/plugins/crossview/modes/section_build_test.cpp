@@ -8,10 +8,13 @@
 #include "platform/drawing/ezdxf_reader.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/sheets/section/section_builder.h"
+#include "support/read_only_folder.h"
 #include "ui/kv_widget.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QProgressBar>
@@ -112,6 +115,51 @@ TEST(SectionBuild, BeforeAnyChoiceTheCommandNamesTheSectionWithoutBoreholesAndDr
     EXPECT_FALSE(QFileInfo::exists(drawingPath(window, L"1")));
 }
 
+TEST(SectionBuild, AWriteThatFailsIsShownAndLeavesTheEarlierDrawingWhole)
+{
+    SectionModeWindow window(*makeSite(threeBoreholes()));
+    window.addSection({L"1", L"2", L"3"});
+    window.chooseSection(1);
+    messagesDuring([&] { window.controller().buildSections(); });
+    const QString path = drawingPath(window, L"1");
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray earlier = before.readAll();
+    before.close();
+
+    window.controller().setVerticalScale(2);
+    QStringList messages;
+    {
+        const ReadOnlyFolder locked(QFileInfo(path).absolutePath());
+        messages = messagesDuring([&] { window.controller().buildSections(); });
+    }
+    EXPECT_EQ(messages.size(), 1) << "the failed save is reported, not passed as success";
+    EXPECT_FALSE(window.controller().isBuilding());
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), earlier);
+}
+
+TEST(SectionBuild, WithLoggingOnTheLogBesideTheProgramHoldsTheLastWriteOnly)
+{
+    const QString log = QCoreApplication::applicationDirPath() + QStringLiteral("/ole.log");
+    QFile::remove(log);
+    SectionModeWindow window(*makeSite(threeBoreholes()));
+    window.addSection({L"1", L"2", L"3"});
+    window.chooseSection(1);
+    messagesDuring([&] { window.controller().buildSections(); });
+    EXPECT_FALSE(QFileInfo::exists(log)) << "no log without the setting";
+
+    window.settings().set(kIsLog, true);
+    messagesDuring([&] { window.controller().buildSections(); });
+    const qint64 first = QFileInfo(log).size();
+    EXPECT_GT(first, 0);
+    messagesDuring([&] { window.controller().buildSections(); });
+    EXPECT_EQ(QFileInfo(log).size(), first) << "each write starts the log afresh";
+    window.settings().set(kIsLog, false);
+    QFile::remove(log);
+}
+
 TEST(SectionBuild, TheSectionEditorGetsOneCalculationASectionAndItsTabIsAskedFor)
 {
     SectionModeWindow window(*makeSite(threeBoreholes()));
@@ -208,11 +256,13 @@ TEST(TerrainRelief, FormirovatStoresTheReliefOfThePairsAndTheModesOtherSectionsC
     EXPECT_TRUE(QFileInfo::exists(drawingPath(window, L"1"))) << "the section is drawn over its relief";
 
     SectionModeWindow section(*terrainSite());
+    const TerrainReliefTable kept{{{L"A", L"B"}, {{1, 7, 0}}}};
+    section.project().setTerrainReliefs(kept);
     section.project().setSectionLines(section.project().getTerrainSectionLines());
     section.project().setSectionLineParams(section.project().getTerrainSectionLineParams());
     section.chooseSection(1);
     messagesDuring([&] { section.controller().buildSections(); });
-    EXPECT_TRUE(section.project().getTerrainReliefs().empty()) << "mode 11 reads no terrain";
+    EXPECT_EQ(section.project().getTerrainReliefs(), kept) << "mode 11 reads no terrain";
 }
 
 /// A long site: the reading takes long enough to be interrupted.
@@ -255,6 +305,7 @@ TEST(TerrainRelief, PrervatEndsTheReadingWhileEveryOtherInputWaits)
         pressed = true;
         EXPECT_TRUE(box.isVisible()) << "the progress shows while the relief is read";
         QTest::mouseClick(&other, Qt::LeftButton);
+        EXPECT_FALSE(window.window()->close()) << "the module stays open";
         window.controller().buildSections(); // a second command does not start
         QTest::mouseClick(abort, Qt::LeftButton);
     });

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <set>
+
 namespace kv::test {
 namespace {
 
@@ -171,6 +173,47 @@ TEST(SectionList, BeforeAnyChoiceTheDialogShowsZeroAndTheRenameFindsNothing)
                {renameTo(QStringLiteral("9"), true, &shown)});
     EXPECT_EQ(shown.front(), QStringLiteral("0"));
     EXPECT_EQ(window.lines(), site->getSectionLines());
+}
+
+/// The points whose symbols are picked on the plan.
+std::set<std::wstring> pickedPoints(const SectionController& controller)
+{
+    std::set<std::wstring> names;
+    for (const std::wstring name : {L"1.2", L"5", L"3", L"4"}) {
+        const GLPointSymbolDB* symbol = controller.findBoreholeByName(name);
+        if (!symbol)
+            symbol = controller.findNounByName(name);
+        if (symbol && symbol->isPicked())
+            names.insert(name);
+    }
+    return names;
+}
+
+TEST(SectionList, ViewingASectionPicksItsPointsAndDrawsItsLineUntilItEnds)
+{
+    Ref<DBProject> site = siteWithSections({L"1", L"2"});
+    site->setSectionLines(
+        {{sectionFullName(L"1"), pointsOf({L"1.2", L"5"})}, {sectionFullName(L"2"), pointsOf({L"3", L"4"})}});
+    SectionModeWindow window(*site);
+    window.chooseSection(1);
+    window.controller().setShowSectionLine(true);
+    EXPECT_EQ(pickedPoints(window.controller()), (std::set<std::wstring>{L"1.2", L"5"}));
+    // The fit of a flat site shows its first point; the picture shows the whole line.
+    window.controller().setViewRect({0, -13, 80, 50});
+    window.controller().setViewSize({80, 50});
+    window.canvas()->update();
+    saveScreenshot(window.window(), QStringLiteral("section_line_viewed"));
+
+    window.chooseSection(2);
+    EXPECT_EQ(pickedPoints(window.controller()), (std::set<std::wstring>{L"3", L"4"}))
+        << "while viewing, a choice shows its own section";
+    window.controller().setShowSectionLine(false);
+    window.chooseSection(1);
+    EXPECT_FALSE(pickedPoints(window.controller()).count(L"1.2")) << "a choice is no longer shown";
+
+    window.controller().selectSection({});
+    EXPECT_EQ(messagesDuring([&] { window.controller().setShowSectionLine(true); }),
+              QStringList{QString::fromStdWString(kSectionNotSelectedMessage)});
 }
 
 TEST(SectionList, RemovingAsksFirstAndTakesTheSectionFromBothMaps)

@@ -3,6 +3,7 @@
 #include "constants/backgrounds.h"
 #include "constants/cad_vocabulary.h"
 #include "geology/columns/column_cells.h"
+#include "model/entities/gl_arc.h"
 #include "plugins/sheets/section/hatch_entries.h"
 
 #include <cmath>
@@ -167,6 +168,37 @@ TEST_F(HatchEntryDrawing, ATextCellIsOutlinedAndItsTextCentredUprightOnlyForColu
         const double rotation = details()["mtexts"].toObject()[texts[0]["handle"].toString()].toDouble();
         EXPECT_NEAR(rotation, orientation == 1 ? 90 : 0, 1e-3) << orientation;
     }
+}
+
+TEST_F(HatchEntryDrawing, TheLetterCircleOfALayerLeansATenthTowardsItsBoundary)
+{
+    const struct
+    {
+        SpacePoint towardsFirst;
+        SpacePoint towardsSecond;
+        SpacePoint letter;
+    } cases[] = {
+        {{20, 0, 0}, {40, 0, 0}, {12, 9, 0}}, // towards the middle (30, 0)
+        {{20, 0, 0}, {20, 0, 0}, {11, 9, 0}}, // a boundary pinched to one point
+    };
+    for (const auto& c : cases) {
+        IndexTextLabel label{L"ИГЭ-3", {10, 10, 0}, {10, 10, 0}, 23, c.towardsFirst, c.towardsSecond, {}};
+        FrameRecords records;
+        draw([&](SectionSheet& sheet) { records = buildIndexTextFrame(sheet, label); });
+        EXPECT_NEAR(label.letterPoint.x, c.letter.x, 1e-5);
+        EXPECT_NEAR(label.letterPoint.y, c.letter.y, 1e-5);
+        ASSERT_EQ(records.size(), 5u) << "four frame lines and the letter's circle";
+        const auto* circle = dynamic_cast<const GLCircleDB*>(records.back().get());
+        ASSERT_NE(circle, nullptr);
+        EXPECT_EQ(circle->getCentre(), label.letterPoint);
+        const TextExtent w = measure(L"W", {10, 10, 0});
+        EXPECT_NEAR(circle->getDiameter(), w.lowerRight.x - w.upperLeft.x, 1e-4);
+    }
+    IndexTextLabel loam{L"ИГЭ-3", {10, 10, 0}, {10, 10, 0}, 31, {20, 0, 0}, {40, 0, 0}, {}};
+    FrameRecords records;
+    draw([&](SectionSheet& sheet) { records = buildIndexTextFrame(sheet, loam); });
+    EXPECT_EQ(records.size(), 4u) << "no letter, no circle";
+    EXPECT_EQ(loam.letterPoint, (SpacePoint{}));
 }
 
 TEST(HatchLetter, OnlyTheSandCodesHaveALetter)

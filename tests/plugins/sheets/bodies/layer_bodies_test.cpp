@@ -10,8 +10,8 @@ namespace kv::test::bodies {
 namespace {
 
 // Three bodies between a borehole "1" and a pit "2", worked by hand:
-//   "2" (0..40 × 0..20): no unit, sand (27) by the name codes; label at (10, 10); its edges' middles
-//       (0, 10) and (40, 10), so the letter's circle leans a tenth towards (20, 10): (11, 10).
+//   "2" (0..40 × 0..20): no unit, sand (27) by the name codes; label at (10, 10); its left boundary
+//       from (0, 20) to (0, 0), so the letter's circle leans a tenth towards (0, 10): (9, 10).
 //   "1" (0..40 × −20..−10): a unit of loam (31) on background 11; label at (20, −15).
 //   "3" (0, −20), (40, −20), (20, −30): a unit of clay (8) on background 12, no contact lines.
 // The column sides of the rectangles are hidden contact lines.
@@ -130,7 +130,7 @@ TEST_F(LayerBodyDrawing, EachBodyGetsItsVisibleContactsItsHatchAndItsFramedLabel
     EXPECT_EQ(texts[0]["text"].toString(), QStringLiteral("2"));
     EXPECT_EQ(texts[0]["insert"].toArray(), (QJsonArray{10, 10, 0}));
     EXPECT_EQ(texts[1]["text"].toString(), QStringLiteral("с"));
-    EXPECT_EQ(texts[1]["insert"].toArray(), (QJsonArray{10, 9, 0}));
+    EXPECT_EQ(texts[1]["insert"].toArray(), (QJsonArray{8, 9, 0}));
     EXPECT_EQ(texts[2]["text"].toString(), QStringLiteral("1"));
     EXPECT_EQ(texts[2]["insert"].toArray(), (QJsonArray{20, -15, 0}));
     for (const QJsonObject& text : texts) {
@@ -139,7 +139,7 @@ TEST_F(LayerBodyDrawing, EachBodyGetsItsVisibleContactsItsHatchAndItsFramedLabel
     }
     const std::vector<QJsonObject> circles = entitiesOf(drawing, "CIRCLE");
     ASSERT_EQ(circles.size(), 1u);
-    EXPECT_EQ(circles[0]["center"].toArray(), (QJsonArray{11, 10, 0}));
+    EXPECT_EQ(circles[0]["center"].toArray(), (QJsonArray{9, 10, 0}));
     const TextExtent w = measure(L"W", {10, 10, 0});
     EXPECT_NEAR(circles[0]["radius"].toDouble(), (w.lowerRight.x - w.upperLeft.x) / 2, 1e-4);
     EXPECT_EQ(circles[0]["layer"].toString(), qs(kLinesLayer));
@@ -174,7 +174,7 @@ TEST_F(LayerBodyDrawing, ACircularFrameIsCentredOnTheLabelWhereItIsWritten)
     EXPECT_NEAR(cx, (box.upperLeft.x + box.lowerRight.x) / 2, 1e-4);
     EXPECT_NEAR(cy, (box.upperLeft.y + box.lowerRight.y) / 2, 1e-4);
     EXPECT_NEAR(frame["radius"].toDouble(), (box.lowerRight.x - box.upperLeft.x + 1) / 2, 1e-4);
-    EXPECT_EQ(circles[1]["center"].toArray(), (QJsonArray{11, 10, 0})) << "the letter's circle stays";
+    EXPECT_EQ(circles[1]["center"].toArray(), (QJsonArray{9, 10, 0})) << "the letter's circle stays";
     EXPECT_EQ(entitiesOf(drawing, "LINE").size(), 4u) << "only the contacts";
     // The frames and the letter's circle are islands of one circle each.
     const std::vector<QJsonObject> hatches = entitiesOf(drawing, "HATCH");

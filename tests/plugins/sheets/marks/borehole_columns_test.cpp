@@ -1,6 +1,9 @@
 #include "plugins/sheets/section/borehole_columns.h"
 
 #include "constants/settings_keys.h"
+#include "geology/project_fixture.h"
+#include "geology/section/section_builders.h"
+#include "geology/section/section_calculation.h"
 #include "plugins/sheets/marks/marks_fixture.h"
 
 #include <QSet>
@@ -216,6 +219,87 @@ TEST_F(SheetDrawing, EachSampleKindHasItsSignAndEverySampleItsNumber)
             }
         }
     }
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// With one layer on, every step writes to the current layer.
+TEST_F(SheetDrawing, WithOneLayerEverythingGoesToTheCurrentLayer)
+{
+    addPoint(L"1", L"100");
+    input.layers.oneLayer = true;
+    settings.flags[kIsBlueLineSection.key] = true;
+    settings.flags[kIsNumberTestsSection.key] = true;
+    SectionCalcResult result;
+    result.ruler.marks = {{L"99.0", {99, 90}}, {L"100.0", {100, 100}}};
+    result.columns[{L"1", 1}] = {layerCell(100.5f, 100, 70, L"3")};
+    result.positions[{L"1", 1}] = {0, 100};
+    result.skeletonMarks[{L"1", 1}] = {{L"ИГЭ-1", {100.5f, 70, 0}}};
+    result.waterMarks[{L"1", 1}] = {{L"2", L"01.06.2025", {80, 80, 0}}};
+    result.sampleMarks[{L"1", 1}] = {{nullptr, SampleKind::Bulk, L"1", {108, 90, 0}}};
+    result.staticGraphs[{L"1", 1}] = {0, PlaneRect(110.5f, 60, 50, 57)};
+    const std::vector<SectionPointRef> boreholes{{L"1", 1}};
+    const QJsonArray entities = draw([&](SectionSheet& sheet) {
+        writeColumnBoxes(sheet, result);
+        writeColumnLabels(sheet, result);
+        writeSampleMarks(sheet, boreholes, result);
+        writeWaterLevels(sheet, result);
+        writeStaticGraphs(sheet, result);
+    });
+    QSet<QString> types;
+    for (const QJsonValue& value : entities) {
+        const QJsonObject entity = value.toObject();
+        EXPECT_EQ(entity["layer"].toString(), QStringLiteral("0")) << entity["type"].toString().toStdString();
+        types.insert(entity["type"].toString());
+    }
+    // The boxes, texts, water marks, the filled circle's hatch and the graph's frame all came.
+    EXPECT_TRUE(types.contains(QSet<QString>{"POLYLINE", "TEXT", "MTEXT", "LINE", "SOLID", "HATCH"}));
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+// Boreholes "10", "2" and "3" stand on the line in this order, but every map of the calculated
+// section begins with "2": the water line still joins the levels as they stand, from left to right.
+TEST_F(SheetDrawing, TheWaterLineOfACalculatedSectionFollowsTheLine)
+{
+    const wchar_t* const names[] = {L"10", L"2", L"3"};
+    const wchar_t* const xs[] = {L"0", L"40", L"100"};
+    SectionPoints line;
+    for (int i = 0; i < 3; ++i) {
+        project->addPoint(names[i], makePoint(ExcavationKind::Borehole, xs[i], L"0", L"150.0"));
+        project->addLithology({names[i], L"8.0"}, {L"1", L""});
+        project->addWaterLevel({names[i], i == 1 ? L"2.5" : L"3.0"},
+                               {2024, 6, 1, WaterLevelKind::Appeared, 0});
+        line.push_back({names[i], i + 1});
+    }
+    project->addSectionLine(L"Разрез: 1 - 1'", line);
+    const ProjectBoreholeLogs logs(*project, Language::Russian);
+    const LayerCaseDispatcher dispatcher = makeSectionDispatcher();
+    SectionCalculation calculation(logs, makeSectionSource(*project, KV_Modes::Section, settings, {1, 2}),
+                                   dispatcher);
+    calculation.calcSection({L"Разрез: 1 - 1'"});
+    const SectionCalcResult& result = *calculation.results().find(L"Разрез: 1 - 1'");
+    ASSERT_EQ(result.waterMarks.begin()->first.name, L"2");
+
+    settings.flags[kIsBlueLineSection.key] = true;
+    const QJsonArray entities = draw([&](SectionSheet& sheet) { writeWaterLevels(sheet, result); });
+    const std::vector<QJsonObject> polylines = entitiesOf(entities, "POLYLINE");
+    ASSERT_EQ(polylines.size(), 1u);
+    std::vector<double> along;
+    for (const QJsonValue& point : polylines[0]["points"].toArray())
+        along.push_back(point.toArray().at(0).toDouble());
+    // At 1:500 horizontally (2 units a metre) the levels stand 80 and 120 apart; each point of the
+    // line lies at the right of its column's strip, 23.5 right of its water mark.
+    const double first = result.positions.at({L"10", 1}).x + 80 + 23.5;
+    EXPECT_EQ(along, (std::vector<double>{first, first + 80, first + 200}));
 }
 
 } // namespace

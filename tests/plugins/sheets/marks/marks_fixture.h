@@ -73,7 +73,8 @@ for e in doc.modelspace():
     d = {"type": t, "layer": e.dxf.layer, "rgb": list(e.rgb) if e.rgb else None,
          "linetype": e.dxf.get("linetype", "BYLAYER")}
     if t == "LINE": d.update(points=[v(e.dxf.start), v(e.dxf.end)])
-    elif t == "LWPOLYLINE": d.update(points=[v(p) for p in e.get_points("xy")], width=e.dxf.get("const_width", 0))
+    elif t == "LWPOLYLINE": d.update(points=[v(p) for p in e.get_points("xy")],
+                                     width=max([p[0] for p in e.get_points("s")] + [e.dxf.get("const_width", 0)]))
     elif t == "POLYLINE": d.update(points=[v(x.dxf.location) for x in e.vertices],
                                    width=max([x.dxf.get("start_width", 0) for x in e.vertices] + [e.dxf.get("default_start_width", 0)]))
     elif t == "TEXT": d.update(text=e.dxf.text, points=[v(e.dxf.insert)], height=e.dxf.height,

@@ -8,13 +8,13 @@
 namespace kv {
 namespace {
 
-using test::coordinate;
-using test::entitiesOfType;
-using test::textReading;
+using sheettest::coordinate;
+using sheettest::entitiesOfType;
+using sheettest::textReading;
 
-struct SectionTable : test::HostTest
+struct SectionTable : sheettest::HostTest
 {
-    test::Site site;
+    sheettest::Site site;
 
     /// The site's three boreholes at x 0, 40 and 100 over a ruler whose bottom lies at 0.
     SectionCalcResult placedColumns() const
@@ -28,8 +28,8 @@ struct SectionTable : test::HostTest
     {
         SectionDrawingInput input = site.input();
         input.layers.oneLayer = oneLayer;
-        test::StepDrawing drawing(input, language);
-        writeSectionTable(drawing.sheet, test::kSectionName, result);
+        sheettest::StepDrawing drawing(input, language);
+        writeSectionTable(drawing.sheet, sheettest::kSectionName, result);
         return drawing.read(folder.filePath(QStringLiteral("table.dxf")));
     }
 

@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-namespace kv::test {
+namespace kv::sheettest {
 
 /// The program's installed data as the build makes it: patterns, line types and the templates.
 inline QString installation()
@@ -30,9 +30,9 @@ inline QString installation()
 
 /// The settings of a section write: the report language and the projects path; every other key
 /// answers its default.
-struct SheetSettings : DefaultSettings
+struct SheetSettings : test::DefaultSettings
 {
-    using DefaultSettings::get;
+    using test::DefaultSettings::get;
     int language = 0;
     std::wstring projectPath;
 
@@ -143,7 +143,7 @@ struct StepDrawing
     QJsonObject read(const QString& path)
     {
         cad.saveAs(path.toStdWString());
-        return readWithEzdxf(path);
+        return test::readWithEzdxf(path);
     }
 };
 
@@ -181,4 +181,4 @@ inline double coordinate(const QJsonObject& entity, const char* key, int axis)
     return entity[QLatin1String(key)].toArray().at(axis).toDouble();
 }
 
-} // namespace kv::test
+} // namespace kv::sheettest

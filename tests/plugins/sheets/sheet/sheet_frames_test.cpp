@@ -8,10 +8,10 @@
 namespace kv {
 namespace {
 
-using test::coordinate;
-using test::entitiesOfType;
-using test::entitiesWhere;
-using test::textReading;
+using sheettest::coordinate;
+using sheettest::entitiesOfType;
+using sheettest::entitiesWhere;
+using sheettest::textReading;
 
 TEST(SheetHeight, TheSmallestSheetThatHoldsTheRulerWithRoomAboveIt)
 {
@@ -55,9 +55,9 @@ TEST(SheetFrames, OuterAndInnerFramesAroundTheRulerAndTheLegend)
     EXPECT_FLOAT_EQ(low.lowerRight.x, 600);
 }
 
-struct SheetSteps : test::HostTest
+struct SheetSteps : sheettest::HostTest
 {
-    test::Site site;
+    sheettest::Site site;
 
     QString file(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 };
@@ -66,22 +66,28 @@ TEST_F(SheetSteps, TheRulerAlternatesWholeMetresDownToItsBottomWithItsLabelsAndT
 {
     SectionCalcResult result;
     result.ruler.top = 100;
-    result.ruler.bottom = 60;
     result.ruler.marks = {{L"9.0", {9, 80}}, {L"10.0", {10, 90}}};
     const struct
     {
+        float bottom;
         bool raised;
         std::vector<float> segmentTops;
     } cases[] = {
         // At 1:100 a metre is 10 units: 90 to 100 and 70 to 80; the next would start at 50.
-        {false, {100, 80}},
-        {true, {99, 79}},
+        {60, false, {100, 80}},
+        {60, true, {99, 79}},
+        // A segment that would end exactly at the bottom is not drawn.
+        {70, false, {100}},
+        // A ruler shorter than a metre still gets its first segment.
+        {95, false, {100}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bottom << (c.raised ? " raised" : ""));
+        result.ruler.bottom = c.bottom;
         result.ruler.topRaised = c.raised;
-        test::StepDrawing drawing(site.input(), Language::Russian);
+        sheettest::StepDrawing drawing(site.input(), Language::Russian);
         writeRuler(drawing.sheet, result);
-        const QJsonObject read = drawing.read(file(c.raised ? "raised.dxf" : "ruler.dxf"));
+        const QJsonObject read = drawing.read(file("ruler.dxf"));
 
         std::vector<float> tops;
         for (const QJsonObject& solid : entitiesOfType(read, QStringLiteral("SOLID"))) {
@@ -114,7 +120,7 @@ TEST_F(SheetSteps, AScaleWithoutAFactorGivesTheRulerNoBarButEndsTheStep)
     SectionCalcResult result;
     result.ruler.top = 100;
     result.ruler.bottom = 60;
-    test::StepDrawing drawing(site.input(), Language::Russian);
+    sheettest::StepDrawing drawing(site.input(), Language::Russian);
     writeRuler(drawing.sheet, result);
     const QJsonObject read = drawing.read(file("no-factor.dxf"));
     EXPECT_TRUE(entitiesOfType(read, QStringLiteral("SOLID")).empty());
@@ -123,7 +129,7 @@ TEST_F(SheetSteps, AScaleWithoutAFactorGivesTheRulerNoBarButEndsTheStep)
 
 TEST_F(SheetSteps, FramesAndTheStampWithTheProjectCodeInTheInnerCorner)
 {
-    test::StepDrawing drawing(site.input(), Language::Russian);
+    sheettest::StepDrawing drawing(site.input(), Language::Russian);
     const SheetBox legend{{300, 200, 0}, {400, 100, 0}};
     const SheetBox outer = writeSheetFrames(drawing.sheet, legend, -20, -80);
     EXPECT_FLOAT_EQ(outer.lowerRight.y, -130.5f);
@@ -167,9 +173,9 @@ TEST_F(SheetSteps, TitleAndScalesCentredOverTheSheetInEitherLanguage)
     const SheetBox outer{{-15, 400, 0}, {585, -50, 0}};
     const float highestMouth = site.calc->getDrawingYAt(site.result().ruler.marks, 151.2f);
     for (const auto& c : cases) {
-        test::StepDrawing drawing(site.input(), c.language);
-        writeTitleAndScales(drawing.sheet, site.project().getSectionLines().at(test::kSectionName),
-                            test::kSectionName, site.result(), outer);
+        sheettest::StepDrawing drawing(site.input(), c.language);
+        writeTitleAndScales(drawing.sheet, site.project().getSectionLines().at(sheettest::kSectionName),
+                            sheettest::kSectionName, site.result(), outer);
         const QJsonObject read = drawing.read(file("title.dxf"));
         const QJsonObject title = textReading(read, QString::fromUtf8(c.title));
         const QJsonObject scales = textReading(read, QString::fromUtf8(c.scales));
@@ -186,8 +192,8 @@ TEST_F(SheetSteps, TitleAndScalesCentredOverTheSheetInEitherLanguage)
 
 TEST_F(SheetSteps, ASectionWithoutRulerMarksGetsNoTitle)
 {
-    test::StepDrawing drawing(site.input(), Language::Russian);
-    writeTitleAndScales(drawing.sheet, {}, test::kSectionName, SectionCalcResult{},
+    sheettest::StepDrawing drawing(site.input(), Language::Russian);
+    writeTitleAndScales(drawing.sheet, {}, sheettest::kSectionName, SectionCalcResult{},
                         {{-15, 400, 0}, {585, -50, 0}});
     EXPECT_TRUE(entitiesOfType(drawing.read(file("untitled.dxf")), QStringLiteral("MTEXT")).empty());
 }
