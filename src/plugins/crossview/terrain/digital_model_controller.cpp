@@ -221,7 +221,7 @@ void DigitalModelController::chooseModelFile(const std::wstring& path)
 
 bool DigitalModelController::hasChosenLevels() const
 {
-    return openedFile_ && *openedFile_ == fileName_ && !tickedLevels().empty();
+    return openedFile_ && *openedFile_ == fileName_ && !drawingLevels_.empty() && !tickedLevels().empty();
 }
 
 void DigitalModelController::forgetOpenedDrawing()
@@ -358,6 +358,8 @@ void DigitalModelController::abortLoading()
 
 QStandardItemModel* DigitalModelController::refillLayerModel()
 {
+    // The rows no longer list the open drawing's levels: a load starts again with the first step.
+    forgetOpenedDrawing();
     fillLevelModel(project_ ? project_->getTerrainModelLevels() : TerrainLevelTable{});
     return levelModel_.get();
 }
@@ -405,7 +407,7 @@ void DigitalModelController::buildModelChain()
 {
     if (!fontListBase_ || !glyphMetrics_)
         return;
-    const ViewContext context{int(fontListBase_), glyphMetrics_, this};
+    const ViewContext context{int(fontListBase_), glyphMetrics_, checker_ ? checker_ : this};
     std::vector<Ref<KVView>> views;
     const auto addView = [&](GLObjectDB& record) {
         if (!hasModelView(&record))

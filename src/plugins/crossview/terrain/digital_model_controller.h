@@ -80,6 +80,10 @@ public:
     /// The canvas's font lists and glyph metrics, which text views need; given once its context exists.
     void setFontListBase(unsigned base) { fontListBase_ = base; }
     void setOwnerData(const GlyphMetrics* metrics) { glyphMetrics_ = metrics; }
+    /// What the views of polylines and texts ask before they report a hit; this object (which
+    /// answers false to every question) until a profile controller gives its own. Takes effect
+    /// when the views are built again.
+    void setDrawModeChecker(ICheckDrawMode* checker) { checker_ = checker; }
     /// Shows the drawing path of the mode in `label`, shortened in its middle.
     void setFileLabel(QLabel* label);
 
@@ -102,7 +106,7 @@ public:
     bool openModelFile();
     /// Takes `path` as the file chosen, as `openModelFile` does after its dialog.
     void chooseModelFile(const std::wstring& path);
-    /// The first step has succeeded for the current file and some level is ticked: the load button
+    /// The first step has listed the levels of the current file and some level is ticked: the load button
     /// runs the second step (`applyModel`), else the first (`loadModel`).
     bool hasChosenLevels() const;
     /// The first step: opens the current file, refuses a drawing with add-on objects and lists its
@@ -119,7 +123,8 @@ public:
     /// True while the second step reads the drawing.
     bool isLoading() const { return loading_; }
 
-    /// The level rows, refilled from the project's levels (ticked: the relief's).
+    /// The level rows, refilled from the project's levels (ticked: the relief's); a load then starts
+    /// with the first step.
     QStandardItemModel* refillLayerModel();
     QStandardItemModel* getLayerModel() const { return levelModel_.get(); }
     /// The ticked level names, in row order.
@@ -196,6 +201,7 @@ private:
     Ref<DrawChain> planeChain_;
     ChainDisplayLists modelLists_;
     ChainDisplayLists planeLists_;
+    ICheckDrawMode* checker_ = nullptr;
     unsigned fontListBase_ = 0;
     const GlyphMetrics* glyphMetrics_ = nullptr;
     std::wstring fileName_;

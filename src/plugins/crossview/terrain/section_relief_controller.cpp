@@ -236,14 +236,8 @@ bool SectionReliefController::setCell(int row, int column, const QVariant& value
     const TextRow before = rows[std::size_t(row)];
     rows[std::size_t(row)][std::size_t(column)] = typed.empty() ? typed : normalizeDecimalText(typed);
     if (isIncrementSumTooLarge()) {
-        if (KVTable* view = getTableView())
-            view->reset();
-        setEditing(false);
-        warn(kIncrementsTooLongMessage);
         rows[std::size_t(row)] = TextRow(2);
-        refreshTable();
-        editCell(row, kIncrementColumn);
-        setEditing(true);
+        refuseIncrement(row);
         return false;
     }
     const TextRow after = rows[std::size_t(row)];
@@ -251,6 +245,26 @@ bool SectionReliefController::setCell(int row, int column, const QVariant& value
         executeCommand(makeRef<ChangeCommand>(this, &rows, getTableModel(), getTableView(), before, after,
                                               kReliefCommandKind, row));
     return true;
+}
+
+void SectionReliefController::refuseIncrement(int row)
+{
+    // The edit arrives while the view commits its editor: the view is reset, and the user told,
+    // once that has ended.
+    QPointer<KVTable> view = getTableView();
+    if (!view)
+        return;
+    QMetaObject::invokeMethod(
+        view,
+        [this, view, row] {
+            view->reset();
+            setEditing(false);
+            refreshTable();
+            warn(kIncrementsTooLongMessage);
+            editCell(row, kIncrementColumn);
+            setEditing(true);
+        },
+        Qt::QueuedConnection);
 }
 
 void SectionReliefController::handleTableKey(QKeyEvent* event)

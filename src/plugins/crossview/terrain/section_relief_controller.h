@@ -87,6 +87,8 @@ private:
     void refreshTable();
     void fillCombo(QComboBox* combo, const std::wstring& code) const;
     void moveToNextCell(const QModelIndex& index, bool wasEditing);
+    /// Tells the user that the row's increment made the sum too long and edits the row again.
+    void refuseIncrement(int row);
     /// The rows whose two texts are filled, in table order.
     ReliefSteps collectCompleteRows() const;
     float pairDistance() const;

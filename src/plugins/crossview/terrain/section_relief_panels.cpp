@@ -176,8 +176,7 @@ SectionEnterRelief::SectionEnterRelief(SectionReliefController* controller, QWid
 {
     auto* box = new QGroupBox(text(kReliefExcavationsCaption), this);
     box->setMaximumWidth(500);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto* outer = new QVBoxLayout(this); // the style's margins, as the panels above and below have
     outer->addWidget(box);
 
     auto* captions = new QHBoxLayout;

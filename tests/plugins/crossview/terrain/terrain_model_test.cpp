@@ -8,8 +8,10 @@
 #include "constants/settings_keys.h"
 #include "model/entities/gl_arc.h"
 #include "model/entities/gl_line.h"
+#include "model/entities/gl_polyline.h"
 #include "model/entities/gl_spline.h"
 #include "model/entities/gl_text.h"
+#include "model/host/isettings.h"
 #include "platform/drawing/dxf.h"
 #include "plugins/crossview/terrain/digital_model_controller.h"
 #include "plugins/intervals/support/interval_shell.h"
@@ -23,8 +25,10 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -85,8 +89,8 @@ Ref<DBProject> site()
 class TerrainCanvas : public ViewCanvasController, public DigitalModelOwner
 {
 public:
-    explicit TerrainCanvas(IKelvoraController* controller)
-        : ViewCanvasController(KV_Modes::TerrainSection), terrain(KV_Modes::TerrainSection, this, controller)
+    explicit TerrainCanvas(IKelvoraController* controller, KV_Modes mode = KV_Modes::TerrainSection)
+        : ViewCanvasController(mode), terrain(mode, this, controller)
     {}
     ~TerrainCanvas() override { terrain.releaseDisplayLists(); }
 
@@ -218,7 +222,10 @@ TEST(TerrainModel, LoadsInTwoStepsFromTheTickedLevelsAndTheExchangeIsUndoneAndRe
             return;
         }
         filters = dialog->nameFilters();
-        dialog->selectFile(path);
+        // The name typed, as the user would; the dialog's file list may still be loading.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
         static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     });
     EXPECT_TRUE(terrain.openModelFile());
@@ -305,6 +312,10 @@ TEST(TerrainModel, TheSecondStepRunsOnlyAfterTheFirstHasSucceededForTheFileChose
     firstStep(bench);
     bench.clickLevel(QString::fromStdWString(kRelief));
     EXPECT_TRUE(terrain.hasChosenLevels());
+    terrain.refillLayerModel(); // the stored levels shown again, as an undo shows them
+    EXPECT_FALSE(terrain.hasChosenLevels());
+    firstStep(bench);
+    bench.clickLevel(QString::fromStdWString(kRelief));
     terrain.chooseModelFile(writeTerrain(shell.files.filePath(QStringLiteral("b.dxf")), 2).toStdWString());
     EXPECT_FALSE(terrain.hasChosenLevels());
     firstStep(bench);
@@ -412,6 +423,94 @@ TEST(TerrainModel, AbortingInstallsWhatWasReadWhileOnlyTheAbortButtonTakesInput)
     EXPECT_EQ(shell.project->getTerrainModelPlanes(), small);
     load(QStringLiteral("large.dxf"), 60);
     EXPECT_EQ(shell.project->getTerrainModelPlanes().size(), 60u * 60u * 2u);
+}
+
+TEST(TerrainModel, BlackAndWhiteSwapInTheRecordsByTheBackground)
+{
+    const SpacePoint white{1, 1, 1}, black{0, 0, 0}, red{1, 0, 0};
+    struct Case
+    {
+        int background;
+        SpacePoint whiteBecomes, blackBecomes;
+    };
+    for (const Case& c : {Case{0, white, white}, Case{1, black, black}}) {
+        TerrainShell shell;
+        ISettings& settings = *shell.fixture().controller().getSettings();
+        const int before = settings.get(kBackgroundSection);
+        settings.set(kBackgroundSection, c.background);
+        GLObjectList records;
+        for (const SpacePoint& colour : {white, black, red})
+            records.push_back(makeRef<GLLineDB>(newId(), SpacePoint{1, 1, 0}, SpacePoint{2, 2, 0}, 1.0f,
+                                                colour, kv::LineType::KeepsPattern, Id{}));
+        shell.project->setTerrainModelEntities(records);
+        shell.project->setTerrainModelPlanes({makeRef<GLPlaneDB>(
+            newId(), SpacePoint{1, 1, 0}, SpacePoint{2, 1, 0}, SpacePoint{1, 2, 0}, black)});
+        LoadBench bench(&shell.fixture().controller());
+        EXPECT_EQ(bench.terrain().getModelChain()->size(), 3u);
+        EXPECT_TRUE(records[0]->getColor().equals(c.whiteBecomes)) << c.background;
+        EXPECT_TRUE(records[1]->getColor().equals(c.blackBecomes)) << c.background;
+        EXPECT_TRUE(records[2]->getColor().equals(red)) << c.background;
+        EXPECT_TRUE(shell.project->getTerrainModelPlanes().front()->getColor().equals(c.blackBecomes));
+        settings.set(kBackgroundSection, before);
+    }
+}
+
+/// Lets long polylines report hits, as a profile controller does while a window is chosen.
+class LongPolylinesHit : public ICheckDrawMode
+{
+public:
+    bool checkDrawMode(DrawCheck check, const Id&) override { return check == DrawCheck::LongPolyline; }
+};
+
+TEST(ProfileDrawing, HoverHighlightsTheWholeBlockAndALeftClickPicksTheViewUnderThePointer)
+{
+    TerrainShell shell;
+    const auto polyline = [](float y, const Id& owner) {
+        std::vector<SpacePoint> points;
+        for (int i = 0; i < 6; ++i)
+            points.push_back({10.0f + 10 * i, y, 0});
+        return makeRef<GLPolyLineDB>(newId(), points, SpacePoint{1, 0, 0}, 1.0f, false,
+                                     kv::LineType::KeepsPattern, owner);
+    };
+    const Id blockId = newId();
+    const auto top = polyline(50, blockId), bottom = polyline(40, blockId), apart = polyline(10, Id{});
+    shell.project->setProfileEntities(
+        {makeRef<GLBlockDB>(blockId, GLObjectList{top, bottom}, Id{}, L"Окно"), apart});
+    TerrainCanvas canvas(&shell.fixture().controller(), KV_Modes::LongitudinalProfile);
+    LongPolylinesHit checker;
+    canvas.terrain.setDrawModeChecker(&checker);
+    CanvasWidget widget(&canvas);
+    widget.resize(300, 200);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    canvas.fitView();
+    DigitalModelController& terrain = canvas.terrain;
+    ASSERT_EQ(terrain.getModelChain()->size(), 3u);
+    EXPECT_EQ(terrain.findRecordId(bottom->getId()), blockId);
+    EXPECT_EQ(terrain.findRecordId(apart->getId()), Id{});
+
+    terrain.mouseMoveEvent(nullptr, {25, 50}, 1);
+    ASSERT_NE(terrain.getHoveredView(), nullptr);
+    EXPECT_EQ(terrain.getHoveredView()->object(), top.get());
+    EXPECT_TRUE(top->isHighlighted());
+    EXPECT_TRUE(bottom->isHighlighted());
+    EXPECT_FALSE(apart->isHighlighted());
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    terrain.mousePressEvent(&press);
+    EXPECT_TRUE(terrain.wasClickHandled());
+    EXPECT_TRUE(top->isPicked());
+    EXPECT_EQ(terrain.getPickedId(), top->getId());
+    EXPECT_FALSE(top->isPicked());
+
+    // Off the block every highlight goes; an inactive canvas hovers nothing.
+    terrain.mouseMoveEvent(nullptr, {25, 25}, 1);
+    EXPECT_EQ(terrain.getHoveredView(), nullptr);
+    EXPECT_FALSE(top->isHighlighted());
+    EXPECT_FALSE(bottom->isHighlighted());
+    terrain.mouseMoveEvent(nullptr, {25, 10}, 0);
+    EXPECT_EQ(terrain.getHoveredView(), nullptr);
+    EXPECT_FALSE(apart->isHighlighted());
 }
 
 TEST(TerrainModel, TheExtentIgnoresCoordinatesOfZeroAndBelowAndGrowsByATenth)
