@@ -254,6 +254,42 @@ TEST_F(HostDrawing, AProfileBlockIsExplodedWhereItWasInsertedAndItsGroundLineJoi
     reader.closeDocument(false, L"");
 }
 
+// A step moves what it wrote and nothing drawn before it; texts are measured in the style they are
+// written in.
+TEST_F(HostDrawing, AStepMovesOnlyTheEntitiesWrittenSinceItsMarkAndMeasuresInTheGivenStyle)
+{
+    const std::wstring target = path("шаг.dxf");
+    {
+        CADWriteColumnController writer(nullptr, true, nullptr, installation());
+        writer.connect();
+        writer.newDocument(target);
+        writer.addLine({0, 0, 0}, {10, 0, 0}, L"");
+        const int mark = writer.countEntities();
+        EXPECT_EQ(mark, 1);
+        writer.addLine({0, 5, 0}, {10, 5, 0}, L"");
+        writer.addCircle({5, 8, 0}, 1, {0, 0, 0}, L"");
+        writer.moveEntitiesFrom(mark, {0, 0, 0}, {100, 50, 0});
+
+        const TextExtent plain = writer.addMeasuredMText(L"aQIV", {0, 0, 0}, 20, 2);
+        const TextExtent index = writer.addMeasuredMText(L"aQIV", {0, 0, 0}, 20, 2, kCadStyleKVIndexName);
+        EXPECT_NE(plain.lowerRight.x - plain.upperLeft.x, index.lowerRight.x - index.upperLeft.x);
+        EXPECT_EQ(writer.countEntities(), 3) << "measuring leaves nothing behind";
+        writer.saveAs(target);
+        writer.quit();
+    }
+    const QJsonObject drawing = test::readWithEzdxf(QString::fromStdWString(target));
+    std::vector<double> lineHeights;
+    for (const QJsonValue& value : drawing["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        if (entity["type"] == QStringLiteral("LINE"))
+            lineHeights.push_back(entity["start"].toArray().at(1).toDouble());
+        if (entity["type"] == QStringLiteral("CIRCLE")) {
+            EXPECT_EQ(entity["center"].toArray(), (QJsonArray{105, 58, 0}));
+        }
+    }
+    EXPECT_EQ(lineHeights, (std::vector<double>{0, 55}));
+}
+
 TEST_F(HostDrawing, AFileThatIsNoTextDrawingGivesAMessage)
 {
     QFile binary(folder.filePath("профиль.dwg"));

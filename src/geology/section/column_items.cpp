@@ -4,7 +4,6 @@
 #include "platform/numbers.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <cmath>
 
@@ -39,10 +38,12 @@ SpacePoint markPoint(const ColumnEntry& column, float dx, const std::wstring& de
     return {column.x + dx, column.y - readFloatOr(depthText, 0) * verticalFactor, 0};
 }
 
+/// Day, month and year as the report's readers write them ("03.05.2019"), whatever the machine's
+/// locale, which on a bare system would name the month in English.
 std::wstring waterDateText(const WaterLevelValue& value)
 {
     const int year = value.year < 2000 ? value.year + 2000 : value.year;
-    return QLocale().toString(QDate(year, value.month, value.day), QLocale::ShortFormat).toStdWString();
+    return QDate(year, value.month, value.day).toString(QStringLiteral("dd.MM.yyyy")).toStdWString();
 }
 
 /// One item a row of the column's borehole, in the table's order, under the column's key.

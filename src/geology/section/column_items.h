@@ -86,7 +86,7 @@ using ConsistencyCells = std::map<BoreholeRef, std::vector<ConsistencyCell>, Bor
 struct WaterMark
 {
     std::wstring depthText;
-    std::wstring dateText; // the short date of the default locale; a year below 2000 is taken after it
+    std::wstring dateText; // "dd.MM.yyyy"; a year below 2000 is taken after it
     SpacePoint point;
     friend bool operator==(const WaterMark&, const WaterMark&) = default;
 };

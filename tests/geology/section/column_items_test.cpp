@@ -4,8 +4,6 @@
 #include "constants/excavations.h"
 #include "geology/project_fixture.h"
 
-#include <QDate>
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -152,7 +150,7 @@ TEST(ColumnItemsTest, ItemsBesideTheColumnsTakeTheirColumnsX)
     ASSERT_EQ(marks.size(), 2u);
     const WaterMark& mark = marks.at({L"1", 1}).front();
     EXPECT_EQ(mark.point, (SpacePoint{90, 47, 0}));
-    EXPECT_EQ(mark.dateText, QLocale().toString(QDate(2019, 5, 3), QLocale::ShortFormat).toStdWString());
+    EXPECT_EQ(mark.dateText, L"03.05.2019");
     EXPECT_EQ(marks.at({L"1", 4, true}).front().point, (SpacePoint{80, 47, 0}));
 
     SampleTable samples;

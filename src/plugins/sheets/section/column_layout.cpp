@@ -74,22 +74,6 @@ std::list<float> coordinates(const std::vector<SheetBox>& boxes, float SpacePoin
     return values;
 }
 
-} // namespace
-
-SpacePoint getTopLeftCorner(const std::vector<SheetBox>& boxes)
-{
-    return {getListMinimum(coordinates(boxes, &SpacePoint::x)),
-            getListMaximum(coordinates(boxes, &SpacePoint::y)), 0};
-}
-
-SpacePoint getBottomRightCorner(const std::vector<SheetBox>& boxes)
-{
-    return {getListMaximum(coordinates(boxes, &SpacePoint::x)),
-            getListMinimum(coordinates(boxes, &SpacePoint::y)), 0};
-}
-
-namespace {
-
 std::map<int, SheetBox> measureEachIndexText(SectionSheet& sheet, const ColumnLayerItem& item, float height,
                                              bool translate)
 {
@@ -97,12 +81,9 @@ std::map<int, SheetBox> measureEachIndexText(SectionSheet& sheet, const ColumnLa
     for (const auto& [number, text] : item.texts) {
         if (text.empty())
             continue;
-        const auto anchor = item.anchors.find(number);
-        const auto rect = item.rects.find(number);
         boxes.emplace(number,
                       sheet.cad.addMeasuredMText(translate ? translateCharacters(text) : text,
-                                                 anchor == item.anchors.end() ? SpacePoint{} : anchor->second,
-                                                 rect == item.rects.end() ? 0.f : rect->second.getWidth(),
+                                                 indexTextAnchor(item, number), indexTextWidth(item, number),
                                                  height, translate ? kCadStyleKVIndexName : std::wstring{}));
     }
     return boxes;
@@ -115,15 +96,6 @@ SheetBox unionOf(const std::map<int, SheetBox>& boxes)
         all.push_back(box);
     return {getTopLeftCorner(all), getBottomRightCorner(all)};
 }
-
-} // namespace
-
-SheetBox measureIndexTexts(SectionSheet& sheet, const ColumnLayerItem& item, float height, bool translate)
-{
-    return unionOf(measureEachIndexText(sheet, item, height, translate));
-}
-
-namespace {
 
 /// Moves apart the parts that stand on one line of the index grid where the CAD program sets them
 /// wider than their cells, with their anchors and rectangles.
@@ -163,6 +135,35 @@ void spreadIndexTexts(ColumnLayerItem& item, std::map<int, SheetBox>& boxes)
 }
 
 } // namespace
+
+SpacePoint indexTextAnchor(const ColumnLayerItem& item, int number)
+{
+    const auto anchor = item.anchors.find(number);
+    return anchor == item.anchors.end() ? SpacePoint{} : anchor->second;
+}
+
+float indexTextWidth(const ColumnLayerItem& item, int number)
+{
+    const auto rect = item.rects.find(number);
+    return rect == item.rects.end() ? 0.f : rect->second.getWidth();
+}
+
+SpacePoint getTopLeftCorner(const std::vector<SheetBox>& boxes)
+{
+    return {getListMinimum(coordinates(boxes, &SpacePoint::x)),
+            getListMaximum(coordinates(boxes, &SpacePoint::y)), 0};
+}
+
+SpacePoint getBottomRightCorner(const std::vector<SheetBox>& boxes)
+{
+    return {getListMaximum(coordinates(boxes, &SpacePoint::x)),
+            getListMinimum(coordinates(boxes, &SpacePoint::y)), 0};
+}
+
+SheetBox measureIndexTexts(SectionSheet& sheet, const ColumnLayerItem& item, float height, bool translate)
+{
+    return unionOf(measureEachIndexText(sheet, item, height, translate));
+}
 
 SoilEntry copyBlockCentred(const SoilEntry& entry)
 {

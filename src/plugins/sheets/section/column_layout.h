@@ -25,6 +25,11 @@ SpacePoint getTopLeftCorner(const std::vector<SheetBox>& boxes);
 /// The greatest x and least y over both corners of every box; the zero point for no boxes.
 SpacePoint getBottomRightCorner(const std::vector<SheetBox>& boxes);
 
+/// Where the item's text `number` stands: its anchor, the zero point without one.
+SpacePoint indexTextAnchor(const ColumnLayerItem& item, int number);
+/// How wide the item's text `number` is set: the width of its rectangle, 0 without one.
+float indexTextWidth(const ColumnLayerItem& item, int number);
+
 /// The box around all non-empty texts of the item as the CAD program sets them at their anchors,
 /// each as wide as its rectangle, at `height`; with `translate`, in the characters of the index
 /// font. A text without anchor stands at the zero point, one without rectangle is 0 wide.

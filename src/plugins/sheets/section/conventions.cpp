@@ -74,12 +74,9 @@ void writeIndexCell(SectionSheet& sheet, const KVIndexCell& cell)
         for (const auto& [number, text] : item.texts) {
             if (text.empty())
                 continue;
-            const auto anchor = item.anchors.find(number);
-            const auto rect = item.rects.find(number);
-            sheet.cad.addMText(translateCharacters(text),
-                               anchor == item.anchors.end() ? SpacePoint{} : anchor->second,
-                               rect == item.rects.end() ? 0.f : rect->second.getWidth(), kColumnTextHeight,
-                               false, kNoColour, kCadStyleKVIndexName, sheet.layers().textLayer());
+            sheet.cad.addMText(translateCharacters(text), indexTextAnchor(item, number),
+                               indexTextWidth(item, number), kColumnTextHeight, false, kNoColour,
+                               kCadStyleKVIndexName, sheet.layers().textLayer());
         }
     }
 }

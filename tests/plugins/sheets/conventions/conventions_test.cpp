@@ -219,6 +219,23 @@ TEST_F(ConventionsColumn, EveryRowHoldsItsIndexHatchLabelAndSoilTextInTheBandUnd
     }
 }
 
+TEST_F(ConventionsColumn, WithoutUnitsTheColumnHasNoIndexAndIsNarrower)
+{
+    project.clearStratigraphicIges();
+    const ReadDrawing drawing = draw(kFrame);
+    // 155 wide: written at 600 - 155 - 10 and moved straight down, as the wider one is.
+    const std::vector<QJsonObject> polylines = drawing.ofType("POLYLINE");
+    const auto header = std::ranges::find_if(polylines, [&](const QJsonObject& p) {
+        return sameBox(boundsOf(p), {435, kTitlesBottom + 30, kSoilRight, kTitlesBottom + 40});
+    });
+    EXPECT_NE(header, polylines.end());
+    EXPECT_TRUE(
+        std::ranges::none_of(drawing.texts, [](const WrittenText& t) { return t.style == "StyleKVIndex"; }));
+    EXPECT_FALSE(
+        findText(drawing, QString::fromStdWString(kIgkColumnTitles.at({Language::Russian, 1})), "MTEXT"));
+    EXPECT_TRUE(findHatchIn(drawing.ofType("HATCH"), rowBox(3, 435, kHatchRight)));
+}
+
 TEST_F(ConventionsColumn, TheHeaderTextsEndAtItsRightEdgeAndTheDepthKeepsTheCipherStyleOnTheCurrentLayer)
 {
     const ReadDrawing drawing = draw(kFrame);
