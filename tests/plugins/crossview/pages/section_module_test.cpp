@@ -41,6 +41,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -430,7 +432,18 @@ struct DrawnSheet
     std::multimap<QString, QPointF> texts;
     std::map<QString, int> layers;
     std::map<QString, int> types;
+    std::map<QString, QPointF> blocks;
+    /// The first corner of every solid: the sample signs are solids.
+    std::vector<QPointF> solids;
     QStringList errors;
+
+    /// Whether some text `text` stands within `tolerance` of the column at `x`.
+    bool hasTextNear(const QString& text, double x, double tolerance = 20) const
+    {
+        const auto [from, to] = texts.equal_range(text);
+        return std::any_of(from, to,
+                           [&](const auto& entry) { return std::abs(entry.second.x() - x) <= tolerance; });
+    }
 
     /// The insertion point of the only text that reads `text`.
     std::optional<QPointF> textAt(const QString& text) const
@@ -449,10 +462,17 @@ DrawnSheet readSheet(const QString& path)
         const QJsonObject entity = value.toObject();
         ++sheet.layers[entity["layer"].toString()];
         ++sheet.types[entity["type"].toString()];
-        if (entity.contains("text")) {
-            const QJsonArray at = entity["insert"].toArray();
-            sheet.texts.emplace(entity["text"].toString(), QPointF(at[0].toDouble(), at[1].toDouble()));
-        }
+        const auto pointOf = [](const QJsonValue& value) {
+            const QJsonArray at = value.toArray();
+            return QPointF(at[0].toDouble(), at[1].toDouble());
+        };
+        const QString type = entity["type"].toString();
+        if (entity.contains("text"))
+            sheet.texts.emplace(entity["text"].toString(), pointOf(entity["insert"]));
+        else if (type == QStringLiteral("INSERT"))
+            sheet.blocks[entity["name"].toString()] = pointOf(entity["insert"]);
+        else if (type == QStringLiteral("SOLID"))
+            sheet.solids.push_back(pointOf(entity["vertices"].toArray().first()));
     }
     return sheet;
 }
@@ -497,9 +517,40 @@ TEST(SectionModuleTest, BoreholesPickedOnThePlanAreDrawnInTheirOrderIntoTheSecti
     ASSERT_TRUE(first && middle && last);
     EXPECT_LT(first->x(), middle->x());
     EXPECT_LT(middle->x(), last->x());
-    // The title names the section, and the title block and the ruler are there.
+    // Each column carries its head's elevation in the table, its layer bottoms and its water.
+    const std::pair<QPointF, const Borehole*> columns[] = {
+        {*first, &kRow[0]}, {*middle, &kRow[2]}, {*last, &kRow[1]}};
+    for (const auto& [at, borehole] : columns) {
+        EXPECT_TRUE(sheet.hasTextNear(QString::fromStdWString(borehole->z), at.x(), 1))
+            << QString::fromStdWString(borehole->name).toStdString();
+        EXPECT_TRUE(sheet.hasTextNear(QStringLiteral("6.0"), at.x())) << "the bottom of the second layer";
+    }
+    EXPECT_TRUE(sheet.hasTextNear(QStringLiteral("14.05.2024"), first->x()));
+    EXPECT_TRUE(sheet.hasTextNear(QStringLiteral("117.50"), first->x())) << "120.5 less 3.0 of water";
+    EXPECT_TRUE(sheet.hasTextNear(QStringLiteral("15.05.2024"), middle->x()));
+    EXPECT_TRUE(sheet.hasTextNear(QStringLiteral("114.70"), middle->x()));
+    EXPECT_TRUE(std::any_of(sheet.solids.begin(), sheet.solids.end(), [&](const QPointF& p) {
+        return std::abs(p.x() - last->x()) < 20;
+    })) << "the sample of borehole 2";
+    // The distances of the table stand between their columns.
+    const auto between = [&](const QString& text, const QPointF& left, const QPointF& right) {
+        const auto at = sheet.textAt(text);
+        return at && at->x() > left.x() && at->x() < right.x() && at->y() < left.y();
+    };
+    EXPECT_TRUE(between(QStringLiteral("44.7"), *first, *middle));
+    EXPECT_TRUE(between(QStringLiteral("28.3"), *middle, *last));
+    // The ruler stands left of the columns, a metre every 10 units at 1:100.
+    const auto top = sheet.textAt("121.0"), bottom = sheet.textAt("112.0");
+    ASSERT_TRUE(top && bottom);
+    EXPECT_LT(top->x(), first->x());
+    EXPECT_NEAR(top->y() - bottom->y(), 90, 1e-3);
+    // Title, legend and title block: the block in the lower right corner, right of every column.
     EXPECT_TRUE(sheet.textAt("Разрез по линии:  1 - 1'"));
     EXPECT_TRUE(sheet.texts.count("Масштабы: верт. 1: 100 гориз. 1: 100"));
+    ASSERT_TRUE(sheet.blocks.count("Legend_Rus") && sheet.blocks.count("Stamp_Rus"));
+    EXPECT_GT(sheet.blocks.at("Stamp_Rus").x(), last->x());
+    EXPECT_LT(sheet.blocks.at("Stamp_Rus").y(), bottom->y());
+    EXPECT_GT(sheet.blocks.at("Legend_Rus").x(), last->x());
 }
 
 /// A terrain of 4 x 4 cells of 20 m on the level "Рельеф", two faces a cell, under the row of
