@@ -97,12 +97,6 @@ SectionModePage* SectionWidget::pageAt(int index) const
     return tabs_ ? qobject_cast<SectionModePage*>(tabs_->widget(index)) : nullptr;
 }
 
-KV_Modes SectionWidget::visibleMode() const
-{
-    SectionModePage* page = pageAt(tabs_ ? tabs_->currentIndex() : -1);
-    return page ? page->visibleMode() : controller_->getMode();
-}
-
 void SectionWidget::modeChanged(int index)
 {
     sectionController_->clearPickPath();
