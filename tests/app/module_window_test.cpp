@@ -32,7 +32,9 @@ protected:
         return shell.main().moduleWidget(mode);
     }
 
-    ShellFixture shell;
+    // The host's routing is watched on the probes, which also open without a project; the real
+    // section module is built only over an open one.
+    ShellFixture shell{{}, Modules::ProbesOnly};
 };
 
 // Each module number has its own argument list for the plug-in entry.

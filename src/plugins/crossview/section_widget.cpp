@@ -40,8 +40,7 @@ SectionWidget::SectionWidget(const KV_Modes& mode, IKelvoraController* controlle
     reliefController_->setOwnerWidget(this);
     sectionController_->setStatusWidget(this);
     terrainController_->setStatusWidget(this);
-    if (DigitalModelController* terrain = terrainController_->digitalModel())
-        terrain->setSectionWidget(this);
+    terrainController_->digitalModel()->setSectionWidget(this);
     try {
         buildTabs(mode, factory);
         connectHost();
@@ -98,12 +97,6 @@ SectionModePage* SectionWidget::pageAt(int index) const
     return tabs_ ? qobject_cast<SectionModePage*>(tabs_->widget(index)) : nullptr;
 }
 
-KV_Modes SectionWidget::visibleMode() const
-{
-    SectionModePage* page = pageAt(tabs_ ? tabs_->currentIndex() : -1);
-    return page ? page->visibleMode() : controller_->getMode();
-}
-
 void SectionWidget::modeChanged(int index)
 {
     sectionController_->clearPickPath();
@@ -155,9 +148,8 @@ void SectionWidget::showEditorTab()
 
 bool SectionWidget::storeRows()
 {
-    const DigitalModelController* terrain = terrainController_->digitalModel();
     if (sectionController_->isBuilding() || terrainController_->isBuilding() ||
-        (terrain && terrain->isLoading()))
+        terrainController_->digitalModel()->isLoading())
         return false;
     reliefController_->saveRelief();
     return true;

@@ -32,9 +32,6 @@ public:
 
     /// Refreshes both section modes' plans.
     void update() override;
-    /// The module number of the page shown now.
-    KV_Modes visibleMode() const;
-    QTabWidget* tabs() const { return tabs_; }
 
 private:
     void buildTabs(const KV_Modes& mode, ICreateWidget* factory);

@@ -148,8 +148,8 @@ ExcavationEntityList::ExcavationEntityList(IExcavationPlan* plan, QWidget* paren
                 [plan, &list](const QModelIndex& index) { (plan->*list.activate)(index); });
         tabs->addTab(view, QString::fromStdWString(list.title));
     }
+    // The lists fill the box: aligned, the tabs would shrink to the size of their bar.
     auto* layout = new QHBoxLayout(box);
-    layout->setAlignment(Qt::AlignLeft);
     layout->addWidget(tabs);
 }
 

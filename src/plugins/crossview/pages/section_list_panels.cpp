@@ -110,7 +110,6 @@ SectionExcavationList::SectionExcavationList(SectionCommonController* controller
     : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     QGroupBox* group = makeGroup(kSectionListCaption, this, 500);
     outer->addWidget(group);
     auto* layout = new QVBoxLayout(group);
@@ -177,7 +176,6 @@ SectionExcavationList::SectionExcavationList(SectionCommonController* controller
 SectionListParam::SectionListParam(SectionCommonController* controller, QWidget* parent) : QWidget(parent)
 {
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
     auto* group = new QGroupBox(qt(kSectionListCaption), this);
     group->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     outer->addWidget(group);

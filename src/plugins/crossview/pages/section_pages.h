@@ -24,8 +24,6 @@ class SectionEditorControl : public KVWidget
 
 public:
     SectionEditorControl(ICreateWidget* factory, KVWidget* parent);
-    /// The editor's widget; null when the main program could not make one.
-    KVWidget* editor() const { return editor_; }
 
 private:
     KVWidget* editor_ = nullptr;
@@ -74,7 +72,6 @@ public:
     /// "Редактор".
     KV_Modes visibleMode() const;
     QTabWidget* tabs() const { return tabs_; }
-    SectionEditorControl* editorPage() const { return editor_; }
 
 protected:
     SectionModePage(KV_Modes mode, IKelvoraController* controller, SectionController* sectionController,

@@ -94,7 +94,6 @@ SectionCADLayerParam::SectionCADLayerParam(SectionCommonController* controller, 
 SectionScale::SectionScale(SectionCommonController* controller, QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     QGroupBox* group = makeGroup(kSectionScaleCaption, this, 500);
     auto* grid = new QGridLayout(group);
     QComboBox* vertical = addScaleRow(grid, 0, kVerticalScaleCaption, group);
@@ -110,7 +109,6 @@ SectionDigitalModelInterval::SectionDigitalModelInterval(SectionCommonController
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     QGroupBox* group = makeGroup(kReliefReadIntervalCaption, this, 500);
     auto* inner = new QVBoxLayout(group);
     QComboBox* box = makeChoiceBox(kScaleChoices1To5000, kDefaultIntervalIndex, group);
@@ -132,7 +130,6 @@ SectionDigitalModelLoad::SectionDigitalModelLoad(SectionDmmController* sectionCo
 {
     DigitalModelController* controller = sectionController->digitalModel();
     auto* outerLayout = new QVBoxLayout(this);
-    outerLayout->setContentsMargins(0, 0, 0, 0);
     QGroupBox* outer = makeGroup(kTerrainModelLoadCaption, this, 500);
     outerLayout->addWidget(outer);
     auto* layout = new QVBoxLayout(outer);

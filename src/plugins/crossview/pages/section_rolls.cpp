@@ -71,8 +71,7 @@ SectionDigitalRoll::SectionDigitalRoll(const KV_Modes& mode, IKelvoraController*
 {
     fillListRoll(this, sectionController, [this, sectionController](QVBoxLayout* layout) {
         layout->addWidget(new ExcavationParameters(sectionController, getContentWidget()));
-        if (sectionController->digitalModel())
-            layout->addWidget(new SectionDigitalModelLoad(sectionController, getContentWidget()));
+        layout->addWidget(new SectionDigitalModelLoad(sectionController, getContentWidget()));
         layout->addWidget(new SectionDigitalModelInterval(sectionController, getContentWidget()));
     });
 }

@@ -7,7 +7,11 @@
 #include "app/menu_state.h"
 #include "constants/settings_keys.h"
 #include "model/project/db_project.h"
+#include "platform/drawing/dxf.h"
+#include "platform/drawing/ezdxf_reader.h"
+#include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "plugins/sheets/section/section_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +20,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -25,14 +32,20 @@
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace kv::test {
 namespace {
@@ -63,6 +76,9 @@ Ref<DBProject> siteInARow()
         project->addLithology({borehole.name, L"2.0"}, {L"1", L"Суглинок"});
         project->addLithology({borehole.name, L"6.0"}, {borehole.name == L"2" ? L"3" : L"2", L"Песок"});
     }
+    project->addWaterLevel({L"1", L"3.0"}, {2024, 5, 14, WaterLevelKind::Appeared, 0});
+    project->addWaterLevel({L"3", L"3.5"}, {2024, 5, 15, WaterLevelKind::Appeared, 0});
+    project->addSample({L"2", L"1.5"}, SampleKind::Monolith);
     return project;
 }
 
@@ -144,7 +160,9 @@ public:
         QApplication::processEvents();
     }
 
-    QOpenGLWidget* plan(int mode = 0) const
+    /// The plan of the mode tab shown.
+    QOpenGLWidget* plan() const { return plan(modes_->currentIndex()); }
+    QOpenGLWidget* plan(int mode) const
     {
         return modePage(mode)->findChild<QOpenGLWidget*>(QStringLiteral("sectionPlan"));
     }
@@ -236,31 +254,6 @@ public slots:
     }
 };
 
-/// The texts of the message boxes that show while `action` runs, each answered with `answer` or,
-/// without such a button, closed with its default.
-QStringList collectMessages(const std::function<void()>& action,
-                            QMessageBox::StandardButton answer = QMessageBox::Ok)
-{
-    QStringList texts;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&texts, answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        texts << box->text();
-        QAbstractButton* button = box->button(answer) ? box->button(answer) : box->defaultButton();
-        if (button)
-            button->click();
-        else
-            box->close();
-    });
-    timer.start();
-    action();
-    QApplication::processEvents();
-    return texts;
-}
-
 TEST(SectionModuleTest, OpensOnTheSectionModeWithOnlyTheCommandsThatNeedNoSection)
 {
     SectionModule module(*siteInARow());
@@ -296,6 +289,12 @@ TEST(SectionModuleTest, OpensOnTheSectionModeWithOnlyTheCommandsThatNeedNoSectio
     EXPECT_TRUE(module.control<QLabel>(0, "Формирование разрезов:  CAD"));
 
     saveScreenshot(module.widget(), QStringLiteral("section_module"));
+    // The side panels as a whole, beyond what their scroll areas show.
+    for (const auto& [mode, roll] :
+         {std::pair{0, "kv::SectionExcavationRoll"}, {1, "kv::SectionDigitalRoll"}})
+        for (QScrollArea* area : module.modePage(mode)->findChildren<QScrollArea*>())
+            if (area->inherits(roll))
+                saveScreenshot(area->widget(), QString::fromLatin1(roll).mid(4));
     module.showPage(0, 1);
     saveScreenshot(module.widget(), QStringLiteral("section_relief_page"));
     module.showPage(1, 0);
@@ -334,7 +333,7 @@ TEST(SectionModuleTest, BoreholesPickedOnThePlanMakeASectionThatTheListOffers)
     ASSERT_TRUE(module.opened());
     for (const Borehole& borehole : {kRow[0], kRow[2], kRow[1]})
         module.pickBorehole(borehole);
-    EXPECT_EQ(collectMessages([&module] { module.click("Добавить"); }), QStringList());
+    EXPECT_EQ(messagesDuring([&module] { module.click("Добавить"); }), QStringList());
 
     const std::wstring name = L"Разрез: 1 - 1'";
     const SectionLineTable& lines = module.project().getSectionLines();
@@ -386,7 +385,7 @@ TEST(SectionModuleTest, ASectionBuiltForTheEditorIsHandedToTheEditorPage)
     ASSERT_TRUE(handedOver.listenTo(editor));
 
     module.clickSection(0);
-    EXPECT_EQ(collectMessages([&module] { module.click("Формировать"); }), QStringList());
+    EXPECT_EQ(messagesDuring([&module] { module.click("Формировать"); }), QStringList());
     testSettings().set(kIsSectionEditorActivated, false);
     EXPECT_EQ(handedOver.calls, 1);
     EXPECT_TRUE(handedOver.analysis && handedOver.common);
@@ -425,6 +424,304 @@ TEST(SectionModuleTest, ASectionClickedInTheParameterListFillsTheGrid)
     EXPECT_EQ(rows->index(1, 1, root).data().toString(), QStringLiteral("3"));
     EXPECT_EQ(rows->index(1, 1, first).data().toString(), QStringLiteral("120.50"));
     saveScreenshot(module.modePage(0), QStringLiteral("section_parameters"));
+}
+
+/// The texts of a drawing with their insertion points, and how many entities lie on each layer.
+struct DrawnSheet
+{
+    std::multimap<QString, QPointF> texts;
+    std::map<QString, int> layers;
+    std::map<QString, int> types;
+    std::map<QString, QPointF> blocks;
+    /// The first corner of every solid: the sample signs are solids.
+    std::vector<QPointF> solids;
+    QStringList errors;
+
+    /// Whether some text `text` stands within `tolerance` of the column at `x`.
+    bool hasTextNear(const QString& text, double x, double tolerance = 20) const
+    {
+        const auto [from, to] = texts.equal_range(text);
+        return std::any_of(from, to,
+                           [&](const auto& entry) { return std::abs(entry.second.x() - x) <= tolerance; });
+    }
+
+    /// The insertion point of the only text that reads `text`.
+    std::optional<QPointF> textAt(const QString& text) const
+    {
+        return texts.count(text) == 1 ? std::optional(texts.find(text)->second) : std::nullopt;
+    }
+};
+
+DrawnSheet readSheet(const QString& path)
+{
+    const QJsonObject drawing = readWithEzdxf(path);
+    DrawnSheet sheet;
+    for (const QJsonValue& error : drawing["errors"].toArray())
+        sheet.errors << error.toString();
+    for (const QJsonValue& value : drawing["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        ++sheet.layers[entity["layer"].toString()];
+        ++sheet.types[entity["type"].toString()];
+        const auto pointOf = [](const QJsonValue& value) {
+            const QJsonArray at = value.toArray();
+            return QPointF(at[0].toDouble(), at[1].toDouble());
+        };
+        const QString type = entity["type"].toString();
+        if (entity.contains("text"))
+            sheet.texts.emplace(entity["text"].toString(), pointOf(entity["insert"]));
+        else if (type == QStringLiteral("INSERT"))
+            sheet.blocks[entity["name"].toString()] = pointOf(entity["insert"]);
+        else if (type == QStringLiteral("SOLID"))
+            sheet.solids.push_back(pointOf(entity["vertices"].toArray().first()));
+    }
+    return sheet;
+}
+
+TEST(SectionModuleTest, BoreholesPickedOnThePlanAreDrawnInTheirOrderIntoTheSectionSheet)
+{
+    SectionModule module(*siteInARow());
+    ASSERT_TRUE(module.opened());
+    for (const Borehole& borehole : {kRow[0], kRow[2], kRow[1]})
+        module.pickBorehole(borehole);
+    module.click("Добавить");
+    module.clickSection(0);
+    // While the sheet is written the project must not be taken away from the module.
+    std::optional<bool> releasedWhileWriting;
+    QTimer asked;
+    asked.setSingleShot(true);
+    QObject::connect(&asked, &QTimer::timeout,
+                     [&] { releasedWhileWriting = module.main().updateModuleData(KV_Modes::Section); });
+    QObject::connect(module.button("Формировать"), &QPushButton::pressed, &asked,
+                     [&asked] { asked.start(0); });
+    EXPECT_EQ(messagesDuring([&module] { module.click("Формировать"); }), QStringList());
+    EXPECT_EQ(releasedWhileWriting, std::optional(false));
+    EXPECT_TRUE(module.main().updateModuleData(KV_Modes::Section));
+
+    const QString folder = sectionOutputFolder(QString::fromStdWString(testSettings().get(kProjectPath)),
+                                               module.project().getFolder());
+    const QString path = QDir(folder).filePath(QString::fromStdWString(sectionDrawingTitle(L"1")) + ".dxf");
+    ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+    // Kept beside the screenshots, to be looked at.
+    const QString kept =
+        QDir(QStringLiteral(KV_SCREENSHOT_DIR)).filePath(QStringLiteral("section_sheet.dxf"));
+    QFile::remove(kept);
+    QFile::copy(path, kept);
+    const DrawnSheet sheet = readSheet(path);
+    EXPECT_TRUE(sheet.errors.isEmpty()) << sheet.errors.join("; ").toStdString();
+    for (const QString layer : {"Разрез_линии", "Разрез_штриховка", "Разрез_текст"})
+        EXPECT_GT(sheet.layers.count(layer) ? sheet.layers.at(layer) : 0, 0) << layer.toStdString();
+    EXPECT_GT(sheet.types.count("HATCH") ? sheet.types.at("HATCH") : 0, 0) << "the layer bodies are hatched";
+
+    // The columns stand along the section in the order the boreholes were picked.
+    const auto first = sheet.textAt("Скв.1"), middle = sheet.textAt("Скв.3"), last = sheet.textAt("Скв.2");
+    ASSERT_TRUE(first && middle && last);
+    EXPECT_LT(first->x(), middle->x());
+    EXPECT_LT(middle->x(), last->x());
+    // Each column carries its head's elevation in the table, its layer bottoms and its water.
+    const std::pair<QPointF, const Borehole*> columns[] = {
+        {*first, &kRow[0]}, {*middle, &kRow[2]}, {*last, &kRow[1]}};
+    for (const auto& [at, borehole] : columns) {
+        EXPECT_TRUE(sheet.hasTextNear(QString::fromStdWString(borehole->z), at.x(), 1))
+            << QString::fromStdWString(borehole->name).toStdString();
+        EXPECT_TRUE(sheet.hasTextNear(QStringLiteral("6.0"), at.x())) << "the bottom of the second layer";
+    }
+    EXPECT_TRUE(sheet.hasTextNear(QStringLiteral("14.05.2024"), first->x()));
+    EXPECT_TRUE(sheet.hasTextNear(QStringLiteral("117.50"), first->x())) << "120.5 less 3.0 of water";
+    EXPECT_TRUE(sheet.hasTextNear(QStringLiteral("15.05.2024"), middle->x()));
+    EXPECT_TRUE(sheet.hasTextNear(QStringLiteral("114.70"), middle->x()));
+    EXPECT_TRUE(std::any_of(sheet.solids.begin(), sheet.solids.end(), [&](const QPointF& p) {
+        return std::abs(p.x() - last->x()) < 20;
+    })) << "the sample of borehole 2";
+    // The distances of the table stand between their columns.
+    const auto between = [&](const QString& text, const QPointF& left, const QPointF& right) {
+        const auto at = sheet.textAt(text);
+        return at && at->x() > left.x() && at->x() < right.x() && at->y() < left.y();
+    };
+    EXPECT_TRUE(between(QStringLiteral("44.7"), *first, *middle));
+    EXPECT_TRUE(between(QStringLiteral("28.3"), *middle, *last));
+    // The ruler stands left of the columns, a metre every 10 units at 1:100.
+    const auto top = sheet.textAt("121.0"), bottom = sheet.textAt("112.0");
+    ASSERT_TRUE(top && bottom);
+    EXPECT_LT(top->x(), first->x());
+    EXPECT_NEAR(top->y() - bottom->y(), 90, 1e-3);
+    // Title, legend and title block: the block in the lower right corner, right of every column.
+    EXPECT_TRUE(sheet.textAt("Разрез по линии:  1 - 1'"));
+    EXPECT_TRUE(sheet.texts.count("Масштабы: верт. 1: 100 гориз. 1: 100"));
+    ASSERT_TRUE(sheet.blocks.count("Legend_Rus") && sheet.blocks.count("Stamp_Rus"));
+    EXPECT_GT(sheet.blocks.at("Stamp_Rus").x(), last->x());
+    EXPECT_LT(sheet.blocks.at("Stamp_Rus").y(), bottom->y());
+    EXPECT_GT(sheet.blocks.at("Legend_Rus").x(), last->x());
+}
+
+/// A terrain of 4 x 4 cells of 20 m on the level "Рельеф", two faces a cell, under the row of
+/// boreholes: it falls 0.5 m a cell to the east. A road on another level is no relief.
+QString writeTerrainUnderTheRow(const QString& path)
+{
+    using namespace drawing;
+    Drawing drawing;
+    drawing.addLayer(L"Рельеф").color = 3;
+    drawing.addLayer(L"Дороги").color = 1;
+    EntityCommon relief;
+    relief.layer = L"Рельеф";
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const double x = 90 + 20 * column, y = 190 + 20 * row;
+            const double west = 121 - 0.5 * column, east = west - 0.5;
+            const Vec3 a{x, y, west}, b{x + 20, y, east}, c{x + 20, y + 20, east}, d{x, y + 20, west};
+            drawing.addEntity(drawing.modelSpace(), makeEntity(Face{{{a, b, c, c}}, 0}, relief));
+            drawing.addEntity(drawing.modelSpace(), makeEntity(Face{{{a, c, d, d}}, 0}, relief));
+        }
+    EntityCommon road;
+    road.layer = L"Дороги";
+    drawing.addEntity(drawing.modelSpace(), makeEntity(Line{{80, 180, 0}, {180, 280, 0}}, road));
+    writeDxf(drawing, path);
+    return path;
+}
+
+TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
+{
+    SectionModule module(*siteInARow());
+    ASSERT_TRUE(module.opened());
+    module.showPage(1, 0);
+    QTemporaryDir drawings;
+    const QString terrain = writeTerrainUnderTheRow(drawings.filePath(QStringLiteral("Рельеф.dxf")));
+
+    whenModalShows([terrain](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog) << modal->metaObject()->className();
+        // The path typed as the file's name, as the user may; the dialog checks it when accepted.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(terrain);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QWidget* loadPanel = nullptr;
+    for (QWidget* panel : module.modePage(1)->findChildren<QWidget*>())
+        if (panel->inherits("kv::SectionDigitalModelLoad"))
+            loadPanel = panel;
+    ASSERT_TRUE(loadPanel);
+    QTest::mouseClick(loadPanel->findChild<QPushButton*>(), Qt::LeftButton); // "..." comes first
+    QApplication::processEvents();
+    QPushButton* load = module.button("Загрузить", 1);
+    ASSERT_TRUE(load && load->isEnabled());
+    EXPECT_EQ(messagesDuring([&module] { module.click("Загрузить", 1); }),
+              QStringList{QStringLiteral("Выберите уровни, на которых находится рельеф")});
+    EXPECT_EQ(load->text(), QStringLiteral("Продолжить"));
+
+    QListView* levels = nullptr;
+    for (QListView* view : module.modePage(1)->findChildren<QListView*>())
+        if (view->inherits("kv::SectionDigitModelLayerView"))
+            levels = view;
+    ASSERT_TRUE(levels);
+    for (int row = 0; row < levels->model()->rowCount(); ++row) {
+        const QModelIndex level = levels->model()->index(row, 0);
+        if (level.data().toString() == QStringLiteral("Рельеф"))
+            QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, levels->visualRect(level).center());
+    }
+    EXPECT_EQ(messagesDuring([&module] { module.click("Продолжить", 1); }), QStringList());
+    EXPECT_EQ(load->text(), QStringLiteral("Загрузить"));
+    EXPECT_EQ(module.project().getTerrainModelPlanes().size(), 32u);
+    saveScreenshot(module.widget(), QStringLiteral("section_terrain_loaded"));
+
+    // Relief every 50 mm of the section, then the section through the picked boreholes.
+    for (QComboBox* box : module.modePage(1)->findChildren<QComboBox*>())
+        if (box->count() == 8) {
+            box->setCurrentIndex(2);
+            emit box->activated(2);
+        }
+    for (const Borehole& borehole : kRow)
+        module.pickBorehole(borehole);
+    module.click("Добавить", 1);
+    module.clickSection(0, 1);
+    EXPECT_EQ(messagesDuring([&module] { module.click("Формировать", 1); }), QStringList());
+    const TerrainReliefTable& reliefs = module.project().getTerrainReliefs();
+    ASSERT_EQ(reliefs.size(), 2u) << "one relief a neighbouring pair";
+    for (const auto& [pair, points] : reliefs)
+        EXPECT_GT(points.size(), 2u) << "the ground between "
+                                     << QString::fromStdWString(pair.first).toStdString();
+    const QString folder = sectionOutputFolder(QString::fromStdWString(testSettings().get(kProjectPath)),
+                                               module.project().getFolder());
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(folder).filePath(QString::fromStdWString(sectionDrawingTitle(L"1")) + ".dxf")));
+}
+
+/// Opens the combo box's list and clicks the item `text`.
+void chooseInCombo(QComboBox* box, const QString& text)
+{
+    const int row = box->findText(text);
+    ASSERT_GE(row, 0) << text.toStdString();
+    box->showPopup();
+    QApplication::processEvents();
+    QAbstractItemView* list = box->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(row, 0)).center());
+    QApplication::processEvents();
+}
+
+/// Types `text` into the table's cell through its editor, and leaves it with Return. The cell's
+/// editor may be open already: Return in the cell before moves on to it.
+QLineEdit* openEditor(QTableView* table)
+{
+    for (QLineEdit* editor : table->viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+void typeIntoCell(QTableView* table, int row, int column, const QString& text)
+{
+    QLineEdit* editor = openEditor(table);
+    if (!editor || table->currentIndex() != table->model()->index(row, column)) {
+        const QRect cell = table->visualRect(table->model()->index(row, column));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::keyClick(table, Qt::Key_F2);
+        QApplication::processEvents();
+        editor = openEditor(table);
+    }
+    ASSERT_TRUE(editor) << "no editor opened in row " << row << ", column " << column;
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+TEST(SectionModuleTest, AReliefEnteredByHandIsStoredAndTheSectionIsDrawnOverIt)
+{
+    SectionModule module(*siteWithASection());
+    ASSERT_TRUE(module.opened());
+    module.showPage(0, 1);
+    QWidget* reliefPage = module.pages(0)->widget(1);
+    QWidget* pair = nullptr;
+    for (QWidget* panel : reliefPage->findChildren<QWidget*>())
+        if (panel->inherits("kv::SectionEnterRelief"))
+            pair = panel;
+    ASSERT_TRUE(pair);
+    const QList<QComboBox*> codes = pair->findChildren<QComboBox*>();
+    ASSERT_EQ(codes.size(), 2);
+    chooseInCombo(codes[0], QStringLiteral("1"));
+    chooseInCombo(codes[1], QStringLiteral("2"));
+    QTableView* rows = nullptr;
+    for (QTableView* table : reliefPage->findChildren<QTableView*>())
+        if (table->inherits("kv::SectionReliefTableView"))
+            rows = table;
+    ASSERT_TRUE(rows);
+    typeIntoCell(rows, 0, 0, QStringLiteral("10"));
+    typeIntoCell(rows, 0, 1, QStringLiteral("1.5"));
+    EXPECT_EQ(rows->model()->index(0, 1).data().toString(), QStringLiteral("1.5"));
+    saveScreenshot(module.widget(), QStringLiteral("section_relief_entered"));
+
+    // Back on the plan the rows are the project's, and the build draws the section over them.
+    module.showPage(0, 0);
+    const auto* stored = module.project().findSectionRelief(L"1", L"2");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->second, (ReliefSteps{{L"10.0", L"1.5"}}));
+    module.clickSection(0);
+    EXPECT_EQ(messagesDuring([&module] { module.click("Формировать"); }), QStringList());
+    const QString folder = sectionOutputFolder(QString::fromStdWString(testSettings().get(kProjectPath)),
+                                               module.project().getFolder());
+    const DrawnSheet sheet =
+        readSheet(QDir(folder).filePath(QString::fromStdWString(sectionDrawingTitle(L"1")) + ".dxf"));
+    EXPECT_TRUE(sheet.errors.isEmpty());
+    EXPECT_TRUE(sheet.textAt("Скв.1") && sheet.textAt("Скв.2"));
 }
 
 TEST(SectionModuleTest, ALayerNameTypedIsStoredAtOnceInTheModesOwnField)
@@ -481,7 +778,7 @@ TEST(SectionModuleTest, TheModuleAnswersTheHostAndClosesWithTheProject)
     EXPECT_TRUE(module.main().updateModuleData(KV_Modes::Section));
     const std::size_t observers = module.controller().observers().observers().size();
 
-    const QStringList messages = collectMessages(
+    const QStringList messages = messagesDuring(
         [&module] {
             module.main().action(MenuEntry::CloseProject)->trigger();
             QApplication::processEvents();
