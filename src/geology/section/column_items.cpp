@@ -1,6 +1,7 @@
 #include "geology/section/column_items.h"
 
 #include "base/mexception.h"
+#include "constants/section_texts.h"
 #include "platform/numbers.h"
 
 #include <QDate>
@@ -111,8 +112,8 @@ ColumnCells buildColumnCells(const std::vector<ColumnEntry>& columns, const Bore
     for (const ColumnEntry& entry : columns) {
         const std::vector<LogLayer> layers = logs.layers(entry.column.name);
         if (layers.empty())
-            throw MException(L"Нет литологии для: " + logs.kindLabel(entry.column.name) + entry.column.name +
-                             L". Формирование не возможно!");
+            throw MException(kNoLithologyMessage + logs.kindLabel(entry.column.name) + entry.column.name +
+                             kBuildImpossibleSuffix);
         std::vector<LayerCell>& column = cells[entry.column];
         float top = 0;
         for (const LogLayer& layer : layers) {

@@ -140,6 +140,28 @@ TEST(SectionBuild, AWriteThatFailsIsShownAndLeavesTheEarlierDrawingWhole)
     EXPECT_EQ(after.readAll(), earlier);
 }
 
+TEST(SectionBuild, ABoreholeWithoutLithologyIsNamedAndTheEarlierDrawingStaysWhole)
+{
+    SectionModeWindow window(*makeSite(threeBoreholes()));
+    window.addSection({L"1", L"2", L"3"});
+    window.chooseSection(1);
+    messagesDuring([&] { window.controller().buildSections(); });
+    const QString path = drawingPath(window, L"1");
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray earlier = before.readAll();
+    before.close();
+
+    window.project().removeLithologyOf(L"2");
+    const QStringList messages = messagesDuring([&] { window.controller().buildSections(); });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages.front(), QString::fromStdWString(kNoLithologyMessage) +
+                                    QStringLiteral("Скв.2. Формирование не возможно!"));
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), earlier) << "nothing is drawn once a section fails";
+}
+
 TEST(SectionBuild, WithLoggingOnTheLogBesideTheProgramHoldsTheLastWriteOnly)
 {
     const QString log = QCoreApplication::applicationDirPath() + QStringLiteral("/ole.log");
