@@ -42,6 +42,21 @@ QString drawingPath(SectionModeWindow& window, const std::wstring& number)
     return folder + QLatin1Char('/') + QString::fromStdWString(sectionDrawingTitle(number)) + ".dxf";
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// Section 1 through the three boreholes, chosen and written; the bytes of its drawing.
+QByteArray drawSectionOne(SectionModeWindow& window)
+{
+    window.addSection({L"1", L"2", L"3"});
+    window.chooseSection(1);
+    messagesDuring([&] { window.controller().buildSections(); });
+    return fileBytes(drawingPath(window, L"1"));
+}
+
 /// The layers the drawing's entities lie on, and its texts.
 struct DrawingContents
 {
@@ -118,14 +133,9 @@ TEST(SectionBuild, BeforeAnyChoiceTheCommandNamesTheSectionWithoutBoreholesAndDr
 TEST(SectionBuild, AWriteThatFailsIsShownAndLeavesTheEarlierDrawingWhole)
 {
     SectionModeWindow window(*makeSite(threeBoreholes()));
-    window.addSection({L"1", L"2", L"3"});
-    window.chooseSection(1);
-    messagesDuring([&] { window.controller().buildSections(); });
     const QString path = drawingPath(window, L"1");
-    QFile before(path);
-    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
-    const QByteArray earlier = before.readAll();
-    before.close();
+    const QByteArray earlier = drawSectionOne(window);
+    ASSERT_FALSE(earlier.isEmpty());
 
     window.controller().setVerticalScale(2);
     QStringList messages;
@@ -135,31 +145,22 @@ TEST(SectionBuild, AWriteThatFailsIsShownAndLeavesTheEarlierDrawingWhole)
     }
     EXPECT_EQ(messages.size(), 1) << "the failed save is reported, not passed as success";
     EXPECT_FALSE(window.controller().isBuilding());
-    QFile after(path);
-    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-    EXPECT_EQ(after.readAll(), earlier);
+    EXPECT_EQ(fileBytes(path), earlier);
 }
 
 TEST(SectionBuild, ABoreholeWithoutLithologyIsNamedAndTheEarlierDrawingStaysWhole)
 {
     SectionModeWindow window(*makeSite(threeBoreholes()));
-    window.addSection({L"1", L"2", L"3"});
-    window.chooseSection(1);
-    messagesDuring([&] { window.controller().buildSections(); });
     const QString path = drawingPath(window, L"1");
-    QFile before(path);
-    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
-    const QByteArray earlier = before.readAll();
-    before.close();
+    const QByteArray earlier = drawSectionOne(window);
+    ASSERT_FALSE(earlier.isEmpty());
 
     window.project().removeLithologyOf(L"2");
     const QStringList messages = messagesDuring([&] { window.controller().buildSections(); });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages.front(), QString::fromStdWString(kNoLithologyMessage) +
                                     QStringLiteral("Скв.2. Формирование не возможно!"));
-    QFile after(path);
-    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
-    EXPECT_EQ(after.readAll(), earlier) << "nothing is drawn once a section fails";
+    EXPECT_EQ(fileBytes(path), earlier) << "nothing is drawn once a section fails";
 }
 
 TEST(SectionBuild, WithLoggingOnTheLogBesideTheProgramHoldsTheLastWriteOnly)
