@@ -19,9 +19,6 @@
 namespace kv::test {
 namespace {
 
-const QString kChooseExcavations = QString::fromStdWString(kChooseExcavationsMessage);
-const QString kRenameClash = QString::fromStdWString(kSectionRenameExistsMessage);
-
 /// A borehole with a point in its name, a pit, a borehole without a readable elevation and a fourth.
 std::vector<SitePoint> pickSite()
 {
@@ -53,7 +50,8 @@ Ref<DBProject> siteWithSections(const std::vector<std::wstring>& numbers)
 TEST(SectionList, APickedPathBecomesTheNextSectionWithItsPointNamesInPickingOrder)
 {
     SectionModeWindow window(*makeSite(pickSite()));
-    EXPECT_EQ(window.addSection({}), QStringList{kChooseExcavations}) << "nothing picked, nothing made";
+    EXPECT_EQ(window.addSection({}), QStringList{QString::fromStdWString(kChooseExcavationsMessage)})
+        << "nothing picked, nothing made";
     EXPECT_TRUE(window.lines().empty());
 
     EXPECT_TRUE(window.addSection({L"1.2", L"5", L"3"}).isEmpty());
@@ -138,7 +136,7 @@ TEST(SectionList, ARenameOntoATakenNumberChangesNeitherMap)
         QString message;
         whileModal([&] { window.controller().changeSectionName(); },
                    {renameTo(taken), answerMessage(&message)});
-        EXPECT_EQ(message, kRenameClash) << taken.toStdString();
+        EXPECT_EQ(message, QString::fromStdWString(kSectionRenameExistsMessage)) << taken.toStdString();
         EXPECT_EQ(window.lines(), site->getSectionLines());
         EXPECT_EQ(window.params(), site->getSectionLineParams());
     }
