@@ -24,8 +24,10 @@ constexpr float kRulerClearance = 40;
 constexpr float kTallSheetClearance = 100;
 /// The outer frame's lower edge below the ruler's bottom.
 constexpr float kSheetBottomBelowRuler = 50.5f;
-/// The least room between the ruler's top and the sheet's top edge.
-constexpr float kRulerTopRoom = 10;
+/// The least room between the ruler's top and the sheet's top edge. The title (10 high) and the
+/// scales line (8 high, 10 below it) stand centred in the room above the highest mouth, so with
+/// less they would run into each other's section.
+constexpr float kRulerTopRoom = 30;
 
 // The ruler bar, its ticks and labels, in drawing units from the sheet's inner left edge.
 constexpr float kBarLeft = 62;

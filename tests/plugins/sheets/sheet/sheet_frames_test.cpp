@@ -19,16 +19,17 @@ TEST(SheetHeight, TheSmallestSheetThatHoldsTheRulerWithRoomAboveIt)
     {
         float top, bottom, height;
     } cases[] = {
-        {236.5f, 0, 297},   // its top exactly 10 below the sheet's
-        {180, -56.5f, 297}, // a negative bottom measures the same
-        {237, 0, 420},      // 297 would hold it, but too close to the top: one size up
-        {257.5f, 0, 420},   // no longer 40 to spare on 297
-        {300, 0, 420},      // the top 59.5 below the sheet's
-        {540, 0, 841},      // from 594 one size up
-        {1128.5f, 0, 1189}, // the largest sheet
-        {1140, 0, 1240},    // too close to the top of the largest sheet: the ruler plus 100
-        {1500, 0, 1600},    // beyond the series
-        {-20, -2000, 2080}, // the same for a ruler far below zero
+        {216.5f, 0, 297},      // its top exactly 30 below the sheet's, room for the title
+        {160, -56.5f, 297},    // a negative bottom measures the same
+        {217, 0, 420},         // 297 would hold it, but too close to the top: one size up
+        {257.5f, 0, 420},      // no longer 40 to spare on 297
+        {300, 0, 420},         // the top 69.5 below the sheet's
+        {540, 0, 841},         // from 594 one size up
+        {1108.5f, 0, 1189},    // the largest sheet
+        {1128.5f, 0, 1228.5f}, // the largest sheet would hold it, but leaves no room for the title
+        {1140, 0, 1240},       // too close to the top of the largest sheet: the ruler plus 100
+        {1500, 0, 1600},       // beyond the series
+        {-20, -2000, 2080},    // the same for a ruler far below zero
     };
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(computeSheetHeight(c.top, c.bottom), c.height) << c.top << " " << c.bottom;
