@@ -435,6 +435,8 @@ struct DrawnSheet
     std::map<QString, QPointF> blocks;
     /// The first corner of every solid: the sample signs are solids.
     std::vector<QPointF> solids;
+    /// The ends of every line and the vertices of every polyline.
+    std::vector<QPointF> vertices;
     QStringList errors;
 
     /// Whether some text `text` stands within `tolerance` of the column at `x`.
@@ -449,6 +451,29 @@ struct DrawnSheet
     std::optional<QPointF> textAt(const QString& text) const
     {
         return texts.count(text) == 1 ? std::optional(texts.find(text)->second) : std::nullopt;
+    }
+
+    /// The drawing height of an elevation, from the ruler's labels of the nearest two whole metres
+    /// under it (the ground may rise above the ruler's top).
+    std::optional<double> rulerY(double metres) const
+    {
+        for (double whole = std::floor(metres); whole > std::floor(metres) - 20; --whole) {
+            const auto upper = textAt(QString::number(whole, 'f', 1));
+            const auto lower = textAt(QString::number(whole - 1, 'f', 1));
+            if (upper && lower)
+                return upper->y() + (metres - whole) * (upper->y() - lower->y());
+        }
+        return std::nullopt;
+    }
+
+    /// The highest vertex strictly between two columns, clear of their boxes: the ground there.
+    std::optional<double> groundBetween(double left, double right) const
+    {
+        std::optional<double> highest;
+        for (const QPointF& vertex : vertices)
+            if (vertex.x() > left + 2 && vertex.x() < right - 2)
+                highest = std::max(highest.value_or(vertex.y()), vertex.y());
+        return highest;
     }
 };
 
@@ -473,6 +498,10 @@ DrawnSheet readSheet(const QString& path)
             sheet.blocks[entity["name"].toString()] = pointOf(entity["insert"]);
         else if (type == QStringLiteral("SOLID"))
             sheet.solids.push_back(pointOf(entity["vertices"].toArray().first()));
+        else if (type == QStringLiteral("LINE"))
+            sheet.vertices.insert(sheet.vertices.end(), {pointOf(entity["start"]), pointOf(entity["end"])});
+        for (const QJsonValue& point : entity["points"].toArray())
+            sheet.vertices.push_back(pointOf(point));
     }
     return sheet;
 }
@@ -641,8 +670,17 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
                                      << QString::fromStdWString(pair.first).toStdString();
     const QString folder = sectionOutputFolder(QString::fromStdWString(testSettings().get(kProjectPath)),
                                                module.project().getFolder());
-    EXPECT_TRUE(QFileInfo::exists(
-        QDir(folder).filePath(QString::fromStdWString(sectionDrawingTitle(L"1")) + ".dxf")));
+    const DrawnSheet sheet =
+        readSheet(QDir(folder).filePath(QString::fromStdWString(sectionDrawingTitle(L"1")) + ".dxf"));
+    EXPECT_TRUE(sheet.errors.isEmpty()) << sheet.errors.join("; ").toStdString();
+    // The terrain falls 0.5 m every 20 m eastward and stands 120.75 at borehole 1, above its mouth
+    // (120.5): the ground beside the borehole is the terrain's, not the line between the mouths.
+    const auto first = sheet.textAt("Скв.1"), second = sheet.textAt("Скв.2");
+    ASSERT_TRUE(first && second);
+    const auto ground = sheet.groundBetween(first->x(), second->x());
+    const auto terrainY = sheet.rulerY(120.75);
+    ASSERT_TRUE(ground && terrainY);
+    EXPECT_NEAR(*ground, *terrainY, 0.5);
 }
 
 /// Opens the combo box's list and clicks the item `text`.
@@ -705,15 +743,15 @@ TEST(SectionModuleTest, AReliefEnteredByHandIsStoredAndTheSectionIsDrawnOverIt)
             rows = table;
     ASSERT_TRUE(rows);
     typeIntoCell(rows, 0, 0, QStringLiteral("10"));
-    typeIntoCell(rows, 0, 1, QStringLiteral("1.5"));
-    EXPECT_EQ(rows->model()->index(0, 1).data().toString(), QStringLiteral("1.5"));
+    typeIntoCell(rows, 0, 1, QStringLiteral("122"));
+    EXPECT_EQ(rows->model()->index(0, 1).data().toString(), QStringLiteral("122.0"));
     saveScreenshot(module.widget(), QStringLiteral("section_relief_entered"));
 
     // Back on the plan the rows are the project's, and the build draws the section over them.
     module.showPage(0, 0);
     const auto* stored = module.project().findSectionRelief(L"1", L"2");
     ASSERT_TRUE(stored);
-    EXPECT_EQ(stored->second, (ReliefSteps{{L"10.0", L"1.5"}}));
+    EXPECT_EQ(stored->second, (ReliefSteps{{L"10.0", L"122.0"}}));
     module.clickSection(0);
     EXPECT_EQ(messagesDuring([&module] { module.click("Формировать"); }), QStringList());
     const QString folder = sectionOutputFolder(QString::fromStdWString(testSettings().get(kProjectPath)),
@@ -721,7 +759,14 @@ TEST(SectionModuleTest, AReliefEnteredByHandIsStoredAndTheSectionIsDrawnOverIt)
     const DrawnSheet sheet =
         readSheet(QDir(folder).filePath(QString::fromStdWString(sectionDrawingTitle(L"1")) + ".dxf"));
     EXPECT_TRUE(sheet.errors.isEmpty());
-    EXPECT_TRUE(sheet.textAt("Скв.1") && sheet.textAt("Скв.2"));
+    // 10 m from borehole 1 the ground rises to 122.0, 1.5 m above its mouth, and falls from there to
+    // borehole 2 (119.8).
+    const auto first = sheet.textAt("Скв.1"), second = sheet.textAt("Скв.2");
+    ASSERT_TRUE(first && second);
+    const auto ground = sheet.groundBetween(first->x(), second->x());
+    const auto peak = sheet.rulerY(122.0);
+    ASSERT_TRUE(ground && peak);
+    EXPECT_NEAR(*ground, *peak, 0.2);
 }
 
 TEST(SectionModuleTest, ALayerNameTypedIsStoredAtOnceInTheModesOwnField)
