@@ -2,6 +2,9 @@
 
 #include "model/entities/gl_arc.h"
 #include "model/entities/gl_line.h"
+#include "model/geometry_functions.h"
+
+#include <cmath>
 
 namespace kv {
 
@@ -168,6 +171,41 @@ void CADWriteColumnController::releaseAllRemembered()
 {
     releaseRemembered();
     rememberedHatches_.clear();
+}
+
+void CADWriteColumnController::addPlainLine(const SpacePoint& from, const SpacePoint& to)
+{
+    addLine(from, to, {});
+}
+
+void CADWriteColumnController::addLegendBox(bool filled, const std::vector<SpacePoint>& corners,
+                                            const SpacePoint& colour)
+{
+    if (corners.size() < 3)
+        return;
+    constexpr float kMargin = 0.5f;
+    const SpacePoint a{corners[0].x - kMargin, corners[0].y + kMargin, 0};
+    const SpacePoint c{corners[2].x + kMargin, corners[2].y - kMargin, 0};
+    const SpacePoint b{c.x, a.y, 0};
+    const SpacePoint d{a.x, c.y, 0};
+    if (filled) {
+        // A solid's third point lies beside its first.
+        addSolid({a, b, d, c}, colour, {});
+        return;
+    }
+    const SpacePoint centre = computePolygonCentroid({a, b, c, d});
+    addFilledCircle(centre, 0.5f * std::hypot(c.x - a.x, c.y - a.y), colour, {});
+}
+
+void CADWriteColumnController::beginIndexCollection()
+{
+    rememberedTexts().clear();
+    setRememberTexts(true);
+}
+
+void CADWriteColumnController::endIndexCollection()
+{
+    setRememberTexts(false);
 }
 
 } // namespace kv

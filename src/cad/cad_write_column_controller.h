@@ -36,6 +36,28 @@ public:
     /// Forgets the remembered objects and hatches.
     void releaseAllRemembered();
 
+    // ---- What only the column sheets draw ----
+
+    /// A line without layer or colour of its own; remembered like every object.
+    void addPlainLine(const SpacePoint& from, const SpacePoint& to);
+    /// The colour box of a legend over the rectangle of `corners` (upper left, upper right, lower
+    /// right, lower left), grown by 0.5 on every side: a filled box, or with `filled` false a dot
+    /// of half the box's diagonal at its centre.
+    void addLegendBox(bool filled, const std::vector<SpacePoint>& corners, const SpacePoint& colour);
+
+    /// From now on the multi-line texts written are collected, for a turned index block.
+    void beginIndexCollection();
+    void endIndexCollection();
+    /// A new block definition `name` with its base at `origin`; null when the drawing has none.
+    Ref<AutomationObject> addBlockDefinition(const SpacePoint& origin, const std::wstring& name);
+    /// Rebuilds the collected texts as the temporary block "KVIndex", inserts it at `origin` turned
+    /// a quarter turn and explodes it; the block, its reference and the collected texts are gone
+    /// afterwards, the turned texts stay (remembered when objects are).
+    void insertRotatedIndexBlock(const SpacePoint& origin, const std::wstring& styleName);
+    /// The box the same insertion would give; nothing of it stays in the drawing, and the collected
+    /// texts are deleted. All zero when no block can be made.
+    TextExtent measureRotatedIndexBlock(const SpacePoint& origin, const std::wstring& styleName);
+
     const std::vector<Ref<AutomationObject>>& rememberedHatches() const { return rememberedHatches_; }
 
 private:

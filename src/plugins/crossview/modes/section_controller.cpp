@@ -8,8 +8,8 @@
 #include "model/host/ikelvora_controller.h"
 #include "model/host/isettings.h"
 #include "model/project/idb_project.h"
-#include "plugins/crossview/modes/status_sheet_progress.h"
 #include "plugins/crossview/terrain/digital_model_controller.h"
+#include "plugins/sheets/status_sheet_progress.h"
 #include "ui/coded_message.h"
 
 #include <QAction>

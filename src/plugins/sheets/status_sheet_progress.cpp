@@ -1,4 +1,4 @@
-#include "plugins/crossview/modes/status_sheet_progress.h"
+#include "plugins/sheets/status_sheet_progress.h"
 
 #include "ui/status.h"
 
