@@ -14,9 +14,9 @@
 #include "model/project/idb_project.h"
 #include "platform/numbers.h"
 #include "plugins/crossview/modes/change_section_dialog.h"
-#include "plugins/crossview/terrain/input_gate.h"
 #include "ui/canvas/sketch_renderer.h"
 #include "ui/coded_message.h"
+#include "ui/input_gate.h"
 #include "ui/kv_widget.h"
 #include "ui/views/sketch.h"
 

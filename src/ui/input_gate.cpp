@@ -1,4 +1,4 @@
-#include "plugins/crossview/terrain/input_gate.h"
+#include "ui/input_gate.h"
 
 #include <QApplication>
 #include <QEvent>
