@@ -13,12 +13,12 @@ namespace kv {
 
 const std::set<QString>& requiredModuleLibraries()
 {
-    // The list grows with our modules: logview joins it when it is built.
+    // Our own modules; the outside ones may be missing.
     static const std::set<QString> required{
         kProjectsLibraryFile,    kSetupLibraryFile,         kCoordinatesLibraryFile,
         kLithologyLibraryFile,   kTestsLibraryFile,         kWatersLibraryFile,
         kConsistencyLibraryFile, kStratigraphicLibraryFile, kStratigraphicIgeLibraryFile,
-        kSectionLibraryFile,
+        kSectionLibraryFile,     kIgkLibraryFile,
     };
     return required;
 }

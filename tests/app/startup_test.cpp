@@ -33,10 +33,11 @@ TEST(ModuleLoading, ModulesAreLoadedByTheirPathInTheProgramFolder)
 {
     EXPECT_EQ(moduleLibraryPath(QStringLiteral("casefolder19.so"), QStringLiteral("/opt/kelvora")),
               QStringLiteral("/opt/kelvora/casefolder19.so"));
-    // Our modules built so far are required; the outside ones never are.
-    for (const QString& file : {kProjectsLibraryFile, kSetupLibraryFile, kCoordinatesLibraryFile,
-                                kLithologyLibraryFile, kWatersLibraryFile, kConsistencyLibraryFile,
-                                kStratigraphicLibraryFile, kStratigraphicIgeLibraryFile, kSectionLibraryFile})
+    // Our modules are required; the outside ones never are.
+    for (const QString& file :
+         {kProjectsLibraryFile, kSetupLibraryFile, kCoordinatesLibraryFile, kLithologyLibraryFile,
+          kTestsLibraryFile, kWatersLibraryFile, kConsistencyLibraryFile, kStratigraphicLibraryFile,
+          kStratigraphicIgeLibraryFile, kSectionLibraryFile, kIgkLibraryFile})
         EXPECT_TRUE(requiredModuleLibraries().count(file)) << file.toStdString();
     for (const QString& file :
          {kLaboratoryLibraryFile, kIgeLibraryFile, kStaticProbingLibraryFile, kSectionEditorFile,

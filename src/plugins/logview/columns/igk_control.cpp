@@ -45,7 +45,6 @@ void fixPanelWidth(QWidget* panel)
 QGroupBox* addGroup(const std::wstring& title, QWidget* owner)
 {
     auto* outer = new QVBoxLayout(owner);
-    outer->setContentsMargins(0, 0, 0, 0);
     auto* group = new QGroupBox(toQ(title), owner);
     fixPanelWidth(group);
     outer->addWidget(group);

@@ -1,0 +1,260 @@
+// The column tab of the log-column module in the real main window: the column list kept in the
+// project, excavations picked on the plan with real clicks, the preset choice shared with the preset
+// store, and what "Формировать" refuses before anything is calculated.
+
+#include "plugins/logview/columns/igk_module_fixture.h"
+
+#include "constants/settings_keys.h"
+#include "model/stores/igk_preset_file.h"
+#include "platform/files.h"
+#include "support/controller_double.h"
+#include "support/default_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScrollArea>
+
+#include <stdexcept>
+
+namespace kv::igktest {
+namespace {
+
+const QString kChooseExcavation = QStringLiteral("Необходимо выбрать выработку!");
+const QString kAlreadyListed = QStringLiteral("Выработка уже есть в списке!");
+const QString kReplaceList =
+    QStringLiteral("Список инженерно-геологических колонок уже существует. Создать новый?");
+const QString kDeleteColumn =
+    QStringLiteral("Хотите удалить выбранную колонку из списка инженерно-геологических колонок?");
+const QString kDeleteList = QStringLiteral("Хотите удалить текущий список инженерно-геологических колонок?");
+const QString kChoosePreset =
+    QStringLiteral("Необходимо выбрать настройку для построения инженерно-геологической колонки!");
+const QString kNoPresetStore = QStringLiteral("Недоступна база настроек для ИГК!");
+
+IgkPreset presetOf(bool active, IgkPresetKind kind)
+{
+    IgkPreset preset{active, kind, {}};
+    for (int type = 1; type <= 10; ++type)
+        preset.columns.push_back({IgkColumnType(type), true, false});
+    return preset;
+}
+
+/// The user's preset file holds `bytes` while the test runs; the installed presets come back after.
+class UserPresetFile
+{
+public:
+    explicit UserPresetFile(const std::string& bytes)
+    {
+        QDir().mkpath(QFileInfo(userIgkPresetFilePath()).absolutePath());
+        saveFile(userIgkPresetFilePath(), bytes);
+    }
+    explicit UserPresetFile(const IgkPresets& presets)
+    {
+        QDir().mkpath(QFileInfo(userIgkPresetFilePath()).absolutePath());
+        saveFileWith(userIgkPresetFilePath(), [&](std::ostream& out) { writeIgkPresetFile(out, presets); });
+    }
+    ~UserPresetFile() { QFile::remove(userIgkPresetFilePath()); }
+};
+
+TEST(IgkColumnTab, OpensWithItsTwoTabsAndOnlyTheCommandsThatNeedNoColumn)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened()) << "the real log-column module is not loaded";
+    EXPECT_EQ(module.tabs()->tabText(0), QStringLiteral("Выработки в плане"));
+    EXPECT_EQ(module.tabs()->tabText(1), QStringLiteral("Настройка"));
+    const std::map<QString, bool> enabled{{"Добавить", true},
+                                          {"Добавить все", true},
+                                          {"Удалить", false},
+                                          {"Удалить все", true},
+                                          {"Формировать", false}};
+    for (const auto& [caption, on] : enabled)
+        EXPECT_EQ(module.button(caption)->isEnabled(), on) << caption.toStdString();
+    auto* scale = module.columnTab()->findChild<QComboBox*>();
+    ASSERT_TRUE(scale);
+    EXPECT_EQ(scale->currentText(), QStringLiteral("100"));
+    EXPECT_EQ(scale->count(), 5);
+    EXPECT_EQ(IgkModule::rows(module.presetList()), QStringList{"+Стандартная"});
+    EXPECT_TRUE(IgkModule::rows(module.columnList()).isEmpty());
+
+    saveScreenshot(module.widget(), QStringLiteral("igk_column_tab"));
+    for (QScrollArea* area : module.columnTab()->findChildren<QScrollArea*>())
+        if (area->inherits("kv::IgkExcavationRoll"))
+            saveScreenshot(area->widget(), QStringLiteral("igk_column_roll"));
+}
+
+TEST(IgkColumnTab, APickedExcavationIsListedOnceUnderItsFullName)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    module.pickPoint(kSite[0]);
+    EXPECT_EQ(messagesDuring([&] { module.click("Добавить"); }), QStringList());
+    EXPECT_EQ(IgkModule::rows(module.columnList()), QStringList{"Колонка: 1"});
+    EXPECT_FALSE(module.columns().hasPickedView()) << "adding clears the pick";
+    EXPECT_EQ(messagesDuring([&] { module.click("Добавить"); }), QStringList{kChooseExcavation});
+
+    module.pickPoint(kSite[0]);
+    EXPECT_EQ(messagesDuring([&] { module.click("Добавить"); }), QStringList{kAlreadyListed});
+    EXPECT_FALSE(module.columns().hasPickedView());
+    // A pit whose name holds a blank and a dot keeps its whole name.
+    module.pickPoint(kSite[2]);
+    module.click("Добавить");
+    const IgkColumnTable expected{{L"Колонка: 1", L"1"}, {L"Колонка: Ш 3.1", L"Ш 3.1"}};
+    EXPECT_EQ(module.project().getIgkColumns(), expected);
+    EXPECT_EQ(IgkModule::rows(module.columnList()), (QStringList{"Колонка: 1", "Колонка: Ш 3.1"}));
+
+    module.clickRow(module.columnList(), 1);
+    EXPECT_EQ(module.columns().getCurrentColumn(), L"Ш 3.1");
+    for (const char* caption : {"Удалить", "Формировать"})
+        EXPECT_TRUE(module.button(caption)->isEnabled()) << caption;
+}
+
+TEST(IgkColumnTab, AddingAllAsksBeforeItReplacesTheListWithEveryPoint)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    const QStringList everyPoint{"Колонка: 1", "Колонка: 2", "Колонка: 4", "Колонка: Ш 3.1"};
+    EXPECT_EQ(messagesDuring([&] { module.click("Добавить все"); }), QStringList());
+    EXPECT_EQ(IgkModule::rows(module.columnList()), everyPoint) << "pits and static-probing points too";
+
+    IgkColumnTable one{{L"Колонка: 2", L"2"}};
+    module.project().setIgkColumns(one);
+    module.columns().rebuildColumnListModel();
+    EXPECT_EQ(messagesDuring([&] { module.click("Добавить все"); }, QMessageBox::No),
+              QStringList{kReplaceList});
+    EXPECT_EQ(module.project().getIgkColumns(), one);
+    EXPECT_EQ(messagesDuring([&] { module.click("Добавить все"); }, QMessageBox::Yes),
+              QStringList{kReplaceList});
+    EXPECT_EQ(IgkModule::rows(module.columnList()), everyPoint);
+    EXPECT_EQ(module.project().getIgkColumns().at(L"Колонка: Ш 3.1"), L"Ш 3.1");
+}
+
+TEST(IgkColumnTab, DeletingAsksFirstAndLeavesTheColumnCurrent)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    module.click("Добавить все");
+    EXPECT_EQ(messagesDuring([&] { module.columns().deleteSelectedColumn(); }), QStringList())
+        << "no column chosen yet: nothing to ask";
+
+    module.clickRow(module.columnList(), 0);
+    EXPECT_EQ(messagesDuring([&] { module.click("Удалить"); }, QMessageBox::No), QStringList{kDeleteColumn});
+    EXPECT_EQ(module.project().getIgkColumns().size(), 4u);
+    EXPECT_EQ(messagesDuring([&] { module.click("Удалить"); }, QMessageBox::Yes), QStringList{kDeleteColumn});
+    EXPECT_EQ(IgkModule::rows(module.columnList()),
+              (QStringList{"Колонка: 2", "Колонка: 4", "Колонка: Ш 3.1"}));
+    EXPECT_EQ(module.columns().getCurrentColumn(), L"1");
+
+    EXPECT_EQ(messagesDuring([&] { module.click("Удалить все"); }, QMessageBox::No),
+              QStringList{kDeleteList});
+    EXPECT_EQ(module.project().getIgkColumns().size(), 3u);
+    EXPECT_EQ(messagesDuring([&] { module.click("Удалить все"); }, QMessageBox::Yes),
+              QStringList{kDeleteList});
+    EXPECT_TRUE(module.project().getIgkColumns().empty());
+    EXPECT_TRUE(IgkModule::rows(module.columnList()).isEmpty());
+    EXPECT_EQ(messagesDuring([&] { module.click("Удалить все"); }), QStringList())
+        << "an empty list: no question";
+}
+
+TEST(IgkColumnTab, TheCheckedPresetIsTheOnlyActiveOneAndBuildingNeedsOne)
+{
+    const UserPresetFile file(IgkPresets{{L"Вторая", presetOf(false, IgkPresetKind::User)},
+                                         {L"Стандартная", presetOf(true, IgkPresetKind::Standard)}});
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    IDBIgkPreset* store = module.shell().controller().getIgkPreset();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(IgkModule::rows(module.presetList()), (QStringList{"Вторая", "+Стандартная"}));
+
+    module.clickCheckBox(module.presetList(), 0);
+    EXPECT_EQ(IgkModule::rows(module.presetList()), (QStringList{"+Вторая", "Стандартная"}));
+    EXPECT_EQ(store->getActivePresetName(), L"Вторая");
+    EXPECT_EQ(module.columns().getChosenPreset(), L"Вторая");
+
+    module.clickCheckBox(module.presetList(), 0);
+    EXPECT_FALSE(store->hasActivePreset());
+    module.pickPoint(kSite[0]);
+    module.click("Добавить");
+    module.clickRow(module.columnList(), 0);
+    EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList{kChoosePreset});
+
+    // The preset tab shares the store: back on the column tab the list shows what it holds.
+    store->setPresetActive(L"Стандартная", true);
+    module.tabs()->setCurrentIndex(1);
+    module.tabs()->setCurrentIndex(0);
+    EXPECT_EQ(IgkModule::rows(module.presetList()), (QStringList{"Вторая", "+Стандартная"}));
+}
+
+TEST(IgkColumnTab, WithoutAPresetStoreTheListIsEmptyAndBuildingSaysSo)
+{
+    const UserPresetFile damaged(std::string("IgkPresetDB\0\0\0\0\0garbage", 24));
+    // The program reports the damaged file as it starts.
+    QString startMessage;
+    test::whenModalShows([&startMessage](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            startMessage = box->text();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+    IgkModule module(*makeSite());
+    EXPECT_TRUE(startMessage.contains(userIgkPresetFilePath())) << startMessage.toStdString();
+    ASSERT_TRUE(module.opened());
+    ASSERT_EQ(module.shell().controller().getIgkPreset(), nullptr);
+    EXPECT_TRUE(IgkModule::rows(module.presetList()).isEmpty());
+    module.click("Добавить все");
+    module.clickRow(module.columnList(), 0);
+    EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList{kNoPresetStore});
+}
+
+TEST(IgkColumnTab, BuildingWithoutAnyColumnDoesNothing)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    // "Все" over an empty list, and no column chosen before.
+    module.click("Все");
+    EXPECT_TRUE(module.button("Формировать")->isEnabled());
+    EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList());
+    EXPECT_FALSE(module.columns().isBuilding());
+}
+
+/// Settings whose reading fails in a way no part of the program reports itself.
+struct BrokenSettings : test::DefaultSettings
+{
+    using test::DefaultSettings::get;
+    bool get(const Setting<bool>& key) const override
+    {
+        if (&key == &kIsLog)
+            throw std::runtime_error("settings store gone");
+        return key.defaultValue;
+    }
+};
+
+struct BrokenHost : test::ControllerDouble
+{
+    ISettings* getSettings() override { return &settings; }
+    IDBProject* getProject() override { return project.get(); }
+    IDBIgkPreset* getIgkPreset() override { return &presets; }
+
+    BrokenSettings settings;
+    Ref<DBProject> project = makeSite();
+    DBIgkPreset presets{IgkPresets{{L"Стандартная", presetOf(true, IgkPresetKind::Standard)}}};
+};
+
+TEST(IgkColumnTab, AFailureOfAnotherKindIsReportedAsAWriteError)
+{
+    BrokenHost host;
+    IgkController columns(&host);
+    columns.setCurrentColumn(L"1");
+    EXPECT_EQ(messagesDuring([&] { columns.buildColumns(); }),
+              QStringList{QStringLiteral("Неизвестная ошибка при записи данных!")});
+    EXPECT_FALSE(columns.isBuilding());
+    EXPECT_EQ(columns.getCurrentColumn(), L"1");
+}
+
+} // namespace
+} // namespace kv::igktest
