@@ -63,7 +63,7 @@ PresetTab::PresetTab(const std::string& fileBytes) : project_(makeRef<DBProject>
 void PresetTab::build()
 {
     window_ = std::make_unique<QWidget>();
-    window_->resize(1600, 900);
+    window_->resize(1920, 1000);
     presets_->setOwnerWidget(window_.get());
     auto* layout = new QHBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);

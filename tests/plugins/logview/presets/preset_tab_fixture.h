@@ -20,7 +20,7 @@ IgkPreset presetOf(std::initializer_list<int> types, bool active = false,
                    IgkPresetKind kind = IgkPresetKind::User);
 
 /// The preset tab standing alone over a central controller that read its presets from the user's
-/// preset file, in a window of 1600 x 900 pixels, as the module shows it.
+/// preset file, in a window of 1920 x 1000 pixels, as the module shows it.
 class PresetTab
 {
 public:
