@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace kv {
 
@@ -277,8 +278,11 @@ void IgkPresetController::selectColumn(const QModelIndex& index)
         rightAction_->setEnabled(place < count - 1);
         leftAction_->setEnabled(place > 0);
         IgkPresets changed = store().getPresets();
-        changed[currentPreset_].columns[std::size_t(place)].shown = item->checkState() == Qt::Checked;
-        store().setPresets(changed);
+        auto& columns = changed[currentPreset_].columns;
+        if (place < int(columns.size())) {
+            columns[std::size_t(place)].shown = item->checkState() == Qt::Checked;
+            store().setPresets(changed);
+        }
         refreshPreview();
     });
 }
