@@ -208,9 +208,9 @@ void IgkPresetController::renamePreset(const QString& name)
         IDBIgkPreset& presets = store();
         if (presets.hasPreset(newName))
             throw MException(kPresetNameTaken);
-        saveAction_->setEnabled(true);
         if (!presets.renamePreset(oldName, newName))
             return;
+        saveAction_->setEnabled(true);
         if (currentPreset_ == oldName)
             currentPreset_ = newName;
         refreshPresetList();
