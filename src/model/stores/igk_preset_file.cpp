@@ -115,8 +115,7 @@ void writeIgkPresetFile(std::ostream& out, const IgkPresets& presets)
 IgkPresetFileWriter::IgkPresetFileWriter(const IDBIgkPreset* store, QString path)
     : store_(store), path_(std::move(path))
 {
-    if (!store_)
-        throw MException(kNoIgkPresetStore);
+    requireIgkPresets(store_);
     if (!QFileInfo::exists(path_))
         throw MException(kMissingPresetFile);
 }
