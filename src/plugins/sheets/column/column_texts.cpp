@@ -12,14 +12,16 @@ namespace kv {
 namespace {
 
 const SpacePoint kNoColour{0, 0, 0};
-/// A borehole's descriptions span 75 and are written 70 wide, so that they keep clear of the
-/// outline; one that fits its layer hangs below the layer's top.
+/// A borehole's descriptions span 75. They are measured as wide as they are written, so that the
+/// CAD program breaks their lines where the measure did, and that narrower than the outline by more
+/// than its bends at 5 % and 95 % take, so that a line as wide as its room stays clear of them.
 constexpr float kSoilOutlineWidth = 75;
-constexpr float kSoilTextWidth = 70;
+constexpr float kSoilTextWidth = 66;
 
+/// One that fits its layer hangs below the layer's top.
 const SoilLayout& soilLayout()
 {
-    static const SoilLayout layout{kSoilOutlineWidth, false, kCadCipherStyleName};
+    static const SoilLayout layout{kSoilOutlineWidth, kSoilTextWidth, false, kCadCipherStyleName};
     return layout;
 }
 

@@ -229,7 +229,7 @@ std::vector<SoilEntry> layoutSoilEntries(CADWriteController& cad, const std::vec
         // An empty text has no size: its box is its measuring point, and its block keeps its shape.
         setTextBox(block, entry.text.empty()
                               ? SheetBox{measureAt, measureAt}
-                              : cad.addMeasuredMText(entry.text, measureAt, kSoilTextMeasureWidth,
+                              : cad.addMeasuredMText(entry.text, measureAt, layout.measureWidth,
                                                      kColumnTextHeight, layout.textStyle));
         const ColumnLayerBlock* previous = i == 0 ? nullptr : &laid[i - 1].block;
         block = adoptNeighbourPoints(previous ? *previous : block, block);

@@ -61,6 +61,9 @@ struct SoilLayout
 {
     /// The width the outlines span.
     float outlineWidth = kSoilCellWidth;
+    /// The width the texts are measured in: no wider than they are written, so that the CAD program
+    /// breaks no line the measure did not break.
+    float measureWidth = kSoilTextMeasureWidth;
     /// With it every text is centred in its block; without it a text that fits keeps the place it
     /// was measured at, hanging below the block's upper line.
     bool centreEvery = true;
@@ -68,9 +71,8 @@ struct SoilLayout
     std::wstring textStyle;
 };
 
-/// The soil entries laid out from top to bottom, each text measured `kSoilTextMeasureWidth` wide
-/// below its block's upper line; a block too thin for its text makes room for it and has it
-/// centred.
+/// The soil entries laid out from top to bottom, each text measured below its block's upper line; a block too
+/// thin for its text makes room for it and has it centred.
 std::vector<SoilEntry> layoutSoilEntries(CADWriteController& cad, const std::vector<SoilEntry>& entries,
                                          const SoilLayout& layout = {});
 
