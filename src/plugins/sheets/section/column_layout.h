@@ -2,6 +2,7 @@
 
 #include "plugins/sheets/section/section_sheet.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,10 +52,17 @@ SoilEntry copyBlockCentred(const SoilEntry& entry, float width = kSoilCellWidth)
 /// centred on the centroid of its outline, `kIndexCellWidth` wide.
 ColumnLayerItem copyItemCentred(const ColumnLayerItem& item);
 
+/// The box of an item's texts as they will stand, when that is not where they are set level at
+/// their anchors (an index turned about its first part).
+using IndexPlacement = std::function<SheetBox(const ColumnLayerItem& item)>;
+
 /// The index items laid out from top to bottom; an item whose texts fit in its block keeps their
-/// place below the upper line, any other makes room for them and has them centred.
+/// place below the upper line, any other makes room for them and has them centred. The parts of one
+/// line of the index grid are first moved apart where they are set wider than their cells; with
+/// `placed`, the box of an item's texts is then the one it answers.
 std::vector<ColumnLayerItem> layoutIndexBlocks(CADWriteController& cad,
-                                               const std::vector<ColumnLayerItem>& items);
+                                               const std::vector<ColumnLayerItem>& items,
+                                               const IndexPlacement& placed = {});
 
 /// How a column lays out its soil descriptions.
 struct SoilLayout

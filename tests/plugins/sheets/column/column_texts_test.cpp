@@ -212,7 +212,7 @@ TEST_F(ColumnTexts, ThinLayersBendTheirOutlinesSoThatNoTextOverlapsAnotherOrCros
     }
 }
 
-TEST_F(ColumnTexts, AnUprightIndexIsTurnedAboutItsFirstPartAndItsBlocksKeepTheirShape)
+TEST_F(ColumnTexts, AnUprightIndexIsTurnedAboutItsFirstPartAndThinLayersMakeRoomForIt)
 {
     settings.set(kKvIndexIgk, int(KVIndexOrientation::Vertical));
     const SpacePoint shift{100, 50, 0};
@@ -221,37 +221,48 @@ TEST_F(ColumnTexts, AnUprightIndexIsTurnedAboutItsFirstPartAndItsBlocksKeepTheir
     const ReadDrawing drawing = draw([&](ColumnSheet& sheet) { writeIndexCell(sheet, index); }, shift);
     ASSERT_TRUE(drawing.errors.isEmpty());
 
+    // Nothing of the temporary block stays.
     EXPECT_FALSE(raw["blocks"].toArray().contains(QStringLiteral("KVIndex")));
     EXPECT_TRUE(drawing.ofType(QStringLiteral("INSERT")).empty());
-    for (const auto& outline : outlinesOf(drawing))
-        EXPECT_EQ(outline.size(), 5u);
 
-    // Every part stands where a quarter turn about the item's first part takes its anchor, and the
-    // move that ends the sheet took it along.
-    std::vector<std::pair<QString, SpacePoint>> expected;
+    // Each part keeps its place to the item's first part turned a quarter turn: (dx, dy) becomes
+    // (-dy, dx). The layout and the move that ends the sheet move an item's parts together.
+    const auto written = drawing.ofType(QStringLiteral("MTEXT"));
+    std::size_t next = 0;
     for (const ColumnLayerItem& item : index.items) {
         std::optional<SpacePoint> pivot;
+        SpacePoint turnedPivot;
         for (const auto& [number, text] : item.texts) {
             if (text.empty())
                 continue;
+            ASSERT_LT(next, written.size());
+            const QJsonObject& part = written[next++];
+            SCOPED_TRACE(part["text"].toString().toStdString());
+            EXPECT_EQ(part["text"].toString(), QString::fromStdWString(translateCharacters(text)));
+            EXPECT_NEAR(part["rotation"].toDouble(), 90, 1e-2);
+            const QJsonArray at = part["points"].toArray().at(0).toArray();
+            const SpacePoint position{float(at.at(0).toDouble()), float(at.at(1).toDouble()), 0};
             const SpacePoint anchor = item.anchors.at(number);
-            if (!pivot)
+            if (!pivot) {
                 pivot = anchor;
-            expected.emplace_back(QString::fromStdWString(translateCharacters(text)),
-                                  SpacePoint{pivot->x - (anchor.y - pivot->y) + shift.x,
-                                             pivot->y + (anchor.x - pivot->x) + shift.y, 0});
+                turnedPivot = position;
+                EXPECT_GT(position.x, shift.x);
+                EXPECT_LT(position.x, shift.x + kIndexWidth);
+            }
+            EXPECT_NEAR(position.x - turnedPivot.x, -(anchor.y - pivot->y), 1e-3);
+            EXPECT_NEAR(position.y - turnedPivot.y, anchor.x - pivot->x, 1e-3);
         }
     }
-    const auto written = drawing.ofType(QStringLiteral("MTEXT"));
-    ASSERT_EQ(written.size(), expected.size());
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        SCOPED_TRACE(expected[i].first.toStdString());
-        EXPECT_EQ(written[i]["text"].toString(), expected[i].first);
-        EXPECT_NEAR(written[i]["rotation"].toDouble(), 90, 1e-2);
-        const QJsonArray at = written[i]["points"].toArray().at(0).toArray();
-        EXPECT_NEAR(at.at(0).toDouble(), expected[i].second.x, 1e-3);
-        EXPECT_NEAR(at.at(1).toDouble(), expected[i].second.y, 1e-3);
-    }
+    EXPECT_EQ(next, written.size());
+
+    // The turned parts stand taller than a 0.1 m layer: its outline dips to hold them.
+    const auto outlines = outlinesOf(drawing);
+    ASSERT_EQ(outlines.size(), 4u);
+    EXPECT_LT(lowest(outlines[1]), shift.y - 26 - 1);
+    std::vector<const WrittenText*> texts;
+    for (const WrittenText& text : drawing.texts)
+        texts.push_back(&text);
+    conventions::expectNoTextOverlapsOrIsCrossed(texts, drawing.strokes);
 }
 
 // Many short words fill each line of a description to the last unit of its room: the CAD program
