@@ -95,21 +95,24 @@ void writeSampleSymbol(ColumnSheet& sheet, const IgkSampleEntry& entry)
     }
 }
 
-/// The symbol of its kind; with numbers on, a leader with the laboratory number above it and the
-/// depth below, or the depth alone when the sample has no number.
+/// The symbol of its kind and its depth on the level; with numbers on, a leader with the
+/// laboratory number above it and the depth below. A sample without a number keeps the leader and
+/// has its depth above it, so that the leader never strikes the depth through.
 void writeSampleMark(ColumnSheet& sheet, const IgkSampleEntry& entry)
 {
     writeSampleSymbol(sheet, entry);
     const SpacePoint& p = entry.point;
-    const bool numbers = sheet.settings().get(kIsNumberTestsIgk);
-    if (numbers)
-        sheet.cad.addPlainLine(offset(p, 5.5f, 0), offset(p, 11, 0));
-    if (numbers && entry.labNumber != 0) {
-        writeMarkText(sheet, std::to_wstring(entry.labNumber), offset(p, kMarkTextX, kUpperTextY), kNoColour);
-        writeMarkText(sheet, entry.depthText, offset(p, kMarkTextX, kLowerTextY), kNoColour);
-    } else {
+    if (!sheet.settings().get(kIsNumberTestsIgk)) {
         writeMarkText(sheet, entry.depthText, offset(p, kMarkTextX, 0), kNoColour);
+        return;
     }
+    sheet.cad.addPlainLine(offset(p, 5.5f, 0), offset(p, 11, 0));
+    if (entry.labNumber == 0) {
+        writeMarkText(sheet, entry.depthText, offset(p, kMarkTextX, kUpperTextY), kNoColour);
+        return;
+    }
+    writeMarkText(sheet, std::to_wstring(entry.labNumber), offset(p, kMarkTextX, kUpperTextY), kNoColour);
+    writeMarkText(sheet, entry.depthText, offset(p, kMarkTextX, kLowerTextY), kNoColour);
 }
 
 } // namespace

@@ -227,11 +227,11 @@ TEST_F(ColumnWrite, EveryCellIsDrawnInItsPlaceOnTheSheet)
     ASSERT_EQ(blueSolids.size(), 1u);
     EXPECT_EQ(blueSolids[0]["vertices"].toArray().at(1), (QJsonArray{58 + kDx, -25 + kDy, 0}));
 
-    // Samples: the number above the leader and the depth below it; without a number the depth on
-    // the level; the bulk sample a filled circle.
+    // Samples: the number above the leader and the depth below it; without a number the depth
+    // above the leader, which would strike it through on the level; the bulk sample a filled circle.
     expectAt(textReading(read, QStringLiteral("12")), 77.5 + kDx, -8 + kDy, "laboratory number");
     expectAt(textReading(read, QStringLiteral("1.0")), 77.5 + kDx, -12.5 + kDy, "sample depth");
-    expectAt(textReading(read, QStringLiteral("3.2")), 77.5 + kDx, -32 + kDy, "unnumbered sample");
+    expectAt(textReading(read, QStringLiteral("3.2")), 77.5 + kDx, -30 + kDy, "unnumbered sample");
     const auto leaders = entitiesWhere(read, [](const QJsonObject& e) {
         return e["type"] == QStringLiteral("LINE") && e["start"].toArray().at(0).toDouble() == 75.5 + kDx &&
                e["end"].toArray().at(0).toDouble() == 81 + kDx;
