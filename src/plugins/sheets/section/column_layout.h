@@ -2,13 +2,15 @@
 
 #include "plugins/sheets/section/section_sheet.h"
 
+#include <optional>
 #include <vector>
 
 namespace kv {
 
 // The layout of the layer blocks of a column's index and soil cells from their texts as the CAD
 // program sets them: each block takes its upper line from the block above, makes room for its text
-// and has the text centred in it. The given cells are not changed.
+// and has the text centred in it. The conventions column of a section sheet and the log column of
+// a borehole lay out their blocks alike; the given cells are not changed.
 
 /// The widths the block outlines of the index and soil cells span.
 inline constexpr float kIndexCellWidth = 20;
@@ -30,23 +32,46 @@ SpacePoint indexTextAnchor(const ColumnLayerItem& item, int number);
 /// How wide the item's text `number` is set: the width of its rectangle, 0 without one.
 float indexTextWidth(const ColumnLayerItem& item, int number);
 
+/// The anchor of the item's first non-empty text: the point an upright index turns about. None when
+/// every text is empty.
+std::optional<SpacePoint> firstIndexAnchor(const ColumnLayerItem& item);
+
 /// The box around all non-empty texts of the item as the CAD program sets them at their anchors,
 /// each as wide as its rectangle, at `height`; with `translate`, in the characters of the index
 /// font. A text without anchor stands at the zero point, one without rectangle is 0 wide.
-SheetBox measureIndexTexts(SectionSheet& sheet, const ColumnLayerItem& item, float height, bool translate);
+SheetBox measureIndexTexts(CADWriteController& cad, const ColumnLayerItem& item, float height,
+                           bool translate);
+/// Writes the item's non-empty texts in the characters and style of the index font at their
+/// anchors, each as wide as its rectangle, on `layer`.
+void writeIndexTexts(CADWriteController& cad, const ColumnLayerItem& item, const std::wstring& layer);
 
-/// The entry with its text centred on the centroid of its outline, `kSoilCellWidth` wide.
-SoilEntry copyBlockCentred(const SoilEntry& entry);
+/// The entry with its text centred on the centroid of its outline, `width` wide.
+SoilEntry copyBlockCentred(const SoilEntry& entry, float width = kSoilCellWidth);
 /// The item with its texts, their rectangles and anchors moved together so that their box is
 /// centred on the centroid of its outline, `kIndexCellWidth` wide.
 ColumnLayerItem copyItemCentred(const ColumnLayerItem& item);
 
 /// The index items laid out from top to bottom; an item whose texts fit in its block keeps their
 /// place below the upper line, any other makes room for them and has them centred.
-std::vector<ColumnLayerItem> layoutIndexBlocks(SectionSheet& sheet,
+std::vector<ColumnLayerItem> layoutIndexBlocks(CADWriteController& cad,
                                                const std::vector<ColumnLayerItem>& items);
-/// The soil entries laid out from top to bottom, each making room for its text and having it
+
+/// How a column lays out its soil descriptions.
+struct SoilLayout
+{
+    /// The width the outlines span.
+    float outlineWidth = kSoilCellWidth;
+    /// With it every text is centred in its block; without it a text that fits keeps the place it
+    /// was measured at, hanging below the block's upper line.
+    bool centreEvery = true;
+    /// The text style the descriptions are written in; empty for the drawing's default.
+    std::wstring textStyle;
+};
+
+/// The soil entries laid out from top to bottom, each text measured `kSoilTextMeasureWidth` wide
+/// below its block's upper line; a block too thin for its text makes room for it and has it
 /// centred.
-std::vector<SoilEntry> layoutSoilEntries(SectionSheet& sheet, const std::vector<SoilEntry>& entries);
+std::vector<SoilEntry> layoutSoilEntries(CADWriteController& cad, const std::vector<SoilEntry>& entries,
+                                         const SoilLayout& layout = {});
 
 } // namespace kv
