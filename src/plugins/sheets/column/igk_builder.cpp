@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "plugins/sheets/column/column_frames.h"
 #include "plugins/sheets/column/column_symbols.h"
+#include "plugins/sheets/column/column_texts.h"
 #include "plugins/sheets/column/graph_cell.h"
 #include "plugins/sheets/section/section_builder.h"
 #include "plugins/sheets/sheet_output.h"
@@ -265,6 +266,10 @@ void IgkBuilder::writeSheet(const IgkColumnKey& key, const ColumnCellList& cells
 void IgkBuilder::writeBodyCell(IgkColumnCode type, const IgkCell& cell)
 {
     ColumnSheet& sheet = *sheet_;
+    if (const auto* index = dynamic_cast<const KVIndexCell*>(&cell)) {
+        writeIndexCell(sheet, *index);
+        return;
+    }
     switch (IgkColumnType(type)) {
     case IgkColumnType::Thickness:
     case IgkColumnType::Depth:
@@ -286,6 +291,10 @@ void IgkBuilder::writeBodyCell(IgkColumnCode type, const IgkCell& cell)
     case IgkColumnType::IgeNumbers:
         if (const auto* iges = dynamic_cast<const IgkIgesCell*>(&cell))
             writeIgesCell(sheet, *iges);
+        return;
+    case IgkColumnType::Ground:
+        if (const auto* ground = dynamic_cast<const IgkGroundCell*>(&cell))
+            writeSoilCell(sheet, *ground);
         return;
     case IgkColumnType::StaticProbingGraph:
         if (const auto* graph = dynamic_cast<const IgkStaticGraphCell*>(&cell))

@@ -46,8 +46,8 @@ inline Ref<IgkStampCell> stampCell(float width, float depth)
 
 /// A column as the calculation gives it, made by hand at 1:100 (10 units a metre), 5 m deep in
 /// three layers (0-1.5, 1.5-4, 4-5): thickness, depth and elevation from x 0 to 40, the section
-/// from 40 to 55, water to 70, samples to 85, IGE numbers to 95 and the title of the soil column
-/// to 170. The first layer is hatched in its own red, the second has a ground without a pattern,
+/// from 40 to 55, water to 70, samples to 85, IGE numbers to 95 and the soils to 170 (the second
+/// without a name). The first layer is hatched in its own red, the second has a ground without a pattern,
 /// the third takes the colour of its background code 12. The consistency strip holds a code 3
 /// (a line) over 0-2 m and a code 4 (a hatch) below.
 inline ColumnCellList handMadeColumn(const std::wstring& point)
@@ -131,6 +131,16 @@ inline ColumnCellList handMadeColumn(const std::wstring& point)
                      makeRef<IgkIgesCell>(std::vector<IgkLayerText>{{L"1", PlaneRect(85, -15, 10, 15)},
                                                                     {L"2", PlaneRect(85, -40, 10, 25)},
                                                                     {L"3", PlaneRect(85, -50, 10, 10)}})});
+    auto ground = makeRef<IgkGroundCell>(PlaneRect(), L"", IgkCellKind::Entries);
+    const wchar_t* const soils[] = {L"Суглинок тугопластичный", L"", L"Песок средней крупности"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SoilEntry entry;
+        entry.block.first = {95, -layers[i].top * 10, 0};
+        entry.block.second = {170, -layers[i].bottom * 10, 0};
+        entry.text = soils[i];
+        ground->entries.push_back(entry);
+    }
+    cells.push_back({int(IgkColumnType::Ground), ground});
     cells.push_back({kIgkStampCellType, stampCell(170, 5)});
     return cells;
 }

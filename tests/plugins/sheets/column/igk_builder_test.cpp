@@ -197,6 +197,11 @@ TEST_F(ColumnWrite, EveryCellIsDrawnInItsPlaceOnTheSheet)
     expectAt(textReading(read, QStringLiteral("146.00")), 30 + kDx, -38 + kDy, "elevation");
     EXPECT_EQ(textReading(read, QStringLiteral("146.00"))["width"].toDouble(), 20);
     expectAt(textReading(read, QStringLiteral("3")), 90 + kDx, -45 + kDy, "IGE");
+    const QJsonObject soil = textReading(read, QStringLiteral("Песок средней крупности"));
+    EXPECT_GT(coordinate(soil, "insert", 0), 95 + kDx);
+    EXPECT_LT(coordinate(soil, "insert", 0), 170 + kDx);
+    EXPECT_GT(coordinate(soil, "insert", 1), -50 + kDy);
+    EXPECT_LT(coordinate(soil, "insert", 1), -40 + kDy);
 
     // Section: the red layer, nothing for the ground without a pattern, the background colour of
     // code 12, the consistency hatch of code 4 and the middle line of code 3.
