@@ -45,8 +45,8 @@ float estimatedWidth(const ColumnSheet& sheet, const std::wstring& text, float f
 void writeFrame(ColumnSheet& sheet, const std::array<SpacePoint, 2>& corners)
 {
     const auto& [a, b] = corners;
-    sheet.cad.addPolyline({{a.x, a.y, 0}, {b.x, a.y, 0}, {b.x, b.y, 0}, {a.x, b.y, 0}, {a.x, a.y, 0}}, kNoColour,
-                          0, false, L"");
+    sheet.cad.addPolyline({{a.x, a.y, 0}, {b.x, a.y, 0}, {b.x, b.y, 0}, {a.x, b.y, 0}, {a.x, a.y, 0}},
+                          kNoColour, 0, false, L"");
 }
 
 } // namespace
@@ -75,7 +75,8 @@ void writeTitleCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type)
 {
     const PlaneRect& r = cell.rect;
     sheet.cad.addRectangle(r, L"");
-    const bool upright = type >= int(IgkColumnType::GeologicalIndex) && type <= int(IgkColumnType::IgeNumbers);
+    const bool upright =
+        type >= int(IgkColumnType::GeologicalIndex) && type <= int(IgkColumnType::IgeNumbers);
     writeText(sheet, cell.text, centreOf(r), upright ? r.getHeight() : r.getWidth(), kTitleHeight, upright);
 }
 

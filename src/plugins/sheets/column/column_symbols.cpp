@@ -36,7 +36,8 @@ SpacePoint offset(const SpacePoint& p, float dx, float dy)
     return {p.x + dx, p.y + dy, 0};
 }
 
-void writeMarkText(ColumnSheet& sheet, const std::wstring& text, const SpacePoint& at, const SpacePoint& colour)
+void writeMarkText(ColumnSheet& sheet, const std::wstring& text, const SpacePoint& at,
+                   const SpacePoint& colour)
 {
     sheet.cad.addMText(text, at, kMarkTextWidth, kMarkTextHeight, false, colour, kCadCipherStyleName, L"");
 }
@@ -58,10 +59,12 @@ void writeConsistencyStrip(ColumnSheet& sheet, const IgkConsistencyStrip& strip)
 void writeHatchStrip(ColumnSheet& sheet, const HatchEntry& entry)
 {
     sheet.cad.addRectangle(entry.rect, L"");
-    const SpacePoint colour = entry.colour == std::array<int, 3>{0, 0, 0} ? backgroundColour(entry.backgroundCode)
-                                                                           : sheetColour(entry.colour);
+    const SpacePoint colour = entry.colour == std::array<int, 3>{0, 0, 0}
+                                  ? backgroundColour(entry.backgroundCode)
+                                  : sheetColour(entry.colour);
     sheet.cad.addHatchFromPoints(cornersOf(entry.rect), entry.hatchCode,
-                                 static_cast<double>(sheet.settings().get(kScaleHatchingColumn)), colour, L"");
+                                 static_cast<double>(sheet.settings().get(kScaleHatchingColumn)), colour,
+                                 L"");
 }
 
 /// A filled triangle with its tip on the level, a tick above it, the leader and depth and date.
@@ -86,8 +89,9 @@ void writeSampleSymbol(ColumnSheet& sheet, const IgkSampleEntry& entry)
         break;
     case SampleKind::Monolith:
         // A solid joins its points 1, 2, 4, 3: the third lies opposite the first.
-        sheet.cad.addSolid({offset(p, 0.5f, 0), offset(p, 3.5f, 0), offset(p, 0.5f, 2.5f), offset(p, 3.5f, 2.5f)},
-                           kNoColour, L"");
+        sheet.cad.addSolid(
+            {offset(p, 0.5f, 0), offset(p, 3.5f, 0), offset(p, 0.5f, 2.5f), offset(p, 3.5f, 2.5f)}, kNoColour,
+            L"");
         break;
     case SampleKind::Bulk:
         sheet.cad.addFilledCircle(offset(p, 2.5f, 1.5f), 1.5f, kNoColour, L"");

@@ -175,31 +175,18 @@ IgkBuilder::~IgkBuilder()
 
 void IgkBuilder::connect()
 {
-    progress().show();
-    progress().setRange(0, 1);
-    progress().setText(kCadConnectingText);
-    try {
-        cad_->connect();
-    } catch (...) {
-        closeStartedSession();
-        progress().hide();
-        throw;
-    }
+    connectShowingProgress(*cad_, progress(), [this] { closeStartedSession(); });
 }
 
 void IgkBuilder::write()
 {
-    try {
-        if (!cad_)
-            throw MException(kWriteUnknownError);
-        writeColumns();
-    } catch (const MException&) {
-        closeStartedSession();
-        throw;
-    } catch (...) {
-        closeStartedSession();
-        throw MException(kWriteUnknownError);
-    }
+    runSheetWrite(
+        [this] {
+            if (!cad_)
+                throw MException(kWriteUnknownError);
+            writeColumns();
+        },
+        [this](bool) { closeStartedSession(); });
 }
 
 void IgkBuilder::writeColumns()
@@ -255,11 +242,10 @@ void IgkBuilder::writeSheet(const IgkColumnKey& key, const ColumnCellList& cells
         }
     }
     const IgkStampCell* stamp = stampOf(cells);
-    const float frameBottom =
-        stamp ? stamp->outerFrame[1].y
-              : -DBProjectController(input_.project).getLithologyValue(key.pointName) *
-                        igkVerticalFactor(input_.scaleIndex) -
-                    kFrameBelowBody;
+    const float frameBottom = stamp ? stamp->outerFrame[1].y
+                                    : -DBProjectController(input_.project).getLithologyValue(key.pointName) *
+                                              igkVerticalFactor(input_.scaleIndex) -
+                                          kFrameBelowBody;
     cad_->moveObjects({stamp ? stamp->outerFrame[0].x : kFrameLeft, frameBottom, 0}, {place.x, place.y, 0});
 }
 
@@ -339,7 +325,8 @@ std::vector<PlanePoint> IgkBuilder::sheetPlaces() const
             slot.width = stamp->outerFrame[1].x - stamp->outerFrame[0].x;
             slot.height = stamp->outerFrame[0].y - stamp->outerFrame[1].y;
         } else {
-            slot.height = project.getLithologyValue(key.pointName) * factor + kFrameBelowBody + kFrameAboveBody;
+            slot.height =
+                project.getLithologyValue(key.pointName) * factor + kFrameBelowBody + kFrameAboveBody;
         }
         sheets.push_back(slot);
     }

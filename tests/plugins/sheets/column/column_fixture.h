@@ -40,8 +40,9 @@ struct ColumnSettings : test::DefaultSettings
 inline Ref<IgkStampCell> stampCell(float width, float depth)
 {
     const float bottom = -depth * 10;
-    return makeRef<IgkStampCell>(std::array<SpacePoint, 2>{SpacePoint{-20, 75, 0}, SpacePoint{width + 5, bottom - 35, 0}},
-                                 std::array<SpacePoint, 2>{SpacePoint{0, 70, 0}, SpacePoint{width, bottom - 30, 0}});
+    return makeRef<IgkStampCell>(
+        std::array<SpacePoint, 2>{SpacePoint{-20, 75, 0}, SpacePoint{width + 5, bottom - 35, 0}},
+        std::array<SpacePoint, 2>{SpacePoint{0, 70, 0}, SpacePoint{width, bottom - 30, 0}});
 }
 
 /// A column as the calculation gives it, made by hand at 1:100 (10 units a metre), 5 m deep in
@@ -70,10 +71,11 @@ inline ColumnCellList handMadeColumn(const std::wstring& point)
         {IgkColumnType::Ground, 95, 75, L"Наименования пород и их характеристика"},
     };
     for (const auto& t : titles)
-        cells.push_back({int(t.type), makeRef<IgkCell>(PlaneRect(t.x, 0, t.width, 50), t.title, IgkCellKind::Text)});
+        cells.push_back(
+            {int(t.type), makeRef<IgkCell>(PlaneRect(t.x, 0, t.width, 50), t.title, IgkCellKind::Text)});
 
-    auto header = makeRef<IgkCommonHeaderCell>(PlaneRect(0, 50, 170, 20), L"Скважина №: " + point,
-                                               IgkCellKind::Header);
+    auto header =
+        makeRef<IgkCommonHeaderCell>(PlaneRect(0, 50, 170, 20), L"Скважина №: " + point, IgkCellKind::Header);
     header->verticalScale = L"Масштаб верт.: 1:100";
     header->collarElevation = L"Отметка устья: 150.00 м";
     header->totalDepth = L"Общая глубина: 5.00 м";
@@ -111,22 +113,24 @@ inline ColumnCellList handMadeColumn(const std::wstring& point)
     } grounds[] = {{8, 777, {255, 0, 0}}, {999, 777, {0, 0, 0}}, {10, 12, {0, 0, 0}}};
     for (std::size_t i = 0; i < 3; ++i)
         for (const float x : {40.f, 49.f})
-            hatches.push_back({L"", grounds[i].ground, grounds[i].background,
-                               PlaneRect(x, -layers[i].bottom * 10, 6, (layers[i].bottom - layers[i].top) * 10),
-                               grounds[i].colour});
-    cells.push_back({int(IgkColumnType::LithologicalSection),
-                     makeRef<IgkSectionCell>(hatches, std::vector<IgkConsistencyStrip>{
-                                                          {3, PlaneRect(46, -20, 3, 20)},
-                                                          {4, PlaneRect(46, -50, 3, 30)}})});
-    cells.push_back({int(IgkColumnType::Water),
-                     makeRef<IgkWatersCell>(PlaneRect(55, -50, 15, 50),
-                                            std::vector<IgkWaterEntry>{{L"2.5", L"15.06.2026", {55, -25, 0}}})});
-    cells.push_back({int(IgkColumnType::Samples),
-                     makeRef<IgkTestsCell>(PlaneRect(70, -50, 15, 50),
-                                           std::vector<IgkSampleEntry>{
-                                               {12, SampleKind::Monolith, L"1.0", {70, -10, 0}},
-                                               {0, SampleKind::Disturbed, L"3.2", {70, -32, 0}},
-                                               {0, SampleKind::Bulk, L"4.5", {70, -45, 0}}})});
+            hatches.push_back(
+                {L"", grounds[i].ground, grounds[i].background,
+                 PlaneRect(x, -layers[i].bottom * 10, 6, (layers[i].bottom - layers[i].top) * 10),
+                 grounds[i].colour});
+    cells.push_back(
+        {int(IgkColumnType::LithologicalSection),
+         makeRef<IgkSectionCell>(hatches, std::vector<IgkConsistencyStrip>{{3, PlaneRect(46, -20, 3, 20)},
+                                                                           {4, PlaneRect(46, -50, 3, 30)}})});
+    cells.push_back(
+        {int(IgkColumnType::Water),
+         makeRef<IgkWatersCell>(PlaneRect(55, -50, 15, 50),
+                                std::vector<IgkWaterEntry>{{L"2.5", L"15.06.2026", {55, -25, 0}}})});
+    cells.push_back(
+        {int(IgkColumnType::Samples),
+         makeRef<IgkTestsCell>(PlaneRect(70, -50, 15, 50),
+                               std::vector<IgkSampleEntry>{{12, SampleKind::Monolith, L"1.0", {70, -10, 0}},
+                                                           {0, SampleKind::Disturbed, L"3.2", {70, -32, 0}},
+                                                           {0, SampleKind::Bulk, L"4.5", {70, -45, 0}}})});
     cells.push_back({int(IgkColumnType::IgeNumbers),
                      makeRef<IgkIgesCell>(std::vector<IgkLayerText>{{L"1", PlaneRect(85, -15, 10, 15)},
                                                                     {L"2", PlaneRect(85, -40, 10, 25)},

@@ -1,5 +1,5 @@
-#include "plugins/sheets/column/igk_builder.h"
 #include "column_fixture.h"
+#include "plugins/sheets/column/igk_builder.h"
 #include "support/read_only_folder.h"
 
 #include "base/mexception.h"
@@ -18,6 +18,7 @@ using columntest::ColumnSettings;
 using sheettest::coordinate;
 using sheettest::entitiesOfType;
 using sheettest::entitiesWhere;
+using sheettest::failureOf;
 using sheettest::textReading;
 
 TEST(ColumnSheetPlaces, RowsSideBySideAndLaterRowsBelowWhatTheyWouldOverlap)
@@ -28,15 +29,24 @@ TEST(ColumnSheetPlaces, RowsSideBySideAndLaterRowsBelowWhatTheyWouldOverlap)
         std::vector<ColumnSheetSlot> sheets;
         std::vector<PlanePoint> places;
     } cases[] = {
-        {"a row from x 0, 10 apart", {{0, 0, 120, 300}, {0, 1, 95, 200}, {0, 2, 50, 10}}, {{0, 0}, {130, 0}, {235, 0}}},
-        {"a grid column 10 apart downwards", {{0, 0, 100, 300}, {1, 0, 100, 300}, {2, 0, 100, 50}},
+        {"a row from x 0, 10 apart",
+         {{0, 0, 120, 300}, {0, 1, 95, 200}, {0, 2, 50, 10}},
+         {{0, 0}, {130, 0}, {235, 0}}},
+        {"a grid column 10 apart downwards",
+         {{0, 0, 100, 300}, {1, 0, 100, 300}, {2, 0, 100, 50}},
          {{0, 0}, {0, -310}, {0, -370}}},
         // The second sheet of row 2 stands in grid column 1, under the short sheet of row 1, but
         // reaches under the wide tall sheet of row 1's grid column 0.
         {"lower where a wider sheet reaches over",
-         {{0, 0, 100, 100}, {0, 1, 100, 100}, {1, 0, 300, 400}, {1, 1, 50, 20}, {2, 0, 50, 10}, {2, 1, 50, 10}},
+         {{0, 0, 100, 100},
+          {0, 1, 100, 100},
+          {1, 0, 300, 400},
+          {1, 1, 50, 20},
+          {2, 0, 50, 10},
+          {2, 1, 50, 10}},
          {{0, 0}, {110, 0}, {0, -410}, {310, -30}, {0, -430}, {60, -430}}},
-        {"a row longer than the one above", {{0, 0, 100, 100}, {1, 0, 100, 50}, {1, 1, 100, 70}},
+        {"a row longer than the one above",
+         {{0, 0, 100, 100}, {1, 0, 100, 50}, {1, 1, 100, 70}},
          {{0, 0}, {0, -60}, {110, -80}}},
     };
     for (const auto& c : cases) {
@@ -56,28 +66,12 @@ TEST(ColumnDrawingNames, PathSeparatorsOfThePointNameBecomeUnderscores)
     EXPECT_EQ(columnDrawingTitle(L"..\\..\\x"), L"Колонка .._.._x");
 }
 
-struct RecordedProgress : SheetProgress
-{
-    std::vector<std::wstring> texts;
-    bool shown = false;
-    /// A text starting so makes `setText` fail as no drawing step would.
-    std::wstring failOn;
-    void show() override { shown = true; }
-    void hide() override { shown = false; }
-    void setText(const std::wstring& text) override
-    {
-        if (!failOn.empty() && text.rfind(failOn, 0) == 0)
-            throw std::runtime_error("stop");
-        texts.push_back(text);
-    }
-};
-
 struct ColumnWrite : sheettest::HostTest
 {
     ProjectHolder holder;
     ColumnSettings settings;
     IgkColumnMap columns;
-    RecordedProgress progress;
+    sheettest::RecordedProgress progress;
     bool allColumns = false;
     QString projects;
     QString output;
@@ -116,17 +110,6 @@ struct ColumnWrite : sheettest::HostTest
     {
         return output + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".dxf");
     }
-
-    std::wstring failureOf(const std::function<void()>& run)
-    {
-        try {
-            run();
-        } catch (const MException& error) {
-            return error.getMessage();
-        }
-        ADD_FAILURE() << "no failure";
-        return {};
-    }
 };
 
 /// The lower left corners of the outer frames: the polylines of five points that run from the
@@ -140,9 +123,8 @@ std::vector<std::pair<double, double>> outerFrameCorners(const QJsonObject& draw
             continue;
         const double top = points.at(0).toArray().at(1).toDouble();
         const QJsonArray lowerLeft = points.at(3).toArray();
-        if (top - lowerLeft.at(1).toDouble() == 160 && points.at(1).toArray().at(0).toDouble() -
-                                                               lowerLeft.at(0).toDouble() ==
-                                                           195)
+        if (top - lowerLeft.at(1).toDouble() == 160 &&
+            points.at(1).toArray().at(0).toDouble() - lowerLeft.at(0).toDouble() == 195)
             corners.push_back({lowerLeft.at(0).toDouble(), lowerLeft.at(1).toDouble()});
     }
     std::sort(corners.begin(), corners.end());
@@ -294,8 +276,7 @@ TEST_F(ColumnWrite, AllColumnsOnOneDrawingStandOnTheGridOfSheets)
     write();
     const QJsonObject read = test::readWithEzdxf(drawing("Колонки"));
     EXPECT_TRUE(read["errors"].toArray().isEmpty());
-    EXPECT_EQ(outerFrameCorners(read),
-              (std::vector<std::pair<double, double>>{{0, -170}, {0, 0}, {205, 0}}));
+    EXPECT_EQ(outerFrameCorners(read), (std::vector<std::pair<double, double>>{{0, -170}, {0, 0}, {205, 0}}));
     // Each sheet's header stands on its own sheet.
     expectAt(textReading(read, QStringLiteral("Скважина №: 2")), 205 + 85 + kDx, 60 + kDy, "second header");
     expectAt(textReading(read, QStringLiteral("Скважина №: 3")), 85 + kDx, 60 + kDy - 170, "third header");
@@ -368,8 +349,9 @@ TEST_F(ColumnWrite, AMissingStampTemplateStopsTheBuildBeforeTheConnection)
         settings.language = c.language;
         ColumnDrawingInput in = input();
         in.templateFolder = support;
-        EXPECT_EQ(failureOf([&] { write(in); }), L"Файл шаблона: " + c.missing.toStdWString() +
-                                                        L" не найден!\nПроверьте правильность установки Kelvora!");
+        EXPECT_EQ(failureOf([&] { write(in); }),
+                  L"Файл шаблона: " + c.missing.toStdWString() +
+                      L" не найден!\nПроверьте правильность установки Kelvora!");
         EXPECT_TRUE(progress.texts.empty());
     }
     EXPECT_FALSE(QFileInfo::exists(output));

@@ -12,7 +12,7 @@ namespace {
 TEST_F(SheetDrawing, AnAxisWritesItsLineArrowTicksLabelsAndCaption)
 {
     SheetGraphAxis bare{{0, 0, 0},  {50, 0, 0}, {52, 1, 0}, {{50, 0, 0}, {47, 1, 0}, {47, -1, 0}},
-                         L"qc, МПа", {},         {}};
+                        L"qc, МПа", {},         {}};
     SheetGraphAxis scaled = bare;
     scaled.start = {0, 10, 0};
     scaled.labels = {{L"5", {25, 12, 0}}, {L"10", {50, 12, 0}}};
