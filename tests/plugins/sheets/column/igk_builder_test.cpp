@@ -366,5 +366,48 @@ TEST_F(ColumnWrite, TheUkrainianTemplatesGoWithTheUkrainianReport)
     EXPECT_EQ(entitiesOfType(read, QStringLiteral("INSERT")).size(), 1u);
 }
 
+TEST_F(ColumnWrite, TheValuesOfThinLayersStayInsideTheirLayer)
+{
+    // Layers 1.0, 0.3 and 0.1 m thick at 10 units a metre, their values and IGE numbers.
+    const struct
+    {
+        float top;
+        float bottom;
+        const wchar_t* depth;
+        const wchar_t* elevation;
+        const wchar_t* ige;
+    } layers[] = {{0, 1, L"1.00", L"149.00", L"1"},
+                  {1, 1.3f, L"1.30", L"148.70", L"2"},
+                  {1.3f, 1.4f, L"1.40", L"148.60", L"3"}};
+    ColumnCellList cells;
+    std::vector<IgkLayerText> iges;
+    for (const auto& layer : layers) {
+        const float y = -layer.bottom * 10;
+        const float h = (layer.bottom - layer.top) * 10;
+        cells.push_back({int(IgkColumnType::Depth),
+                         makeRef<IgkCell>(PlaneRect(0, y, 10, h), layer.depth, IgkCellKind::Entries)});
+        cells.push_back({int(IgkColumnType::BottomElevation),
+                         makeRef<IgkCell>(PlaneRect(10, y, 20, h), layer.elevation, IgkCellKind::Entries)});
+        iges.push_back({layer.ige, PlaneRect(30, y, 10, h)});
+    }
+    cells.push_back({int(IgkColumnType::IgeNumbers), makeRef<IgkIgesCell>(iges)});
+    cells.push_back({kIgkStampCellType, columntest::stampCell(40, 1.4f)});
+    columns.clear();
+    columns[{L"1", 0, 0}] = cells;
+    write();
+    const QJsonObject read = test::readWithEzdxf(drawing());
+    const double dy = 14 + 35; // the outer frame's lower left corner goes to the origin
+    for (const auto& layer : layers)
+        for (const wchar_t* value : {layer.depth, layer.elevation, layer.ige}) {
+            const QJsonObject text = textReading(read, QString::fromWCharArray(value));
+            const double half = text["height"].toDouble() / 2;
+            EXPECT_GT(half, 0) << QString::fromWCharArray(value).toStdString();
+            EXPECT_GE(coordinate(text, "insert", 1) - half, -layer.bottom * 10 + dy - 1e-4)
+                << QString::fromWCharArray(value).toStdString();
+            EXPECT_LE(coordinate(text, "insert", 1) + half, -layer.top * 10 + dy + 1e-4)
+                << QString::fromWCharArray(value).toStdString();
+        }
+}
+
 } // namespace
 } // namespace kv
