@@ -12,14 +12,16 @@ namespace kv {
 namespace {
 
 const SpacePoint kNoColour{0, 0, 0};
-/// A borehole's descriptions span 75 and are written 70 wide, so that they keep clear of the
-/// outline; one that fits its layer hangs below the layer's top.
+/// A borehole's descriptions span 75. They are measured as wide as they are written, so that the
+/// CAD program breaks their lines where the measure did, and that narrower than the outline by more
+/// than its bends at 5 % and 95 % take, so that a line as wide as its room stays clear of them.
 constexpr float kSoilOutlineWidth = 75;
-constexpr float kSoilTextWidth = 70;
+constexpr float kSoilTextWidth = 66;
 
+/// One that fits its layer hangs below the layer's top.
 const SoilLayout& soilLayout()
 {
-    static const SoilLayout layout{kSoilOutlineWidth, false, kCadCipherStyleName};
+    static const SoilLayout layout{kSoilOutlineWidth, kSoilTextWidth, false, kCadCipherStyleName};
     return layout;
 }
 
@@ -41,32 +43,16 @@ private:
     CADWriteColumnController& cad_;
 };
 
-/// The box of the item's texts, level and turned about the first part's anchor together; the zero
-/// box when the item has no text.
+/// The box the item's texts take turned a quarter turn about its first part; the zero box when the
+/// item has no text.
 SheetBox measureUprightIndexTexts(CADWriteColumnController& cad, const ColumnLayerItem& item)
 {
     const std::optional<SpacePoint> pivot = firstIndexAnchor(item);
     if (!pivot)
         return {};
     IndexCollection collecting(cad);
-    const SheetBox level = measureIndexTexts(cad, item, kColumnTextHeight, true);
-    const SheetBox turned = cad.measureRotatedIndexBlock(*pivot, kCadStyleKVIndexName);
-    return {getTopLeftCorner({level, turned}), getBottomRightCorner({level, turned})};
-}
-
-/// An upright index keeps every block as it is: the items only learn the box of their texts.
-std::vector<ColumnLayerItem> layoutUprightIndex(CADWriteColumnController& cad,
-                                                const std::vector<ColumnLayerItem>& items)
-{
-    std::vector<ColumnLayerItem> laid = items;
-    for (ColumnLayerItem& item : laid) {
-        const SheetBox box = measureUprightIndexTexts(cad, item);
-        item.block.textTopLeft = box.upperLeft;
-        item.block.textBottomRight = box.lowerRight;
-        item.block.textPoint = {(box.upperLeft.x + box.lowerRight.x) / 2,
-                                (box.upperLeft.y + box.lowerRight.y) / 2, 0};
-    }
-    return laid;
+    measureIndexTexts(cad, item, kColumnTextHeight, true);
+    return cad.measureRotatedIndexBlock(*pivot, kCadStyleKVIndexName);
 }
 
 /// The item's texts turned a quarter turn about the anchor of its first part: written level,
@@ -87,8 +73,11 @@ void writeIndexCell(ColumnSheet& sheet, const KVIndexCell& cell)
 {
     CADWriteColumnController& cad = sheet.cad;
     const bool upright = indexIsUpright(sheet);
-    const std::vector<ColumnLayerItem> items =
-        upright ? layoutUprightIndex(cad, cell.items) : layoutIndexBlocks(cad, cell.items);
+    // Turning moves every part with its anchor, so an upright index is laid out by its turned box.
+    IndexPlacement turned;
+    if (upright)
+        turned = [&cad](const ColumnLayerItem& item) { return measureUprightIndexTexts(cad, item); };
+    const std::vector<ColumnLayerItem> items = layoutIndexBlocks(cad, cell.items, turned);
     for (const ColumnLayerItem& item : items) {
         cad.addPolyline(buildOutline(item.block, kIndexCellWidth, true), kNoColour, 0, false, L"");
         if (upright)

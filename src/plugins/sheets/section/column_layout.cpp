@@ -198,14 +198,15 @@ ColumnLayerItem copyItemCentred(const ColumnLayerItem& item)
 }
 
 std::vector<ColumnLayerItem> layoutIndexBlocks(CADWriteController& cad,
-                                               const std::vector<ColumnLayerItem>& items)
+                                               const std::vector<ColumnLayerItem>& items,
+                                               const IndexPlacement& placed)
 {
     std::vector<ColumnLayerItem> laid = items;
     for (std::size_t i = 0; i < laid.size(); ++i) {
         ColumnLayerItem& item = laid[i];
         std::map<int, SheetBox> boxes = measureEachIndexText(cad, item, kColumnTextHeight, true);
         spreadIndexTexts(item, boxes);
-        setTextBox(item.block, unionOf(boxes));
+        setTextBox(item.block, placed ? placed(item) : unionOf(boxes));
         const ColumnLayerBlock* previous = i == 0 ? nullptr : &laid[i - 1].block;
         const ColumnLayerBlock adopted = adoptNeighbourPoints(previous ? *previous : item.block, item.block);
         moveTexts(item, {0, adopted.textPoint.y - item.block.textPoint.y, 0});
@@ -229,7 +230,7 @@ std::vector<SoilEntry> layoutSoilEntries(CADWriteController& cad, const std::vec
         // An empty text has no size: its box is its measuring point, and its block keeps its shape.
         setTextBox(block, entry.text.empty()
                               ? SheetBox{measureAt, measureAt}
-                              : cad.addMeasuredMText(entry.text, measureAt, kSoilTextMeasureWidth,
+                              : cad.addMeasuredMText(entry.text, measureAt, layout.measureWidth,
                                                      kColumnTextHeight, layout.textStyle));
         const ColumnLayerBlock* previous = i == 0 ? nullptr : &laid[i - 1].block;
         block = adoptNeighbourPoints(previous ? *previous : block, block);

@@ -2,6 +2,7 @@
 
 #include "plugins/sheets/section/section_sheet.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -51,16 +52,26 @@ SoilEntry copyBlockCentred(const SoilEntry& entry, float width = kSoilCellWidth)
 /// centred on the centroid of its outline, `kIndexCellWidth` wide.
 ColumnLayerItem copyItemCentred(const ColumnLayerItem& item);
 
+/// The box of an item's texts as they will stand, when that is not where they are set level at
+/// their anchors (an index turned about its first part).
+using IndexPlacement = std::function<SheetBox(const ColumnLayerItem& item)>;
+
 /// The index items laid out from top to bottom; an item whose texts fit in its block keeps their
-/// place below the upper line, any other makes room for them and has them centred.
+/// place below the upper line, any other makes room for them and has them centred. The parts of one
+/// line of the index grid are first moved apart where they are set wider than their cells; with
+/// `placed`, the box of an item's texts is then the one it answers.
 std::vector<ColumnLayerItem> layoutIndexBlocks(CADWriteController& cad,
-                                               const std::vector<ColumnLayerItem>& items);
+                                               const std::vector<ColumnLayerItem>& items,
+                                               const IndexPlacement& placed = {});
 
 /// How a column lays out its soil descriptions.
 struct SoilLayout
 {
     /// The width the outlines span.
     float outlineWidth = kSoilCellWidth;
+    /// The width the texts are measured in: no wider than they are written, so that the CAD program
+    /// breaks no line the measure did not break.
+    float measureWidth = kSoilTextMeasureWidth;
     /// With it every text is centred in its block; without it a text that fits keeps the place it
     /// was measured at, hanging below the block's upper line.
     bool centreEvery = true;
@@ -68,9 +79,8 @@ struct SoilLayout
     std::wstring textStyle;
 };
 
-/// The soil entries laid out from top to bottom, each text measured `kSoilTextMeasureWidth` wide
-/// below its block's upper line; a block too thin for its text makes room for it and has it
-/// centred.
+/// The soil entries laid out from top to bottom, each text measured below its block's upper line; a block too
+/// thin for its text makes room for it and has it centred.
 std::vector<SoilEntry> layoutSoilEntries(CADWriteController& cad, const std::vector<SoilEntry>& entries,
                                          const SoilLayout& layout = {});
 

@@ -117,6 +117,27 @@ std::vector<Stroke> strokesOf(const QJsonObject& entity)
 
 } // namespace
 
+ReadDrawing readDrawing(const QString& path, const QString& installation)
+{
+    const QJsonObject json = readWithEzdxf(path);
+    ReadDrawing drawing;
+    drawing.errors = json["errors"].toArray();
+    CADWriteColumnController measurer(nullptr, false, nullptr, installation);
+    measurer.connect();
+    measurer.newDocument(L"");
+    for (const QJsonValue& value : json["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        drawing.entities.push_back(entity);
+        const QString type = entity["type"].toString();
+        if (type == QStringLiteral("MTEXT") || type == QStringLiteral("TEXT"))
+            drawing.texts.push_back(measureText(measurer, entity));
+        for (const Stroke& stroke : strokesOf(entity))
+            drawing.strokes.push_back(stroke);
+    }
+    measurer.quit();
+    return drawing;
+}
+
 void ConventionsDrawing::SetUp()
 {
     registerCadHost((installation() + QStringLiteral("/hatch/CAD")).toStdWString());
@@ -181,23 +202,7 @@ ReadDrawing ConventionsDrawing::draw(const SheetBox& frame,
     QFile::remove(copy);
     QFile::copy(path, copy);
 
-    const QJsonObject json = readWithEzdxf(path);
-    ReadDrawing drawing;
-    drawing.errors = json["errors"].toArray();
-    CADWriteColumnController measurer(nullptr, false, nullptr, installation());
-    measurer.connect();
-    measurer.newDocument(L"");
-    for (const QJsonValue& value : json["entities"].toArray()) {
-        const QJsonObject entity = value.toObject();
-        drawing.entities.push_back(entity);
-        const QString type = entity["type"].toString();
-        if (type == QStringLiteral("MTEXT") || type == QStringLiteral("TEXT"))
-            drawing.texts.push_back(measureText(measurer, entity));
-        for (const Stroke& stroke : strokesOf(entity))
-            drawing.strokes.push_back(stroke);
-    }
-    measurer.quit();
-    return drawing;
+    return readDrawing(path, installation());
 }
 
 } // namespace kv::test::conventions
