@@ -218,4 +218,11 @@ StaticGraph buildStaticGraph(const StaticGraphInput& input)
     return graph;
 }
 
+std::array<SpacePoint, 2> staticGraphLegendAnchors(const PlaneRect& frame)
+{
+    const float y = frame.getY() - kStaticGraphLegendDrop;
+    return {SpacePoint{frame.getX() + 0.05f * frame.getWidth(), y, 0},
+            SpacePoint{frame.getX() + 0.95f * frame.getWidth(), y, 0}};
+}
+
 } // namespace kv

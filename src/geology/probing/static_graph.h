@@ -3,6 +3,7 @@
 #include "base/geometry.h"
 #include "geology/probing/static_readings.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -91,5 +92,10 @@ float chooseValueStep(const std::vector<float>& steps, float maximum, float widt
 float chooseDepthFactor(float lastDepth, float room, float verticalFactor);
 
 StaticGraph buildStaticGraph(const StaticGraphInput& input);
+
+/// Below the frame, the legend stands between these two points: at 5 % and 95 % of its width,
+/// `kStaticGraphLegendDrop` below its lower edge.
+inline constexpr float kStaticGraphLegendDrop = 12;
+std::array<SpacePoint, 2> staticGraphLegendAnchors(const PlaneRect& frame);
 
 } // namespace kv

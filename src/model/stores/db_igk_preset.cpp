@@ -1,8 +1,23 @@
 #include "model/stores/db_igk_preset.h"
 
+#include "base/mexception.h"
+
 #include <algorithm>
 
 namespace kv {
+
+namespace {
+
+const std::wstring kNoPresetStore = L"Недоступна база настроек для ИГК!";
+
+} // namespace
+
+const IDBIgkPreset& requireIgkPresets(const IDBIgkPreset* store)
+{
+    if (!store)
+        throw MException(kNoPresetStore);
+    return *store;
+}
 
 void DBIgkPreset::setPresetActive(const std::wstring& name, bool active)
 {
