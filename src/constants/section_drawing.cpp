@@ -50,4 +50,14 @@ const std::wstring kBoreholesProgressText = L"Скважины...";
 const std::wstring kFolderCreateError = L"Не удалось создать папку: ";
 const std::wstring kTitleSheetCopyError = L"Не удалось скопировать заглавный лист: ";
 
+const QString kMainStampTemplateRu = QStringLiteral("Stamp_Main_Rus.dxf");
+const QString kMainStampTemplateUa = QStringLiteral("Stamp_Main_Ukr.dxf");
+const QString kCornerStampTemplateRu = QStringLiteral("Stamp_Corner_Rus.dxf");
+const QString kCornerStampTemplateUa = QStringLiteral("Stamp_Corner_Ukr.dxf");
+const std::wstring kColumnFilePrefix = L"Колонка ";
+const std::wstring kCommonColumnsTitle = L"Колонки";
+const std::wstring kColumnFolderCreateError = L"Ошибка при создании каталога!";
+const std::wstring kCommonColumnsFileError = L"Ошибка при создании общего файла колонок!";
+const std::wstring kColumnFileError = L"Ошибка при создании нового файла!";
+
 } // namespace kv

@@ -71,4 +71,17 @@ extern const std::wstring kFolderCreateError;
 /// Followed by the copy's path; a warning, the write goes on.
 extern const std::wstring kTitleSheetCopyError;
 
+// The column sheets: their stamp templates, drawings and messages.
+extern const QString kMainStampTemplateRu;
+extern const QString kMainStampTemplateUa;
+extern const QString kCornerStampTemplateRu;
+extern const QString kCornerStampTemplateUa;
+/// Followed by the point's name: the drawing of one column.
+extern const std::wstring kColumnFilePrefix;
+/// The drawing that holds every column on a grid of sheets.
+extern const std::wstring kCommonColumnsTitle;
+extern const std::wstring kColumnFolderCreateError;
+extern const std::wstring kCommonColumnsFileError;
+extern const std::wstring kColumnFileError;
+
 } // namespace kv

@@ -48,6 +48,8 @@ struct ColumnSheet
     QString cornerStampTemplate;
 
     const ISettings& settings() const { return *input.settings; }
+    /// The glyph metrics that text widths are estimated with: the input's, else the canvas font's.
+    const GlyphMetrics* metrics() const;
 };
 
 } // namespace kv

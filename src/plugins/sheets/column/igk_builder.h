@@ -3,12 +3,27 @@
 #include "plugins/sheets/column/column_sheet.h"
 
 #include <memory>
+#include <vector>
 
 namespace kv {
 
 /// "Колонка " + point name, the drawing of one column; each "/" and "\" of the name becomes "_",
 /// so that the drawing stays in its folder.
 std::wstring columnDrawingTitle(const std::wstring& pointName);
+
+/// A sheet on the grid of a common drawing: its row and column and the size of its outer frame.
+struct ColumnSheetSlot
+{
+    int row = 0;
+    int column = 0;
+    float width = 0;
+    float height = 0;
+};
+
+/// The lower left corner of each sheet, in the order of `sheets`. The sheets of a row stand side by
+/// side from x = 0, 10 apart, those of the first row on y = 0; a sheet of a later row stands 10
+/// below the sheet above it in its grid column, and lower only where it would overlap another.
+std::vector<PlanePoint> placeColumnSheets(const std::vector<ColumnSheetSlot>& sheets);
 
 /// The drawing object of one build command: finds the stamp templates of the report language,
 /// removes the lock files of earlier column drawings, connects to the CAD program and writes every
@@ -24,13 +39,26 @@ public:
     IgkBuilder(const IgkBuilder&) = delete;
     IgkBuilder& operator=(const IgkBuilder&) = delete;
 
-    /// Writes every column of the map in its order. A drawing is replaced only by a whole save, so
-    /// a write that fails leaves the older file as it was. Throws MException at the first failure
-    /// ("Неизвестная ошибка при записи данных!" for a failure of another kind); the drawings saved
-    /// before it stay.
+    /// Writes every column of the map in its order, making the output folder with its parents. A
+    /// drawing is replaced only by a whole save, so a write that fails leaves the older file as it
+    /// was. Throws MException at the first failure ("Неизвестная ошибка при записи данных!" for a
+    /// failure of another kind); the drawings saved before it stay.
     void write();
 
 private:
+    void connect();
+    void writeColumns();
+    /// Draws the column's cells, each by the routine of its kind, and moves the sheet to `place`.
+    void writeSheet(const IgkColumnKey& key, const ColumnCellList& cells, const PlanePoint& place);
+    void writeBodyCell(IgkColumnCode type, const IgkCell& cell);
+    /// An empty drawing to be saved under `path`; a failure other than MException becomes `failure`.
+    void startDrawing(const QString& path, const std::wstring& failure);
+    void saveDrawing(const QString& path);
+    std::vector<PlanePoint> sheetPlaces() const;
+    /// Ends the session unless the CAD program was running before, which keeps the drawings open.
+    void closeStartedSession();
+    SheetProgress& progress() const;
+
     ColumnDrawingInput input_;
     Language language_;
     std::unique_ptr<CADWriteColumnController> cad_;

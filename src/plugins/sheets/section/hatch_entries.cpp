@@ -3,7 +3,6 @@
 #include "cad/cad_write_column_controller.h"
 
 #include "base/id.h"
-#include "constants/backgrounds.h"
 #include "constants/cad_codes.h"
 #include "constants/settings_keys.h"
 #include "geology/columns/column_cells.h"
@@ -11,6 +10,7 @@
 #include "model/entities/gl_arc.h"
 #include "model/entities/gl_line.h"
 #include "model/host/isettings.h"
+#include "plugins/sheets/sheet_output.h"
 
 #include <array>
 
@@ -46,20 +46,6 @@ bool circularFrames(const SectionSheet& sheet)
 SpacePoint centreOf(const PlaneRect& rect)
 {
     return {rect.getX() + rect.getWidth() * 0.5f, rect.getY() + rect.getHeight() * 0.5f, 0};
-}
-
-SpacePoint colourOf(const std::array<int, 3>& rgb)
-{
-    return {float(rgb[0]) / 255.f, float(rgb[1]) / 255.f, float(rgb[2]) / 255.f};
-}
-
-/// The colour of a background code, none for a code the table lacks.
-SpacePoint backgroundColour(int code)
-{
-    const auto found = kSoilColors.find(code);
-    if (found == kSoilColors.end())
-        return kNoColour;
-    return colourOf({found->second.red, found->second.green, found->second.blue});
 }
 
 Ref<GLObjectDB> frameLine(const SpacePoint& start, const SpacePoint& end)
@@ -130,7 +116,7 @@ std::wstring getHatchLetter(int code)
 
 void writeColouredHatchEntry(SectionSheet& sheet, const HatchEntry& entry)
 {
-    writeHatchEntry(sheet, entry, colourOf(entry.colour));
+    writeHatchEntry(sheet, entry, sheetColour(entry.colour));
 }
 
 void writeBackgroundHatchEntry(SectionSheet& sheet, const HatchEntry& entry)

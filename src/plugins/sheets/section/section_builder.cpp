@@ -18,6 +18,7 @@
 #include "plugins/sheets/section/legend.h"
 #include "plugins/sheets/section/section_table.h"
 #include "plugins/sheets/section/sheet_frames.h"
+#include "plugins/sheets/sheet_output.h"
 #include "ui/coded_message.h"
 
 #include <QDir>
@@ -33,11 +34,6 @@ const QString kSupportFolderName = QStringLiteral("Support");
 std::wstring templateMissingText(const QString& path)
 {
     return kTemplateFilePrefix + path.toStdWString() + kTemplateMissingSuffix;
-}
-
-QString inFolder(const QString& folder, const std::wstring& fileName)
-{
-    return folder + QLatin1Char('/') + QString::fromStdWString(fileName);
 }
 
 const SectionPoints& sectionPoints(const SectionDrawingInput& input, const std::wstring& name)
@@ -95,27 +91,15 @@ SectionBuilder::~SectionBuilder()
 
 QString SectionBuilder::templatePath(const QString& russian, const QString& ukrainian) const
 {
-    switch (language_) {
-    case Language::Russian:
-        return input_.templateFolder + QLatin1Char('/') + russian;
-    case Language::Ukrainian:
-        return input_.templateFolder + QLatin1Char('/') + ukrainian;
-    }
-    return {};
+    return languageTemplatePath(input_.templateFolder, language_, russian, ukrainian);
 }
 
 void SectionBuilder::findTemplates()
 {
-    for (auto [found, russian, ukrainian] :
-         {std::tuple{&sheet_->stampTemplate, &kStampTemplateRu, &kStampTemplateUa},
-          std::tuple{&sheet_->legendTemplate, &kLegendTemplateRu, &kLegendTemplateUa}}) {
-        const QString path = templatePath(*russian, *ukrainian);
-        if (path.isEmpty() || !QFileInfo(path).isFile()) {
-            closeSession();
-            throw MException(templateMissingText(path));
-        }
-        *found = path;
-    }
+    sheet_->stampTemplate =
+        requireTemplate(input_.templateFolder, language_, kStampTemplateRu, kStampTemplateUa);
+    sheet_->legendTemplate =
+        requireTemplate(input_.templateFolder, language_, kLegendTemplateRu, kLegendTemplateUa);
 }
 
 void SectionBuilder::prepareOutputFolder()
@@ -123,14 +107,9 @@ void SectionBuilder::prepareOutputFolder()
     if (input_.outputFolder.isEmpty())
         input_.outputFolder = sectionOutputFolder(QString::fromStdWString(input_.settings->get(kProjectPath)),
                                                   input_.project->getFolder());
-    if (!QDir().mkpath(input_.outputFolder)) {
-        closeSession();
-        throw MException(kFolderCreateError + input_.outputFolder.toStdWString());
-    }
-    // Lock files that a CAD program left beside an earlier drawing of the same name.
+    makeOutputFolder(input_.outputFolder, kFolderCreateError + input_.outputFolder.toStdWString());
     for (const auto& [name, result] : input_.calc->results().all())
-        for (const std::wstring& extension : kCadLockFileExtensions)
-            QFile::remove(inFolder(input_.outputFolder, sectionDrawingTitle(name) + L"." + extension));
+        removeLockFiles(input_.outputFolder, sectionDrawingTitle(name));
 }
 
 void SectionBuilder::copyTitleSheet()
@@ -153,33 +132,22 @@ void SectionBuilder::copyTitleSheet()
 
 void SectionBuilder::connect()
 {
-    progress().show();
-    progress().setRange(0, 1);
-    progress().setText(kCadConnectingText);
-    try {
-        cad_->connect();
-    } catch (...) {
-        closeStartedSession();
-        progress().hide();
-        throw;
-    }
+    connectShowingProgress(*cad_, progress(), [this] { closeStartedSession(); });
 }
 
 void SectionBuilder::writeSection()
 {
-    try {
-        for (const auto& [name, result] : input_.calc->results().all())
-            writeOneSection(name, result);
-        finishWrite();
-    } catch (const MException&) {
-        closeStartedSession();
-        throw;
-    } catch (...) {
-        closeStartedSession();
-        if (cad_)
+    runSheetWrite(
+        [this] {
+            for (const auto& [name, result] : input_.calc->results().all())
+                writeOneSection(name, result);
             finishWrite();
-        throw MException(kWriteUnknownError);
-    }
+        },
+        [this](bool unknown) {
+            closeStartedSession();
+            if (unknown && cad_)
+                finishWrite();
+        });
 }
 
 void SectionBuilder::writeOneSection(const std::wstring& name, const SectionCalcResult& result)

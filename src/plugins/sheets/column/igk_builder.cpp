@@ -1,0 +1,351 @@
+#include "plugins/sheets/column/igk_builder.h"
+
+#include "cad/cad_write_column_controller.h"
+#include "constants/section_drawing.h"
+#include "constants/settings_keys.h"
+#include "geology/columns/igk_column_calc.h"
+#include "geology/db_project_controller.h"
+#include "model/host/isettings.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "plugins/sheets/column/column_frames.h"
+#include "plugins/sheets/column/column_symbols.h"
+#include "plugins/sheets/column/column_texts.h"
+#include "plugins/sheets/column/graph_cell.h"
+#include "plugins/sheets/section/section_builder.h"
+#include "plugins/sheets/sheet_output.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace kv {
+
+namespace {
+
+const QString kSupportFolderName = QStringLiteral("Support");
+constexpr float kSheetGap = 10;
+
+/// The outer frame's lower left corner: (-20, -D * f - 35) for a column of depth D.
+constexpr float kFrameLeft = -20;
+constexpr float kFrameBelowBody = 35;
+constexpr float kFrameAboveBody = 75;
+
+/// The lowest bottom of the sheets placed so far along x: the pieces of x, each with its bottom.
+class Skyline
+{
+public:
+    /// The lowest bottom over the open range (a, b); none when no sheet stands there.
+    std::optional<float> lowestOver(float a, float b) const
+    {
+        std::optional<float> lowest;
+        for (auto it = firstOver(a); it != pieces_.end() && it->first < b; ++it)
+            lowest = std::min(lowest.value_or(it->second.bottom), it->second.bottom);
+        return lowest;
+    }
+
+    /// A sheet over (a, b) whose bottom lies lower than everything it stands under.
+    void lower(float a, float b, float bottom)
+    {
+        if (!(a < b))
+            return;
+        std::vector<std::pair<float, Piece>> remnants;
+        for (auto it = firstOver(a); it != pieces_.end() && it->first < b;) {
+            const auto [start, piece] = *it;
+            if (start < a)
+                remnants.push_back({start, {a, piece.bottom}});
+            if (piece.end > b)
+                remnants.push_back({b, {piece.end, piece.bottom}});
+            it = pieces_.erase(it);
+        }
+        pieces_.insert(remnants.begin(), remnants.end());
+        pieces_[a] = {b, bottom};
+    }
+
+private:
+    struct Piece
+    {
+        float end;
+        float bottom;
+    };
+    using Pieces = std::map<float, Piece>;
+
+    Pieces::const_iterator firstOver(float a) const
+    {
+        auto it = pieces_.upper_bound(a);
+        if (it != pieces_.begin() && std::prev(it)->second.end > a)
+            --it;
+        return it;
+    }
+
+    Pieces pieces_;
+};
+
+const IgkStampCell* stampOf(const ColumnCellList& cells)
+{
+    for (const auto& [type, cell] : cells)
+        if (type == kIgkStampCellType)
+            if (const auto* stamp = dynamic_cast<const IgkStampCell*>(cell.get()))
+                return stamp;
+    return nullptr;
+}
+
+} // namespace
+
+std::wstring columnDrawingTitle(const std::wstring& pointName)
+{
+    return kColumnFilePrefix + replaceChar(replaceChar(pointName, L'/', L'_'), L'\\', L'_');
+}
+
+std::vector<PlanePoint> placeColumnSheets(const std::vector<ColumnSheetSlot>& sheets)
+{
+    // The sheets of each row in column order; x follows from the widths of those before.
+    std::map<int, std::vector<std::size_t>> rows;
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        rows[sheets[i].row].push_back(i);
+    std::vector<PlanePoint> places(sheets.size());
+    Skyline skyline;
+    std::map<int, float> gridColumnBottom;
+    float lowest = 0;
+    bool firstRow = true;
+    for (auto& [row, members] : rows) {
+        std::stable_sort(members.begin(), members.end(),
+                         [&](std::size_t a, std::size_t b) { return sheets[a].column < sheets[b].column; });
+        float widthsBefore = 0;
+        std::size_t counted = 0;
+        for (const std::size_t i : members) {
+            while (sheets[members[counted]].column < sheets[i].column)
+                widthsBefore += sheets[members[counted++]].width;
+            places[i].x = kSheetGap * float(sheets[i].column) + widthsBefore;
+        }
+        // Every sheet of the row is placed under what stood there before the row.
+        for (const std::size_t i : members) {
+            const ColumnSheetSlot& slot = sheets[i];
+            PlanePoint& place = places[i];
+            if (firstRow) {
+                place.y = 0;
+                continue;
+            }
+            std::optional<float> above = skyline.lowestOver(place.x, place.x + slot.width);
+            if (const auto grid = gridColumnBottom.find(slot.column); grid != gridColumnBottom.end())
+                above = std::min(above.value_or(grid->second), grid->second);
+            place.y = above.value_or(lowest) - kSheetGap - slot.height;
+        }
+        for (const std::size_t i : members) {
+            const ColumnSheetSlot& slot = sheets[i];
+            skyline.lower(places[i].x, places[i].x + slot.width, places[i].y);
+            auto [grid, added] = gridColumnBottom.try_emplace(slot.column, places[i].y);
+            grid->second = std::min(grid->second, places[i].y);
+            lowest = std::min(lowest, places[i].y);
+        }
+        firstRow = false;
+    }
+    return places;
+}
+
+IgkBuilder::IgkBuilder(ColumnDrawingInput input)
+    : input_(std::move(input)), language_(Language(input_.settings->get(kReportLanguage)))
+{
+    if (input_.installation.isEmpty())
+        input_.installation = installedDataFolder();
+    if (input_.templateFolder.isEmpty())
+        input_.templateFolder = input_.installation + QLatin1Char('/') + kSupportFolderName;
+    if (input_.outputFolder.isEmpty())
+        input_.outputFolder = sectionOutputFolder(QString::fromStdWString(input_.settings->get(kProjectPath)),
+                                                  input_.project->getFolder());
+    const QString mainStamp =
+        requireTemplate(input_.templateFolder, language_, kMainStampTemplateRu, kMainStampTemplateUa);
+    const QString cornerStamp =
+        requireTemplate(input_.templateFolder, language_, kCornerStampTemplateRu, kCornerStampTemplateUa);
+    for (const auto& [key, cells] : *input_.columns)
+        removeLockFiles(input_.outputFolder, columnDrawingTitle(key.pointName));
+    cad_ =
+        std::make_unique<CADWriteColumnController>(input_.settings, true, input_.oleLog, input_.installation);
+    sheet_ = std::make_unique<ColumnSheet>(ColumnSheet{input_, language_, *cad_, mainStamp, cornerStamp});
+    connect();
+}
+
+IgkBuilder::~IgkBuilder()
+{
+    progress().hide();
+    // The writer's own end quits a CAD program it started and lets an attached one run on.
+    sheet_.reset();
+    cad_.reset();
+}
+
+void IgkBuilder::connect()
+{
+    connectShowingProgress(*cad_, progress(), [this] { closeStartedSession(); });
+}
+
+void IgkBuilder::write()
+{
+    runSheetWrite(
+        [this] {
+            if (!cad_)
+                throw MException(kWriteUnknownError);
+            writeColumns();
+        },
+        [this](bool) { closeStartedSession(); });
+}
+
+void IgkBuilder::writeColumns()
+{
+    makeOutputFolder(input_.outputFolder, kColumnFolderCreateError);
+    const bool common = input_.allColumns && input_.settings->get(kIsFormColIgk);
+    const bool closeEach = input_.allColumns && !common && input_.settings->get(kIsCloseFileIgk);
+    const QString commonPath = inFolder(input_.outputFolder, kCommonColumnsTitle + kSectionDrawingExtension);
+    if (common)
+        startDrawing(commonPath, kCommonColumnsFileError);
+
+    const std::vector<PlanePoint> places = sheetPlaces();
+    std::size_t index = 0;
+    for (const auto& [key, cells] : *input_.columns) {
+        const std::wstring title = columnDrawingTitle(key.pointName);
+        progress().setText(kWritingText + title);
+        progress().setRange(0, int(cells.size()));
+        const QString path = inFolder(input_.outputFolder, title + kSectionDrawingExtension);
+        if (!common)
+            startDrawing(path, kColumnFileError);
+        writeSheet(key, cells, places[index++]);
+        if (!common)
+            saveDrawing(path);
+        if (closeEach)
+            cad_->closeDocument(false, path.toStdWString());
+    }
+    // The common drawing replaces an older one only once every sheet stands on it.
+    if (common)
+        saveDrawing(commonPath);
+    cad_->quit();
+    progress().hide();
+}
+
+void IgkBuilder::writeSheet(const IgkColumnKey& key, const ColumnCellList& cells, const PlanePoint& place)
+{
+    ColumnSheet& sheet = *sheet_;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        progress().setValue(int(i));
+        const auto& [type, cell] = cells[i];
+        if (!cell)
+            continue;
+        switch (cell->kind) {
+        case IgkCellKind::Header:
+            if (const auto* header = dynamic_cast<const IgkCommonHeaderCell*>(cell.get()))
+                writeHeaderCell(sheet, *header);
+            break;
+        case IgkCellKind::Text:
+            writeTitleCell(sheet, *cell, type);
+            break;
+        case IgkCellKind::Entries:
+            writeBodyCell(type, *cell);
+            break;
+        }
+    }
+    const IgkStampCell* stamp = stampOf(cells);
+    const float frameBottom = stamp ? stamp->outerFrame[1].y
+                                    : -DBProjectController(input_.project).getLithologyValue(key.pointName) *
+                                              igkVerticalFactor(input_.scaleIndex) -
+                                          kFrameBelowBody;
+    cad_->moveObjects({stamp ? stamp->outerFrame[0].x : kFrameLeft, frameBottom, 0}, {place.x, place.y, 0});
+}
+
+void IgkBuilder::writeBodyCell(IgkColumnCode type, const IgkCell& cell)
+{
+    ColumnSheet& sheet = *sheet_;
+    if (const auto* index = dynamic_cast<const KVIndexCell*>(&cell)) {
+        writeIndexCell(sheet, *index);
+        return;
+    }
+    switch (IgkColumnType(type)) {
+    case IgkColumnType::Thickness:
+    case IgkColumnType::Depth:
+    case IgkColumnType::BottomElevation:
+        writeValueCell(sheet, cell, type);
+        return;
+    case IgkColumnType::LithologicalSection:
+        if (const auto* section = dynamic_cast<const IgkSectionCell*>(&cell))
+            writeSectionCell(sheet, *section);
+        return;
+    case IgkColumnType::Water:
+        if (const auto* waters = dynamic_cast<const IgkWatersCell*>(&cell))
+            writeWatersCell(sheet, *waters);
+        return;
+    case IgkColumnType::Samples:
+        if (const auto* tests = dynamic_cast<const IgkTestsCell*>(&cell))
+            writeTestsCell(sheet, *tests);
+        return;
+    case IgkColumnType::IgeNumbers:
+        if (const auto* iges = dynamic_cast<const IgkIgesCell*>(&cell))
+            writeIgesCell(sheet, *iges);
+        return;
+    case IgkColumnType::Ground:
+        if (const auto* ground = dynamic_cast<const IgkGroundCell*>(&cell))
+            writeSoilCell(sheet, *ground);
+        return;
+    case IgkColumnType::StaticProbingGraph:
+        if (const auto* graph = dynamic_cast<const IgkStaticGraphCell*>(&cell))
+            writeStaticGraphCell(sheet, *graph);
+        return;
+    default:
+        break;
+    }
+    if (type == kIgkStampCellType)
+        if (const auto* stamp = dynamic_cast<const IgkStampCell*>(&cell))
+            writeStampCell(sheet, *stamp);
+}
+
+void IgkBuilder::startDrawing(const QString& path, const std::wstring& failure)
+{
+    try {
+        // An empty drawing, not the older file's content; that file is replaced only by the save.
+        cad_->newEmptyDocument(path.toStdWString());
+    } catch (const MException&) {
+        throw;
+    } catch (...) {
+        throw MException(failure);
+    }
+}
+
+void IgkBuilder::saveDrawing(const QString& path)
+{
+    cad_->saveAs(path.toStdWString());
+    cad_->zoomAll();
+    cad_->regen();
+    cad_->save();
+}
+
+std::vector<PlanePoint> IgkBuilder::sheetPlaces() const
+{
+    const float factor = igkVerticalFactor(input_.scaleIndex);
+    const DBProjectController project(input_.project);
+    std::vector<ColumnSheetSlot> sheets;
+    for (const auto& [key, cells] : *input_.columns) {
+        ColumnSheetSlot slot{key.row, key.column, 0, 0};
+        if (const IgkStampCell* stamp = stampOf(cells)) {
+            slot.width = stamp->outerFrame[1].x - stamp->outerFrame[0].x;
+            slot.height = stamp->outerFrame[0].y - stamp->outerFrame[1].y;
+        } else {
+            slot.height =
+                project.getLithologyValue(key.pointName) * factor + kFrameBelowBody + kFrameAboveBody;
+        }
+        sheets.push_back(slot);
+    }
+    return placeColumnSheets(sheets);
+}
+
+void IgkBuilder::closeStartedSession()
+{
+    if (cad_ && cad_->getLaunchMode() != LaunchMode::Attached) {
+        sheet_.reset();
+        cad_.reset();
+        progress().hide();
+    }
+}
+
+SheetProgress& IgkBuilder::progress() const
+{
+    static SheetProgress silent;
+    return input_.progress ? *input_.progress : silent;
+}
+
+} // namespace kv
