@@ -14,6 +14,11 @@ namespace {
 constexpr int kPredefinedPattern = 1;
 constexpr int kCustomPattern = 2;
 
+/// The temporary block that turns the texts of a geological index.
+const std::wstring kIndexBlockName = L"KVIndex";
+/// The rebuilt texts hang from their middle centre.
+constexpr int kMiddleCentre = 5;
+
 ComVariant loopOf(const std::vector<Ref<AutomationObject>>& objects)
 {
     std::vector<AutomationObject*> plain;
@@ -206,6 +211,91 @@ void CADWriteColumnController::beginIndexCollection()
 void CADWriteColumnController::endIndexCollection()
 {
     setRememberTexts(false);
+}
+
+Ref<AutomationObject> CADWriteColumnController::addBlockDefinition(const SpacePoint& origin,
+                                                                   const std::wstring& name)
+{
+    Ref<AutomationObject> blocks = getObjectProperty(getDocument(), kCadBlocks);
+    if (!blocks)
+        return nullptr;
+    return callForObject(blocks.get(), kCadAdd,
+                         {ComVariant::fromPoint(origin), ComVariant::fromString(name)});
+}
+
+std::vector<Ref<AutomationObject>>
+CADWriteColumnController::rebuildCollectedTexts(AutomationObject* block, const std::wstring& styleName)
+{
+    std::vector<Ref<AutomationObject>> rebuilt;
+    for (const Ref<AutomationObject>& collected : rememberedTexts()) {
+        const SpacePoint position = getPointProperty(collected.get(), kCadInsertionPoint);
+        const double height = getFloatProperty(collected.get(), kCadHeight);
+        const std::wstring text = getStringProperty(collected.get(), kCadTextString);
+        // As wide as it is high: index parts have no blanks, so nothing wraps.
+        if (Ref<AutomationObject> copy =
+                callForObject(block, kCadAddMText,
+                              {ComVariant::fromPoint(position), ComVariant::fromDouble(height),
+                               ComVariant::fromString(text)})) {
+            putProperty(copy.get(), kCadAttachmentPoint, {ComVariant::fromInt(kMiddleCentre)});
+            putProperty(copy.get(), kCadStyleName, {ComVariant::fromString(styleName)});
+            putProperty(copy.get(), kCadHeight, {ComVariant::fromDouble(height)});
+            callMethod(copy.get(), kCadUpdate);
+            putProperty(copy.get(), kCadInsertionPoint, {ComVariant::fromPoint(position)});
+            rebuilt.push_back(std::move(copy));
+        }
+        callMethod(collected.get(), kCadDelete);
+    }
+    // The collected texts are gone from the drawing, so nothing may move them later.
+    forgetRemembered(rememberedTexts());
+    rememberedTexts().clear();
+    return rebuilt;
+}
+
+Ref<AutomationObject> CADWriteColumnController::insertTurnedIndexBlock(const SpacePoint& origin)
+{
+    Ref<AutomationObject> reference = insertAt(origin, kIndexBlockName);
+    if (reference)
+        putProperty(reference.get(), kCadRotation, {ComVariant::fromDouble(kCadQuarterTurn)});
+    return reference;
+}
+
+void CADWriteColumnController::insertRotatedIndexBlock(const SpacePoint& origin,
+                                                       const std::wstring& styleName)
+{
+    Ref<AutomationObject> block = addBlockDefinition(origin, kIndexBlockName);
+    if (!block)
+        return;
+    rebuildCollectedTexts(block.get(), styleName);
+    if (Ref<AutomationObject> reference = insertTurnedIndexBlock(origin)) {
+        const ComVariant parts = callForVariant(reference.get(), kCadExplode);
+        for (Ref<AutomationObject>& part : objectsOfArray(parts))
+            keep(std::move(part));
+        callMethod(reference.get(), kCadUpdate);
+        callMethod(reference.get(), kCadDelete);
+    }
+    callMethod(block.get(), kCadDelete);
+}
+
+TextExtent CADWriteColumnController::measureRotatedIndexBlock(const SpacePoint& origin,
+                                                              const std::wstring& styleName)
+{
+    Ref<AutomationObject> block = addBlockDefinition(origin, kIndexBlockName);
+    if (!block) {
+        // Measuring texts never stay in the drawing.
+        deleteObjects(rememberedTexts());
+        forgetRemembered(rememberedTexts());
+        rememberedTexts().clear();
+        return {};
+    }
+    const std::vector<Ref<AutomationObject>> rebuilt = rebuildCollectedTexts(block.get(), styleName);
+    TextExtent extent;
+    if (Ref<AutomationObject> reference = insertTurnedIndexBlock(origin)) {
+        extent = measure(reference.get());
+        callMethod(reference.get(), kCadDelete);
+    }
+    callMethod(block.get(), kCadDelete);
+    deleteObjects(rebuilt);
+    return extent;
 }
 
 } // namespace kv

@@ -67,6 +67,12 @@ private:
                        const std::vector<Ref<AutomationObject>>* islands, double scale,
                        const HatchKindEntry* angled, const std::wstring& layer);
     void keepHatch(Ref<AutomationObject> hatch);
+    /// Writes each collected text again into `block`, in `styleName`, and deletes the collected
+    /// texts from the drawing; answers the texts written into the block.
+    std::vector<Ref<AutomationObject>> rebuildCollectedTexts(AutomationObject* block,
+                                                             const std::wstring& styleName);
+    /// The reference to the index block at `origin`, turned a quarter turn; null when none is made.
+    Ref<AutomationObject> insertTurnedIndexBlock(const SpacePoint& origin);
 
     std::vector<Ref<AutomationObject>> rememberedHatches_;
     bool rememberHatches_;

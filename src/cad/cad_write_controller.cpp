@@ -6,8 +6,6 @@ namespace kv {
 
 namespace {
 
-/// A quarter turn as the drawings have always been written: the decimal 1.5708, not π/2.
-constexpr double kUpright = 1.5708;
 /// Multi-line texts hang from their middle centre.
 constexpr int kMiddleCentre = 5;
 /// Selection mode: the entities wholly inside a window.
@@ -233,7 +231,7 @@ void CADWriteController::addText(const std::wstring& text, const SpacePoint& pos
         if (!object)
             return;
         if (rotate) {
-            putProperty(object.get(), kCadRotation, {ComVariant::fromDouble(kUpright)});
+            putProperty(object.get(), kCadRotation, {ComVariant::fromDouble(kCadQuarterTurn)});
             callMethod(object.get(), kCadUpdate);
         }
         applyLayer(object.get(), layer);
@@ -260,7 +258,7 @@ void CADWriteController::placeMText(AutomationObject* text, const SpacePoint& po
 {
     putProperty(text, kCadAttachmentPoint, {ComVariant::fromInt(kMiddleCentre)});
     if (rotate)
-        putProperty(text, kCadRotation, {ComVariant::fromDouble(kUpright)});
+        putProperty(text, kCadRotation, {ComVariant::fromDouble(kCadQuarterTurn)});
     if (!styleName.empty())
         putProperty(text, kCadStyleName, {ComVariant::fromString(styleName)});
     putProperty(text, kCadHeight, {fromFloat(height)});
@@ -286,11 +284,11 @@ void CADWriteController::addMText(const std::wstring& text, const SpacePoint& po
     });
 }
 
-TextExtent CADWriteController::measure(AutomationObject* text)
+TextExtent CADWriteController::measure(AutomationObject* object)
 {
     ComVariant minimum = ComVariant::fromDouble(0.0);
     ComVariant maximum = ComVariant::fromDouble(0.0);
-    callMethod(text, kCadGetBoundingBox,
+    callMethod(object, kCadGetBoundingBox,
                {ComVariant::fromVariantRef(&minimum), ComVariant::fromVariantRef(&maximum)});
     const SpacePoint low = minimum.toPoint();
     const SpacePoint high = maximum.toPoint();
@@ -453,6 +451,18 @@ void CADWriteController::moveEntitiesFrom(int first, const SpacePoint& from, con
     for (int i = std::max(first, 0); i < count; ++i)
         if (Ref<AutomationObject> entity = callForObject(getModelSpace(), kCadItem, {ComVariant::fromInt(i)}))
             moveObject(entity.get(), from, to);
+}
+
+void CADWriteController::forgetRemembered(const std::vector<Ref<AutomationObject>>& objects)
+{
+    std::size_t left = objects.size();
+    for (auto kept = rememberedObjects_.end(); left > 0 && kept != rememberedObjects_.begin();) {
+        --kept;
+        if (std::ranges::find(objects, *kept) != objects.end()) {
+            kept = rememberedObjects_.erase(kept);
+            --left;
+        }
+    }
 }
 
 void CADWriteController::deleteObjects(const std::vector<Ref<AutomationObject>>& objects)

@@ -9,6 +9,9 @@
 
 namespace kv {
 
+/// A quarter turn as the drawings have always been written: the decimal 1.5708, not π/2.
+inline constexpr double kCadQuarterTurn = 1.5708;
+
 /// The box of a text: its upper-left corner (least x, greatest y) and lower-right corner, z 0.
 struct TextExtent
 {
@@ -126,16 +129,21 @@ protected:
     void putLayerIfAny(AutomationObject* object, const std::wstring& layer);
     Ref<AutomationObject> addToModelSpace(const std::wstring& member, Arguments arguments);
     void moveObject(AutomationObject* object, const SpacePoint& from, const SpacePoint& to);
+    /// A reference to the block or drawing file `name` at `position`, unscaled and not turned.
+    Ref<AutomationObject> insertAt(const SpacePoint& position, const std::wstring& name);
+    /// The object's box as the program reports it: upper left and lower right, z 0.
+    TextExtent measure(AutomationObject* object);
+    /// Drops `objects` from the remembered ones, so that a later move does not reach for objects
+    /// deleted since. They are looked for from the newest on, where they were kept.
+    void forgetRemembered(const std::vector<Ref<AutomationObject>>& objects);
 
 private:
     void addPolylineOf(const std::wstring& member, int coordinates, const std::vector<SpacePoint>& points,
                        const SpacePoint& colour, float width, bool closed, const std::wstring& layer);
-    TextExtent measure(AutomationObject* text);
     /// Puts the middle-centre attachment and the height, updates, and puts the position again, so
     /// that the text's middle lies at `position`.
     void placeMText(AutomationObject* text, const SpacePoint& position, float height, bool rotate,
                     const std::wstring& styleName);
-    Ref<AutomationObject> insertAt(const SpacePoint& position, const std::wstring& name);
 
     std::vector<Ref<AutomationObject>> rememberedObjects_;
     bool rememberObjects_;

@@ -1,9 +1,11 @@
 #include "plugins/sheets/sheet_output.h"
 
 #include "base/mexception.h"
+#include "cad/cad_controller.h"
 #include "constants/backgrounds.h"
 #include "constants/cad_codes.h"
 #include "constants/section_drawing.h"
+#include "plugins/sheets/section/section_sheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +62,33 @@ SpacePoint backgroundColour(int code)
     if (found == kSoilColors.end())
         return {0, 0, 0};
     return sheetColour({found->second.red, found->second.green, found->second.blue});
+}
+
+void connectShowingProgress(CADController& cad, SheetProgress& progress, const std::function<void()>& release)
+{
+    progress.show();
+    progress.setRange(0, 1);
+    progress.setText(kCadConnectingText);
+    try {
+        cad.connect();
+    } catch (...) {
+        release();
+        progress.hide();
+        throw;
+    }
+}
+
+void runSheetWrite(const std::function<void()>& write, const std::function<void(bool unknown)>& release)
+{
+    try {
+        write();
+    } catch (const MException&) {
+        release(false);
+        throw;
+    } catch (...) {
+        release(true);
+        throw MException(kWriteUnknownError);
+    }
 }
 
 } // namespace kv

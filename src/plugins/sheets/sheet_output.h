@@ -6,9 +6,13 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace kv {
+
+class CADController;
+class SheetProgress;
 
 // What the section and the column sheets share around their drawings: the templates of the report
 // language, the output folder, the lock files beside earlier drawings and the hatch colours.
@@ -32,5 +36,14 @@ QString inFolder(const QString& folder, const std::wstring& fileName);
 SpacePoint sheetColour(const std::array<int, 3>& rgb);
 /// The colour of a background code; none, (0, 0, 0), for a code the table lacks.
 SpacePoint backgroundColour(int code);
+
+/// Shows "Подключение к CAD..." and connects `cad`; when that fails, `release` runs, the progress
+/// is hidden and the failure passes on.
+void connectShowingProgress(CADController& cad, SheetProgress& progress,
+                            const std::function<void()>& release);
+/// Runs `write`. After a failure `release` runs, told whether the failure was of a kind other than
+/// MException, and the failure passes on: an MException as it is, any other as the MException
+/// "Неизвестная ошибка при записи данных!".
+void runSheetWrite(const std::function<void()>& write, const std::function<void(bool unknown)>& release);
 
 } // namespace kv

@@ -478,7 +478,11 @@ TEST(IgkColumnCalc, GraphCellOnlyForASoundingOfKindZeroOrOne)
         const auto titles = cellsOf(cells, int(StaticProbingGraph), IgkCellKind::Text);
         ASSERT_EQ(titles.size(), c.title ? 1u : 0u) << c.kind.value_or(-1);
         // The water column follows the graph's title, or the thickness when there is none.
-        EXPECT_EQ(cellsOf(cells, int(Water), IgkCellKind::Text).at(0)->rect.getX(), c.title ? 210 : 10);
+        const float waterX = c.title ? 210 : 10;
+        EXPECT_EQ(cellsOf(cells, int(Water), IgkCellKind::Text).at(0)->rect.getX(), waterX);
+        const auto& water = bodyOf<IgkWatersCell>(cells, Water);
+        EXPECT_EQ(water.rect, PlaneRect(waterX, -50, 15, 50));
+        EXPECT_TRUE(water.entries.empty());
         const auto graphs = cellsOf<IgkStaticGraphCell>(cells, int(StaticProbingGraph), IgkCellKind::Entries);
         ASSERT_EQ(graphs.size(), c.graph ? 1u : 0u) << c.kind.value_or(-1);
         if (!c.graph)

@@ -56,7 +56,6 @@ QGroupBox* newPanelGroup(const QString& title, QWidget* panel)
     group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     group->setMaximumWidth(kPanelWidth);
     auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);
     return group;
 }

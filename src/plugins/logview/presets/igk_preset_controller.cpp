@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace kv {
 
@@ -207,9 +208,9 @@ void IgkPresetController::renamePreset(const QString& name)
         IDBIgkPreset& presets = store();
         if (presets.hasPreset(newName))
             throw MException(kPresetNameTaken);
-        saveAction_->setEnabled(true);
         if (!presets.renamePreset(oldName, newName))
             return;
+        saveAction_->setEnabled(true);
         if (currentPreset_ == oldName)
             currentPreset_ = newName;
         refreshPresetList();
@@ -277,8 +278,11 @@ void IgkPresetController::selectColumn(const QModelIndex& index)
         rightAction_->setEnabled(place < count - 1);
         leftAction_->setEnabled(place > 0);
         IgkPresets changed = store().getPresets();
-        changed[currentPreset_].columns[std::size_t(place)].shown = item->checkState() == Qt::Checked;
-        store().setPresets(changed);
+        auto& columns = changed[currentPreset_].columns;
+        if (place < int(columns.size())) {
+            columns[std::size_t(place)].shown = item->checkState() == Qt::Checked;
+            store().setPresets(changed);
+        }
         refreshPreview();
     });
 }

@@ -22,8 +22,9 @@ PresetNameDialog::PresetNameDialog(const QString& title, const QString& group, c
     auto* box = new QGroupBox(group, this);
     edit_ = new QLineEdit(name, box);
     edit_->setObjectName(QStringLiteral("presetName"));
-    // Preset names are written as they stand into the preset file and shown in lists.
-    edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\w+")), edit_));
+    // Letters of every alphabet, Cyrillic above all, digits and underscores.
+    const QRegularExpression pattern(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+    edit_->setValidator(new QRegularExpressionValidator(pattern, edit_));
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->addWidget(edit_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -18,18 +18,6 @@ constexpr float kHeadHeight = 50;
 constexpr float kHeadTextSize = 4;
 constexpr float kFrameWidth = 2;
 
-std::vector<std::wstring> splitLines(const std::wstring& text)
-{
-    std::vector<std::wstring> lines;
-    std::size_t start = 0;
-    for (std::size_t end = text.find(L'\n'); end != std::wstring::npos; end = text.find(L'\n', start)) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
 /// Where line `k` of `n` starts: upright lines stand side by side about the centre line, a title of
 /// three lines centred on it; horizontal lines go down from one size above the centre.
 PlanePoint linePosition(const PlanePoint& centre, float size, float width, std::size_t k, std::size_t n,
@@ -62,7 +50,7 @@ PresetHeads buildPresetHeads(const std::vector<IgkPresetColumn>& columns, Langua
         heads.push_back(makeRef<GLIgkPresetCellDB>(PlaneRect(x, kHeadBottom, width->second, kHeadHeight),
                                                    kHeadTextSize, kIgkColumnPreviewFlags.at(column.type),
                                                    column.shown, int(column.type) == selectedType,
-                                                   splitLines(title->second)));
+                                                   makeSplitVector(title->second, L'\n')));
         x += width->second + kHeadGap;
     }
     return heads;

@@ -7,6 +7,8 @@
 #include "ui/views/outline_font.h"
 #include "ui/views/text_label.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -21,6 +23,8 @@ constexpr float kValueHeight = 2;
 /// Depths and elevations stand this far above their layer's bottom line.
 constexpr float kValueLift = 2;
 constexpr float kIgeTextWidth = 10;
+/// A value keeps this far off its layer's lines where the layer is too thin for the full height.
+constexpr float kThinLayerMargin = 0.25f;
 /// The main stamp's base point stands this far left of the inner frame's lower right corner.
 constexpr float kMainStampWidth = 185;
 
@@ -45,8 +49,22 @@ float estimatedWidth(const ColumnSheet& sheet, const std::wstring& text, float f
 void writeFrame(ColumnSheet& sheet, const std::array<SpacePoint, 2>& corners)
 {
     const auto& [a, b] = corners;
-    sheet.cad.addPolyline({{a.x, a.y, 0}, {b.x, a.y, 0}, {b.x, b.y, 0}, {a.x, b.y, 0}, {a.x, a.y, 0}}, kNoColour,
-                          0, false, L"");
+    sheet.cad.addPolyline({{a.x, a.y, 0}, {b.x, a.y, 0}, {b.x, b.y, 0}, {a.x, b.y, 0}, {a.x, a.y, 0}},
+                          kNoColour, 0, false, L"");
+}
+
+/// The height of a layer's value: the full height, or in a layer too thin for it as much as keeps
+/// the text off the layer's lines.
+float valueHeight(const PlaneRect& layer)
+{
+    return std::clamp(layer.getHeight() - 2 * kThinLayerMargin, 2 * kThinLayerMargin, kValueHeight);
+}
+
+/// Where a depth or elevation stands: 2 above the layer's bottom line, or in the middle of a layer
+/// too thin for that.
+float liftedValueY(const PlaneRect& layer)
+{
+    return layer.getY() + std::min(kValueLift, layer.getHeight() * 0.5f);
 }
 
 } // namespace
@@ -75,7 +93,8 @@ void writeTitleCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type)
 {
     const PlaneRect& r = cell.rect;
     sheet.cad.addRectangle(r, L"");
-    const bool upright = type >= int(IgkColumnType::GeologicalIndex) && type <= int(IgkColumnType::IgeNumbers);
+    const bool upright =
+        type >= int(IgkColumnType::GeologicalIndex) && type <= int(IgkColumnType::IgeNumbers);
     writeText(sheet, cell.text, centreOf(r), upright ? r.getHeight() : r.getWidth(), kTitleHeight, upright);
 }
 
@@ -84,15 +103,16 @@ void writeValueCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type)
     const PlaneRect& r = cell.rect;
     sheet.cad.addRectangle(r, L"");
     const SpacePoint centre = centreOf(r);
+    const float height = valueHeight(r);
     switch (IgkColumnType(type)) {
     case IgkColumnType::Thickness:
-        writeText(sheet, cell.text, centre, 10, kValueHeight);
+        writeText(sheet, cell.text, centre, 10, height);
         break;
     case IgkColumnType::Depth:
-        writeText(sheet, cell.text, {centre.x, r.getY() + kValueLift, 0}, 10, kValueHeight);
+        writeText(sheet, cell.text, {centre.x, liftedValueY(r), 0}, 10, height);
         break;
     case IgkColumnType::BottomElevation:
-        writeText(sheet, cell.text, {centre.x, r.getY() + kValueLift, 0}, 20, kValueHeight);
+        writeText(sheet, cell.text, {centre.x, liftedValueY(r), 0}, 20, height);
         break;
     default:
         break;
@@ -103,7 +123,7 @@ void writeIgesCell(ColumnSheet& sheet, const IgkIgesCell& cell)
 {
     for (const IgkLayerText& entry : cell.entries) {
         sheet.cad.addRectangle(entry.rect, L"");
-        writeText(sheet, entry.text, centreOf(entry.rect), kIgeTextWidth, kValueHeight);
+        writeText(sheet, entry.text, centreOf(entry.rect), kIgeTextWidth, valueHeight(entry.rect));
     }
 }
 

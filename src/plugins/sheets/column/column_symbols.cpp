@@ -36,7 +36,8 @@ SpacePoint offset(const SpacePoint& p, float dx, float dy)
     return {p.x + dx, p.y + dy, 0};
 }
 
-void writeMarkText(ColumnSheet& sheet, const std::wstring& text, const SpacePoint& at, const SpacePoint& colour)
+void writeMarkText(ColumnSheet& sheet, const std::wstring& text, const SpacePoint& at,
+                   const SpacePoint& colour)
 {
     sheet.cad.addMText(text, at, kMarkTextWidth, kMarkTextHeight, false, colour, kCadCipherStyleName, L"");
 }
@@ -58,10 +59,12 @@ void writeConsistencyStrip(ColumnSheet& sheet, const IgkConsistencyStrip& strip)
 void writeHatchStrip(ColumnSheet& sheet, const HatchEntry& entry)
 {
     sheet.cad.addRectangle(entry.rect, L"");
-    const SpacePoint colour = entry.colour == std::array<int, 3>{0, 0, 0} ? backgroundColour(entry.backgroundCode)
-                                                                           : sheetColour(entry.colour);
+    const SpacePoint colour = entry.colour == std::array<int, 3>{0, 0, 0}
+                                  ? backgroundColour(entry.backgroundCode)
+                                  : sheetColour(entry.colour);
     sheet.cad.addHatchFromPoints(cornersOf(entry.rect), entry.hatchCode,
-                                 static_cast<double>(sheet.settings().get(kScaleHatchingColumn)), colour, L"");
+                                 static_cast<double>(sheet.settings().get(kScaleHatchingColumn)), colour,
+                                 L"");
 }
 
 /// A filled triangle with its tip on the level, a tick above it, the leader and depth and date.
@@ -86,8 +89,9 @@ void writeSampleSymbol(ColumnSheet& sheet, const IgkSampleEntry& entry)
         break;
     case SampleKind::Monolith:
         // A solid joins its points 1, 2, 4, 3: the third lies opposite the first.
-        sheet.cad.addSolid({offset(p, 0.5f, 0), offset(p, 3.5f, 0), offset(p, 0.5f, 2.5f), offset(p, 3.5f, 2.5f)},
-                           kNoColour, L"");
+        sheet.cad.addSolid(
+            {offset(p, 0.5f, 0), offset(p, 3.5f, 0), offset(p, 0.5f, 2.5f), offset(p, 3.5f, 2.5f)}, kNoColour,
+            L"");
         break;
     case SampleKind::Bulk:
         sheet.cad.addFilledCircle(offset(p, 2.5f, 1.5f), 1.5f, kNoColour, L"");
@@ -95,21 +99,24 @@ void writeSampleSymbol(ColumnSheet& sheet, const IgkSampleEntry& entry)
     }
 }
 
-/// The symbol of its kind; with numbers on, a leader with the laboratory number above it and the
-/// depth below, or the depth alone when the sample has no number.
+/// The symbol of its kind and its depth on the level; with numbers on, a leader with the
+/// laboratory number above it and the depth below. A sample without a number keeps the leader and
+/// has its depth above it, so that the leader never strikes the depth through.
 void writeSampleMark(ColumnSheet& sheet, const IgkSampleEntry& entry)
 {
     writeSampleSymbol(sheet, entry);
     const SpacePoint& p = entry.point;
-    const bool numbers = sheet.settings().get(kIsNumberTestsIgk);
-    if (numbers)
-        sheet.cad.addPlainLine(offset(p, 5.5f, 0), offset(p, 11, 0));
-    if (numbers && entry.labNumber != 0) {
-        writeMarkText(sheet, std::to_wstring(entry.labNumber), offset(p, kMarkTextX, kUpperTextY), kNoColour);
-        writeMarkText(sheet, entry.depthText, offset(p, kMarkTextX, kLowerTextY), kNoColour);
-    } else {
+    if (!sheet.settings().get(kIsNumberTestsIgk)) {
         writeMarkText(sheet, entry.depthText, offset(p, kMarkTextX, 0), kNoColour);
+        return;
     }
+    sheet.cad.addPlainLine(offset(p, 5.5f, 0), offset(p, 11, 0));
+    if (entry.labNumber == 0) {
+        writeMarkText(sheet, entry.depthText, offset(p, kMarkTextX, kUpperTextY), kNoColour);
+        return;
+    }
+    writeMarkText(sheet, std::to_wstring(entry.labNumber), offset(p, kMarkTextX, kUpperTextY), kNoColour);
+    writeMarkText(sheet, entry.depthText, offset(p, kMarkTextX, kLowerTextY), kNoColour);
 }
 
 } // namespace

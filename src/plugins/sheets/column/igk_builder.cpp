@@ -10,6 +10,8 @@
 #include "platform/text.h"
 #include "plugins/sheets/column/column_frames.h"
 #include "plugins/sheets/column/column_symbols.h"
+#include "plugins/sheets/column/column_texts.h"
+#include "plugins/sheets/column/graph_cell.h"
 #include "plugins/sheets/section/section_builder.h"
 #include "plugins/sheets/sheet_output.h"
 
@@ -95,30 +97,30 @@ std::wstring columnDrawingTitle(const std::wstring& pointName)
     return kColumnFilePrefix + replaceChar(replaceChar(pointName, L'/', L'_'), L'\\', L'_');
 }
 
-std::vector<PlanePoint> placeColumnSheets(const std::vector<ColumnSheetSlot>& slots)
+std::vector<PlanePoint> placeColumnSheets(const std::vector<ColumnSheetSlot>& sheets)
 {
     // The sheets of each row in column order; x follows from the widths of those before.
     std::map<int, std::vector<std::size_t>> rows;
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        rows[slots[i].row].push_back(i);
-    std::vector<PlanePoint> places(slots.size());
+    for (std::size_t i = 0; i < sheets.size(); ++i)
+        rows[sheets[i].row].push_back(i);
+    std::vector<PlanePoint> places(sheets.size());
     Skyline skyline;
     std::map<int, float> gridColumnBottom;
     float lowest = 0;
     bool firstRow = true;
     for (auto& [row, members] : rows) {
         std::stable_sort(members.begin(), members.end(),
-                         [&](std::size_t a, std::size_t b) { return slots[a].column < slots[b].column; });
+                         [&](std::size_t a, std::size_t b) { return sheets[a].column < sheets[b].column; });
         float widthsBefore = 0;
         std::size_t counted = 0;
         for (const std::size_t i : members) {
-            while (slots[members[counted]].column < slots[i].column)
-                widthsBefore += slots[members[counted++]].width;
-            places[i].x = kSheetGap * float(slots[i].column) + widthsBefore;
+            while (sheets[members[counted]].column < sheets[i].column)
+                widthsBefore += sheets[members[counted++]].width;
+            places[i].x = kSheetGap * float(sheets[i].column) + widthsBefore;
         }
         // Every sheet of the row is placed under what stood there before the row.
         for (const std::size_t i : members) {
-            const ColumnSheetSlot& slot = slots[i];
+            const ColumnSheetSlot& slot = sheets[i];
             PlanePoint& place = places[i];
             if (firstRow) {
                 place.y = 0;
@@ -130,7 +132,7 @@ std::vector<PlanePoint> placeColumnSheets(const std::vector<ColumnSheetSlot>& sl
             place.y = above.value_or(lowest) - kSheetGap - slot.height;
         }
         for (const std::size_t i : members) {
-            const ColumnSheetSlot& slot = slots[i];
+            const ColumnSheetSlot& slot = sheets[i];
             skyline.lower(places[i].x, places[i].x + slot.width, places[i].y);
             auto [grid, added] = gridColumnBottom.try_emplace(slot.column, places[i].y);
             grid->second = std::min(grid->second, places[i].y);
@@ -173,31 +175,18 @@ IgkBuilder::~IgkBuilder()
 
 void IgkBuilder::connect()
 {
-    progress().show();
-    progress().setRange(0, 1);
-    progress().setText(kCadConnectingText);
-    try {
-        cad_->connect();
-    } catch (...) {
-        closeStartedSession();
-        progress().hide();
-        throw;
-    }
+    connectShowingProgress(*cad_, progress(), [this] { closeStartedSession(); });
 }
 
 void IgkBuilder::write()
 {
-    try {
-        if (!cad_)
-            throw MException(kWriteUnknownError);
-        writeColumns();
-    } catch (const MException&) {
-        closeStartedSession();
-        throw;
-    } catch (...) {
-        closeStartedSession();
-        throw MException(kWriteUnknownError);
-    }
+    runSheetWrite(
+        [this] {
+            if (!cad_)
+                throw MException(kWriteUnknownError);
+            writeColumns();
+        },
+        [this](bool) { closeStartedSession(); });
 }
 
 void IgkBuilder::writeColumns()
@@ -253,17 +242,20 @@ void IgkBuilder::writeSheet(const IgkColumnKey& key, const ColumnCellList& cells
         }
     }
     const IgkStampCell* stamp = stampOf(cells);
-    const float frameBottom =
-        stamp ? stamp->outerFrame[1].y
-              : -DBProjectController(input_.project).getLithologyValue(key.pointName) *
-                        igkVerticalFactor(input_.scaleIndex) -
-                    kFrameBelowBody;
+    const float frameBottom = stamp ? stamp->outerFrame[1].y
+                                    : -DBProjectController(input_.project).getLithologyValue(key.pointName) *
+                                              igkVerticalFactor(input_.scaleIndex) -
+                                          kFrameBelowBody;
     cad_->moveObjects({stamp ? stamp->outerFrame[0].x : kFrameLeft, frameBottom, 0}, {place.x, place.y, 0});
 }
 
 void IgkBuilder::writeBodyCell(IgkColumnCode type, const IgkCell& cell)
 {
     ColumnSheet& sheet = *sheet_;
+    if (const auto* index = dynamic_cast<const KVIndexCell*>(&cell)) {
+        writeIndexCell(sheet, *index);
+        return;
+    }
     switch (IgkColumnType(type)) {
     case IgkColumnType::Thickness:
     case IgkColumnType::Depth:
@@ -285,6 +277,14 @@ void IgkBuilder::writeBodyCell(IgkColumnCode type, const IgkCell& cell)
     case IgkColumnType::IgeNumbers:
         if (const auto* iges = dynamic_cast<const IgkIgesCell*>(&cell))
             writeIgesCell(sheet, *iges);
+        return;
+    case IgkColumnType::Ground:
+        if (const auto* ground = dynamic_cast<const IgkGroundCell*>(&cell))
+            writeSoilCell(sheet, *ground);
+        return;
+    case IgkColumnType::StaticProbingGraph:
+        if (const auto* graph = dynamic_cast<const IgkStaticGraphCell*>(&cell))
+            writeStaticGraphCell(sheet, *graph);
         return;
     default:
         break;
@@ -318,18 +318,19 @@ std::vector<PlanePoint> IgkBuilder::sheetPlaces() const
 {
     const float factor = igkVerticalFactor(input_.scaleIndex);
     const DBProjectController project(input_.project);
-    std::vector<ColumnSheetSlot> slots;
+    std::vector<ColumnSheetSlot> sheets;
     for (const auto& [key, cells] : *input_.columns) {
         ColumnSheetSlot slot{key.row, key.column, 0, 0};
         if (const IgkStampCell* stamp = stampOf(cells)) {
             slot.width = stamp->outerFrame[1].x - stamp->outerFrame[0].x;
             slot.height = stamp->outerFrame[0].y - stamp->outerFrame[1].y;
         } else {
-            slot.height = project.getLithologyValue(key.pointName) * factor + kFrameBelowBody + kFrameAboveBody;
+            slot.height =
+                project.getLithologyValue(key.pointName) * factor + kFrameBelowBody + kFrameAboveBody;
         }
-        slots.push_back(slot);
+        sheets.push_back(slot);
     }
-    return placeColumnSheets(slots);
+    return placeColumnSheets(sheets);
 }
 
 void IgkBuilder::closeStartedSession()

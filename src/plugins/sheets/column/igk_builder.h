@@ -20,10 +20,10 @@ struct ColumnSheetSlot
     float height = 0;
 };
 
-/// The lower left corner of each sheet, in the order of `slots`. The sheets of a row stand side by
+/// The lower left corner of each sheet, in the order of `sheets`. The sheets of a row stand side by
 /// side from x = 0, 10 apart, those of the first row on y = 0; a sheet of a later row stands 10
 /// below the sheet above it in its grid column, and lower only where it would overlap another.
-std::vector<PlanePoint> placeColumnSheets(const std::vector<ColumnSheetSlot>& slots);
+std::vector<PlanePoint> placeColumnSheets(const std::vector<ColumnSheetSlot>& sheets);
 
 /// The drawing object of one build command: finds the stamp templates of the report language,
 /// removes the lock files of earlier column drawings, connects to the CAD program and writes every

@@ -69,7 +69,7 @@ void drawSoilCell(SectionSheet& sheet, const IgkCell& cell)
     const auto* ground = dynamic_cast<const IgkGroundCell*>(&cell);
     if (!ground)
         return;
-    for (const SoilEntry& entry : layoutSoilEntries(sheet, ground->entries)) {
+    for (const SoilEntry& entry : layoutSoilEntries(sheet.cad, ground->entries)) {
         sheet.cad.addPolyline(buildOutline(entry.block, kSoilCellWidth, true), kNoColour, 0, false,
                               sheet.layers().linesLayer());
         if (!entry.text.empty())

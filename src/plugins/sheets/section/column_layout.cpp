@@ -74,17 +74,17 @@ std::list<float> coordinates(const std::vector<SheetBox>& boxes, float SpacePoin
     return values;
 }
 
-std::map<int, SheetBox> measureEachIndexText(SectionSheet& sheet, const ColumnLayerItem& item, float height,
-                                             bool translate)
+std::map<int, SheetBox> measureEachIndexText(CADWriteController& cad, const ColumnLayerItem& item,
+                                             float height, bool translate)
 {
     std::map<int, SheetBox> boxes;
     for (const auto& [number, text] : item.texts) {
         if (text.empty())
             continue;
         boxes.emplace(number,
-                      sheet.cad.addMeasuredMText(translate ? translateCharacters(text) : text,
-                                                 indexTextAnchor(item, number), indexTextWidth(item, number),
-                                                 height, translate ? kCadStyleKVIndexName : std::wstring{}));
+                      cad.addMeasuredMText(translate ? translateCharacters(text) : text,
+                                           indexTextAnchor(item, number), indexTextWidth(item, number),
+                                           height, translate ? kCadStyleKVIndexName : std::wstring{}));
     }
     return boxes;
 }
@@ -160,15 +160,33 @@ SpacePoint getBottomRightCorner(const std::vector<SheetBox>& boxes)
             getListMinimum(coordinates(boxes, &SpacePoint::y)), 0};
 }
 
-SheetBox measureIndexTexts(SectionSheet& sheet, const ColumnLayerItem& item, float height, bool translate)
+std::optional<SpacePoint> firstIndexAnchor(const ColumnLayerItem& item)
 {
-    return unionOf(measureEachIndexText(sheet, item, height, translate));
+    for (const auto& [number, text] : item.texts)
+        if (!text.empty())
+            return indexTextAnchor(item, number);
+    return std::nullopt;
 }
 
-SoilEntry copyBlockCentred(const SoilEntry& entry)
+SheetBox measureIndexTexts(CADWriteController& cad, const ColumnLayerItem& item, float height, bool translate)
+{
+    return unionOf(measureEachIndexText(cad, item, height, translate));
+}
+
+void writeIndexTexts(CADWriteController& cad, const ColumnLayerItem& item, const std::wstring& layer)
+{
+    for (const auto& [number, text] : item.texts) {
+        if (text.empty())
+            continue;
+        cad.addMText(translateCharacters(text), indexTextAnchor(item, number), indexTextWidth(item, number),
+                     kColumnTextHeight, false, {0, 0, 0}, kCadStyleKVIndexName, layer);
+    }
+}
+
+SoilEntry copyBlockCentred(const SoilEntry& entry, float width)
 {
     SoilEntry centred = entry;
-    centreText(centred.block, kSoilCellWidth);
+    centreText(centred.block, width);
     return centred;
 }
 
@@ -179,14 +197,16 @@ ColumnLayerItem copyItemCentred(const ColumnLayerItem& item)
     return centred;
 }
 
-std::vector<ColumnLayerItem> layoutIndexBlocks(SectionSheet& sheet, const std::vector<ColumnLayerItem>& items)
+std::vector<ColumnLayerItem> layoutIndexBlocks(CADWriteController& cad,
+                                               const std::vector<ColumnLayerItem>& items,
+                                               const IndexPlacement& placed)
 {
     std::vector<ColumnLayerItem> laid = items;
     for (std::size_t i = 0; i < laid.size(); ++i) {
         ColumnLayerItem& item = laid[i];
-        std::map<int, SheetBox> boxes = measureEachIndexText(sheet, item, kColumnTextHeight, true);
+        std::map<int, SheetBox> boxes = measureEachIndexText(cad, item, kColumnTextHeight, true);
         spreadIndexTexts(item, boxes);
-        setTextBox(item.block, unionOf(boxes));
+        setTextBox(item.block, placed ? placed(item) : unionOf(boxes));
         const ColumnLayerBlock* previous = i == 0 ? nullptr : &laid[i - 1].block;
         const ColumnLayerBlock adopted = adoptNeighbourPoints(previous ? *previous : item.block, item.block);
         moveTexts(item, {0, adopted.textPoint.y - item.block.textPoint.y, 0});
@@ -199,21 +219,25 @@ std::vector<ColumnLayerItem> layoutIndexBlocks(SectionSheet& sheet, const std::v
     return laid;
 }
 
-std::vector<SoilEntry> layoutSoilEntries(SectionSheet& sheet, const std::vector<SoilEntry>& entries)
+std::vector<SoilEntry> layoutSoilEntries(CADWriteController& cad, const std::vector<SoilEntry>& entries,
+                                         const SoilLayout& layout)
 {
     std::vector<SoilEntry> laid = entries;
     for (std::size_t i = 0; i < laid.size(); ++i) {
         SoilEntry& entry = laid[i];
         ColumnLayerBlock& block = entry.block;
         const SpacePoint measureAt{(block.first.x + block.second.x) / 2, block.first.y - kSoilTextDrop, 0};
-        // An empty text has no box, and its block keeps its shape.
+        // An empty text has no size: its box is its measuring point, and its block keeps its shape.
         setTextBox(block, entry.text.empty()
-                              ? SheetBox{}
-                              : sheet.cad.addMeasuredMText(entry.text, measureAt, kSoilTextMeasureWidth,
-                                                           kColumnTextHeight));
+                              ? SheetBox{measureAt, measureAt}
+                              : cad.addMeasuredMText(entry.text, measureAt, layout.measureWidth,
+                                                     kColumnTextHeight, layout.textStyle));
         const ColumnLayerBlock* previous = i == 0 ? nullptr : &laid[i - 1].block;
-        block = insetUnder(previous, adoptNeighbourPoints(previous ? *previous : block, block));
-        entry = copyBlockCentred(entry);
+        block = adoptNeighbourPoints(previous ? *previous : block, block);
+        if (layout.centreEvery || !containsOwnPoints(block)) {
+            block = insetUnder(previous, block);
+            entry = copyBlockCentred(entry, layout.outlineWidth);
+        }
     }
     return laid;
 }

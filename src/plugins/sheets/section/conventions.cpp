@@ -1,7 +1,6 @@
 #include "plugins/sheets/section/conventions.h"
 
 #include "cad/cad_write_column_controller.h"
-#include "constants/cad_codes.h"
 #include "constants/cad_vocabulary.h"
 #include "constants/codes.h"
 #include "constants/section_drawing.h"
@@ -68,16 +67,10 @@ void drawCell(SectionSheet& sheet, IgkColumnCode code, const IgkCell& cell)
 
 void writeIndexCell(SectionSheet& sheet, const KVIndexCell& cell)
 {
-    for (const ColumnLayerItem& item : layoutIndexBlocks(sheet, cell.items)) {
+    for (const ColumnLayerItem& item : layoutIndexBlocks(sheet.cad, cell.items)) {
         sheet.cad.addPolyline(buildOutline(item.block, kIndexCellWidth, true), kNoColour, 0, false,
                               sheet.layers().linesLayer());
-        for (const auto& [number, text] : item.texts) {
-            if (text.empty())
-                continue;
-            sheet.cad.addMText(translateCharacters(text), indexTextAnchor(item, number),
-                               indexTextWidth(item, number), kColumnTextHeight, false, kNoColour,
-                               kCadStyleKVIndexName, sheet.layers().textLayer());
-        }
+        writeIndexTexts(sheet.cad, item, sheet.layers().textLayer());
     }
 }
 

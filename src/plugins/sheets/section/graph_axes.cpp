@@ -39,11 +39,11 @@ int labelStep(float unitsPerMetre)
 }
 
 /// `factor` drawing units a metre, above 0.
-StaticGraphAxis depthAxis(const PlaneRect& frame, float mouthY, float factor)
+SheetGraphAxis depthAxis(const PlaneRect& frame, float mouthY, float factor)
 {
     const float x = frame.getX();
     const float bottom = frame.getY();
-    StaticGraphAxis axis;
+    SheetGraphAxis axis;
     axis.start = {x, mouthY, 0};
     axis.end = {x, bottom, 0};
     axis.anchor = axis.end;
@@ -75,11 +75,11 @@ StaticGraphDrawing graphOfPlacement(const StaticGraphPlacement& placement, float
     return graph;
 }
 
-void drawGraphAxes(SectionSheet& sheet, const std::vector<StaticGraphAxis>& axes)
+void drawGraphAxes(SectionSheet& sheet, const std::vector<SheetGraphAxis>& axes)
 {
     const std::wstring& lines = sheet.layers().linesLayer();
     const std::wstring& texts = sheet.layers().textLayer();
-    for (const StaticGraphAxis& axis : axes) {
+    for (const SheetGraphAxis& axis : axes) {
         sheet.cad.addLine(axis.start, axis.end, lines);
         if (axis.arrow.size() >= 3)
             sheet.cad.addTriangle(axis.arrow, kNoColour);

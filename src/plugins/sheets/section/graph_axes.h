@@ -14,7 +14,7 @@
 namespace kv {
 
 /// One axis of a static-probing graph as the sheet draws it.
-struct StaticGraphAxis
+struct SheetGraphAxis
 {
     SpacePoint start;
     SpacePoint end;
@@ -36,7 +36,7 @@ struct StaticGraphCurve
 struct StaticGraphDrawing
 {
     PlaneRect frame;
-    std::vector<StaticGraphAxis> axes;
+    std::vector<SheetGraphAxis> axes;
     std::vector<StaticGraphCurve> curves;
 };
 
@@ -48,7 +48,7 @@ StaticGraphDrawing graphOfPlacement(const StaticGraphPlacement& placement, float
 
 /// Each axis: its line, its arrow head (on the current layer), its ticks, its labels in the order of
 /// their texts and its caption.
-void drawGraphAxes(SectionSheet& sheet, const std::vector<StaticGraphAxis>& axes);
+void drawGraphAxes(SectionSheet& sheet, const std::vector<SheetGraphAxis>& axes);
 /// Each curve as a light polyline 1 wide in its colour.
 void writeGraphCurves(SectionSheet& sheet, const std::vector<StaticGraphCurve>& curves);
 

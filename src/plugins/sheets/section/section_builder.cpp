@@ -96,7 +96,8 @@ QString SectionBuilder::templatePath(const QString& russian, const QString& ukra
 
 void SectionBuilder::findTemplates()
 {
-    sheet_->stampTemplate = requireTemplate(input_.templateFolder, language_, kStampTemplateRu, kStampTemplateUa);
+    sheet_->stampTemplate =
+        requireTemplate(input_.templateFolder, language_, kStampTemplateRu, kStampTemplateUa);
     sheet_->legendTemplate =
         requireTemplate(input_.templateFolder, language_, kLegendTemplateRu, kLegendTemplateUa);
 }
@@ -131,33 +132,22 @@ void SectionBuilder::copyTitleSheet()
 
 void SectionBuilder::connect()
 {
-    progress().show();
-    progress().setRange(0, 1);
-    progress().setText(kCadConnectingText);
-    try {
-        cad_->connect();
-    } catch (...) {
-        closeStartedSession();
-        progress().hide();
-        throw;
-    }
+    connectShowingProgress(*cad_, progress(), [this] { closeStartedSession(); });
 }
 
 void SectionBuilder::writeSection()
 {
-    try {
-        for (const auto& [name, result] : input_.calc->results().all())
-            writeOneSection(name, result);
-        finishWrite();
-    } catch (const MException&) {
-        closeStartedSession();
-        throw;
-    } catch (...) {
-        closeStartedSession();
-        if (cad_)
+    runSheetWrite(
+        [this] {
+            for (const auto& [name, result] : input_.calc->results().all())
+                writeOneSection(name, result);
             finishWrite();
-        throw MException(kWriteUnknownError);
-    }
+        },
+        [this](bool unknown) {
+            closeStartedSession();
+            if (unknown && cad_)
+                finishWrite();
+        });
 }
 
 void SectionBuilder::writeOneSection(const std::wstring& name, const SectionCalcResult& result)

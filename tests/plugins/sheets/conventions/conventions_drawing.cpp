@@ -117,6 +117,39 @@ std::vector<Stroke> strokesOf(const QJsonObject& entity)
 
 } // namespace
 
+void keepToLookAt(const QString& path, const QString& subfolder, int number)
+{
+    const QString folder = QStringLiteral(KV_SCREENSHOT_DIR "/") + subfolder;
+    QDir().mkpath(folder);
+    const QString copy =
+        QStringLiteral("%1/%2-%3.dxf")
+            .arg(folder, QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()))
+            .arg(number);
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+}
+
+ReadDrawing readDrawing(const QString& path, const QString& installation)
+{
+    const QJsonObject json = readWithEzdxf(path);
+    ReadDrawing drawing;
+    drawing.errors = json["errors"].toArray();
+    CADWriteColumnController measurer(nullptr, false, nullptr, installation);
+    measurer.connect();
+    measurer.newDocument(L"");
+    for (const QJsonValue& value : json["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        drawing.entities.push_back(entity);
+        const QString type = entity["type"].toString();
+        if (type == QStringLiteral("MTEXT") || type == QStringLiteral("TEXT"))
+            drawing.texts.push_back(measureText(measurer, entity));
+        for (const Stroke& stroke : strokesOf(entity))
+            drawing.strokes.push_back(stroke);
+    }
+    measurer.quit();
+    return drawing;
+}
+
 void ConventionsDrawing::SetUp()
 {
     registerCadHost((installation() + QStringLiteral("/hatch/CAD")).toStdWString());
@@ -172,32 +205,9 @@ ReadDrawing ConventionsDrawing::draw(const SheetBox& frame,
         writer.quit();
     }
 
-    // A copy to look at beside the screenshots, named after the test.
-    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR "/conventions"));
-    const QString copy =
-        QStringLiteral(KV_SCREENSHOT_DIR "/conventions/%1-%2.dxf")
-            .arg(QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()))
-            .arg(++drawings);
-    QFile::remove(copy);
-    QFile::copy(path, copy);
+    keepToLookAt(path, QStringLiteral("conventions"), ++drawings);
 
-    const QJsonObject json = readWithEzdxf(path);
-    ReadDrawing drawing;
-    drawing.errors = json["errors"].toArray();
-    CADWriteColumnController measurer(nullptr, false, nullptr, installation());
-    measurer.connect();
-    measurer.newDocument(L"");
-    for (const QJsonValue& value : json["entities"].toArray()) {
-        const QJsonObject entity = value.toObject();
-        drawing.entities.push_back(entity);
-        const QString type = entity["type"].toString();
-        if (type == QStringLiteral("MTEXT") || type == QStringLiteral("TEXT"))
-            drawing.texts.push_back(measureText(measurer, entity));
-        for (const Stroke& stroke : strokesOf(entity))
-            drawing.strokes.push_back(stroke);
-    }
-    measurer.quit();
-    return drawing;
+    return readDrawing(path, installation());
 }
 
 } // namespace kv::test::conventions

@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -72,6 +74,83 @@ struct ReadDrawing
         return found;
     }
 };
+
+/// How far apart two coordinates may be and still count as one.
+inline constexpr double kTextTolerance = 1e-3;
+
+struct Box
+{
+    double left, bottom, right, top;
+
+    bool contains(double x, double y) const
+    {
+        return left - kTextTolerance <= x && x <= right + kTextTolerance && bottom - kTextTolerance <= y &&
+               y <= top + kTextTolerance;
+    }
+};
+
+inline Box boxOf(const WrittenText& text)
+{
+    return {text.left, text.bottom, text.right, text.top};
+}
+
+inline bool overlap(const Box& a, const Box& b)
+{
+    return a.left < b.right - kTextTolerance && b.left < a.right - kTextTolerance &&
+           a.bottom < b.top - kTextTolerance && b.bottom < a.top - kTextTolerance;
+}
+
+/// True when the stroke passes through the inside of the box (touching its edge is not crossing).
+inline bool crosses(const Stroke& s, const Box& box)
+{
+    const Box inner{box.left + 0.05, box.bottom + 0.05, box.right - 0.05, box.top - 0.05};
+    if (inner.left >= inner.right || inner.bottom >= inner.top)
+        return false;
+    // Clip the segment to the box (Liang-Barsky).
+    double t0 = 0, t1 = 1;
+    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+    for (const auto& [p, q] : {std::pair{-dx, s.x1 - inner.left},
+                               {dx, inner.right - s.x1},
+                               {-dy, s.y1 - inner.bottom},
+                               {dy, inner.top - s.y1}}) {
+        if (p == 0) {
+            if (q < 0)
+                return false;
+            continue;
+        }
+        const double t = q / p;
+        if (p < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+/// No two of the texts overlap and no stroke crosses one of them.
+inline void expectNoTextOverlapsOrIsCrossed(const std::vector<const WrittenText*>& texts,
+                                            const std::vector<Stroke>& strokes)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Box box = boxOf(*texts[i]);
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(overlap(box, boxOf(*texts[j])))
+                << texts[i]->text.toStdString() << " and " << texts[j]->text.toStdString();
+        for (const Stroke& stroke : strokes)
+            EXPECT_FALSE(crosses(stroke, box))
+                << texts[i]->text.toStdString() << " is crossed by (" << stroke.x1 << ", " << stroke.y1
+                << ") - (" << stroke.x2 << ", " << stroke.y2 << ")";
+    }
+}
+
+/// A copy of the drawing beside the screenshots, named after the test and `number`, to look at.
+void keepToLookAt(const QString& path, const QString& subfolder, int number);
+
+/// The drawing at `path` as ezdxf reads it, every text with the box the program's CAD host sets it
+/// in (the host must be registered).
+ReadDrawing readDrawing(const QString& path, const QString& installation);
 
 /// The project of a section of two boreholes through four IGEs, two of them with a unit of the
 /// stratigraphic column, the conventions column calculated by the product's own column calculation

@@ -19,18 +19,7 @@ constexpr double kLeft = 415;
 constexpr double kIndexRight = kLeft + 20;
 constexpr double kHatchRight = kIndexRight + 35;
 constexpr double kSoilRight = kHatchRight + 120;
-constexpr double kTolerance = 1e-3;
-
-struct Box
-{
-    double left, bottom, right, top;
-
-    bool contains(double x, double y) const
-    {
-        return left - kTolerance <= x && x <= right + kTolerance && bottom - kTolerance <= y &&
-               y <= top + kTolerance;
-    }
-};
+constexpr double kTolerance = kTextTolerance;
 
 Box rowBox(int row, double left, double right, double rowHeight = 10)
 {
@@ -51,46 +40,6 @@ bool sameBox(const Box& a, const Box& b)
 {
     return std::fabs(a.left - b.left) < kTolerance && std::fabs(a.right - b.right) < kTolerance &&
            std::fabs(a.bottom - b.bottom) < kTolerance && std::fabs(a.top - b.top) < kTolerance;
-}
-
-Box boxOf(const WrittenText& text)
-{
-    return {text.left, text.bottom, text.right, text.top};
-}
-
-bool overlap(const Box& a, const Box& b)
-{
-    return a.left < b.right - kTolerance && b.left < a.right - kTolerance && a.bottom < b.top - kTolerance &&
-           b.bottom < a.top - kTolerance;
-}
-
-/// True when the stroke passes through the inside of the box (touching its edge is not crossing).
-bool crosses(const Stroke& s, const Box& box)
-{
-    const Box inner{box.left + 0.05, box.bottom + 0.05, box.right - 0.05, box.top - 0.05};
-    if (inner.left >= inner.right || inner.bottom >= inner.top)
-        return false;
-    // Clip the segment to the box (Liang-Barsky).
-    double t0 = 0, t1 = 1;
-    const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-    for (const auto& [p, q] : {std::pair{-dx, s.x1 - inner.left},
-                               {dx, inner.right - s.x1},
-                               {-dy, s.y1 - inner.bottom},
-                               {dy, inner.top - s.y1}}) {
-        if (p == 0) {
-            if (q < 0)
-                return false;
-            continue;
-        }
-        const double t = q / p;
-        if (p < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
 }
 
 const WrittenText* findText(const ReadDrawing& drawing, const QString& text, const QString& type)
@@ -327,16 +276,7 @@ void expectClearTexts(const ReadDrawing& drawing, bool withHatchLabels)
             checked.push_back(&text);
     }
     ASSERT_GE(checked.size(), 9u);
-    for (std::size_t i = 0; i < checked.size(); ++i) {
-        const Box box = boxOf(*checked[i]);
-        for (std::size_t j = i + 1; j < checked.size(); ++j)
-            EXPECT_FALSE(overlap(box, boxOf(*checked[j])))
-                << checked[i]->text.toStdString() << " and " << checked[j]->text.toStdString();
-        for (const Stroke& stroke : drawing.strokes)
-            EXPECT_FALSE(crosses(stroke, box))
-                << checked[i]->text.toStdString() << " is crossed by (" << stroke.x1 << ", " << stroke.y1
-                << ") - (" << stroke.x2 << ", " << stroke.y2 << ")";
-    }
+    expectNoTextOverlapsOrIsCrossed(checked, drawing.strokes);
 }
 
 TEST_F(ConventionsColumn, NoTextOverlapsAnotherOrCrossesALine)

@@ -11,9 +11,9 @@ namespace {
 
 TEST_F(SheetDrawing, AnAxisWritesItsLineArrowTicksLabelsAndCaption)
 {
-    StaticGraphAxis bare{{0, 0, 0},  {50, 0, 0}, {52, 1, 0}, {{50, 0, 0}, {47, 1, 0}, {47, -1, 0}},
-                         L"qc, МПа", {},         {}};
-    StaticGraphAxis scaled = bare;
+    SheetGraphAxis bare{{0, 0, 0},  {50, 0, 0}, {52, 1, 0}, {{50, 0, 0}, {47, 1, 0}, {47, -1, 0}},
+                        L"qc, МПа", {},         {}};
+    SheetGraphAxis scaled = bare;
     scaled.start = {0, 10, 0};
     scaled.labels = {{L"5", {25, 12, 0}}, {L"10", {50, 12, 0}}};
     scaled.ticks = {{{25, 10, 0}, {25, 11, 0}}};

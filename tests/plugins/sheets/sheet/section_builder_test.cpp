@@ -16,6 +16,7 @@ namespace {
 
 using sheettest::coordinate;
 using sheettest::entitiesOfType;
+using sheettest::failureOf;
 using sheettest::textReading;
 
 TEST(SectionDrawingNames, TitleFromTheLastPieceOfTheName)
@@ -45,19 +46,10 @@ TEST(SectionDrawingNames, TheOutputFolderStaysBelowTheProjectsFolder)
 }
 
 /// Records what a write shows in the status panel.
-struct RecordedProgress : SheetProgress
-{
-    std::vector<std::wstring> texts;
-    bool shown = false;
-    void show() override { shown = true; }
-    void hide() override { shown = false; }
-    void setText(const std::wstring& text) override { texts.push_back(text); }
-};
-
 struct SectionWrite : sheettest::HostTest
 {
     sheettest::Site site;
-    RecordedProgress progress;
+    sheettest::RecordedProgress progress;
     std::vector<std::wstring> warnings;
     QString projects;
     QString output;
@@ -86,17 +78,6 @@ struct SectionWrite : sheettest::HostTest
     void write() { write(input()); }
 
     QString drawing() const { return output + QStringLiteral("/Разрез 1 - 1'.dxf"); }
-
-    std::wstring failureOf(const std::function<void()>& run)
-    {
-        try {
-            run();
-        } catch (const MException& error) {
-            return error.getMessage();
-        }
-        ADD_FAILURE() << "no failure";
-        return {};
-    }
 };
 
 TEST_F(SectionWrite, ASectionIsDrawnOnItsSheetWithTheCornerAtTheOrigin)

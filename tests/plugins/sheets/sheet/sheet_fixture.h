@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/mexception.h"
 #include "cad/cad_write_column_controller.h"
 #include "constants/settings_keys.h"
 #include "geology/project_fixture.h"
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace kv::sheettest {
@@ -174,6 +176,35 @@ inline QJsonObject textReading(const QJsonObject& drawing, const QString& text)
     });
     EXPECT_EQ(found.size(), 1u) << text.toStdString();
     return found.empty() ? QJsonObject() : found.front();
+}
+
+/// Records what a write shows in the status panel. A text that starts with `failOn` makes
+/// `setText` throw an exception that no drawing step throws.
+struct RecordedProgress : SheetProgress
+{
+    std::vector<std::wstring> texts;
+    bool shown = false;
+    std::wstring failOn;
+    void show() override { shown = true; }
+    void hide() override { shown = false; }
+    void setText(const std::wstring& text) override
+    {
+        if (!failOn.empty() && text.rfind(failOn, 0) == 0)
+            throw std::runtime_error("stop");
+        texts.push_back(text);
+    }
+};
+
+/// The message of the MException that `run` throws; fails the test when it throws none.
+inline std::wstring failureOf(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const MException& error) {
+        return error.getMessage();
+    }
+    ADD_FAILURE() << "no failure";
+    return {};
 }
 
 inline double coordinate(const QJsonObject& entity, const char* key, int axis)

@@ -1,0 +1,413 @@
+#include "column_fixture.h"
+#include "plugins/sheets/column/igk_builder.h"
+#include "support/read_only_folder.h"
+
+#include "base/mexception.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+
+#include <stdexcept>
+
+namespace kv {
+namespace {
+
+using columntest::ColumnSettings;
+using sheettest::coordinate;
+using sheettest::entitiesOfType;
+using sheettest::entitiesWhere;
+using sheettest::failureOf;
+using sheettest::textReading;
+
+TEST(ColumnSheetPlaces, RowsSideBySideAndLaterRowsBelowWhatTheyWouldOverlap)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<ColumnSheetSlot> sheets;
+        std::vector<PlanePoint> places;
+    } cases[] = {
+        {"a row from x 0, 10 apart",
+         {{0, 0, 120, 300}, {0, 1, 95, 200}, {0, 2, 50, 10}},
+         {{0, 0}, {130, 0}, {235, 0}}},
+        {"a grid column 10 apart downwards",
+         {{0, 0, 100, 300}, {1, 0, 100, 300}, {2, 0, 100, 50}},
+         {{0, 0}, {0, -310}, {0, -370}}},
+        // The second sheet of row 2 stands in grid column 1, under the short sheet of row 1, but
+        // reaches under the wide tall sheet of row 1's grid column 0.
+        {"lower where a wider sheet reaches over",
+         {{0, 0, 100, 100},
+          {0, 1, 100, 100},
+          {1, 0, 300, 400},
+          {1, 1, 50, 20},
+          {2, 0, 50, 10},
+          {2, 1, 50, 10}},
+         {{0, 0}, {110, 0}, {0, -410}, {310, -30}, {0, -430}, {60, -430}}},
+        {"a row longer than the one above",
+         {{0, 0, 100, 100}, {1, 0, 100, 50}, {1, 1, 100, 70}},
+         {{0, 0}, {0, -60}, {110, -80}}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<PlanePoint> places = placeColumnSheets(c.sheets);
+        ASSERT_EQ(places.size(), c.places.size()) << c.name;
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_FLOAT_EQ(places[i].x, c.places[i].x) << c.name << " sheet " << i;
+            EXPECT_FLOAT_EQ(places[i].y, c.places[i].y) << c.name << " sheet " << i;
+        }
+    }
+}
+
+TEST(ColumnDrawingNames, PathSeparatorsOfThePointNameBecomeUnderscores)
+{
+    EXPECT_EQ(columnDrawingTitle(L"12"), L"Колонка 12");
+    EXPECT_EQ(columnDrawingTitle(L"12/1"), L"Колонка 12_1");
+    EXPECT_EQ(columnDrawingTitle(L"..\\..\\x"), L"Колонка .._.._x");
+}
+
+struct ColumnWrite : sheettest::HostTest
+{
+    ProjectHolder holder;
+    ColumnSettings settings;
+    IgkColumnMap columns;
+    sheettest::RecordedProgress progress;
+    bool allColumns = false;
+    QString projects;
+    QString output;
+
+    void SetUp() override
+    {
+        sheettest::HostTest::SetUp();
+        holder.get()->setCode(L"2026-017-ИГИ");
+        holder.get()->setFolder(L"Север/Объект");
+        projects = folder.filePath(QStringLiteral("Kelvora"));
+        output = projects + QStringLiteral("/Проекты/Север/Объект");
+        settings.projectPath = projects.toStdWString();
+        columns[{L"1", 0, 0}] = columntest::handMadeColumn(L"1");
+    }
+
+    ColumnDrawingInput input()
+    {
+        ColumnDrawingInput input;
+        input.project = holder.get();
+        input.settings = &settings;
+        input.columns = &columns;
+        input.allColumns = allColumns;
+        input.installation = sheettest::installation();
+        input.progress = &progress;
+        return input;
+    }
+
+    void write(ColumnDrawingInput in)
+    {
+        IgkBuilder builder(std::move(in));
+        builder.write();
+    }
+    void write() { write(input()); }
+
+    QString drawing(const char* name = "Колонка 1") const
+    {
+        return output + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".dxf");
+    }
+};
+
+/// The lower left corners of the outer frames: the polylines of five points that run from the
+/// upper left corner clockwise and are 160 high, as the frames of the hand-made columns are.
+std::vector<std::pair<double, double>> outerFrameCorners(const QJsonObject& drawing)
+{
+    std::vector<std::pair<double, double>> corners;
+    for (const QJsonObject& polyline : entitiesOfType(drawing, QStringLiteral("POLYLINE"))) {
+        const QJsonArray points = polyline["points"].toArray();
+        if (points.size() != 5)
+            continue;
+        const double top = points.at(0).toArray().at(1).toDouble();
+        const QJsonArray lowerLeft = points.at(3).toArray();
+        if (top - lowerLeft.at(1).toDouble() == 160 &&
+            points.at(1).toArray().at(0).toDouble() - lowerLeft.at(0).toDouble() == 195)
+            corners.push_back({lowerLeft.at(0).toDouble(), lowerLeft.at(1).toDouble()});
+    }
+    std::sort(corners.begin(), corners.end());
+    return corners;
+}
+
+void expectAt(const QJsonObject& entity, double x, double y, const char* what)
+{
+    EXPECT_NEAR(coordinate(entity, "insert", 0), x, 1e-4) << what;
+    EXPECT_NEAR(coordinate(entity, "insert", 1), y, 1e-4) << what;
+}
+
+// The sheet moves by (20, 85): the outer frame's lower left corner (-20, -85) goes to the origin.
+constexpr double kDx = 20;
+constexpr double kDy = 85;
+
+TEST_F(ColumnWrite, EveryCellIsDrawnInItsPlaceOnTheSheet)
+{
+    settings.flags = {{&kIsBlueLabelIgk, true}, {&kIsNumberTestsIgk, true}};
+    ASSERT_FALSE(QFileInfo::exists(projects));
+    write();
+    const QJsonObject read = test::readWithEzdxf(drawing());
+    EXPECT_TRUE(read["errors"].toArray().isEmpty());
+    EXPECT_EQ(outerFrameCorners(read), (std::vector<std::pair<double, double>>{{0, 0}}));
+
+    // Header: the title in the middle, its three lines ending about half their width before the
+    // right edge, 5, 10 and 15 below the top.
+    const QJsonObject title = textReading(read, QStringLiteral("Скважина №: 1"));
+    expectAt(title, 85 + kDx, 60 + kDy, "header");
+    EXPECT_EQ(title["height"].toDouble(), 4.5);
+    const std::pair<const char*, double> lines[] = {
+        {"Масштаб верт.: 1:100", 65}, {"Отметка устья: 150.00 м", 60}, {"Общая глубина: 5.00 м", 55}};
+    for (const auto& [text, y] : lines) {
+        const QJsonObject line = textReading(read, QString::fromUtf8(text));
+        EXPECT_NEAR(coordinate(line, "insert", 0) + line["width"].toDouble() / 2, 170 + kDx, 1e-3) << text;
+        EXPECT_GT(line["width"].toDouble(), 20) << text;
+        EXPECT_NEAR(coordinate(line, "insert", 1), y + kDy, 1e-4) << text;
+    }
+
+    // Titles: upright across the height for the narrow columns, level across the width for the soil.
+    const QJsonObject thicknessTitle = textReading(read, QStringLiteral("Мощность слоя, м"));
+    expectAt(thicknessTitle, 5 + kDx, 25 + kDy, "thickness title");
+    EXPECT_NEAR(thicknessTitle["rotation"].toDouble(), 90, 1e-3);
+    EXPECT_EQ(thicknessTitle["width"].toDouble(), 50);
+    const QJsonObject soilTitle = textReading(read, QStringLiteral("Наименования пород и их характеристика"));
+    EXPECT_NEAR(soilTitle["rotation"].toDouble(), 0, 1e-3);
+    EXPECT_EQ(soilTitle["width"].toDouble(), 75);
+
+    // Values: thicknesses in the middle of their layer, depths and elevations 2 above its bottom.
+    expectAt(textReading(read, QStringLiteral("2.50")), 5 + kDx, -27.5 + kDy, "thickness");
+    expectAt(textReading(read, QStringLiteral("4.00")), 15 + kDx, -38 + kDy, "depth");
+    expectAt(textReading(read, QStringLiteral("146.00")), 30 + kDx, -38 + kDy, "elevation");
+    EXPECT_EQ(textReading(read, QStringLiteral("146.00"))["width"].toDouble(), 20);
+    expectAt(textReading(read, QStringLiteral("3")), 90 + kDx, -45 + kDy, "IGE");
+    const QJsonObject soil = textReading(read, QStringLiteral("Песок средней крупности"));
+    EXPECT_GT(coordinate(soil, "insert", 0), 95 + kDx);
+    EXPECT_LT(coordinate(soil, "insert", 0), 170 + kDx);
+    EXPECT_GT(coordinate(soil, "insert", 1), -50 + kDy);
+    EXPECT_LT(coordinate(soil, "insert", 1), -40 + kDy);
+
+    // Section: the red layer, nothing for the ground without a pattern, the background colour of
+    // code 12, the consistency hatch of code 4 and the middle line of code 3.
+    std::vector<QJsonArray> colours;
+    int consistencyHatches = 0;
+    for (const QJsonObject& hatch : entitiesOfType(read, QStringLiteral("HATCH"))) {
+        if (hatch["pattern"] == QStringLiteral("ANSI31"))
+            ++consistencyHatches;
+        else if (hatch["pattern"] != QStringLiteral("SOLID"))
+            colours.push_back(hatch["rgb"].toArray());
+    }
+    EXPECT_EQ(consistencyHatches, 1);
+    EXPECT_EQ(colours, (std::vector<QJsonArray>{{255, 0, 0}, {255, 0, 0}, {255, 184, 72}, {255, 184, 72}}));
+    const auto middleLine = entitiesWhere(read, [](const QJsonObject& e) {
+        return e["type"] == QStringLiteral("LINE") && e["start"] == QJsonArray{47.5 + kDx, -20 + kDy, 0} &&
+               e["end"] == QJsonArray{47.5 + kDx, kDy, 0};
+    });
+    EXPECT_EQ(middleLine.size(), 1u);
+
+    // Water: all of the mark blue, its depth above the level and its date below.
+    const QJsonObject depth = textReading(read, QStringLiteral("2.5"));
+    expectAt(depth, 62.5 + kDx, -23 + kDy, "water depth");
+    expectAt(textReading(read, QStringLiteral("15.06.2026")), 62.5 + kDx, -27.5 + kDy, "water date");
+    EXPECT_EQ(depth["rgb"].toArray(), (QJsonArray{0, 0, 255}));
+    const auto blueSolids = entitiesWhere(read, [](const QJsonObject& e) {
+        return e["type"] == QStringLiteral("SOLID") && e["rgb"].toArray() == QJsonArray{0, 0, 255};
+    });
+    ASSERT_EQ(blueSolids.size(), 1u);
+    EXPECT_EQ(blueSolids[0]["vertices"].toArray().at(1), (QJsonArray{58 + kDx, -25 + kDy, 0}));
+
+    // Samples: the number above the leader and the depth below it; without a number the depth
+    // above the leader, which would strike it through on the level; the bulk sample a filled circle.
+    expectAt(textReading(read, QStringLiteral("12")), 77.5 + kDx, -8 + kDy, "laboratory number");
+    expectAt(textReading(read, QStringLiteral("1.0")), 77.5 + kDx, -12.5 + kDy, "sample depth");
+    expectAt(textReading(read, QStringLiteral("3.2")), 77.5 + kDx, -30 + kDy, "unnumbered sample");
+    const auto leaders = entitiesWhere(read, [](const QJsonObject& e) {
+        return e["type"] == QStringLiteral("LINE") && e["start"].toArray().at(0).toDouble() == 75.5 + kDx &&
+               e["end"].toArray().at(0).toDouble() == 81 + kDx;
+    });
+    EXPECT_EQ(leaders.size(), 3u);
+    const auto circles = entitiesOfType(read, QStringLiteral("CIRCLE"));
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0]["center"], (QJsonArray{72.5 + kDx, -43.5 + kDy, 0}));
+    EXPECT_EQ(circles[0]["radius"].toDouble(), 1.5);
+
+    // Stamps: the main one exploded with the project's code at the lower right, the corner one a
+    // block on the inner frame's lower edge at x 0.
+    const QJsonObject code = textReading(read, QStringLiteral("2026-017-ИГИ"));
+    EXPECT_GT(coordinate(code, "insert", 0), 170 - 185 + kDx);
+    EXPECT_LT(coordinate(code, "insert", 1), -80 + 15 + kDy);
+    const auto inserts = entitiesOfType(read, QStringLiteral("INSERT"));
+    ASSERT_EQ(inserts.size(), 1u);
+    EXPECT_EQ(inserts[0]["insert"], (QJsonArray{kDx, -80 + kDy, 0}));
+
+    for (const char* type : {"TEXT", "MTEXT"})
+        for (const QJsonObject& text : entitiesOfType(read, QString::fromUtf8(type))) {
+            EXPECT_GE(coordinate(text, "insert", 0), 0) << text["text"].toString().toStdString();
+            EXPECT_LE(coordinate(text, "insert", 0), 195) << text["text"].toString().toStdString();
+            EXPECT_GE(coordinate(text, "insert", 1), 0) << text["text"].toString().toStdString();
+            EXPECT_LE(coordinate(text, "insert", 1), 160) << text["text"].toString().toStdString();
+        }
+    ASSERT_GE(progress.texts.size(), 2u);
+    EXPECT_EQ(progress.texts[0], L"Подключение к CAD...");
+    EXPECT_EQ(progress.texts[1], L"Запись...Колонка 1");
+    EXPECT_FALSE(progress.shown);
+}
+
+TEST_F(ColumnWrite, MarksWithoutColourAndNumbersByDefault)
+{
+    write();
+    const QJsonObject read = test::readWithEzdxf(drawing());
+    EXPECT_TRUE(textReading(read, QStringLiteral("2.5"))["rgb"].isNull());
+    EXPECT_TRUE(entitiesWhere(read, [](const QJsonObject& e) {
+                    return e["type"] == QStringLiteral("TEXT") && e["text"] == QStringLiteral("12");
+                }).empty());
+    expectAt(textReading(read, QStringLiteral("1.0")), 77.5 + kDx, -10 + kDy, "sample depth on its level");
+    EXPECT_TRUE(entitiesWhere(read, [](const QJsonObject& e) {
+                    return e["type"] == QStringLiteral("LINE") &&
+                           e["start"].toArray().at(0).toDouble() == 75.5 + kDx;
+                }).empty());
+}
+
+TEST_F(ColumnWrite, AllColumnsOnOneDrawingStandOnTheGridOfSheets)
+{
+    allColumns = true;
+    settings.flags = {{&kIsFormColIgk, true}};
+    settings.sheetsPerRow = 2;
+    columns[{L"2", 0, 1}] = columntest::handMadeColumn(L"2");
+    columns[{L"3", 1, 0}] = columntest::handMadeColumn(L"3");
+    write();
+    const QJsonObject read = test::readWithEzdxf(drawing("Колонки"));
+    EXPECT_TRUE(read["errors"].toArray().isEmpty());
+    EXPECT_EQ(outerFrameCorners(read), (std::vector<std::pair<double, double>>{{0, -170}, {0, 0}, {205, 0}}));
+    // Each sheet's header stands on its own sheet.
+    expectAt(textReading(read, QStringLiteral("Скважина №: 2")), 205 + 85 + kDx, 60 + kDy, "second header");
+    expectAt(textReading(read, QStringLiteral("Скважина №: 3")), 85 + kDx, 60 + kDy - 170, "third header");
+    EXPECT_EQ(QDir(output).entryList({QStringLiteral("*.dxf")}, QDir::Files), QStringList{"Колонки.dxf"});
+}
+
+TEST_F(ColumnWrite, EachColumnInItsOwnDrawingNamedWithoutSeparators)
+{
+    allColumns = true;
+    settings.flags = {{&kIsCloseFileIgk, true}};
+    columns[{L"12/1", 0, 0}] = columntest::handMadeColumn(L"12/1");
+    write();
+    EXPECT_EQ(QDir(output).entryList({QStringLiteral("*.dxf")}, QDir::Files),
+              (QStringList{"Колонка 1.dxf", "Колонка 12_1.dxf"}));
+    const QJsonObject read = test::readWithEzdxf(drawing("Колонка 12_1"));
+    EXPECT_EQ(outerFrameCorners(read), (std::vector<std::pair<double, double>>{{0, 0}}));
+    textReading(read, QStringLiteral("Скважина №: 12/1"));
+}
+
+TEST_F(ColumnWrite, AWriteStartsFromAnEmptyDrawingAndRemovesLockFiles)
+{
+    write();
+    const auto first = test::readWithEzdxf(drawing())["entities"].toArray().size();
+    for (const char* extension : {"dwk", "dwl", "dwl2"})
+        saveFile(output + QStringLiteral("/Колонка 1.") + QLatin1String(extension), "lock");
+    write();
+    EXPECT_EQ(test::readWithEzdxf(drawing())["entities"].toArray().size(), first);
+    EXPECT_EQ(QDir(output).entryList({QStringLiteral("*.dw*")}, QDir::Files), QStringList());
+}
+
+TEST_F(ColumnWrite, AFailedWriteLeavesTheEarlierDrawingWhole)
+{
+    write();
+    const std::string earlier = readFile(drawing());
+    {
+        const test::ReadOnlyFolder locked(output);
+        EXPECT_EQ(failureOf([&] { write(); }), L"Ошибка при SaveAs!");
+    }
+    EXPECT_EQ(readFile(drawing()), earlier);
+    // A failure that is no MException ends the write with the fixed text.
+    progress.failOn = L"Запись...";
+    EXPECT_EQ(failureOf([&] { write(); }), L"Неизвестная ошибка при записи данных!");
+    EXPECT_EQ(readFile(drawing()), earlier);
+    EXPECT_FALSE(progress.shown);
+}
+
+TEST_F(ColumnWrite, AFolderThatCannotBeMadeIsReported)
+{
+    QDir().mkpath(projects);
+    const test::ReadOnlyFolder locked(projects);
+    EXPECT_EQ(failureOf([&] { write(); }), L"Ошибка при создании каталога!");
+}
+
+TEST_F(ColumnWrite, AMissingStampTemplateStopsTheBuildBeforeTheConnection)
+{
+    const QString support = folder.filePath(QStringLiteral("Support"));
+    QDir().mkpath(support);
+    saveFile(support + QStringLiteral("/Stamp_Main_Ukr.dxf"),
+             readFile(sheettest::installation() + "/Support/Stamp_Main_Ukr.dxf"));
+    const struct
+    {
+        int language;
+        QString missing;
+    } cases[] = {
+        {0, support + QStringLiteral("/Stamp_Main_Rus.dxf")},
+        {1, support + QStringLiteral("/Stamp_Corner_Ukr.dxf")},
+        {2, QString()},
+    };
+    for (const auto& c : cases) {
+        settings.language = c.language;
+        ColumnDrawingInput in = input();
+        in.templateFolder = support;
+        EXPECT_EQ(failureOf([&] { write(in); }),
+                  L"Файл шаблона: " + c.missing.toStdWString() +
+                      L" не найден!\nПроверьте правильность установки Kelvora!");
+        EXPECT_TRUE(progress.texts.empty());
+    }
+    EXPECT_FALSE(QFileInfo::exists(output));
+}
+
+TEST_F(ColumnWrite, TheUkrainianTemplatesGoWithTheUkrainianReport)
+{
+    settings.language = 1;
+    write();
+    const QJsonObject read = test::readWithEzdxf(drawing());
+    textReading(read, QStringLiteral("2026-017-ИГИ"));
+    EXPECT_EQ(entitiesOfType(read, QStringLiteral("INSERT")).size(), 1u);
+}
+
+TEST_F(ColumnWrite, TheValuesOfThinLayersStayInsideTheirLayer)
+{
+    // Layers 1.0, 0.3 and 0.1 m thick at 10 units a metre, their values and IGE numbers.
+    const struct
+    {
+        float top;
+        float bottom;
+        const wchar_t* depth;
+        const wchar_t* elevation;
+        const wchar_t* ige;
+    } layers[] = {{0, 1, L"1.00", L"149.00", L"1"},
+                  {1, 1.3f, L"1.30", L"148.70", L"2"},
+                  {1.3f, 1.4f, L"1.40", L"148.60", L"3"}};
+    ColumnCellList cells;
+    std::vector<IgkLayerText> iges;
+    for (const auto& layer : layers) {
+        const float y = -layer.bottom * 10;
+        const float h = (layer.bottom - layer.top) * 10;
+        cells.push_back({int(IgkColumnType::Depth),
+                         makeRef<IgkCell>(PlaneRect(0, y, 10, h), layer.depth, IgkCellKind::Entries)});
+        cells.push_back({int(IgkColumnType::BottomElevation),
+                         makeRef<IgkCell>(PlaneRect(10, y, 20, h), layer.elevation, IgkCellKind::Entries)});
+        iges.push_back({layer.ige, PlaneRect(30, y, 10, h)});
+    }
+    cells.push_back({int(IgkColumnType::IgeNumbers), makeRef<IgkIgesCell>(iges)});
+    cells.push_back({kIgkStampCellType, columntest::stampCell(40, 1.4f)});
+    columns.clear();
+    columns[{L"1", 0, 0}] = cells;
+    write();
+    const QJsonObject read = test::readWithEzdxf(drawing());
+    const double dy = 14 + 35; // the outer frame's lower left corner goes to the origin
+    for (const auto& layer : layers)
+        for (const wchar_t* value : {layer.depth, layer.elevation, layer.ige}) {
+            const QJsonObject text = textReading(read, QString::fromWCharArray(value));
+            const double half = text["height"].toDouble() / 2;
+            EXPECT_GT(half, 0) << QString::fromWCharArray(value).toStdString();
+            EXPECT_GE(coordinate(text, "insert", 1) - half, -layer.bottom * 10 + dy - 1e-4)
+                << QString::fromWCharArray(value).toStdString();
+            EXPECT_LE(coordinate(text, "insert", 1) + half, -layer.top * 10 + dy + 1e-4)
+                << QString::fromWCharArray(value).toStdString();
+        }
+}
+
+} // namespace
+} // namespace kv
