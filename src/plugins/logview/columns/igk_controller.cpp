@@ -194,11 +194,16 @@ void IgkController::addSelectedColumn()
     clearPicked();
 }
 
+bool IgkController::mayChangeWholeList(const std::wstring& question) const
+{
+    return getProject() && (getProject()->getIgkColumns().empty() || ask(question));
+}
+
 void IgkController::addAllColumns()
 {
-    IDBProject* project = getProject();
-    if (!project || (!project->getIgkColumns().empty() && !ask(kReplaceColumnListQuestion)))
+    if (!mayChangeWholeList(kReplaceColumnListQuestion))
         return;
+    IDBProject* project = getProject();
     project->clearIgkColumns();
     for (const std::wstring& point : getPointNames())
         project->addIgkColumn(columnNameOf(point), point);
@@ -219,10 +224,9 @@ void IgkController::deleteSelectedColumn()
 
 void IgkController::deleteAllColumns()
 {
-    IDBProject* project = getProject();
-    if (!project || (!project->getIgkColumns().empty() && !ask(kDeleteColumnListQuestion)))
+    if (!mayChangeWholeList(kDeleteColumnListQuestion))
         return;
-    project->clearIgkColumns();
+    getProject()->clearIgkColumns();
     rebuildColumnListModel();
 }
 

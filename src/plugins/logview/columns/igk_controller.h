@@ -106,6 +106,9 @@ private:
     bool hasBuildTarget() const;
     void warn(const std::wstring& text) const;
     bool ask(const std::wstring& question) const;
+    /// Whether the whole list may be replaced or emptied: at once while it is empty, else when the
+    /// user answers the question with Yes.
+    bool mayChangeWholeList(const std::wstring& question) const;
     QWidget* messageParent() const;
     void repaintPlan();
 

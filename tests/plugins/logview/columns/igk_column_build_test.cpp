@@ -31,6 +31,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 namespace kv::igktest {
 namespace {
@@ -41,6 +42,8 @@ struct DrawnColumn
     std::multimap<QString, QPointF> texts;
     std::map<QString, int> types;
     std::vector<QString> hatchPatterns;
+    /// The heights of the frames 10 wide: the title, thickness, depth and IGE cells.
+    std::multiset<double> narrowFrameHeights;
     QStringList blocks;
     QStringList errors;
 
@@ -79,6 +82,17 @@ DrawnColumn readColumn(const QString& path)
         } else if (type == QStringLiteral("INSERT")) {
             column.blocks << entity["name"].toString();
         }
+        const QJsonArray points = entity["points"].toArray();
+        if (points.isEmpty())
+            continue;
+        double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+        for (const QJsonValue& point : points) {
+            const QJsonArray at = point.toArray();
+            left = std::min(left, at[0].toDouble()), right = std::max(right, at[0].toDouble());
+            bottom = std::min(bottom, at[1].toDouble()), top = std::max(top, at[1].toDouble());
+        }
+        if (std::abs(right - left - 10) < 1e-3)
+            column.narrowFrameHeights.insert(std::round((top - bottom) * 100) / 100);
     }
     return column;
 }
@@ -197,9 +211,22 @@ TEST(IgkColumnBuild, APresetEditedAndSavedShapesTheColumnThatIsDrawn)
     ASSERT_TRUE(lower && upper);
     EXPECT_NEAR(upper->y() - lower->y(), 40, 0.5) << "4 m between the two bottoms";
     EXPECT_NEAR(six->y(), lower->y(), 0.5) << "depth and elevation of a bottom stand on one line";
+    EXPECT_TRUE(fours.front().y() > lower->y() && fours.front().y() < upper->y())
+        << "a thickness stands in its layer";
+    for (const double height : {20.0, 40.0})
+        EXPECT_EQ(column.narrowFrameHeights.count(height), 3u)
+            << "the thickness, depth and IGE cells " << height;
     for (const char* ige : {"1", "2"})
         EXPECT_TRUE(column.textAt(ige)) << "IGE " << ige;
-    EXPECT_GE(column.hatchPatterns.size(), 2u) << "each layer of the section is hatched";
+    for (const char* soil : {"Суглинок", "Песок средний"})
+        EXPECT_TRUE(column.textAt(soil)) << soil;
+    // Each layer of the section is hatched, in both strips, with the pattern of its soil type.
+    const auto hatches = [&column](const char* pattern) {
+        return std::count(column.hatchPatterns.begin(), column.hatchPatterns.end(),
+                          QString::fromUtf8(pattern));
+    };
+    EXPECT_EQ(hatches("суглинок"), 2);
+    EXPECT_EQ(hatches("песок_средний"), 2);
     EXPECT_TRUE(column.blocks.contains("Stamp_Main_Rus") || column.blocks.contains("Stamp_Main_Rus.dxf"))
         << column.blocks.join(", ").toStdString();
 }
@@ -246,9 +273,10 @@ TEST(IgkColumnBuild, TheScaleChosenSetsTheUnitsOfAMetre)
         // A double click builds the column at once.
         EXPECT_EQ(messagesDuring([&] { module.doubleClickRow(module.columnList(), 0); }), QStringList());
         const DrawnColumn column = readColumn(drawingPath(module, L"1"));
-        const auto lower = column.textAt("144.00"), upper = column.textAt("148.00");
-        ASSERT_TRUE(lower && upper) << c.index;
-        EXPECT_NEAR(upper->y() - lower->y(), 4 * c.unitsPerMetre, 0.5) << c.index;
+        // The cells of the two layers, 2 and 4 m thick, in the thickness, depth and IGE columns.
+        for (const double metres : {2.0, 4.0})
+            EXPECT_EQ(column.narrowFrameHeights.count(metres * c.unitsPerMetre), 3u)
+                << c.index << ", " << metres;
     }
 }
 

@@ -15,11 +15,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -220,6 +223,28 @@ TEST(IgkColumnTab, BuildingWithoutAnyColumnDoesNothing)
     EXPECT_TRUE(module.button("Формировать")->isEnabled());
     EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList());
     EXPECT_FALSE(module.columns().isBuilding());
+}
+
+TEST(IgkColumnTab, ARightClickOnTheTabOffersTheHostsRecordActions)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    QStringList offered;
+    QTimer shown;
+    shown.setInterval(10);
+    QObject::connect(&shown, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions())
+            offered << action->text();
+        menu->close();
+    });
+    shown.start();
+    const QPoint at = module.columnTab()->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, module.columnTab()->mapToGlobal(at));
+    QApplication::sendEvent(module.plan(), &click);
+    EXPECT_EQ(offered.size(), 10) << offered.join(", ").toStdString();
 }
 
 /// Settings whose reading fails in a way no part of the program reports itself.
