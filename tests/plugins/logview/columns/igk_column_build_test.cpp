@@ -168,10 +168,9 @@ TEST(IgkColumnBuild, APresetEditedAndSavedShapesTheColumnThatIsDrawn)
     ASSERT_TRUE(columns);
     clickAction(tab, presets.getLeftAction());
     EXPECT_EQ(messagesDuring([&] { clickAction(tab, presets.getSaveAction()); }), QStringList());
-    const std::string saved = readFile(userIgkPresetFilePath());
-    const Ref<DBIgkPreset> stored = DBFromIgkPresetFilev100Factory(userIgkPresetFilePath(), saved).create();
-    ASSERT_TRUE(stored->hasPreset(L"Полевая"));
-    const IgkPreset& preset = stored->getPresets().at(L"Полевая");
+    const IgkPresets stored = test::readSavedPresets();
+    ASSERT_TRUE(stored.contains(L"Полевая"));
+    const IgkPreset& preset = stored.at(L"Полевая");
     EXPECT_TRUE(preset.active);
     ASSERT_EQ(preset.columns.size(), 10u);
     EXPECT_EQ(preset.columns[4].type, IgkColumnType::Water);

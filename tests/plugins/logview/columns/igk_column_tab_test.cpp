@@ -40,12 +40,10 @@ const QString kChoosePreset =
     QStringLiteral("Необходимо выбрать настройку для построения инженерно-геологической колонки!");
 const QString kNoPresetStore = QStringLiteral("Недоступна база настроек для ИГК!");
 
-IgkPreset presetOf(bool active, IgkPresetKind kind)
+/// A preset of the ten column types in their order.
+IgkPreset tenColumns(bool active, IgkPresetKind kind)
 {
-    IgkPreset preset{active, kind, {}};
-    for (int type = 1; type <= 10; ++type)
-        preset.columns.push_back({IgkColumnType(type), true, false});
-    return preset;
+    return test::presetOf({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, active, kind);
 }
 
 /// The user's preset file holds `bytes` while the test runs; the installed presets come back after.
@@ -166,8 +164,8 @@ TEST(IgkColumnTab, DeletingAsksFirstAndLeavesTheColumnCurrent)
 
 TEST(IgkColumnTab, TheCheckedPresetIsTheOnlyActiveOneAndBuildingNeedsOne)
 {
-    const UserPresetFile file(IgkPresets{{L"Вторая", presetOf(false, IgkPresetKind::User)},
-                                         {L"Стандартная", presetOf(true, IgkPresetKind::Standard)}});
+    const UserPresetFile file(IgkPresets{{L"Вторая", tenColumns(false, IgkPresetKind::User)},
+                                         {L"Стандартная", tenColumns(true, IgkPresetKind::Standard)}});
     IgkModule module(*makeSite());
     ASSERT_TRUE(module.opened());
     IDBIgkPreset* store = module.shell().controller().getIgkPreset();
@@ -267,7 +265,7 @@ struct BrokenHost : test::ControllerDouble
 
     BrokenSettings settings;
     Ref<DBProject> project = makeSite();
-    DBIgkPreset presets{IgkPresets{{L"Стандартная", presetOf(true, IgkPresetKind::Standard)}}};
+    DBIgkPreset presets{IgkPresets{{L"Стандартная", tenColumns(true, IgkPresetKind::Standard)}}};
 };
 
 TEST(IgkColumnTab, AFailureOfAnotherKindIsReportedAsAWriteError)

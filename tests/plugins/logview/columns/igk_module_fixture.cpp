@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 
@@ -196,25 +195,6 @@ void saveScreenshot(QWidget* widget, const QString& name)
     const QDir folder(QStringLiteral(KV_SCREENSHOT_DIR));
     folder.mkpath(QStringLiteral("."));
     widget->grab().save(folder.filePath(name + QStringLiteral(".png")));
-}
-
-QStringList messagesDuring(const std::function<void()>& action, QMessageBox::StandardButton answer)
-{
-    QStringList texts;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&texts, answer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        texts << box->text();
-        QAbstractButton* button = box->button(answer);
-        button ? button->click() : box->reject();
-    });
-    timer.start();
-    action();
-    QApplication::processEvents();
-    return texts;
 }
 
 } // namespace kv::igktest

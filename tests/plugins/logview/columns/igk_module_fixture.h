@@ -6,6 +6,7 @@
 #include "model/project/db_project.h"
 #include "plugins/logview/columns/igk_controller.h"
 #include "plugins/logview/igk_widget.h"
+#include "plugins/logview/presets/preset_tab_fixture.h"
 
 #include <QListView>
 #include <QMessageBox>
@@ -85,9 +86,7 @@ private:
 /// Saves a picture of the widget as "<name>.png" in the build folder's screenshots.
 void saveScreenshot(QWidget* widget, const QString& name);
 
-/// Runs `action`, answering every message box that shows with `answer` (closing it when it has no
-/// such button); the texts of the boxes in the order they showed.
-QStringList messagesDuring(const std::function<void()>& action,
-                           QMessageBox::StandardButton answer = QMessageBox::Ok);
+/// The message boxes of an action, answered: the preset tab's tests share theirs.
+using test::messagesDuring;
 
 } // namespace kv::igktest
