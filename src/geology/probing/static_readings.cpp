@@ -77,14 +77,15 @@ std::vector<StaticReading> readSounding(const SoundingReadings& readings, ProbeT
 
 std::optional<PointSounding> readPointSounding(const IDBProject& project, const std::wstring& point)
 {
-    for (const auto& [key, readings] : project.getSoundings())
-        if (key.pointName == point) {
-            const ProbeType type = probeTypeOfKind(key.kind);
-            return PointSounding{
-                type,
-                readSounding(readings, type, rigCoefficients(project.getProbeCalibrations(), key.text))};
-        }
-    return std::nullopt;
+    // The table holds one sounding a point and finds it by the point's name alone.
+    const SoundingTable& soundings = project.getSoundings();
+    const auto found = soundings.find(TripleTextEntry{point, 0, {}, {}});
+    if (found == soundings.end())
+        return std::nullopt;
+    const auto& [key, readings] = *found;
+    const ProbeType type = probeTypeOfKind(key.kind);
+    return PointSounding{
+        type, readSounding(readings, type, rigCoefficients(project.getProbeCalibrations(), key.text))};
 }
 
 } // namespace kv

@@ -207,6 +207,14 @@ bool graphGrows(float logDepth, float soundingDepth)
            (difference > 0.1f && difference <= 1.5f);
 }
 
+std::vector<StaticGraphLayer> graphLayers(const BoreholeLogs& logs, const std::wstring& borehole)
+{
+    std::vector<StaticGraphLayer> layers;
+    for (const LogLayer& layer : logs.layers(borehole))
+        layers.push_back({layer.ige, layer.depth});
+    return layers;
+}
+
 } // namespace
 
 StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
@@ -224,10 +232,13 @@ StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const Bo
         if (graphGrows(logDepth, sounding->depth))
             height += kGraphExtraHeight;
         const float x = column.x + kCellLeft + kGraphGap;
+        const PlaneRect frame(x, column.y - height, graphWidth(space, widthSetting),
+                              height + kGraphTitleHeight);
         graphs.emplace(column.column,
-                       StaticGraphPlacement{sounding->kind,
-                                            PlaneRect(x, column.y - height, graphWidth(space, widthSetting),
-                                                      height + kGraphTitleHeight)});
+                       StaticGraphPlacement{
+                           sounding->kind, frame,
+                           buildStaticGraph({frame, verticalFactor, probeTypeOfKind(sounding->kind),
+                                             sounding->readings, graphLayers(logs, column.column.name)})});
     }
     return graphs;
 }
