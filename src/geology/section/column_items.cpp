@@ -185,7 +185,9 @@ namespace {
 constexpr float kLastGraphWidth = 300;
 constexpr float kGraphExtraHeight = 100;
 constexpr float kGraphTitleHeight = 17;
-constexpr float kGraphGap = 10;
+/// The graph stands this far right of the column's strip, clear of the depth and elevation texts of
+/// the layers, the water levels' elevations and the samples' numbers written beside the column.
+constexpr float kGraphGap = 20;
 
 float graphWidth(float space, int widthSetting)
 {

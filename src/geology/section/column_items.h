@@ -136,7 +136,8 @@ struct StaticGraphPlacement
 };
 using StaticGraphs = std::map<BoreholeRef, StaticGraphPlacement, BoreholeRefLess>;
 
-/// The frames of the graphs of every column whose point has a sounding. A graph takes the space to
+/// The frames of the graphs of every column whose point has a sounding, each 20 units right of
+/// the left side of its column's strip, clear of the texts beside the column. A graph takes the space to
 /// the next column (300 units after the last one): a third of it for `widthSetting` 0, half for 1,
 /// all of it otherwise. It reaches as deep as the log or the sounding, 100 units further where the
 /// two depths are close or the sounding goes deeper. The graph shows the readings and a marker at

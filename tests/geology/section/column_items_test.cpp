@@ -189,7 +189,7 @@ TEST_P(StaticGraphTest, GraphsReachTheDeeperEndAndGrowWhereTheEndsAreClose)
     };
     const StaticGraphPlacement graph = placeStaticGraphs(columns, logs, sounding, 2, 2).at({L"1", 1});
     EXPECT_EQ(graph.soundingKind, 1);
-    EXPECT_FLOAT_EQ(graph.frame.origin.x, 120.5f);
+    EXPECT_FLOAT_EQ(graph.frame.origin.x, 130.5f);
     EXPECT_FLOAT_EQ(graph.frame.origin.y, 50 - GetParam().height);
     EXPECT_FLOAT_EQ(graph.frame.size.y, GetParam().height + 17);
 }
@@ -213,7 +213,7 @@ TEST(ColumnItemsTest, AGraphShowsTheReadingsAndTheLogsLayers)
     EXPECT_EQ(placement.graph.sideAxis.caption, L"Qs, kH");
     ASSERT_EQ(placement.graph.markers.size(), 2u);
     EXPECT_FLOAT_EQ(placement.graph.markers[1].line.from.y, 50 - 5 * placement.graph.depthFactor);
-    EXPECT_FLOAT_EQ(placement.graph.coneCurve.at(0).at(0).x, 120.5f + 1 / placement.graph.coneAxis.step * 10);
+    EXPECT_FLOAT_EQ(placement.graph.coneCurve.at(0).at(0).x, 130.5f + 1 / placement.graph.coneAxis.step * 10);
     EXPECT_FLOAT_EQ(placement.graph.coneCurve.at(0).at(0).y, 50);
 }
 

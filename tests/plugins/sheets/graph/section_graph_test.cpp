@@ -67,7 +67,7 @@ TEST_F(SectionGraph, ASoundingGivesItsGraphBesideItsColumn)
     const StaticGraphPlacement& placement = result.staticGraphs.at({L"1", 1});
     const StaticGraph& graph = placement.graph;
     const PlanePoint column = result.positions.at({L"1", 1});
-    const SpacePoint mouth{column.x + 110.5f, column.y, 0};
+    const SpacePoint mouth{column.x + 120.5f, column.y, 0}; // clear of the column's texts
     ASSERT_FLOAT_EQ(placement.frame.getWidth(), 100);
     ASSERT_EQ(graph.depthFactor, 10);
 
