@@ -1,6 +1,9 @@
 #include "geology/row_texts.h"
 
+#include "model/project/project_records.h"
 #include "platform/numbers.h"
+
+#include <QDate>
 
 #include <algorithm>
 
@@ -43,6 +46,12 @@ bool allTextsAreIntegers(const std::vector<std::wstring>& texts)
 {
     return std::all_of(texts.begin(), texts.end(),
                        [](const std::wstring& text) { return isIntegerText(text); });
+}
+
+std::wstring waterDateText(const WaterLevelValue& value)
+{
+    const int year = value.year < 2000 ? value.year + 2000 : value.year;
+    return QDate(year, value.month, value.day).toString(QStringLiteral("dd.MM.yyyy")).toStdWString();
 }
 
 } // namespace kv

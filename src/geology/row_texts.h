@@ -6,6 +6,8 @@
 
 namespace kv {
 
+struct WaterLevelValue;
+
 // Small rules over the texts of table rows, shared by the coordinates list and the interval tables.
 
 /// One table row: a text per column.
@@ -28,5 +30,10 @@ bool isIntegerText(std::wstring_view text);
 
 /// True when every text is an integer text (`isIntegerText`); true for an empty list.
 bool allTextsAreIntegers(const std::vector<std::wstring>& texts);
+
+/// The date of a ground-water observation as the report's readers write it ("03.05.2019"), whatever
+/// the machine's locale, which on a bare system would name the month in English. A year below 2000
+/// is one of older projects, which kept 19 for 2019.
+std::wstring waterDateText(const WaterLevelValue& value);
 
 } // namespace kv

@@ -91,31 +91,6 @@ std::optional<PlaneRect> titleRectOf(KV_Modes module, IgkColumnType type)
     }
 }
 
-/// The settings colour of a soil's ground code (sandy loam, loam, clay, sand); none for other codes.
-std::optional<std::array<int, 3>> settingsColourOf(const ISettings& settings, const SoilColourSettings& keys,
-                                                   int groundCode)
-{
-    const Setting<QColor>* key = nullptr;
-    switch (groundCode) {
-    case 33:
-        key = &keys.sandyLoam;
-        break;
-    case 31:
-        key = &keys.loam;
-        break;
-    case 8:
-        key = &keys.clay;
-        break;
-    case 27:
-        key = &keys.sand;
-        break;
-    default:
-        return std::nullopt;
-    }
-    const QColor colour = settings.get(*key);
-    return std::array<int, 3>{colour.red(), colour.green(), colour.blue()};
-}
-
 std::array<int, 3> backgroundColourOf(int backgroundCode)
 {
     const auto found = kSoilColors.find(backgroundCode);
@@ -147,15 +122,6 @@ bool hasIndexText(const ColumnLayerRecord& index)
                                [&](std::wstring ColumnLayerRecord::*text) { return !(index.*text).empty(); });
 }
 
-/// The ends of a band as a block from its upper-left to its lower-right corner.
-ColumnLayerBlock blockOver(const PlaneRect& band)
-{
-    ColumnLayerBlock block;
-    block.first = {band.origin.x, band.origin.y + band.size.y, 0};
-    block.second = {band.origin.x + band.size.x, band.origin.y, 0};
-    return block;
-}
-
 /// The band the index grid takes in a layer's band. The parts stand centred on their anchors, the
 /// bottom centres of the grid's cells, so the grid is raised by half a cell to centre the three lines
 /// of parts on the band's middle.
@@ -167,6 +133,55 @@ PlaneRect indexGridBand(const PlaneRect& layer)
 }
 
 } // namespace
+
+std::map<std::wstring, int> buildSoilTypeMap(IDBProject& project,
+                                             const std::function<void()>& beforeDetermining)
+{
+    const SoundingSoilTypeTable& stored = project.getSoundingSoilTypes();
+    const bool missing = std::ranges::any_of(
+        project.getLithology(), [&](const auto& row) { return !stored.contains(row.second.first); });
+    if (missing) {
+        if (beforeDetermining)
+            beforeDetermining();
+        addMissingSoilTypes(project);
+    }
+    std::map<std::wstring, int> codes;
+    for (const auto& [ige, type] : project.getSoundingSoilTypes())
+        codes.emplace(ige, groundCodeOfSoilType(ige, type));
+    return codes;
+}
+
+std::optional<std::array<int, 3>> soilHatchColour(const ISettings& settings, const SoilColourSettings& keys,
+                                                  int groundCode)
+{
+    const Setting<QColor>* key = nullptr;
+    switch (groundCode) {
+    case 33:
+        key = &keys.sandyLoam;
+        break;
+    case 31:
+        key = &keys.loam;
+        break;
+    case 8:
+        key = &keys.clay;
+        break;
+    case 27:
+        key = &keys.sand;
+        break;
+    default:
+        return std::nullopt;
+    }
+    const QColor colour = settings.get(*key);
+    return std::array<int, 3>{colour.red(), colour.green(), colour.blue()};
+}
+
+ColumnLayerBlock layerBlockOver(const PlaneRect& band)
+{
+    ColumnLayerBlock block;
+    block.first = {band.origin.x, band.origin.y + band.size.y, 0};
+    block.second = {band.origin.x + band.size.x, band.origin.y, 0};
+    return block;
+}
 
 ColumnCalcController::ColumnCalcController(IDBProject& project, const ISettings& settings, KV_Modes mode)
     : project_(project), settings_(settings), mode_(mode),
@@ -223,23 +238,6 @@ std::vector<std::wstring> ColumnCalcController::getSectionIgeNames(const std::ws
     return sortIgeNames(std::move(names));
 }
 
-std::map<std::wstring, int>
-ColumnCalcController::buildSoilTypeMap(const std::function<void()>& beforeDetermining)
-{
-    const SoundingSoilTypeTable& stored = project_.getSoundingSoilTypes();
-    const bool missing = std::ranges::any_of(
-        project_.getLithology(), [&](const auto& row) { return !stored.contains(row.second.first); });
-    if (missing) {
-        if (beforeDetermining)
-            beforeDetermining();
-        addMissingSoilTypes(project_);
-    }
-    std::map<std::wstring, int> codes;
-    for (const auto& [ige, type] : project_.getSoundingSoilTypes())
-        codes.emplace(ige, groundCodeOfSoilType(ige, type));
-    return codes;
-}
-
 // ---- Steps ----
 
 Ref<IgkCell> ColumnCalcController::buildTitleCell(KV_Modes module, IgkColumnType type,
@@ -290,7 +288,7 @@ std::vector<ColumnLayerItem> ColumnCalcController::buildLayerItems(const std::ve
     items.reserve(layers.size());
     for (const IgkLayerText& layer : layers) {
         ColumnLayerItem item;
-        item.block = blockOver(layer.rect);
+        item.block = layerBlockOver(layer.rect);
         if (const auto record = records.find(layer.text); record != records.end())
             item.record = record->second.index;
         item.rects = layoutHeaderGrid(indexGridBand(layer.rect));
@@ -394,7 +392,7 @@ ColumnCellList ColumnCalcController::buildConventions(const std::vector<std::wst
         case IgkColumnType::Ground: {
             auto cell = makeRef<IgkGroundCell>(PlaneRect(), L"", IgkCellKind::Entries);
             for (std::size_t i = 0; i < rows.size(); ++i)
-                cell->entries.push_back({blockOver(bands[i].rect), rows[i].soilText});
+                cell->entries.push_back({layerBlockOver(bands[i].rect), rows[i].soilText});
             cells.emplace_back(int(part.type), std::move(cell));
             break;
         }
@@ -419,7 +417,7 @@ ConventionsRow ColumnCalcController::rowOf(const std::wstring& ige) const
     } else {
         row.hatchCode = soilCodeOf(ige);
         if (settings_.get(kIsPatternSectionConventionsColor))
-            row.colour = settingsColourOf(settings_, kSectionSoilColours, row.hatchCode).value_or(row.colour);
+            row.colour = soilHatchColour(settings_, kSectionSoilColours, row.hatchCode).value_or(row.colour);
     }
     row.soilText = groundNameOf(languageFromSetting(settings_.get(kReportLanguage)), row.hatchCode);
     const StratigraphicIgeTable& records = project_.getStratigraphicIges();

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace kv {
 
 struct IDBProject;
 class ISettings;
+struct SoilColourSettings;
 
 /// One row of a section's conventions: an IGE and what its hatch, soil text and index show.
 struct ConventionsRow
@@ -61,6 +63,20 @@ struct IgkLayerText
     friend bool operator==(const IgkLayerText&, const IgkLayerText&) = default;
 };
 
+/// The ground code of every IGE by its soil type. IGEs of the lithology without a stored type get one
+/// first (`beforeDetermining` runs once before that work, for a wait notice); a stored type never
+/// changes. Throws `MException` for a stored type that is no soil type.
+std::map<std::wstring, int> buildSoilTypeMap(IDBProject& project,
+                                             const std::function<void()>& beforeDetermining = {});
+
+/// The hatch colour the settings give a soil's ground code (sandy loam, loam, clay, sand), 0..255 a
+/// channel; none for other codes.
+std::optional<std::array<int, 3>> soilHatchColour(const ISettings& settings, const SoilColourSettings& keys,
+                                                  int groundCode);
+
+/// A band of a column as a layer block from its upper-left to its lower-right corner.
+ColumnLayerBlock layerBlockOver(const PlaneRect& band);
+
 /// The conventions columns of the section modes: for each section, one row an IGE of its
 /// excavations, with the IGE's geological index (when the project's units give indices), its hatch
 /// and its soil name, under titles and a header. Coordinates are in drawing units with the titles
@@ -92,10 +108,11 @@ public:
     /// unknown section.
     std::vector<std::wstring> getSectionIgeNames(const std::wstring& sectionName) const;
 
-    /// The ground code of every IGE by its soil type. IGEs of the lithology without a stored type get
-    /// one first (`beforeDetermining` runs once before that work, for a wait notice); a stored type
-    /// never changes. Throws `MException` for a stored type that is no soil type.
-    std::map<std::wstring, int> buildSoilTypeMap(const std::function<void()>& beforeDetermining = {});
+    /// `kv::buildSoilTypeMap` of the controller's project.
+    std::map<std::wstring, int> buildSoilTypeMap(const std::function<void()>& beforeDetermining = {})
+    {
+        return kv::buildSoilTypeMap(project_, beforeDetermining);
+    }
 
     // ---- The steps a column is built from, shared with the columns of single excavations ----
 

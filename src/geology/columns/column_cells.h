@@ -36,7 +36,8 @@ public:
     IgkCellKind kind;
 };
 
-/// The head of a column: the collar elevation, the total depth and the vertical scale.
+/// The head of a column: its title, the collar elevation, the total depth and the vertical scale (in a
+/// log column each a whole line of the header, caption and unit included).
 class IgkCommonHeaderCell : public IgkCell
 {
 public:

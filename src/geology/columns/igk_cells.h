@@ -137,8 +137,10 @@ struct IgkColumnKey
     int column = 0;
 };
 
-/// Names that both begin with a number other than 0 order by that number, then by their text, so
-/// that "1" and "1а" are two columns; other names by their text. Then by row and column.
+/// Names that both begin with a number other than 0 (blanks skipped, a sign, digits: "12", "3а")
+/// order by that number, then by their text, so that "1" and "1а" are two columns; the other names
+/// by their text, those before "1" ahead of the numbers and the rest after them. Then by row and
+/// column.
 struct IgkColumnKeyLess
 {
     bool operator()(const IgkColumnKey& a, const IgkColumnKey& b) const;

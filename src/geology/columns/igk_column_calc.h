@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geology/columns/igk_cells.h"
+#include "geology/common_controller.h"
 #include "model/stores/db_igk_preset.h"
 
 #include <functional>
@@ -25,7 +26,7 @@ public:
     explicit ColumnCommonController(IDBProject* project) : project_(project) {}
 
     IDBProject* getProject() const { return project_; }
-    /// The names of the project's IGK columns, in the list's order.
+    /// The names of the project's IGK columns, in the list's order; none without a project.
     std::vector<std::wstring> getColumnNames() const;
 
     /// The excavation of the chosen column; empty when none was chosen.
@@ -57,23 +58,50 @@ public:
                             const ColumnCommonController& state);
 
     /// Calculates the columns of the current column, or of every column of the project's list when
-    /// "Все" is set, in place of those before. `beforeDetermining` runs once before the soil type of
-    /// IGEs without one is worked out, for a wait notice. Throws `MException` for a point without
-    /// lithology (the columns finished so far stay) and without a preset store.
+    /// "Все" is set (the current column then takes no part), in place of those before; with "Все"
+    /// clear and no current column, none. `beforeDetermining` runs once before the soil type of IGEs
+    /// without one is worked out, for a wait notice; the types found are stored in the project.
+    /// Throws `MException` for a point without lithology (the columns finished so far stay) and
+    /// without a preset store.
     void calcIgkColumns(const std::function<void()>& beforeDetermining = {});
 
     const IgkColumnMap& getColumns() const { return columns_; }
-    /// The first active preset in name order; {false, standard, no columns} when none is active.
+    /// The first active preset in name order; {false, standard, no columns} when none is active or
+    /// there is no store.
     IgkPreset getActivePreset() const;
-    /// The point names of the column names, in number order when every one is a number, else in
-    /// text order.
+    /// The point names of the column names (each without its prefix), in number order when every one
+    /// is a number, else in text order.
     static std::vector<std::wstring> igkColumnPointNames(const std::vector<std::wstring>& columnNames);
 
 private:
+    /// What the project queries of `CommonController` need of the running program.
+    struct QueryContext : IControllerContext
+    {
+        IDBProject* project;
+        const ISettings* settings;
+        QueryContext(IDBProject* project, const ISettings* settings) : project(project), settings(settings) {}
+        IDBProject* getProject() const override { return project; }
+        Language getReportLanguage() const override;
+    };
+    struct ColumnInput;
+
+    ColumnCellList buildColumn(const std::wstring& point, const IgkPreset& preset, float factor,
+                               Language language) const;
+    void appendBodyCells(ColumnCellList& cells, IgkColumnType type, const ColumnInput& column) const;
+    std::vector<HatchEntry> buildSectionHatches(const ColumnInput& column, const PlaneRect& title) const;
+    std::vector<IgkConsistencyStrip> buildConsistencyStrips(const ColumnInput& column,
+                                                            const PlaneRect& title) const;
+    std::vector<IgkWaterEntry> buildWaterEntries(const ColumnInput& column, const PlaneRect& title) const;
+    std::vector<IgkSampleEntry> buildSampleEntries(const ColumnInput& column, const PlaneRect& title) const;
+    std::vector<SoilEntry> buildGroundEntries(const ColumnInput& column, const PlaneRect& title) const;
+    Ref<IgkCell> buildStaticGraphCell(const ColumnInput& column, const PlaneRect& title) const;
+
     IDBProject& project_;
     const ISettings& settings_;
     const IDBIgkPreset* presets_;
     const ColumnCommonController& state_;
+    QueryContext context_;
+    CommonController queries_;
     IgkColumnMap columns_;
     std::map<std::wstring, int> soilTypes_; // IGE -> ground code, kept between builds
 };

@@ -276,4 +276,11 @@ void moveStaticGraph(StaticGraph& graph, float dx, float dy)
                 move(p);
 }
 
+std::array<SpacePoint, 2> staticGraphLegendAnchors(const PlaneRect& frame)
+{
+    const float y = frame.getY() - kStaticGraphLegendDrop;
+    return {SpacePoint{frame.getX() + 0.05f * frame.getWidth(), y, 0},
+            SpacePoint{frame.getX() + 0.95f * frame.getWidth(), y, 0}};
+}
+
 } // namespace kv

@@ -3,6 +3,7 @@
 #include "base/geometry.h"
 #include "geology/probing/static_readings.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -97,5 +98,10 @@ float chooseDepthFactor(float lastDepth, float room, float verticalFactor);
 StaticGraph buildStaticGraph(const StaticGraphInput& input);
 /// Moves every point of the graph by (dx, dy).
 void moveStaticGraph(StaticGraph& graph, float dx, float dy);
+
+/// Below the frame, the legend stands between these two points: at 5 % and 95 % of its width,
+/// `kStaticGraphLegendDrop` below its lower edge.
+inline constexpr float kStaticGraphLegendDrop = 12;
+std::array<SpacePoint, 2> staticGraphLegendAnchors(const PlaneRect& frame);
 
 } // namespace kv

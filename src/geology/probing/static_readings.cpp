@@ -75,14 +75,16 @@ std::vector<StaticReading> readSounding(const SoundingReadings& readings, ProbeT
     return result;
 }
 
+// The table keeps one sounding a point, so kind 0 is chosen over kind 1 simply by being the one there.
 std::optional<PointSounding> readPointSounding(const IDBProject& project, const std::wstring& point)
 {
-    // The table holds one sounding a point and finds it by the point's name alone.
     const SoundingTable& soundings = project.getSoundings();
     const auto found = soundings.find(TripleTextEntry{point, 0, {}, {}});
-    if (found == soundings.end())
+    if (found == soundings.end() || found->first.pointName != point)
         return std::nullopt;
     const auto& [key, readings] = *found;
+    if (key.kind != 0 && key.kind != 1)
+        return std::nullopt;
     const ProbeType type = probeTypeOfKind(key.kind);
     return PointSounding{
         type, readSounding(readings, type, rigCoefficients(project.getProbeCalibrations(), key.text))};

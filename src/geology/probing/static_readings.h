@@ -60,7 +60,8 @@ struct PointSounding
     ProbeType type = ProbeType::I;
     std::vector<StaticReading> readings;
 };
-/// The sounding of `point` in the project's static-probing table; none when the point has none.
+/// The sounding of `point` in the project's static-probing table, of kind 0 (probe type I) or 1
+/// (type II); none when the point has none or its kind names no probe.
 std::optional<PointSounding> readPointSounding(const IDBProject& project, const std::wstring& point);
 
 } // namespace kv

@@ -2,9 +2,8 @@
 
 #include "base/mexception.h"
 #include "constants/section_texts.h"
+#include "geology/row_texts.h"
 #include "platform/numbers.h"
-
-#include <QDate>
 
 #include <cmath>
 
@@ -37,14 +36,6 @@ stripEdges(const ColumnEntry& column, float from, float to, float verticalFactor
 SpacePoint markPoint(const ColumnEntry& column, float dx, const std::wstring& depthText, float verticalFactor)
 {
     return {column.x + dx, column.y - readFloatOr(depthText, 0) * verticalFactor, 0};
-}
-
-/// Day, month and year as the report's readers write them ("03.05.2019"), whatever the machine's
-/// locale, which on a bare system would name the month in English.
-std::wstring waterDateText(const WaterLevelValue& value)
-{
-    const int year = value.year < 2000 ? value.year + 2000 : value.year;
-    return QDate(year, value.month, value.day).toString(QStringLiteral("dd.MM.yyyy")).toStdWString();
 }
 
 /// One item a row of the column's borehole, in the table's order, under the column's key.

@@ -1,8 +1,18 @@
 #include "model/stores/db_igk_preset.h"
 
+#include "base/mexception.h"
+#include "constants/igk_columns.h"
+
 #include <algorithm>
 
 namespace kv {
+
+const IDBIgkPreset& requireIgkPresets(const IDBIgkPreset* store)
+{
+    if (!store)
+        throw MException(kNoIgkPresetStore);
+    return *store;
+}
 
 void DBIgkPreset::setPresetActive(const std::wstring& name, bool active)
 {

@@ -54,6 +54,10 @@ struct IDBIgkPreset
     virtual bool renamePreset(const std::wstring& oldName, const std::wstring& newName) = 0;
 };
 
+/// The store, or MException "Недоступна база настроек для ИГК!" when there is none: a damaged preset
+/// file leaves the program without one.
+const IDBIgkPreset& requireIgkPresets(const IDBIgkPreset* store);
+
 class DBIgkPreset final : public MObject, public IDBIgkPreset
 {
 public:

@@ -1,6 +1,7 @@
 #include "model/stores/igk_preset_file.h"
 
 #include "base/mexception.h"
+#include "constants/igk_columns.h"
 #include "model/stores/store_file.h"
 #include "platform/binary.h"
 #include "platform/files.h"
@@ -15,7 +16,6 @@ namespace {
 const std::wstring kMissingPresetFile =
     L"Нет файла установок ИГК.\nПроверьте правильность установки Kelvora!";
 const std::wstring kUnknownPresetReadError = L"Неизвестная ошибка при чтении файла настроек ИГК!";
-const std::wstring kNoPresetStore = L"Недоступна база настроек для ИГК!";
 const std::wstring kNotAPresetFile = L"Файл не является файлом настроек ИГК: ";
 const std::wstring kDamagedPresetFile = L"Файл настроек ИГК повреждён: ";
 
@@ -115,8 +115,7 @@ void writeIgkPresetFile(std::ostream& out, const IgkPresets& presets)
 IgkPresetFileWriter::IgkPresetFileWriter(const IDBIgkPreset* store, QString path)
     : store_(store), path_(std::move(path))
 {
-    if (!store_)
-        throw MException(kNoPresetStore);
+    requireIgkPresets(store_);
     if (!QFileInfo::exists(path_))
         throw MException(kMissingPresetFile);
 }

@@ -101,6 +101,15 @@ TEST(StaticReadings, APointsSoundingTakesTheKindAndTheRigOfItsKey)
         EXPECT_EQ(sounding->readings[0], c.expected);
     }
     EXPECT_FALSE(readPointSounding(project, L"10"));
+    // Another kind names no probe.
+    project.addSounding({L"11", 2, L"R", L"01.01.2019"}, {reading(L"1", L"4", L"3")});
+    EXPECT_FALSE(readPointSounding(project, L"11"));
+}
+
+TEST(StaticGraphSteps, LegendAnchorsStandBelowTheFrame)
+{
+    EXPECT_EQ(staticGraphLegendAnchors(PlaneRect(10, -50, 200, 67)),
+              (std::array{SpacePoint{20, -62, 0}, SpacePoint{200, -62, 0}}));
 }
 
 TEST(StaticGraphSteps, ValueStepIsTheFirstThatFitsTheWidth)
