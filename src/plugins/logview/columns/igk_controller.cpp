@@ -289,7 +289,9 @@ bool IgkController::hasBuildTarget() const
 {
     // With "Все" the whole list is built; the current column is not touched by it, so that the next
     // build without "Все" still finds the excavation that was chosen.
-    if (isAllColumns() && getProject() && !getProject()->getIgkColumns().empty())
+    if (!calc_)
+        return false; // no project open
+    if (isAllColumns() && !getProject()->getIgkColumns().empty())
         return true;
     return !getCurrentColumn().empty();
 }
@@ -305,7 +307,7 @@ void IgkController::buildColumns()
         const InputGate gate(nullptr);
         std::ofstream log;
         try {
-            if (!presets_ || !calc_)
+            if (!presets_)
                 throw MException(kNoIgkPresetStore);
             if (!presets_->hasActivePreset())
                 throw MException(kChooseIgkPresetMessage);
