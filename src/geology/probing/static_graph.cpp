@@ -2,6 +2,8 @@
 
 #include "constants/choices.h"
 #include "constants/static_probing.h"
+#include "platform/fonts/drawing_fonts.h"
+#include "platform/fonts/text_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,24 @@ constexpr float kArrowHalfWidth = 1;
 constexpr float kTickHalfLength = 1;
 constexpr float kTextHeight = 1.5f;
 constexpr float kSideAxisRise = 8.5f; // the side axis above the cone axis, within the axes' height
+// Sheets write the graph's texts 1.5 or 2 units high; the room they take is measured at the larger.
+constexpr float kRoomTextHeight = 2;
+constexpr float kTextGap = 1;
+/// A depth label stands this far above its mark, clear of the mark's grid line; a value label this
+/// far above its axis, clear of the ticks and the arrow head.
+constexpr float kDepthLabelRise = 0.5f;
+constexpr float kValueLabelRise = 1.5f;
+
+float textWidth(const std::wstring& text)
+{
+    return static_cast<float>(textAdvance(drawingFont(L"Times New Roman"), text, kRoomTextHeight));
+}
+
+/// What a value axis needs right of its last mark: the arrow and the caption.
+float roomAfterMarks(const std::wstring& caption)
+{
+    return kArrowLength + kTextGap + textWidth(caption) + kTextGap;
+}
 
 template <class Step>
 std::vector<float> stepsOf(const StepChoices<Step>& choices)
@@ -53,7 +73,7 @@ StaticGraphAxis valueAxis(SpacePoint start, float step, int marks, const std::ws
     for (int i = 0; i <= marks; ++i) {
         const float x = start.x + i * kStaticGraphMarkSpacing;
         const std::wstring text = markText(step * i);
-        axis.labels.push_back({text, {x - centringShift(text), start.y + 1, 0}});
+        axis.labels.push_back({text, {x - centringShift(text), start.y + kValueLabelRise, 0}});
         axis.ticks.push_back({{x, start.y - kTickHalfLength, 0}, {x, start.y + kTickHalfLength, 0}});
     }
     axis.end = {start.x + marks * kStaticGraphMarkSpacing + kArrowLength, start.y, 0};
@@ -64,8 +84,8 @@ StaticGraphAxis valueAxis(SpacePoint start, float step, int marks, const std::ws
     return axis;
 }
 
-/// The depth axis from the mouth down to the mark at or below `lastDepth`, or to the last mark within
-/// the frame when that lies deeper.
+/// The depth axis from the mouth down to the mark at or below `lastDepth`, or to the last mark that
+/// leaves room for the arrow within the frame when that lies deeper.
 StaticGraphAxis depthAxis(SpacePoint mouth, float factor, float lastDepth, float bottomY)
 {
     StaticGraphAxis axis;
@@ -78,13 +98,14 @@ StaticGraphAxis depthAxis(SpacePoint mouth, float factor, float lastDepth, float
             break;
         }
     const float spacing = axis.step * factor;
-    const int fitting = static_cast<int>(std::floor((mouth.y - bottomY) / spacing + kGeometryTolerance));
+    const int fitting =
+        static_cast<int>(std::floor((mouth.y - bottomY - kArrowLength) / spacing + kGeometryTolerance));
     const int marks = std::max(0, std::min(markCount(lastDepth, axis.step), fitting));
     axis.maximum = axis.step * marks;
     for (int i = 1; i <= marks; ++i) {
         const float y = mouth.y - i * spacing;
         const std::wstring text = markText(axis.step * i);
-        axis.labels.push_back({text, {mouth.x + 3 - centringShift(text), y - kTextHeight / 2, 0}});
+        axis.labels.push_back({text, {mouth.x + 3 - centringShift(text), y + kDepthLabelRise, 0}});
         axis.ticks.push_back({{mouth.x - kTickHalfLength, y, 0}, {mouth.x + kTickHalfLength, y, 0}});
     }
     const float tipY = std::max(bottomY, mouth.y - marks * spacing - kArrowLength);
@@ -173,13 +194,16 @@ StaticGraph buildStaticGraph(const StaticGraphInput& input)
     const float lastDepth = input.readings.empty() ? 0 : input.readings.back().depth;
 
     StaticGraph graph;
-    const float coneStep = chooseValueStep(stepsOf(kStepChoices1To10), maxCone, frame.getWidth(),
+    const std::wstring& sideCaption = sideAxisCaption(input.type);
+    const float coneStep = chooseValueStep(stepsOf(kStepChoices1To10), maxCone,
+                                           frame.getWidth() - roomAfterMarks(kConeResistanceAxisCaption),
                                            kStepChoices1To10.at(3).second);
-    const float sideStep = chooseValueStep(stepsOf(kStepChoices1To100), maxSide, frame.getWidth(),
-                                           kStepChoices1To100.at(5).second);
+    const float sideStep =
+        chooseValueStep(stepsOf(kStepChoices1To100), maxSide, frame.getWidth() - roomAfterMarks(sideCaption),
+                        kStepChoices1To100.at(5).second);
     graph.coneAxis = valueAxis(mouth, coneStep, markCount(maxCone, coneStep), kConeResistanceAxisCaption);
-    graph.sideAxis = valueAxis({mouth.x, mouth.y + kSideAxisRise, 0}, sideStep, markCount(maxSide, sideStep),
-                               sideAxisCaption(input.type));
+    graph.sideAxis =
+        valueAxis({mouth.x, mouth.y + kSideAxisRise, 0}, sideStep, markCount(maxSide, sideStep), sideCaption);
     graph.depthFactor = chooseDepthFactor(lastDepth, mouth.y - bottomY, input.verticalFactor);
     graph.depthAxis = depthAxis(mouth, graph.depthFactor, lastDepth, bottomY);
 
@@ -202,8 +226,9 @@ StaticGraph buildStaticGraph(const StaticGraphInput& input)
         const float y = mouth.y - layer.bottom * graph.depthFactor;
         if (y < bottomY - kGeometryTolerance)
             continue;
+        // The label ends inside the frame's right edge.
         graph.markers.push_back({layer.ige,
-                                 {right - 2 * centringShift(layer.ige), y + 0.5f, 0},
+                                 {right - kTextGap - textWidth(layer.ige), y + 0.5f, 0},
                                  {{mouth.x, y, 0}, {right, y, 0}}});
     }
 
@@ -223,6 +248,39 @@ std::array<SpacePoint, 2> staticGraphLegendAnchors(const PlaneRect& frame)
     const float y = frame.getY() - kStaticGraphLegendDrop;
     return {SpacePoint{frame.getX() + 0.05f * frame.getWidth(), y, 0},
             SpacePoint{frame.getX() + 0.95f * frame.getWidth(), y, 0}};
+}
+
+void moveStaticGraph(StaticGraph& graph, float dx, float dy)
+{
+    const auto move = [&](SpacePoint& p) {
+        p.x += dx;
+        p.y += dy;
+    };
+    const auto moveLine = [&](StaticGraphLine& line) {
+        move(line.from);
+        move(line.to);
+    };
+    for (StaticGraphAxis* axis : {&graph.coneAxis, &graph.sideAxis, &graph.depthAxis}) {
+        move(axis->start);
+        move(axis->end);
+        move(axis->anchor);
+        for (SpacePoint& p : axis->markPoints)
+            move(p);
+        for (StaticGraphLabel& label : axis->labels)
+            move(label.point);
+        for (StaticGraphLine& tick : axis->ticks)
+            moveLine(tick);
+    }
+    for (StaticGraphLine& line : graph.grid)
+        moveLine(line);
+    for (StaticGraphMarker& marker : graph.markers) {
+        move(marker.labelPoint);
+        moveLine(marker.line);
+    }
+    for (StaticGraphCurve* curve : {&graph.coneCurve, &graph.sideCurve})
+        for (std::vector<SpacePoint>& piece : *curve)
+            for (SpacePoint& p : piece)
+                move(p);
 }
 
 } // namespace kv

@@ -9,7 +9,8 @@
 
 namespace kv {
 
-/// A text of the graph and the point it is written at, 1.5 units high.
+/// A text of the graph and the left end of its base line. Sheets write these texts 1.5 or 2 units
+/// high; the graph leaves them room for 2.
 struct StaticGraphLabel
 {
     std::wstring text;
@@ -37,6 +38,7 @@ struct StaticGraphAxis
     std::vector<StaticGraphLine> ticks;
     float step = 0;    // value (or metres) between two marks
     float maximum = 0; // the value of the last mark
+    friend bool operator==(const StaticGraphAxis&, const StaticGraphAxis&) = default;
 };
 
 /// A line across the graph at the bottom of a layer, labelled with the layer's IGE.
@@ -45,6 +47,7 @@ struct StaticGraphMarker
     std::wstring text;
     SpacePoint labelPoint;
     StaticGraphLine line;
+    friend bool operator==(const StaticGraphMarker&, const StaticGraphMarker&) = default;
 };
 
 /// The bottom of a logged layer, in metres below the mouth.
@@ -68,6 +71,7 @@ struct StaticGraph
     std::vector<StaticGraphMarker> markers;
     StaticGraphCurve coneCurve;
     StaticGraphCurve sideCurve;
+    friend bool operator==(const StaticGraph&, const StaticGraph&) = default;
 };
 
 /// What a graph is calculated from. The frame is in drawing units with y upwards; its top holds the
@@ -92,6 +96,8 @@ float chooseValueStep(const std::vector<float>& steps, float maximum, float widt
 float chooseDepthFactor(float lastDepth, float room, float verticalFactor);
 
 StaticGraph buildStaticGraph(const StaticGraphInput& input);
+/// Moves every point of the graph by (dx, dy).
+void moveStaticGraph(StaticGraph& graph, float dx, float dy);
 
 /// Below the frame, the legend stands between these two points: at 5 % and 95 % of its width,
 /// `kStaticGraphLegendDrop` below its lower edge.

@@ -176,7 +176,9 @@ namespace {
 constexpr float kLastGraphWidth = 300;
 constexpr float kGraphExtraHeight = 100;
 constexpr float kGraphTitleHeight = 17;
-constexpr float kGraphGap = 10;
+/// The graph stands this far right of the column's strip, clear of the depth and elevation texts of
+/// the layers, the water levels' elevations and the samples' numbers written beside the column.
+constexpr float kGraphGap = 20;
 
 float graphWidth(float space, int widthSetting)
 {
@@ -198,6 +200,14 @@ bool graphGrows(float logDepth, float soundingDepth)
            (difference > 0.1f && difference <= 1.5f);
 }
 
+std::vector<StaticGraphLayer> graphLayers(const BoreholeLogs& logs, const std::wstring& borehole)
+{
+    std::vector<StaticGraphLayer> layers;
+    for (const LogLayer& layer : logs.layers(borehole))
+        layers.push_back({layer.ige, layer.depth});
+    return layers;
+}
+
 } // namespace
 
 StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
@@ -215,10 +225,13 @@ StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const Bo
         if (graphGrows(logDepth, sounding->depth))
             height += kGraphExtraHeight;
         const float x = column.x + kCellLeft + kGraphGap;
+        const PlaneRect frame(x, column.y - height, graphWidth(space, widthSetting),
+                              height + kGraphTitleHeight);
         graphs.emplace(column.column,
-                       StaticGraphPlacement{sounding->kind,
-                                            PlaneRect(x, column.y - height, graphWidth(space, widthSetting),
-                                                      height + kGraphTitleHeight)});
+                       StaticGraphPlacement{
+                           sounding->kind, frame,
+                           buildStaticGraph({frame, verticalFactor, probeTypeOfKind(sounding->kind),
+                                             sounding->readings, graphLayers(logs, column.column.name)})});
     }
     return graphs;
 }

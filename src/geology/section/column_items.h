@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geology/probing/static_graph.h"
 #include "geology/section/borehole_logs.h"
 #include "geology/section/column_positions.h"
 #include "geology/section/ruler.h"
@@ -117,25 +118,31 @@ SampleMarks buildSampleMarks(const std::vector<ColumnEntry>& columns, const Samp
 /// A point's static-probing sounding as its graph needs it.
 struct SoundingInfo
 {
-    int kind = 0;    // the sounding kind found, 0 tried before 1
+    int kind = 0;    // the sounding kind found, 0 tried before 1; it gives the probe type
     float depth = 0; // the depth of its last reading
+    std::vector<StaticReading> readings;
 };
 /// The sounding of a point; none when it has no sounding of kind 0 or 1.
 using SoundingLookup = std::function<std::optional<SoundingInfo>(const std::wstring& point)>;
 
-/// Where a static-probing graph stands beside its column: its frame in drawing units.
+/// A static-probing graph beside its column: its frame in drawing units, the mouth 17 below the
+/// frame's top, and the graph of the sounding laid into it.
 struct StaticGraphPlacement
 {
     int soundingKind = 0;
     PlaneRect frame;
+    StaticGraph graph;
     friend bool operator==(const StaticGraphPlacement&, const StaticGraphPlacement&) = default;
 };
 using StaticGraphs = std::map<BoreholeRef, StaticGraphPlacement, BoreholeRefLess>;
 
-/// The frames of the graphs of every column whose point has a sounding. A graph takes the space to
+/// The frames of the graphs of every column whose point has a sounding, each 20 units right of
+/// the left side of its column's strip, clear of the texts beside the column. A graph takes the space to
 /// the next column (300 units after the last one): a third of it for `widthSetting` 0, half for 1,
 /// all of it otherwise. It reaches as deep as the log or the sounding, 100 units further where the
-/// two depths are close or the sounding goes deeper.
+/// two depths are close or the sounding goes deeper. The graph shows the readings and a marker at
+/// each layer bottom of the log, with `verticalFactor` as its depth scale where the automatic one
+/// would leave the sounding's end below the frame.
 StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
                                const SoundingLookup& soundings, int widthSetting, float verticalFactor);
 

@@ -17,11 +17,14 @@ const std::wstring kEmptySectionMessage = L"Список скважин для �
 
 SoundingLookup projectSoundings(IDBProject& project)
 {
-    return [controller =
-                DBProjectController(&project)](const std::wstring& point) -> std::optional<SoundingInfo> {
+    return [&project, controller = DBProjectController(&project)](
+               const std::wstring& point) -> std::optional<SoundingInfo> {
         for (int kind : {0, 1})
-            if (controller.hasSounding({point, kind, L"", L"01.01.2019"}))
-                return SoundingInfo{kind, controller.getLastProbeValue(point, kind)};
+            if (controller.hasSounding({point, kind, L"", L"01.01.2019"})) {
+                std::optional<PointSounding> sounding = readPointSounding(project, point);
+                return SoundingInfo{kind, controller.getLastProbeValue(point, kind),
+                                    sounding ? std::move(sounding->readings) : std::vector<StaticReading>{}};
+            }
         return std::nullopt;
     };
 }

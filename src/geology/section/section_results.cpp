@@ -87,8 +87,10 @@ void lowerResult(SectionCalcResult& result, float dy)
     lowerStrips(result.consistencyCells, dy);
     for (auto& [column, position] : result.positions)
         position.y -= dy;
-    for (auto& [column, graph] : result.staticGraphs)
+    for (auto& [column, graph] : result.staticGraphs) {
         graph.frame.origin.y -= dy;
+        moveStaticGraph(graph.graph, 0, -dy);
+    }
     lowerMarks(result.waterMarks, dy);
     lowerMarks(result.sampleMarks, dy);
     lowerMarks(result.skeletonMarks, dy);

@@ -2,6 +2,8 @@
 #include "constants/static_probing.h"
 #include "geology/probing/static_graph.h"
 #include "model/project/db_project.h"
+#include "platform/fonts/drawing_fonts.h"
+#include "platform/fonts/text_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -132,10 +134,10 @@ TEST(StaticGraphSteps, DepthFactorFallsBackToTheDrawingsFactor)
     EXPECT_EQ(chooseDepthFactor(5, 24, 3), 3);
 }
 
-// Frame 60 wide, its mouth 100 above its lower edge; qc up to 3 MPa and f up to 120 kPa, 8 m deep.
+// Frame 75 wide, its mouth 100 above its lower edge; qc up to 3 MPa and f up to 120 kPa, 8 m deep.
 StaticGraphInput typicalSounding()
 {
-    return {PlaneRect(100, 0, 60, 117),
+    return {PlaneRect(100, 0, 75, 117),
             2,
             ProbeType::II,
             {{0, 0.5f, 10}, {4, 2.3f, 45}, {8, 3, 120}},
@@ -152,17 +154,17 @@ TEST(StaticGraph, AxesEndAtTheirGreatestValuesRoundedUp)
     EXPECT_EQ(g.coneAxis.caption, L"qc, МПа");
     ASSERT_EQ(g.coneAxis.labels.size(), 4u);
     EXPECT_EQ(g.coneAxis.labels[0].text, L"0");
-    expectPoint(g.coneAxis.labels[0].point, 99.5f, 101);
+    expectPoint(g.coneAxis.labels[0].point, 99.5f, 101.5f);
     ASSERT_EQ(g.coneAxis.markPoints.size(), 3u);
     expectPoint(g.coneAxis.markPoints[0], 133, 100);
 
-    EXPECT_EQ(g.sideAxis.step, 20); // 6 marks of 20 fill the 60 units
+    EXPECT_EQ(g.sideAxis.step, 20); // 6 marks of 20, the arrow and the caption fill the 75 units
     EXPECT_EQ(g.sideAxis.maximum, 120);
     expectPoint(g.sideAxis.start, 100, 108.5f);
     EXPECT_EQ(g.sideAxis.caption, L"f, kПа");
     ASSERT_EQ(g.sideAxis.labels.size(), 7u);
     EXPECT_EQ(g.sideAxis.labels.back().text, L"120");
-    expectPoint(g.sideAxis.labels.back().point, 158, 109.5f); // three characters: centred 2 to the left
+    expectPoint(g.sideAxis.labels.back().point, 158, 110); // three characters: centred 2 to the left
     ASSERT_EQ(g.sideAxis.ticks.size(), 7u);
     expectPoint(g.sideAxis.ticks[1].from, 110, 107.5f);
     expectPoint(g.sideAxis.ticks[1].to, 110, 109.5f);
@@ -199,8 +201,69 @@ TEST(StaticGraph, CurvesGridAndMarkersStandAtTheirDepths)
     ASSERT_EQ(g.markers.size(), 1u); // the second layer ends below the frame
     EXPECT_EQ(g.markers[0].text, L"1");
     expectPoint(g.markers[0].line.from, 100, 70);
-    expectPoint(g.markers[0].line.to, 160, 70);
-    expectPoint(g.markers[0].labelPoint, 159, 70.5f);
+    expectPoint(g.markers[0].line.to, 175, 70);
+    EXPECT_NEAR(g.markers[0].labelPoint.y, 70.5f, kTol);
+}
+
+/// The width of a graph text at the larger of the heights the sheets write.
+float textWidth(const std::wstring& text)
+{
+    return static_cast<float>(textAdvance(drawingFont(L"Times New Roman"), text, 2));
+}
+
+// Texts stand clear of the lines: value labels above the ticks and arrow heads, captions and
+// layer labels inside the frame, depth labels between their mark's grid line and the next, and
+// the depth arrow with its caption below the last depth label.
+TEST(StaticGraph, TextsKeepClearOfLinesAndOfTheFramesEdge)
+{
+    struct Case
+    {
+        PlaneRect frame;
+        ProbeType type;
+    };
+    const std::vector<StaticReading> readings{{0, 0.5f, 10}, {4, 9.5f, 45}, {9.5f, 3, 118}};
+    for (const Case& c :
+         {Case{PlaneRect(0, 0, 40, 67), ProbeType::I}, Case{PlaneRect(0, 0, 60, 117), ProbeType::II},
+          Case{PlaneRect(0, -80, 200, 197), ProbeType::I}}) {
+        SCOPED_TRACE(c.frame.getWidth());
+        const StaticGraph g = buildStaticGraph({c.frame, 5, c.type, readings, {{L"ИГЭ-12а", 2}, {L"3", 7}}});
+        const float right = c.frame.getX() + c.frame.getWidth();
+        for (const StaticGraphAxis* axis : {&g.coneAxis, &g.sideAxis}) {
+            EXPECT_LE(axis->anchor.x + textWidth(axis->caption), right) << "the caption stays inside";
+            for (const StaticGraphLabel& label : axis->labels)
+                EXPECT_GT(label.point.y, axis->markPoints[1].y) << "above ticks and arrow head";
+        }
+        for (const StaticGraphMarker& marker : g.markers)
+            EXPECT_LE(marker.labelPoint.x + textWidth(marker.text), right);
+        const float spacing = g.depthAxis.step * g.depthFactor;
+        ASSERT_FALSE(g.depthAxis.labels.empty());
+        for (std::size_t i = 0; i < g.depthAxis.labels.size(); ++i) {
+            const float mark = g.depthAxis.ticks[i].from.y;
+            EXPECT_GT(g.depthAxis.labels[i].point.y, mark);
+            EXPECT_LT(g.depthAxis.labels[i].point.y + 2, mark + spacing);
+        }
+        EXPECT_GE(g.depthAxis.end.y, c.frame.getY());
+        EXPECT_LT(g.depthAxis.anchor.y + 2, g.depthAxis.labels.back().point.y)
+            << "the caption below the last label";
+        EXPECT_LE(g.depthAxis.markPoints[1].y, g.depthAxis.ticks.back().from.y)
+            << "the arrow below the last tick";
+    }
+}
+
+TEST(StaticGraph, MovingAGraphMovesEveryPoint)
+{
+    StaticGraph g = buildStaticGraph(typicalSounding());
+    const StaticGraph before = g;
+    moveStaticGraph(g, 3, -5);
+    expectPoint(g.depthAxis.markPoints[2], before.depthAxis.markPoints[2].x + 3,
+                before.depthAxis.markPoints[2].y - 5);
+    expectPoint(g.sideAxis.labels[4].point, before.sideAxis.labels[4].point.x + 3,
+                before.sideAxis.labels[4].point.y - 5);
+    expectPoint(g.coneAxis.ticks[2].to, before.coneAxis.ticks[2].to.x + 3, before.coneAxis.ticks[2].to.y - 5);
+    expectPoint(g.grid.back().from, before.grid.back().from.x + 3, before.grid.back().from.y - 5);
+    expectPoint(g.markers[0].labelPoint, before.markers[0].labelPoint.x + 3,
+                before.markers[0].labelPoint.y - 5);
+    expectPoint(g.sideCurve[0][2], before.sideCurve[0][2].x + 3, before.sideCurve[0][2].y - 5);
 }
 
 TEST(StaticGraph, ProbeTypeOneCaptionsItsSideAxisQs)

@@ -185,11 +185,11 @@ TEST_P(StaticGraphTest, GraphsReachTheDeeperEndAndGrowWhereTheEndsAreClose)
     logs.add(L"1", 100, {{L"a", 5}});
     const std::vector<ColumnEntry> columns = {{{L"1", 1}, 10, 50}};
     const auto sounding = [&](const std::wstring&) {
-        return std::optional(SoundingInfo{1, GetParam().soundingDepth});
+        return std::optional(SoundingInfo{1, GetParam().soundingDepth, {}});
     };
     const StaticGraphPlacement graph = placeStaticGraphs(columns, logs, sounding, 2, 2).at({L"1", 1});
     EXPECT_EQ(graph.soundingKind, 1);
-    EXPECT_FLOAT_EQ(graph.frame.origin.x, 120.5f);
+    EXPECT_FLOAT_EQ(graph.frame.origin.x, 130.5f);
     EXPECT_FLOAT_EQ(graph.frame.origin.y, 50 - GetParam().height);
     EXPECT_FLOAT_EQ(graph.frame.size.y, GetParam().height + 17);
 }
@@ -197,6 +197,25 @@ TEST_P(StaticGraphTest, GraphsReachTheDeeperEndAndGrowWhereTheEndsAreClose)
 INSTANTIATE_TEST_SUITE_P(ColumnItemsTest, StaticGraphTest,
                          testing::Values(GraphCase{5.5f, 111}, GraphCase{8, 116}, GraphCase{5, 110},
                                          GraphCase{4.5f, 110}, GraphCase{4.95f, 10}, GraphCase{2, 10}));
+
+// The graph is laid into the frame: its mouth at the column's, a marker at each layer bottom of the
+// log, the side axis of the probe type of the sounding's kind, the curves through the readings.
+TEST(ColumnItemsTest, AGraphShowsTheReadingsAndTheLogsLayers)
+{
+    TableBoreholeLogs logs;
+    logs.add(L"1", 100, {{L"a", 2}, {L"b", 5}});
+    const std::vector<ColumnEntry> columns = {{{L"1", 1}, 10, 50}};
+    const std::vector<StaticReading> readings{{0, 1, 5}, {4, 2, 15}};
+    const auto sounding = [&](const std::wstring&) { return std::optional(SoundingInfo{0, 4, readings}); };
+    const StaticGraphPlacement placement = placeStaticGraphs(columns, logs, sounding, 2, 10).at({L"1", 1});
+    EXPECT_EQ(placement.graph,
+              buildStaticGraph({placement.frame, 10, ProbeType::I, readings, {{L"a", 2}, {L"b", 5}}}));
+    EXPECT_EQ(placement.graph.sideAxis.caption, L"Qs, kH");
+    ASSERT_EQ(placement.graph.markers.size(), 2u);
+    EXPECT_FLOAT_EQ(placement.graph.markers[1].line.from.y, 50 - 5 * placement.graph.depthFactor);
+    EXPECT_FLOAT_EQ(placement.graph.coneCurve.at(0).at(0).x, 130.5f + 1 / placement.graph.coneAxis.step * 10);
+    EXPECT_FLOAT_EQ(placement.graph.coneCurve.at(0).at(0).y, 50);
+}
 
 TEST(ColumnItemsTest, GraphsTakeTheirShareOfTheSpaceToTheNextColumn)
 {
@@ -206,7 +225,7 @@ TEST(ColumnItemsTest, GraphsTakeTheirShareOfTheSpaceToTheNextColumn)
     const std::vector<ColumnEntry> columns = {
         {{L"1", 4, true}, 0, 50}, {{L"1", 1}, 12, 50}, {{L"2", 1}, 42, 50}};
     const auto withSounding = [](const std::wstring& point) {
-        return point == L"1" ? std::optional(SoundingInfo{0, 3}) : std::nullopt;
+        return point == L"1" ? std::optional(SoundingInfo{0, 3, {}}) : std::nullopt;
     };
     for (const auto& [setting, widths] :
          std::vector<std::pair<int, std::pair<float, float>>>{{0, {4, 10}}, {1, {6, 15}}, {2, {12, 30}}}) {
@@ -215,7 +234,7 @@ TEST(ColumnItemsTest, GraphsTakeTheirShareOfTheSpaceToTheNextColumn)
         EXPECT_FLOAT_EQ(graphs.at({L"1", 4, true}).frame.size.x, widths.first);
         EXPECT_FLOAT_EQ(graphs.at({L"1", 1}).frame.size.x, widths.second);
     }
-    const auto everywhere = [](const std::wstring&) { return std::optional(SoundingInfo{0, 3}); };
+    const auto everywhere = [](const std::wstring&) { return std::optional(SoundingInfo{0, 3, {}}); };
     EXPECT_FLOAT_EQ(placeStaticGraphs(columns, logs, everywhere, 2, 1).at({L"2", 1}).frame.size.x, 300);
 }
 

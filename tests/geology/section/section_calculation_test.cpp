@@ -57,6 +57,10 @@ struct SectionFixture : testing::Test
         source.samples = &samples;
         source.scales = {3, 3}; // 1 unit a metre
         source.skeletonSection = skeleton;
+        source.staticGraphSection = true;
+        source.soundings = [](const std::wstring& point) {
+            return point == L"1" ? std::optional(SoundingInfo{1, 4, {{0, 1, 10}, {4, 3, 30}}}) : std::nullopt;
+        };
         return SectionCalculation(logs, source, dispatcher);
     }
 };
@@ -147,6 +151,11 @@ TEST_F(SectionFixture, LoweringMovesTheRulerBottomToZeroAndEverythingWithIt)
     EXPECT_FLOAT_EQ(body.contour[2].y, unlowered.contour[2].y - dy);
     EXPECT_FLOAT_EQ(body.pair.left.end.y, unlowered.pair.left.end.y - dy);
     EXPECT_FLOAT_EQ(body.anchor.y, unlowered.anchor.y - dy);
+    const StaticGraphPlacement& graph = after.staticGraphs.at(first);
+    const StaticGraphPlacement& unmoved = before.staticGraphs.at(first);
+    EXPECT_FLOAT_EQ(graph.frame.getY(), unmoved.frame.getY() - dy);
+    EXPECT_FLOAT_EQ(graph.graph.coneCurve.at(0).back().y, unmoved.graph.coneCurve.at(0).back().y - dy);
+    EXPECT_FLOAT_EQ(graph.graph.markers.at(1).line.to.y, unmoved.graph.markers.at(1).line.to.y - dy);
     // The ruler still converts: the mouth of borehole 1 lies at its elevation.
     EXPECT_NEAR(calc.getElevationAt(after.ruler.marks, after.positions.at(first).y), 100.4f, 1e-4);
 }

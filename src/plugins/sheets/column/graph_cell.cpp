@@ -9,7 +9,7 @@ namespace kv {
 
 void writeStaticGraphCell(ColumnSheet& sheet, const IgkStaticGraphCell& cell)
 {
-    const GraphColours colours = graphColours(sheet.settings(), kIsColorGraphIgk, kIgkGraphColours);
+    const GraphColours colours = graphColours(sheet.input.settings, kIsColorGraphIgk, kIgkGraphColours);
     const GraphLegend legend =
         buildGraphLegend(cell.anchors, cell.probe, sheet.language, colours, sheet.input.glyphMetrics);
     const GraphPen pen{{}, {}, kGraphLegendTextHeight, sheet.settings().get(kGridGraphIgk), colours};

@@ -46,12 +46,15 @@ void writeCurve(CADWriteController& cad, const StaticGraphCurve& curve, const Sp
 
 } // namespace
 
-GraphColours graphColours(const ISettings& settings, const Setting<bool>& coloured,
+GraphColours graphColours(const ISettings* settings, const Setting<bool>& coloured,
                           const GraphColourSettings& colours)
 {
-    if (!settings.get(coloured))
+    const auto value = [settings](const auto& key) {
+        return settings ? settings->get(key) : key.defaultValue;
+    };
+    if (!value(coloured))
         return {kNoColour, kGrey};
-    return {colourOf(settings.get(colours.forehead)), colourOf(settings.get(colours.side))};
+    return {colourOf(value(colours.forehead)), colourOf(value(colours.side))};
 }
 
 void drawGraphAxes(CADWriteController& cad, const StaticGraph& graph, const GraphPen& pen)

@@ -21,7 +21,8 @@ struct GraphColours
 
 /// The colours of a sheet's mode: those of its settings when its colour switch is on, else no colour
 /// of its own for the cone curve and grey for the side curve, so that the two stay apart in print.
-GraphColours graphColours(const ISettings& settings, const Setting<bool>& coloured,
+/// Without settings, the keys' defaults.
+GraphColours graphColours(const ISettings* settings, const Setting<bool>& coloured,
                           const GraphColourSettings& colours);
 
 /// How a sheet writes a graph. An empty layer name puts the entity on no layer of its own.

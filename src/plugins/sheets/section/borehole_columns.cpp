@@ -172,14 +172,8 @@ void writeWaterLevels(SectionSheet& sheet, const SectionCalcResult& result)
 
 void writeStaticGraphs(SectionSheet& sheet, const SectionCalcResult& result)
 {
-    for (const auto& [column, placement] : result.staticGraphs) {
-        const auto mouth = result.positions.find(column);
-        const float mouthY = mouth == result.positions.end() ? placement.frame.getY() : mouth->second.y;
-        const StaticGraphDrawing graph = graphOfPlacement(placement, mouthY, result.ruler);
-        sheet.cad.addRectangle(graph.frame, sheet.layers().linesLayer());
-        drawGraphAxes(sheet, graph.axes);
-        writeGraphCurves(sheet, graph.curves);
-    }
+    for (const auto& [column, placement] : result.staticGraphs)
+        writeSectionGraph(sheet, placement.graph);
 }
 
 } // namespace kv

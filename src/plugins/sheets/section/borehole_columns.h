@@ -21,8 +21,7 @@ void writeSampleMarks(SectionSheet& sheet, const std::vector<SectionPointRef>& b
 void writeSampleMark(SectionSheet& sheet, SampleKind kind, int number, const SpacePoint& point);
 /// The ground-water marks, dates and the water line from left to right.
 void writeWaterLevels(SectionSheet& sheet, const SectionCalcResult& result);
-/// The static-probing graphs beside their columns, as far as the calculation gives them: each
-/// graph's frame and depth axis (see `graphOfPlacement`).
+/// The static-probing graph beside each column whose point has a sounding (`writeSectionGraph`).
 void writeStaticGraphs(SectionSheet& sheet, const SectionCalcResult& result);
 
 } // namespace kv

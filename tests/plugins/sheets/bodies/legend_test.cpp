@@ -69,7 +69,7 @@ TEST_F(LegendDrawing, TheLegendStandsRightOfTheLastBoreholeOrItsGraph)
     for (const auto& c : cases) {
         result.staticGraphs.clear();
         for (const auto& [name, frame] : c.graphs)
-            result.staticGraphs[{name, 1, false}] = {0, frame};
+            result.staticGraphs[{name, 1, false}] = {0, frame, {}};
         SheetBox box;
         const QJsonObject drawing =
             draw([&](SectionSheet& sheet) { box = writeLegend(sheet, boreholes, result); });

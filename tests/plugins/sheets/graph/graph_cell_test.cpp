@@ -45,7 +45,7 @@ QJsonArray curvePoints(const std::vector<StaticReading>& readings, const StaticG
 
 // A column 10 m deep with colours off: the outline reaches down round the legend, the curves run
 // through the readings, the side curve and its box are grey, and the legend's underline stays out.
-TEST_F(ColumnGraphDrawing, AGraphCellWritesOutlineGraphAndLegend)
+TEST_F(GraphDrawing, AGraphCellWritesOutlineGraphAndLegend)
 {
     const std::vector<StaticReading> readings = sampleReadings(9.5f);
     const Ref<IgkStaticGraphCell> cell =
@@ -127,7 +127,7 @@ struct LegendCase
 
 // The legend speaks the report language and names the probe's side resistance; with colours on,
 // each box and its curve take the configured colour.
-TEST_F(ColumnGraphDrawing, TheLegendFollowsLanguageProbeAndColours)
+TEST_F(GraphDrawing, TheLegendFollowsLanguageProbeAndColours)
 {
     graphSettings.colours[kStaticGraphColorForeheadIgkColor.key] = QColor(0, 128, 0);
     graphSettings.colours[kStaticGraphColorSideIgkColor.key] = QColor(255, 0, 255);
@@ -177,7 +177,7 @@ TEST_F(ColumnGraphDrawing, TheLegendFollowsLanguageProbeAndColours)
 }
 
 // The grid takes the line type of the setting: 0 dashed, 4 continuous, any other dotted.
-TEST_F(ColumnGraphDrawing, TheGridTakesTheLineTypeOfTheSetting)
+TEST_F(GraphDrawing, TheGridTakesTheLineTypeOfTheSetting)
 {
     const Ref<IgkStaticGraphCell> cell = graphCell(ProbeType::I, sampleReadings(4), 5);
     const QSet<QString> dashed{"DASHEDX2", QStringLiteral("штриховаяX2")};

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 
 namespace kv::test {
 
@@ -52,8 +53,9 @@ inline Ref<IgkStaticGraphCell> graphCell(ProbeType probe, std::vector<StaticRead
         probe, graph);
 }
 
-/// Draws column cells through the real CAD writer into the program's own CAD host.
-struct ColumnGraphDrawing : SheetDrawing
+/// Draws section and column sheets through the real CAD writer into the program's own CAD host,
+/// both over `graphSettings`.
+struct GraphDrawing : SheetDrawing
 {
     GraphSettings graphSettings;
     ColumnDrawingInput columnInput;
@@ -61,6 +63,7 @@ struct ColumnGraphDrawing : SheetDrawing
     void SetUp() override
     {
         SheetDrawing::SetUp();
+        input.settings = &graphSettings;
         columnInput.settings = &graphSettings;
         columnInput.project = project.get();
     }
@@ -81,20 +84,20 @@ struct ColumnGraphDrawing : SheetDrawing
             writer.saveAs(target);
             writer.quit();
         }
-        lastDrawing = QString::fromStdWString(target);
-        return readEntities(lastDrawing);
+        return readEntities(QString::fromStdWString(target));
     }
 
-    /// Copies the last drawing beside the screenshots, to look at.
+    /// Copies the drawing written last beside the screenshots, to look at.
     void keepLastDrawing(const QString& name) const
     {
+        const QFileInfoList drawings =
+            QDir(folder.path()).entryInfoList({QStringLiteral("*.dxf")}, QDir::Files, QDir::Time);
+        ASSERT_FALSE(drawings.isEmpty());
         QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
         const QString kept = QStringLiteral(KV_SCREENSHOT_DIR "/") + name;
         QFile::remove(kept);
-        QFile::copy(lastDrawing, kept);
+        QFile::copy(drawings.first().filePath(), kept);
     }
-
-    QString lastDrawing;
 };
 
 } // namespace kv::test

@@ -241,7 +241,10 @@ TEST_F(SheetDrawing, WithOneLayerEverythingGoesToTheCurrentLayer)
     result.skeletonMarks[{L"1", 1}] = {{L"ИГЭ-1", {100.5f, 70, 0}}};
     result.waterMarks[{L"1", 1}] = {{L"2", L"01.06.2025", {80, 80, 0}}};
     result.sampleMarks[{L"1", 1}] = {{nullptr, SampleKind::Bulk, L"1", {108, 90, 0}}};
-    result.staticGraphs[{L"1", 1}] = {0, PlaneRect(110.5f, 60, 50, 57)};
+    const PlaneRect graphFrame(110.5f, 60, 50, 57);
+    result.staticGraphs[{L"1", 1}] = {
+        0, graphFrame,
+        buildStaticGraph({graphFrame, 10, ProbeType::I, {{0, 1, 10}, {3, 2, 20}}, {{L"1", 3}}})};
     const std::vector<SectionPointRef> boreholes{{L"1", 1}};
     const QJsonArray entities = draw([&](SectionSheet& sheet) {
         writeColumnBoxes(sheet, result);
@@ -256,8 +259,9 @@ TEST_F(SheetDrawing, WithOneLayerEverythingGoesToTheCurrentLayer)
         EXPECT_EQ(entity["layer"].toString(), QStringLiteral("0")) << entity["type"].toString().toStdString();
         types.insert(entity["type"].toString());
     }
-    // The boxes, texts, water marks, the filled circle's hatch and the graph's frame all came.
-    EXPECT_TRUE(types.contains(QSet<QString>{"POLYLINE", "TEXT", "MTEXT", "LINE", "SOLID", "HATCH"}));
+    // The boxes, texts, water marks, the filled circle's hatch and the graph's curves all came.
+    EXPECT_TRUE(
+        types.contains(QSet<QString>{"POLYLINE", "LWPOLYLINE", "TEXT", "MTEXT", "LINE", "SOLID", "HATCH"}));
 }
 
 } // namespace

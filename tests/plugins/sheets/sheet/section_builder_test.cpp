@@ -145,6 +145,29 @@ TEST_F(SectionWrite, ASectionIsDrawnOnItsSheetWithTheCornerAtTheOrigin)
     EXPECT_FALSE(progress.shown);
 }
 
+// A sounding of the middle borehole puts its graph between it and the next one, inside the sheet.
+TEST_F(SectionWrite, ASoundingDrawsItsGraphOnTheSheet)
+{
+    IDBProject& project = site.project();
+    SoundingReadings readings;
+    for (int i = 0; i <= 14; ++i)
+        readings.push_back(
+            {{QString::number(i * 0.5).toStdWString(), QString::number(4 + i % 5 * 3).toStdWString(),
+              QString::number(10 + i * 4).toStdWString(), L"", L""}});
+    project.addSounding({L"2", 0, L"", L"01.01.2019"}, readings);
+    project.addSample({L"2", L"1.5"}, SampleKind::Monolith);
+    project.addWaterLevel({L"2", L"2.5"}, {2024, 6, 1, WaterLevelKind::Appeared, 0});
+    site.calculate();
+    ASSERT_EQ(site.result().staticGraphs.size(), 1u);
+    write();
+    const QJsonObject read = test::readWithEzdxf(drawing());
+    EXPECT_TRUE(read["errors"].toArray().isEmpty());
+    EXPECT_EQ(entitiesOfType(read, QStringLiteral("LWPOLYLINE")).size(), 2u) << "the cone and the side curve";
+    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+    QFile::remove(QStringLiteral(KV_SCREENSHOT_DIR "/section_sheet_graph.dxf"));
+    QFile::copy(drawing(), QStringLiteral(KV_SCREENSHOT_DIR "/section_sheet_graph.dxf"));
+}
+
 TEST_F(SectionWrite, TheReportLanguageChoosesTheStampAndTheTexts)
 {
     const struct
