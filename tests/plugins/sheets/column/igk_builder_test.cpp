@@ -288,9 +288,10 @@ TEST_F(ColumnWrite, EachColumnInItsOwnDrawingNamedWithoutSeparators)
     allColumns = true;
     settings.flags = {{&kIsCloseFileIgk, true}};
     columns[{L"12/1", 0, 0}] = columntest::handMadeColumn(L"12/1");
+    columns[{L"2", 0, 0}] = {}; // a column without cells still gets its drawing
     write();
     EXPECT_EQ(QDir(output).entryList({QStringLiteral("*.dxf")}, QDir::Files),
-              (QStringList{"Колонка 1.dxf", "Колонка 12_1.dxf"}));
+              (QStringList{"Колонка 1.dxf", "Колонка 12_1.dxf", "Колонка 2.dxf"}));
     const QJsonObject read = test::readWithEzdxf(drawing("Колонка 12_1"));
     EXPECT_EQ(outerFrameCorners(read), (std::vector<std::pair<double, double>>{{0, 0}}));
     textReading(read, QStringLiteral("Скважина №: 12/1"));
