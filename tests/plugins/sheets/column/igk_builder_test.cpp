@@ -410,5 +410,61 @@ TEST_F(ColumnWrite, TheValuesOfThinLayersStayInsideTheirLayer)
         }
 }
 
+TEST_F(ColumnWrite, MarksNearTheTopOrBottomKeepTheirTextsInsideTheColumn)
+{
+    settings.flags = {{&kIsNumberTestsIgk, true}};
+    // Levels 0.1 m below the top and 0.1 and 0.05 m above the bottom of a column 5 m deep.
+    columns.clear();
+    columns[{L"1", 0, 0}] = {
+        {int(IgkColumnType::Water),
+         makeRef<IgkWatersCell>(PlaneRect(0, -50, 15, 50),
+                                std::vector<IgkWaterEntry>{{L"0.1", L"01.06.2026", {0, -1, 0}},
+                                                           {L"4.9", L"02.06.2026", {0, -49, 0}}})},
+        {int(IgkColumnType::Samples),
+         makeRef<IgkTestsCell>(
+             PlaneRect(15, -50, 15, 50),
+             std::vector<IgkSampleEntry>{{7, SampleKind::Monolith, L"0.1", {15, -1, 0}},
+                                         {8, SampleKind::Monolith, L"4.95", {15, -49.5f, 0}},
+                                         {0, SampleKind::Bulk, L"4.9", {15, -49, 0}}})},
+        {kIgkStampCellType, columntest::stampCell(30, 5)}};
+    write();
+    const QJsonObject read = test::readWithEzdxf(drawing());
+    const struct
+    {
+        const char* upper;
+        const char* lower; // empty for a single text
+        double level;
+        double x; // where the mark's texts stand
+    } marks[] = {{"0.1", "01.06.2026", -1, 7.5},
+                 {"4.9", "02.06.2026", -49, 7.5},
+                 {"7", "0.1", -1, 22.5},
+                 {"8", "4.95", -49.5, 22.5},
+                 {"4.9", "", -49, 22.5}};
+    for (const auto& mark : marks) {
+        std::vector<QJsonObject> texts;
+        for (const char* text : {mark.upper, mark.lower})
+            if (*text) {
+                const auto found = entitiesWhere(read, [&](const QJsonObject& e) {
+                    return e["type"] == QStringLiteral("MTEXT") && e["text"] == QString::fromUtf8(text) &&
+                           std::abs(coordinate(e, "insert", 0) - kDx - mark.x) < 1e-3 &&
+                           std::abs(coordinate(e, "insert", 1) - kDy - mark.level) < 10;
+                });
+                ASSERT_FALSE(found.empty()) << text;
+                texts.push_back(found.front());
+            }
+        const double level = mark.level + kDy;
+        for (const QJsonObject& text : texts) {
+            const double y = coordinate(text, "insert", 1);
+            EXPECT_GE(y - 1, -50 + kDy) << mark.upper;
+            EXPECT_LE(y + 1, kDy) << mark.upper;
+            // The leader at the level never runs through a text.
+            EXPECT_TRUE(y - 1 >= level || y + 1 <= level) << mark.upper;
+        }
+        if (texts.size() == 2) {
+            EXPECT_GE(coordinate(texts[0], "insert", 1) - coordinate(texts[1], "insert", 1), 2) << mark.upper;
+        }
+    }
+}
+
 } // namespace
 } // namespace kv
