@@ -7,6 +7,7 @@
 #include "plugins/sheets/sheet_output.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,7 @@ constexpr float kMarkTextMargin = 0.25f;
 
 /// The heights above the level of a mark's texts, the upper first: as the mark sets them when they
 /// stand inside the cell's height range (bottom, top); near the cell's top or bottom all stacked
-/// above the level, or all below it, whichever fits first. A single text on the level is moved
-/// just inside the cell instead.
+/// above the level, or all below it, whichever fits first.
 std::vector<float> markTextOffsets(std::vector<float> offsets, float level, float bottom, float top)
 {
     const float half = kMarkTextHeight * 0.5f + kMarkTextMargin;
@@ -41,10 +41,6 @@ std::vector<float> markTextOffsets(std::vector<float> offsets, float level, floa
     };
     if (offsets.empty() || fits(offsets))
         return offsets;
-    if (offsets.size() == 1 && offsets[0] == 0) {
-        offsets[0] = std::clamp(level, bottom + half, std::max(top - half, bottom + half)) - level;
-        return offsets;
-    }
     const std::size_t n = offsets.size();
     const float step = kUpperTextY - kLowerTextY;
     std::vector<float> above(n), below(n);
@@ -145,17 +141,12 @@ void writeSampleSymbol(ColumnSheet& sheet, const IgkSampleEntry& entry)
     }
 }
 
-/// The symbol of its kind and its depth on the level; with numbers on, a leader with the
-/// laboratory number above it and the depth below. A sample without a number keeps the leader and
-/// has its depth above it, so that the leader never strikes the depth through.
+/// The symbol of its kind and a leader with the laboratory number above it and the depth below. A
+/// sample without a number has its depth above the leader, which would strike it through.
 void writeSampleMark(ColumnSheet& sheet, const PlaneRect& cell, const IgkSampleEntry& entry)
 {
     writeSampleSymbol(sheet, entry);
     const SpacePoint& p = entry.point;
-    if (!sheet.settings().get(kIsNumberTestsIgk)) {
-        writeMarkTexts(sheet, cell, p, {&entry.depthText}, {0}, kNoColour);
-        return;
-    }
     sheet.cad.addPlainLine(offset(p, 5.5f, 0), offset(p, 11, 0));
     if (entry.labNumber == 0) {
         writeMarkTexts(sheet, cell, p, {&entry.depthText}, {kUpperTextY}, kNoColour);
@@ -186,8 +177,46 @@ void writeWatersCell(ColumnSheet& sheet, const IgkWatersCell& cell)
 void writeTestsCell(ColumnSheet& sheet, const IgkTestsCell& cell)
 {
     sheet.cad.addRectangle(cell.rect, L"");
+    if (sheet.settings().get(kIsNumberTestsIgk)) {
+        for (const IgkSampleEntry& entry : cell.entries)
+            writeSampleMark(sheet, cell.rect, entry);
+        return;
+    }
+    // Depths alone stand on their levels, moved apart where samples lie closer than a text.
+    std::vector<float> levels;
     for (const IgkSampleEntry& entry : cell.entries)
-        writeSampleMark(sheet, cell.rect, entry);
+        levels.push_back(entry.point.y);
+    const float half = kMarkTextHeight * 0.5f + kMarkTextMargin;
+    const std::vector<float> places =
+        spreadLabels(levels, cell.rect.getY() + half, cell.rect.getY() + cell.rect.getHeight() - half,
+                     kMarkTextHeight + 2 * kMarkTextMargin);
+    for (std::size_t i = 0; i < cell.entries.size(); ++i) {
+        const IgkSampleEntry& entry = cell.entries[i];
+        writeSampleSymbol(sheet, entry);
+        writeMarkText(sheet, entry.depthText, {entry.point.x + kMarkTextX, places[i], 0}, kNoColour);
+    }
+}
+
+std::vector<float> spreadLabels(const std::vector<float>& levels, float lowest, float highest, float spacing)
+{
+    std::vector<std::size_t> order(levels.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return levels[a] > levels[b]; });
+    std::vector<float> places(levels.size());
+    // Down from the top, each at most as high as its level and a spacing below the one above; then
+    // up from the bottom, so that none falls below the lowest place while there is room above.
+    float ceiling = highest;
+    for (const std::size_t i : order) {
+        places[i] = std::min(levels[i], ceiling);
+        ceiling = places[i] - spacing;
+    }
+    float floor = lowest;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        places[*it] = std::max(places[*it], floor);
+        floor = places[*it] + spacing;
+    }
+    return places;
 }
 
 } // namespace kv

@@ -1,4 +1,5 @@
 #include "column_fixture.h"
+#include "plugins/sheets/column/column_symbols.h"
 #include "plugins/sheets/column/igk_builder.h"
 #include "support/read_only_folder.h"
 
@@ -56,6 +57,27 @@ TEST(ColumnSheetPlaces, RowsSideBySideAndLaterRowsBelowWhatTheyWouldOverlap)
             EXPECT_FLOAT_EQ(places[i].x, c.places[i].x) << c.name << " sheet " << i;
             EXPECT_FLOAT_EQ(places[i].y, c.places[i].y) << c.name << " sheet " << i;
         }
+    }
+}
+
+TEST(SampleLabels, CloseSamplesMoveApartAndStayInsideTheColumn)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<float> levels;
+        std::vector<float> places;
+    } cases[] = {
+        {"apart: on their levels", {-5, -20, -40}, {-5, -20, -40}},
+        {"near the top and each other", {-1, -3, -3.5f, -40}, {-1.25f, -3.75f, -6.25f, -40}},
+        {"near the bottom", {-49, -49.5f}, {-46.25f, -48.75f}},
+        {"in any order", {-3.5f, -1}, {-3.75f, -1.25f}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<float> places = spreadLabels(c.levels, -48.75f, -1.25f, 2.5f);
+        ASSERT_EQ(places.size(), c.places.size()) << c.name;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            EXPECT_FLOAT_EQ(places[i], c.places[i]) << c.name << " label " << i;
     }
 }
 
