@@ -167,6 +167,21 @@ TEST_F(CadWriter, MeasuringLeavesNothingUnlessTextsAreRemembered)
     EXPECT_EQ(writer->rememberedTexts().size(), 1u);
 }
 
+// A drawing without block definitions cannot turn an index: the measure answers the zero box and
+// still takes its measuring text out of the drawing.
+TEST_F(CadWriter, WithoutBlocksATurnedIndexMeasuresNothingAndLeavesNoMeasuringText)
+{
+    writer->beginIndexCollection();
+    writer->addMeasuredMText(L"aQIV", {0, 0, 0}, 4, 2);
+    const TextExtent turned = writer->measureRotatedIndexBlock({0, 0, 0}, kCadStyleKVIndexName);
+    writer->endIndexCollection();
+    EXPECT_EQ(turned.upperLeft, SpacePoint{});
+    EXPECT_EQ(turned.lowerRight, SpacePoint{});
+    EXPECT_EQ(callsOn(0).back(), kCadDelete);
+    EXPECT_TRUE(writer->rememberedTexts().empty());
+    EXPECT_TRUE(test::callsNamed(*cad->journal, kCadInsertBlock).empty());
+}
+
 TEST_F(CadWriter, AHatchIsBuiltOnTemporaryLinesThatLeaveTheDrawing)
 {
     writer->addHatchFromPoints({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}, 8, 25.0, {0, 0, 0}, L"Штриховка");

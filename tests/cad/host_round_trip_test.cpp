@@ -273,6 +273,9 @@ TEST_F(HostDrawing, AStepMovesOnlyTheEntitiesWrittenSinceItsMarkAndMeasuresInThe
         const TextExtent plain = writer.addMeasuredMText(L"aQIV", {0, 0, 0}, 20, 2);
         const TextExtent index = writer.addMeasuredMText(L"aQIV", {0, 0, 0}, 20, 2, kCadStyleKVIndexName);
         EXPECT_NE(plain.lowerRight.x - plain.upperLeft.x, index.lowerRight.x - index.upperLeft.x);
+        // The number style is bold: the CAD program shows it wider than the plain style.
+        const TextExtent bold = writer.addMeasuredMText(L"aQIV", {0, 0, 0}, 20, 2, kCadCipherStyleName);
+        EXPECT_GT(bold.lowerRight.x - bold.upperLeft.x, plain.lowerRight.x - plain.upperLeft.x);
         EXPECT_EQ(writer.countEntities(), 3) << "measuring leaves nothing behind";
         writer.saveAs(target);
         writer.quit();

@@ -12,12 +12,12 @@ namespace kv {
 
 namespace {
 
-/// Where Debian and its neighbours put the metric twin of "Times New Roman".
-const QStringList kTimesNewRomanFiles{
-    QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"),
-    QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf"),
-    QStringLiteral("/usr/share/fonts/liberation/LiberationSerif-Regular.ttf"),
-    QStringLiteral("/usr/share/fonts/TTF/LiberationSerif-Regular.ttf"),
+/// Where Debian and its neighbours put the metric twin of "Times New Roman", each face in its file.
+const QStringList kTimesNewRomanFolders{
+    QStringLiteral("/usr/share/fonts/truetype/liberation"),
+    QStringLiteral("/usr/share/fonts/truetype/liberation2"),
+    QStringLiteral("/usr/share/fonts/liberation"),
+    QStringLiteral("/usr/share/fonts/TTF"),
 };
 
 struct LoadedFonts
@@ -25,6 +25,7 @@ struct LoadedFonts
     std::mutex mutex;
     QString indexPath;
     std::unique_ptr<TrueTypeFont> timesNewRoman;
+    std::unique_ptr<TrueTypeFont> timesNewRomanBold;
     std::unique_ptr<TrueTypeFont> index;
 };
 
@@ -72,23 +73,27 @@ void setIndexFontPath(const QString& path)
     fonts.index.reset();
 }
 
-QString timesNewRomanPath()
+QString timesNewRomanPath(bool bold)
 {
-    for (const QString& path : kTimesNewRomanFiles) {
-        if (QFileInfo(path).isFile())
-            return path;
+    const QString file =
+        bold ? QStringLiteral("/LiberationSerif-Bold.ttf") : QStringLiteral("/LiberationSerif-Regular.ttf");
+    for (const QString& folder : kTimesNewRomanFolders) {
+        if (QFileInfo(folder + file).isFile())
+            return folder + file;
     }
     return {};
 }
 
-const TrueTypeFont& drawingFont(std::wstring_view fontName)
+const TrueTypeFont& drawingFont(std::wstring_view fontName, bool bold)
 {
     const bool index = namesIndexFont(fontName);
-    const QString path = index ? indexFontPath() : timesNewRomanPath();
+    const QString path = index ? indexFontPath() : timesNewRomanPath(bold);
     LoadedFonts& fonts = loadedFonts();
     const std::lock_guard lock(fonts.mutex);
-    return index ? loadOnce(fonts.index, path, L"KVIndex")
-                 : loadOnce(fonts.timesNewRoman, path, L"Times New Roman");
+    if (index)
+        return loadOnce(fonts.index, path, L"KVIndex");
+    return bold ? loadOnce(fonts.timesNewRomanBold, path, L"Times New Roman Bold")
+                : loadOnce(fonts.timesNewRoman, path, L"Times New Roman");
 }
 
 } // namespace kv

@@ -19,12 +19,12 @@ QString indexFontPath();
 /// tests beside the build's programs). Call it before the first use of the index font.
 void setIndexFontPath(const QString& path);
 
-/// The file that stands for "Times New Roman"; empty when none is installed.
-QString timesNewRomanPath();
+/// The file that stands for "Times New Roman", or for its bold face; empty when none is installed.
+QString timesNewRomanPath(bool bold = false);
 
 /// The font for a text style's font name: the index font for "KVIndex" (in any case, with or
-/// without ".ttf"), "Times New Roman" for every other name. A font file that is missing or damaged
-/// throws MException.
-const TrueTypeFont& drawingFont(std::wstring_view fontName);
+/// without ".ttf"), "Times New Roman" for every other name, in its bold face for a bold style (the
+/// index font has one face). A font file that is missing or damaged throws MException.
+const TrueTypeFont& drawingFont(std::wstring_view fontName, bool bold = false);
 
 } // namespace kv

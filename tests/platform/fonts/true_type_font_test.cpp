@@ -143,6 +143,13 @@ TEST(DrawingFonts, FontNamesChooseTheIndexFontOrTimesNewRoman)
     EXPECT_EQ(&drawingFont(L"Arial"), &times);
     EXPECT_EQ(&drawingFont(L""), &times);
     EXPECT_TRUE(times.hasCharacter(U'Ж'));
+    // A bold style is measured in the bold face, which sets the same text wider; the index font
+    // has one face.
+    const TrueTypeFont& bold = drawingFont(L"Times New Roman", true);
+    EXPECT_NE(&bold, &times);
+    EXPECT_GT(textAdvance(bold, L"Суглинок тугопластичный", 2),
+              textAdvance(times, L"Суглинок тугопластичный", 2));
+    EXPECT_EQ(&drawingFont(L"KVIndex", true), &index);
 }
 
 // --- Damaged files ---------------------------------------------------------------------------

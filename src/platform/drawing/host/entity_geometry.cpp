@@ -130,9 +130,30 @@ void addTurnedBox(drawing::Extents& box, const Vec3& origin, double rotation, co
     box.add({origin.x + turned.maxX, origin.y + turned.maxY, origin.z});
 }
 
+/// The bold flag of a style's font, among the flags after its family in the program's own
+/// extended data.
+constexpr std::int64_t kBoldFontFlag = 0x2000000;
+
+bool styleIsBold(const drawing::Drawing& drawing, const std::wstring& style)
+{
+    const drawing::TextStyle* found = const_cast<drawing::Drawing&>(drawing).findTextStyle(style);
+    if (!found)
+        return false;
+    bool ownData = false;
+    for (const drawing::Tag& tag : found->extra) {
+        if (tag.code == 1001)
+            ownData = tag.value == "ACAD";
+        else if (ownData && tag.code == 1071)
+            return (QString::fromStdString(tag.value).toLongLong() & kBoldFontFlag) != 0;
+    }
+    return false;
+}
+
+/// The face the CAD program shows the style's texts in, so that bold texts measure as wide as
+/// they are shown.
 const TrueTypeFont& styleFont(const drawing::Drawing& drawing, const std::wstring& style)
 {
-    return drawingFont(styleTypeface(drawing, style));
+    return drawingFont(styleTypeface(drawing, style), styleIsBold(drawing, style));
 }
 
 /// The box of a one-line text by the ink of its font; its alignment moves the box. An empty text

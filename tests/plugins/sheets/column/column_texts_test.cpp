@@ -7,9 +7,6 @@
 #include "platform/drawing/ezdxf_reader.h"
 #include "plugins/sheets/conventions/conventions_drawing.h"
 
-#include <QDir>
-#include <QFile>
-
 #include <cmath>
 
 namespace kv::test::column {
@@ -112,13 +109,7 @@ struct ColumnTexts : testing::Test
             writer.saveAs(path.toStdWString());
             writer.quit();
         }
-        QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR "/column"));
-        const QString copy =
-            QStringLiteral(KV_SCREENSHOT_DIR "/column/%1-%2.dxf")
-                .arg(QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()))
-                .arg(drawings);
-        QFile::remove(copy);
-        QFile::copy(path, copy);
+        conventions::keepToLookAt(path, QStringLiteral("column"), drawings);
         raw = test::readWithEzdxf(path);
         return conventions::readDrawing(path, installation());
     }
@@ -157,6 +148,15 @@ float lowest(const std::vector<SpacePoint>& points)
     return std::ranges::min(points, {}, &SpacePoint::y).y;
 }
 
+std::vector<const WrittenText*> nonEmptyTexts(const ReadDrawing& drawing)
+{
+    std::vector<const WrittenText*> texts;
+    for (const WrittenText& text : drawing.texts)
+        if (!text.text.isEmpty())
+            texts.push_back(&text);
+    return texts;
+}
+
 const WrittenText* findText(const ReadDrawing& drawing, const std::wstring& text)
 {
     const auto found = std::ranges::find_if(
@@ -171,10 +171,7 @@ TEST_F(ColumnTexts, ThinLayersBendTheirOutlinesSoThatNoTextOverlapsAnotherOrCros
         const ReadDrawing drawing = drawBoth(descriptions);
         ASSERT_TRUE(drawing.errors.isEmpty()) << QJsonDocument(drawing.errors).toJson().constData();
 
-        std::vector<const WrittenText*> texts;
-        for (const WrittenText& text : drawing.texts)
-            if (!text.text.isEmpty())
-                texts.push_back(&text);
+        const std::vector<const WrittenText*> texts = nonEmptyTexts(drawing);
         // Five index parts (the Cyrillic letter dropped) and three descriptions.
         ASSERT_EQ(texts.size(), 8u);
         conventions::expectNoTextOverlapsOrIsCrossed(texts, drawing.strokes);
@@ -259,10 +256,7 @@ TEST_F(ColumnTexts, AnUprightIndexIsTurnedAboutItsFirstPartAndThinLayersMakeRoom
     const auto outlines = outlinesOf(drawing);
     ASSERT_EQ(outlines.size(), 4u);
     EXPECT_LT(lowest(outlines[1]), shift.y - 26 - 1);
-    std::vector<const WrittenText*> texts;
-    for (const WrittenText& text : drawing.texts)
-        texts.push_back(&text);
-    conventions::expectNoTextOverlapsOrIsCrossed(texts, drawing.strokes);
+    conventions::expectNoTextOverlapsOrIsCrossed(nonEmptyTexts(drawing), drawing.strokes);
 }
 
 // Many short words fill each line of a description to the last unit of its room: the CAD program
@@ -276,10 +270,7 @@ TEST_F(ColumnTexts, ADescriptionAsWideAsItsRoomStaysInsideItsOutline)
         IgkGroundCell soil(PlaneRect(), L"", IgkCellKind::Entries);
         soil.entries = soilEntries({"", {L"Глина", text, L"Песок", L""}});
         const ReadDrawing drawing = draw([&](ColumnSheet& sheet) { writeSoilCell(sheet, soil); });
-        std::vector<const WrittenText*> texts;
-        for (const WrittenText& written : drawing.texts)
-            if (!written.text.isEmpty())
-                texts.push_back(&written);
+        const std::vector<const WrittenText*> texts = nonEmptyTexts(drawing);
         ASSERT_EQ(texts.size(), 3u);
         conventions::expectNoTextOverlapsOrIsCrossed(texts, drawing.strokes);
     }

@@ -117,6 +117,18 @@ std::vector<Stroke> strokesOf(const QJsonObject& entity)
 
 } // namespace
 
+void keepToLookAt(const QString& path, const QString& subfolder, int number)
+{
+    const QString folder = QStringLiteral(KV_SCREENSHOT_DIR "/") + subfolder;
+    QDir().mkpath(folder);
+    const QString copy =
+        QStringLiteral("%1/%2-%3.dxf")
+            .arg(folder, QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()))
+            .arg(number);
+    QFile::remove(copy);
+    QFile::copy(path, copy);
+}
+
 ReadDrawing readDrawing(const QString& path, const QString& installation)
 {
     const QJsonObject json = readWithEzdxf(path);
@@ -193,14 +205,7 @@ ReadDrawing ConventionsDrawing::draw(const SheetBox& frame,
         writer.quit();
     }
 
-    // A copy to look at beside the screenshots, named after the test.
-    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR "/conventions"));
-    const QString copy =
-        QStringLiteral(KV_SCREENSHOT_DIR "/conventions/%1-%2.dxf")
-            .arg(QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()))
-            .arg(++drawings);
-    QFile::remove(copy);
-    QFile::copy(path, copy);
+    keepToLookAt(path, QStringLiteral("conventions"), ++drawings);
 
     return readDrawing(path, installation());
 }

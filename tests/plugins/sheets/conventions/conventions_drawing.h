@@ -145,6 +145,9 @@ inline void expectNoTextOverlapsOrIsCrossed(const std::vector<const WrittenText*
     }
 }
 
+/// A copy of the drawing beside the screenshots, named after the test and `number`, to look at.
+void keepToLookAt(const QString& path, const QString& subfolder, int number);
+
 /// The drawing at `path` as ezdxf reads it, every text with the box the program's CAD host sets it
 /// in (the host must be registered).
 ReadDrawing readDrawing(const QString& path, const QString& installation);
