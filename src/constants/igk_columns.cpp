@@ -57,4 +57,6 @@ const TermTable kIgkColumnTitlesWrapped = termTable({
      L"Графік\nстатичного зондування"},
 });
 
+const std::wstring kNoIgkPresetStore = L"Недоступна база настроек для ИГК!";
+
 } // namespace kv

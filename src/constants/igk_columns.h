@@ -20,4 +20,7 @@ extern const std::map<std::wstring, TermKey> kIgkColumnByTitle;
 /// The titles of types 1 to 10 broken into lines at "\n", as the preset preview draws them.
 extern const TermTable kIgkColumnTitlesWrapped;
 
+/// Shown when the program runs without IGK presets (the preset file is damaged) and they are needed.
+extern const std::wstring kNoIgkPresetStore;
+
 } // namespace kv

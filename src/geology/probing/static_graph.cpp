@@ -243,13 +243,6 @@ StaticGraph buildStaticGraph(const StaticGraphInput& input)
     return graph;
 }
 
-std::array<SpacePoint, 2> staticGraphLegendAnchors(const PlaneRect& frame)
-{
-    const float y = frame.getY() - kStaticGraphLegendDrop;
-    return {SpacePoint{frame.getX() + 0.05f * frame.getWidth(), y, 0},
-            SpacePoint{frame.getX() + 0.95f * frame.getWidth(), y, 0}};
-}
-
 void moveStaticGraph(StaticGraph& graph, float dx, float dy)
 {
     const auto move = [&](SpacePoint& p) {
@@ -281,6 +274,13 @@ void moveStaticGraph(StaticGraph& graph, float dx, float dy)
         for (std::vector<SpacePoint>& piece : *curve)
             for (SpacePoint& p : piece)
                 move(p);
+}
+
+std::array<SpacePoint, 2> staticGraphLegendAnchors(const PlaneRect& frame)
+{
+    const float y = frame.getY() - kStaticGraphLegendDrop;
+    return {SpacePoint{frame.getX() + 0.05f * frame.getWidth(), y, 0},
+            SpacePoint{frame.getX() + 0.95f * frame.getWidth(), y, 0}};
 }
 
 } // namespace kv

@@ -1,21 +1,16 @@
 #include "model/stores/db_igk_preset.h"
 
 #include "base/mexception.h"
+#include "constants/igk_columns.h"
 
 #include <algorithm>
 
 namespace kv {
 
-namespace {
-
-const std::wstring kNoPresetStore = L"Недоступна база настроек для ИГК!";
-
-} // namespace
-
 const IDBIgkPreset& requireIgkPresets(const IDBIgkPreset* store)
 {
     if (!store)
-        throw MException(kNoPresetStore);
+        throw MException(kNoIgkPresetStore);
     return *store;
 }
 

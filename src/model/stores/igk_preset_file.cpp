@@ -1,6 +1,7 @@
 #include "model/stores/igk_preset_file.h"
 
 #include "base/mexception.h"
+#include "constants/igk_columns.h"
 #include "model/stores/store_file.h"
 #include "platform/binary.h"
 #include "platform/files.h"

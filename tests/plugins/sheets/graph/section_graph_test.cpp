@@ -25,7 +25,8 @@ QJsonArray rounded(double x, double y)
 }
 
 // Borehole "1" of a section has a sounding of probe type II taken with rig "R" (KQ 0.5, KF 2, ZQ 1,
-// ZF 2); borehole "2", 50 m further, has none. At 1:100 the graph takes the whole 100 units to "2".
+// ZF 2); borehole "2", 50 m further, has none. The graph takes the whole space to "2": 100 units at
+// 1:500.
 struct SectionGraph : GraphDrawing
 {
     const std::wstring name = L"Разрез: 1 - 1'";
