@@ -389,47 +389,74 @@ TEST_F(ColumnWrite, TheUkrainianTemplatesGoWithTheUkrainianReport)
     EXPECT_EQ(entitiesOfType(read, QStringLiteral("INSERT")).size(), 1u);
 }
 
-TEST_F(ColumnWrite, TheValuesOfThinLayersStayInsideTheirLayer)
+TEST_F(ColumnWrite, TheValuesOfThinLayersStayOffTheLayerLines)
 {
-    // Layers 1.0, 0.3 and 0.1 m thick at 10 units a metre, their values and IGE numbers.
-    const struct
-    {
-        float top;
-        float bottom;
-        const wchar_t* depth;
-        const wchar_t* elevation;
-        const wchar_t* ige;
-    } layers[] = {{0, 1, L"1.00", L"149.00", L"1"},
-                  {1, 1.3f, L"1.30", L"148.70", L"2"},
-                  {1.3f, 1.4f, L"1.40", L"148.60", L"3"}};
+    // Layers 1.0, 0.3, 0.1, 1.6 and 0.1 m thick at 10 units a metre.
+    const float bottoms[] = {1, 1.3f, 1.4f, 3, 3.1f};
+    const wchar_t* const depths[] = {L"1.00", L"1.30", L"1.40", L"3.00", L"3.10"};
+    const wchar_t* const elevations[] = {L"149.00", L"148.70", L"148.60", L"147.00", L"146.90"};
+    const wchar_t* const iges[] = {L"1", L"2", L"3", L"4", L"5"};
     ColumnCellList cells;
-    std::vector<IgkLayerText> iges;
-    for (const auto& layer : layers) {
-        const float y = -layer.bottom * 10;
-        const float h = (layer.bottom - layer.top) * 10;
-        cells.push_back({int(IgkColumnType::Depth),
-                         makeRef<IgkCell>(PlaneRect(0, y, 10, h), layer.depth, IgkCellKind::Entries)});
-        cells.push_back({int(IgkColumnType::BottomElevation),
-                         makeRef<IgkCell>(PlaneRect(10, y, 20, h), layer.elevation, IgkCellKind::Entries)});
-        iges.push_back({layer.ige, PlaneRect(30, y, 10, h)});
-    }
-    cells.push_back({int(IgkColumnType::IgeNumbers), makeRef<IgkIgesCell>(iges)});
-    cells.push_back({kIgkStampCellType, columntest::stampCell(40, 1.4f)});
+    std::vector<IgkLayerText> igeEntries;
+    const auto layerRect = [&](std::size_t i, float x, float width) {
+        const float top = i == 0 ? 0 : bottoms[i - 1];
+        return PlaneRect(x, -bottoms[i] * 10, width, (bottoms[i] - top) * 10);
+    };
+    for (const auto& [type, x, width, texts] :
+         {std::tuple{IgkColumnType::Depth, 0.f, 10.f, depths},
+          std::tuple{IgkColumnType::BottomElevation, 10.f, 20.f, elevations}})
+        for (std::size_t i = 0; i < 5; ++i)
+            cells.push_back(
+                {int(type), makeRef<IgkCell>(layerRect(i, x, width), texts[i], IgkCellKind::Entries)});
+    for (std::size_t i = 0; i < 5; ++i)
+        igeEntries.push_back({iges[i], layerRect(i, 30, 10)});
+    cells.push_back({int(IgkColumnType::IgeNumbers), makeRef<IgkIgesCell>(igeEntries)});
+    cells.push_back({kIgkStampCellType, columntest::stampCell(40, 3.1f)});
     columns.clear();
     columns[{L"1", 0, 0}] = cells;
     write();
     const QJsonObject read = test::readWithEzdxf(drawing());
-    const double dy = 14 + 35; // the outer frame's lower left corner goes to the origin
-    for (const auto& layer : layers)
-        for (const wchar_t* value : {layer.depth, layer.elevation, layer.ige}) {
-            const QJsonObject text = textReading(read, QString::fromWCharArray(value));
-            const double half = text["height"].toDouble() / 2;
-            EXPECT_GT(half, 0) << QString::fromWCharArray(value).toStdString();
-            EXPECT_GE(coordinate(text, "insert", 1) - half, -layer.bottom * 10 + dy - 1e-4)
-                << QString::fromWCharArray(value).toStdString();
-            EXPECT_LE(coordinate(text, "insert", 1) + half, -layer.top * 10 + dy + 1e-4)
-                << QString::fromWCharArray(value).toStdString();
-        }
+    const double dy = 31 + 35; // the outer frame's lower left corner goes to the origin
+    const struct
+    {
+        const wchar_t* text;
+        double top; // the band of the drawing it must stay in, in metres
+        double bottom;
+        bool fullHeight;
+    } cases[] = {
+        {L"1.00", 0, 1, true},
+        {L"149.00", 0, 1, true},
+        {L"1", 0, 1, true},
+        {L"1.30", 1, 1.3, true},
+        {L"148.70", 1, 1.3, true},
+        {L"2", 1, 1.3, true},
+        // Too thin: below the line, in the top of the thick layer under it; its IGE smaller.
+        {L"1.40", 1.4, 3, true},
+        {L"148.60", 1.4, 3, true},
+        {L"3", 1.3, 1.4, false},
+        {L"3.00", 1.4, 3, true},
+        {L"147.00", 1.4, 3, true},
+        {L"4", 1.4, 3, true},
+        // The last layer has nothing under it: smaller, in its own band.
+        {L"3.10", 3, 3.1, false},
+        {L"146.90", 3, 3.1, false},
+        {L"5", 3, 3.1, false},
+    };
+    std::vector<std::pair<double, double>> depthBands; // the depth texts' bands keep apart
+    for (const auto& c : cases) {
+        const std::string name = QString::fromWCharArray(c.text).toStdString();
+        const QJsonObject text = textReading(read, QString::fromWCharArray(c.text));
+        const double half = text["height"].toDouble() / 2;
+        EXPECT_EQ(half == 1, c.fullHeight) << name;
+        EXPECT_GT(half, 0) << name;
+        EXPECT_GE(coordinate(text, "insert", 1) - half, -c.bottom * 10 + dy - 1e-4) << name;
+        EXPECT_LE(coordinate(text, "insert", 1) + half, -c.top * 10 + dy + 1e-4) << name;
+        if (std::wstring_view(c.text) == depths[2] || std::wstring_view(c.text) == depths[3])
+            depthBands.push_back(
+                {coordinate(text, "insert", 1) - half, coordinate(text, "insert", 1) + half});
+    }
+    ASSERT_EQ(depthBands.size(), 2u);
+    EXPECT_GE(depthBands[0].first, depthBands[1].second);
 }
 
 TEST_F(ColumnWrite, MarksNearTheTopOrBottomKeepTheirTextsInsideTheColumn)
