@@ -8,6 +8,7 @@
 #include "ui/views/text_label.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 
@@ -60,11 +61,17 @@ float valueHeight(const PlaneRect& layer)
     return std::clamp(layer.getHeight() - 2 * kThinLayerMargin, 2 * kThinLayerMargin, kValueHeight);
 }
 
-/// Where a depth or elevation stands: 2 above the layer's bottom line, or in the middle of a layer
-/// too thin for that.
-float liftedValueY(const PlaneRect& layer)
+/// Where a depth or elevation stands, and how high: 2 above the layer's bottom line; in a layer too
+/// thin for the full height, just below that line when the layer below holds it beside its own
+/// value, else in the middle and smaller.
+std::pair<float, float> liftedValuePlace(const PlaneRect& layer, const IgkCell* below)
 {
-    return layer.getY() + std::min(kValueLift, layer.getHeight() * 0.5f);
+    const float fullBand = kValueHeight + 2 * kThinLayerMargin;
+    if (layer.getHeight() >= fullBand)
+        return {layer.getY() + std::min(kValueLift, layer.getHeight() * 0.5f), kValueHeight};
+    if (below && below->rect.getHeight() >= fullBand + kValueLift + kValueHeight * 0.5f + kThinLayerMargin)
+        return {layer.getY() - kValueHeight * 0.5f - kThinLayerMargin, kValueHeight};
+    return {layer.getY() + layer.getHeight() * 0.5f, valueHeight(layer)};
 }
 
 } // namespace
@@ -98,21 +105,21 @@ void writeTitleCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type)
     writeText(sheet, cell.text, centreOf(r), upright ? r.getHeight() : r.getWidth(), kTitleHeight, upright);
 }
 
-void writeValueCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type)
+void writeValueCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type, const IgkCell* below)
 {
     const PlaneRect& r = cell.rect;
     sheet.cad.addRectangle(r, L"");
     const SpacePoint centre = centreOf(r);
-    const float height = valueHeight(r);
+    const auto [liftedY, liftedHeight] = liftedValuePlace(r, below);
     switch (IgkColumnType(type)) {
     case IgkColumnType::Thickness:
-        writeText(sheet, cell.text, centre, 10, height);
+        writeText(sheet, cell.text, centre, 10, valueHeight(r));
         break;
     case IgkColumnType::Depth:
-        writeText(sheet, cell.text, {centre.x, liftedValueY(r), 0}, 10, height);
+        writeText(sheet, cell.text, {centre.x, liftedY, 0}, 10, liftedHeight);
         break;
     case IgkColumnType::BottomElevation:
-        writeText(sheet, cell.text, {centre.x, liftedValueY(r), 0}, 20, height);
+        writeText(sheet, cell.text, {centre.x, liftedY, 0}, 20, liftedHeight);
         break;
     default:
         break;

@@ -10,8 +10,11 @@ namespace kv {
 void writeHeaderCell(ColumnSheet& sheet, const IgkCommonHeaderCell& cell);
 /// A column title: its outline and its text, upright for the types 1 to 8.
 void writeTitleCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type);
-/// A thickness, depth or bottom elevation (types 2, 3, 4): the layer's outline and its value.
-void writeValueCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type);
+/// A thickness, depth or bottom elevation (types 2, 3, 4): the layer's outline and its value. The
+/// depth or elevation of a layer too thin for it stands just below its bottom line when the layer
+/// `below` (null for none) has room for it beside its own value.
+void writeValueCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type,
+                    const IgkCell* below = nullptr);
 /// The IGE numbers: each band's outline and its IGE.
 void writeIgesCell(ColumnSheet& sheet, const IgkIgesCell& cell);
 /// The outer and inner frame and the two stamps from their templates, the main one with the

@@ -6,7 +6,10 @@
 #include "model/host/isettings.h"
 #include "plugins/sheets/sheet_output.h"
 
+#include <algorithm>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -23,6 +26,33 @@ constexpr float kMarkTextHeight = 2;
 constexpr float kMarkTextX = 7.5f;
 constexpr float kUpperTextY = 2;
 constexpr float kLowerTextY = -2.5f;
+
+/// A mark's texts keep this far inside their cell's upper and lower lines.
+constexpr float kMarkTextMargin = 0.25f;
+
+/// The heights above the level of a mark's texts, the upper first: as the mark sets them when they
+/// stand inside the cell's height range (bottom, top); near the cell's top or bottom all stacked
+/// above the level, or all below it, whichever fits first.
+std::vector<float> markTextOffsets(std::vector<float> offsets, float level, float bottom, float top)
+{
+    const float half = kMarkTextHeight * 0.5f + kMarkTextMargin;
+    const auto fits = [&](const std::vector<float>& candidate) {
+        return level + candidate.back() - half >= bottom && level + candidate.front() + half <= top;
+    };
+    if (offsets.empty() || fits(offsets))
+        return offsets;
+    const std::size_t n = offsets.size();
+    const float step = kUpperTextY - kLowerTextY;
+    std::vector<float> above(n), below(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        above[i] = kUpperTextY + float(n - 1 - i) * step;
+        below[i] = kLowerTextY - float(i) * step;
+    }
+    for (const std::vector<float>* candidate : {&above, &below})
+        if (fits(*candidate))
+            return *candidate;
+    return offsets;
+}
 
 /// The corners of a rectangle from its lower left, up, right and down again.
 std::vector<SpacePoint> cornersOf(const PlaneRect& r)
@@ -67,16 +97,28 @@ void writeHatchStrip(ColumnSheet& sheet, const HatchEntry& entry)
                                  L"");
 }
 
+/// The texts of a mark at `p`, the upper first, beside the level as `offsets` set them and kept
+/// inside the cell `cell`.
+void writeMarkTexts(ColumnSheet& sheet, const PlaneRect& cell, const SpacePoint& p,
+                    const std::vector<const std::wstring*>& texts, const std::vector<float>& offsets,
+                    const SpacePoint& colour)
+{
+    const std::vector<float> placed =
+        markTextOffsets(offsets, p.y, cell.getY(), cell.getY() + cell.getHeight());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        writeMarkText(sheet, *texts[i], offset(p, kMarkTextX, placed[i]), colour);
+}
+
 /// A filled triangle with its tip on the level, a tick above it, the leader and depth and date.
-void writeWaterMark(ColumnSheet& sheet, const IgkWaterEntry& entry, const SpacePoint& colour)
+void writeWaterMark(ColumnSheet& sheet, const PlaneRect& cell, const IgkWaterEntry& entry,
+                    const SpacePoint& colour)
 {
     const SpacePoint& p = entry.point;
     sheet.cad.addSolid({offset(p, 1.5f, 1.5f), offset(p, 3, 0), offset(p, 4.5f, 1.5f), offset(p, 4.5f, 1.5f)},
                        colour, L"");
     sheet.cad.addColouredLine(offset(p, 3, 1.5f), offset(p, 3, 2.5f), colour, L"");
     sheet.cad.addColouredLine(offset(p, 5.5f, 0), offset(p, 13, 0), colour, L"");
-    writeMarkText(sheet, entry.depthText, offset(p, kMarkTextX, kUpperTextY), colour);
-    writeMarkText(sheet, entry.dateText, offset(p, kMarkTextX, kLowerTextY), colour);
+    writeMarkTexts(sheet, cell, p, {&entry.depthText, &entry.dateText}, {kUpperTextY, kLowerTextY}, colour);
 }
 
 void writeSampleSymbol(ColumnSheet& sheet, const IgkSampleEntry& entry)
@@ -99,24 +141,19 @@ void writeSampleSymbol(ColumnSheet& sheet, const IgkSampleEntry& entry)
     }
 }
 
-/// The symbol of its kind and its depth on the level; with numbers on, a leader with the
-/// laboratory number above it and the depth below. A sample without a number keeps the leader and
-/// has its depth above it, so that the leader never strikes the depth through.
-void writeSampleMark(ColumnSheet& sheet, const IgkSampleEntry& entry)
+/// The symbol of its kind and a leader with the laboratory number above it and the depth below. A
+/// sample without a number has its depth above the leader, which would strike it through.
+void writeSampleMark(ColumnSheet& sheet, const PlaneRect& cell, const IgkSampleEntry& entry)
 {
     writeSampleSymbol(sheet, entry);
     const SpacePoint& p = entry.point;
-    if (!sheet.settings().get(kIsNumberTestsIgk)) {
-        writeMarkText(sheet, entry.depthText, offset(p, kMarkTextX, 0), kNoColour);
-        return;
-    }
     sheet.cad.addPlainLine(offset(p, 5.5f, 0), offset(p, 11, 0));
     if (entry.labNumber == 0) {
-        writeMarkText(sheet, entry.depthText, offset(p, kMarkTextX, kUpperTextY), kNoColour);
+        writeMarkTexts(sheet, cell, p, {&entry.depthText}, {kUpperTextY}, kNoColour);
         return;
     }
-    writeMarkText(sheet, std::to_wstring(entry.labNumber), offset(p, kMarkTextX, kUpperTextY), kNoColour);
-    writeMarkText(sheet, entry.depthText, offset(p, kMarkTextX, kLowerTextY), kNoColour);
+    const std::wstring number = std::to_wstring(entry.labNumber);
+    writeMarkTexts(sheet, cell, p, {&number, &entry.depthText}, {kUpperTextY, kLowerTextY}, kNoColour);
 }
 
 } // namespace
@@ -134,14 +171,52 @@ void writeWatersCell(ColumnSheet& sheet, const IgkWatersCell& cell)
     sheet.cad.addRectangle(cell.rect, L"");
     const SpacePoint colour = sheet.settings().get(kIsBlueLabelIgk) ? kBlue : kNoColour;
     for (const IgkWaterEntry& entry : cell.entries)
-        writeWaterMark(sheet, entry, colour);
+        writeWaterMark(sheet, cell.rect, entry, colour);
 }
 
 void writeTestsCell(ColumnSheet& sheet, const IgkTestsCell& cell)
 {
     sheet.cad.addRectangle(cell.rect, L"");
+    if (sheet.settings().get(kIsNumberTestsIgk)) {
+        for (const IgkSampleEntry& entry : cell.entries)
+            writeSampleMark(sheet, cell.rect, entry);
+        return;
+    }
+    // Depths alone stand on their levels, moved apart where samples lie closer than a text.
+    std::vector<float> levels;
     for (const IgkSampleEntry& entry : cell.entries)
-        writeSampleMark(sheet, entry);
+        levels.push_back(entry.point.y);
+    const float half = kMarkTextHeight * 0.5f + kMarkTextMargin;
+    const std::vector<float> places =
+        spreadLabels(levels, cell.rect.getY() + half, cell.rect.getY() + cell.rect.getHeight() - half,
+                     kMarkTextHeight + 2 * kMarkTextMargin);
+    for (std::size_t i = 0; i < cell.entries.size(); ++i) {
+        const IgkSampleEntry& entry = cell.entries[i];
+        writeSampleSymbol(sheet, entry);
+        writeMarkText(sheet, entry.depthText, {entry.point.x + kMarkTextX, places[i], 0}, kNoColour);
+    }
+}
+
+std::vector<float> spreadLabels(const std::vector<float>& levels, float lowest, float highest, float spacing)
+{
+    std::vector<std::size_t> order(levels.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return levels[a] > levels[b]; });
+    std::vector<float> places(levels.size());
+    // Down from the top, each at most as high as its level and a spacing below the one above; then
+    // up from the bottom, so that none falls below the lowest place while there is room above.
+    float ceiling = highest;
+    for (const std::size_t i : order) {
+        places[i] = std::min(levels[i], ceiling);
+        ceiling = places[i] - spacing;
+    }
+    float floor = lowest;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        places[*it] = std::max(places[*it], floor);
+        floor = places[*it] + spacing;
+    }
+    return places;
 }
 
 } // namespace kv

@@ -2,6 +2,8 @@
 
 #include "plugins/sheets/column/column_sheet.h"
 
+#include <vector>
+
 namespace kv {
 
 // The cells of a column sheet drawn from symbols: hatches, water marks and sample marks.
@@ -13,5 +15,9 @@ void writeSectionCell(ColumnSheet& sheet, const IgkSectionCell& cell);
 void writeWatersCell(ColumnSheet& sheet, const IgkWatersCell& cell);
 /// The column's outline and every sample's symbol with its depth and, on request, its number.
 void writeTestsCell(ColumnSheet& sheet, const IgkTestsCell& cell);
+
+/// The heights of labels that want to stand at `levels`, each at least `spacing` from the next and
+/// all between `lowest` and `highest` while there is room; in the order of `levels`.
+std::vector<float> spreadLabels(const std::vector<float>& levels, float lowest, float highest, float spacing);
 
 } // namespace kv

@@ -237,7 +237,9 @@ void IgkBuilder::writeSheet(const IgkColumnKey& key, const ColumnCellList& cells
             writeTitleCell(sheet, *cell, type);
             break;
         case IgkCellKind::Entries:
-            writeBodyCell(type, *cell);
+            writeBodyCell(type, *cell,
+                          i + 1 < cells.size() && cells[i + 1].first == type ? cells[i + 1].second.get()
+                                                                             : nullptr);
             break;
         }
     }
@@ -249,7 +251,7 @@ void IgkBuilder::writeSheet(const IgkColumnKey& key, const ColumnCellList& cells
     cad_->moveObjects({stamp ? stamp->outerFrame[0].x : kFrameLeft, frameBottom, 0}, {place.x, place.y, 0});
 }
 
-void IgkBuilder::writeBodyCell(IgkColumnCode type, const IgkCell& cell)
+void IgkBuilder::writeBodyCell(IgkColumnCode type, const IgkCell& cell, const IgkCell* next)
 {
     ColumnSheet& sheet = *sheet_;
     if (const auto* index = dynamic_cast<const KVIndexCell*>(&cell)) {
@@ -260,7 +262,7 @@ void IgkBuilder::writeBodyCell(IgkColumnCode type, const IgkCell& cell)
     case IgkColumnType::Thickness:
     case IgkColumnType::Depth:
     case IgkColumnType::BottomElevation:
-        writeValueCell(sheet, cell, type);
+        writeValueCell(sheet, cell, type, next);
         return;
     case IgkColumnType::LithologicalSection:
         if (const auto* section = dynamic_cast<const IgkSectionCell*>(&cell))

@@ -50,7 +50,8 @@ private:
     void writeColumns();
     /// Draws the column's cells, each by the routine of its kind, and moves the sheet to `place`.
     void writeSheet(const IgkColumnKey& key, const ColumnCellList& cells, const PlanePoint& place);
-    void writeBodyCell(IgkColumnCode type, const IgkCell& cell);
+    /// `next` is the cell after it in the list when that is of the same type (the layer below).
+    void writeBodyCell(IgkColumnCode type, const IgkCell& cell, const IgkCell* next);
     /// An empty drawing to be saved under `path`; a failure other than MException becomes `failure`.
     void startDrawing(const QString& path, const std::wstring& failure);
     void saveDrawing(const QString& path);

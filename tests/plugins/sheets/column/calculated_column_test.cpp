@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace kv {
 namespace {
 
@@ -35,6 +37,10 @@ struct CalculatedColumns : sheettest::HostTest
         project.addSample({L"1", L"1.2"}, SampleKind::Monolith);
         project.addWaterLevel({L"1", L"3.10"}, WaterLevelValue{2026, 6, 15, WaterLevelKind::Steady, 1});
         project.addConsistency({L"1", L"2.0"}, 4);
+        SoundingReadings readings;
+        for (const wchar_t* depth : {L"1.0", L"2.0", L"3.0", L"4.0", L"5.0"})
+            readings.push_back({{depth, L"", L"", L"4.5", L"60"}});
+        project.addSounding({L"1", 1, L"R", L"01.06.2026"}, readings);
         project.addPoint(L"7/1", makePoint(ExcavationKind::Borehole, L"20", L"0", L"149.00"));
         project.addLithology({L"7/1", L"3.0"}, {L"1", L""});
         for (const auto& [ige, ground] : {std::pair{L"1", 8}, std::pair{L"2", 10}}) {
@@ -46,7 +52,7 @@ struct CalculatedColumns : sheettest::HostTest
         project.addIgkColumn(L"Колонка: 1", L"1");
         project.addIgkColumn(L"Колонка: 7/1", L"7/1");
         IgkPreset preset{true, IgkPresetKind::Standard, {}};
-        for (int type = 1; type <= 9; ++type)
+        for (int type = 1; type <= 10; ++type)
             preset.columns.push_back({IgkColumnType(type), true, false});
         presets = makeRef<DBIgkPreset>(IgkPresets{{L"Стандартная", preset}});
         output = folder.filePath(QStringLiteral("out"));
@@ -87,6 +93,12 @@ TEST_F(CalculatedColumns, ACalculatedColumnIsDrawnWithItsDepthsElevationsHatches
     EXPECT_NEAR(coordinate(textReading(read, QStringLiteral("5.50")), "insert", 1), first - 35, 1e-3);
     EXPECT_NEAR(coordinate(textReading(read, QStringLiteral("3.50")), "insert", 1), first - 2 - 17.5, 1e-3);
     textReading(read, QStringLiteral("15.06.2026"));
+    // The sounding's graph under its title; the point without one has neither.
+    textReading(read, QStringLiteral("График статического зондирования"));
+    const QJsonObject other = test::readWithEzdxf(output + QStringLiteral("/Колонка 7_1.dxf"));
+    EXPECT_TRUE(sheettest::entitiesWhere(other, [](const QJsonObject& e) {
+                    return e["text"] == QStringLiteral("График статического зондирования");
+                }).empty());
     // Two hatch strips a layer and the consistency hatch; the sheet's corner at the origin.
     EXPECT_GE(entitiesOfType(read, QStringLiteral("HATCH")).size(), 5u);
     EXPECT_EQ(read["extmin"].toArray().at(0).toDouble(), 0);
@@ -98,16 +110,15 @@ TEST_F(CalculatedColumns, TheCommonDrawingHoldsEverySheetSideBySide)
     build(true);
     EXPECT_EQ(QDir(output).entryList({QStringLiteral("*.dxf")}, QDir::Files), QStringList{"Колонки.dxf"});
     const QJsonObject read = test::readWithEzdxf(output + QStringLiteral("/Колонки.dxf"));
-    const double first = coordinate(textReading(read, QStringLiteral("Скважина №: 1")), "insert", 0);
-    const double second = coordinate(textReading(read, QStringLiteral("Скважина №: 7/1")), "insert", 0);
-    // Sheets of one width stand that width plus 10 apart, their lower edges on one line.
-    const auto codes = sheettest::entitiesWhere(
-        read, [](const QJsonObject& e) { return e["text"] == QStringLiteral("2026-017-ИГИ"); });
-    ASSERT_EQ(codes.size(), 2u);
-    EXPECT_NEAR(coordinate(codes[0], "insert", 1), coordinate(codes[1], "insert", 1), 1e-3);
-    EXPECT_NEAR(second - first,
-                std::abs(coordinate(codes[1], "insert", 0) - coordinate(codes[0], "insert", 0)), 1e-3);
-    EXPECT_GT(second - first, 10);
+    // The corner stamps stand 20 right of their sheet's left edge and 5 above its bottom: the
+    // second sheet 10 right of the first, whose outer frame is its header's width plus 25.
+    const double width = textReading(read, QStringLiteral("Скважина №: 1"))["width"].toDouble();
+    textReading(read, QStringLiteral("Скважина №: 7/1"));
+    std::vector<std::pair<double, double>> corners;
+    for (const QJsonObject& insert : entitiesOfType(read, QStringLiteral("INSERT")))
+        corners.push_back({coordinate(insert, "insert", 0), coordinate(insert, "insert", 1)});
+    std::sort(corners.begin(), corners.end());
+    EXPECT_EQ(corners, (std::vector<std::pair<double, double>>{{20, 5}, {width + 25 + 10 + 20, 5}}));
 }
 
 } // namespace

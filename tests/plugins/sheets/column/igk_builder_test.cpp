@@ -1,4 +1,5 @@
 #include "column_fixture.h"
+#include "plugins/sheets/column/column_symbols.h"
 #include "plugins/sheets/column/igk_builder.h"
 #include "support/read_only_folder.h"
 
@@ -56,6 +57,27 @@ TEST(ColumnSheetPlaces, RowsSideBySideAndLaterRowsBelowWhatTheyWouldOverlap)
             EXPECT_FLOAT_EQ(places[i].x, c.places[i].x) << c.name << " sheet " << i;
             EXPECT_FLOAT_EQ(places[i].y, c.places[i].y) << c.name << " sheet " << i;
         }
+    }
+}
+
+TEST(SampleLabels, CloseSamplesMoveApartAndStayInsideTheColumn)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<float> levels;
+        std::vector<float> places;
+    } cases[] = {
+        {"apart: on their levels", {-5, -20, -40}, {-5, -20, -40}},
+        {"near the top and each other", {-1, -3, -3.5f, -40}, {-1.25f, -3.75f, -6.25f, -40}},
+        {"near the bottom", {-49, -49.5f}, {-46.25f, -48.75f}},
+        {"in any order", {-3.5f, -1}, {-3.75f, -1.25f}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<float> places = spreadLabels(c.levels, -48.75f, -1.25f, 2.5f);
+        ASSERT_EQ(places.size(), c.places.size()) << c.name;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            EXPECT_FLOAT_EQ(places[i], c.places[i]) << c.name << " label " << i;
     }
 }
 
@@ -288,9 +310,10 @@ TEST_F(ColumnWrite, EachColumnInItsOwnDrawingNamedWithoutSeparators)
     allColumns = true;
     settings.flags = {{&kIsCloseFileIgk, true}};
     columns[{L"12/1", 0, 0}] = columntest::handMadeColumn(L"12/1");
+    columns[{L"2", 0, 0}] = {}; // a column without cells still gets its drawing
     write();
     EXPECT_EQ(QDir(output).entryList({QStringLiteral("*.dxf")}, QDir::Files),
-              (QStringList{"Колонка 1.dxf", "Колонка 12_1.dxf"}));
+              (QStringList{"Колонка 1.dxf", "Колонка 12_1.dxf", "Колонка 2.dxf"}));
     const QJsonObject read = test::readWithEzdxf(drawing("Колонка 12_1"));
     EXPECT_EQ(outerFrameCorners(read), (std::vector<std::pair<double, double>>{{0, 0}}));
     textReading(read, QStringLiteral("Скважина №: 12/1"));
@@ -366,47 +389,130 @@ TEST_F(ColumnWrite, TheUkrainianTemplatesGoWithTheUkrainianReport)
     EXPECT_EQ(entitiesOfType(read, QStringLiteral("INSERT")).size(), 1u);
 }
 
-TEST_F(ColumnWrite, TheValuesOfThinLayersStayInsideTheirLayer)
+TEST_F(ColumnWrite, TheValuesOfThinLayersStayOffTheLayerLines)
 {
-    // Layers 1.0, 0.3 and 0.1 m thick at 10 units a metre, their values and IGE numbers.
-    const struct
-    {
-        float top;
-        float bottom;
-        const wchar_t* depth;
-        const wchar_t* elevation;
-        const wchar_t* ige;
-    } layers[] = {{0, 1, L"1.00", L"149.00", L"1"},
-                  {1, 1.3f, L"1.30", L"148.70", L"2"},
-                  {1.3f, 1.4f, L"1.40", L"148.60", L"3"}};
+    // Layers 1.0, 0.3, 0.1, 1.6 and 0.1 m thick at 10 units a metre.
+    const float bottoms[] = {1, 1.3f, 1.4f, 3, 3.1f};
+    const wchar_t* const depths[] = {L"1.00", L"1.30", L"1.40", L"3.00", L"3.10"};
+    const wchar_t* const elevations[] = {L"149.00", L"148.70", L"148.60", L"147.00", L"146.90"};
+    const wchar_t* const iges[] = {L"1", L"2", L"3", L"4", L"5"};
     ColumnCellList cells;
-    std::vector<IgkLayerText> iges;
-    for (const auto& layer : layers) {
-        const float y = -layer.bottom * 10;
-        const float h = (layer.bottom - layer.top) * 10;
-        cells.push_back({int(IgkColumnType::Depth),
-                         makeRef<IgkCell>(PlaneRect(0, y, 10, h), layer.depth, IgkCellKind::Entries)});
-        cells.push_back({int(IgkColumnType::BottomElevation),
-                         makeRef<IgkCell>(PlaneRect(10, y, 20, h), layer.elevation, IgkCellKind::Entries)});
-        iges.push_back({layer.ige, PlaneRect(30, y, 10, h)});
-    }
-    cells.push_back({int(IgkColumnType::IgeNumbers), makeRef<IgkIgesCell>(iges)});
-    cells.push_back({kIgkStampCellType, columntest::stampCell(40, 1.4f)});
+    std::vector<IgkLayerText> igeEntries;
+    const auto layerRect = [&](std::size_t i, float x, float width) {
+        const float top = i == 0 ? 0 : bottoms[i - 1];
+        return PlaneRect(x, -bottoms[i] * 10, width, (bottoms[i] - top) * 10);
+    };
+    for (const auto& [type, x, width, texts] :
+         {std::tuple{IgkColumnType::Depth, 0.f, 10.f, depths},
+          std::tuple{IgkColumnType::BottomElevation, 10.f, 20.f, elevations}})
+        for (std::size_t i = 0; i < 5; ++i)
+            cells.push_back(
+                {int(type), makeRef<IgkCell>(layerRect(i, x, width), texts[i], IgkCellKind::Entries)});
+    for (std::size_t i = 0; i < 5; ++i)
+        igeEntries.push_back({iges[i], layerRect(i, 30, 10)});
+    cells.push_back({int(IgkColumnType::IgeNumbers), makeRef<IgkIgesCell>(igeEntries)});
+    cells.push_back({kIgkStampCellType, columntest::stampCell(40, 3.1f)});
     columns.clear();
     columns[{L"1", 0, 0}] = cells;
     write();
     const QJsonObject read = test::readWithEzdxf(drawing());
-    const double dy = 14 + 35; // the outer frame's lower left corner goes to the origin
-    for (const auto& layer : layers)
-        for (const wchar_t* value : {layer.depth, layer.elevation, layer.ige}) {
-            const QJsonObject text = textReading(read, QString::fromWCharArray(value));
-            const double half = text["height"].toDouble() / 2;
-            EXPECT_GT(half, 0) << QString::fromWCharArray(value).toStdString();
-            EXPECT_GE(coordinate(text, "insert", 1) - half, -layer.bottom * 10 + dy - 1e-4)
-                << QString::fromWCharArray(value).toStdString();
-            EXPECT_LE(coordinate(text, "insert", 1) + half, -layer.top * 10 + dy + 1e-4)
-                << QString::fromWCharArray(value).toStdString();
+    const double dy = 31 + 35; // the outer frame's lower left corner goes to the origin
+    const struct
+    {
+        const wchar_t* text;
+        double top; // the band of the drawing it must stay in, in metres
+        double bottom;
+        bool fullHeight;
+    } cases[] = {
+        {L"1.00", 0, 1, true},
+        {L"149.00", 0, 1, true},
+        {L"1", 0, 1, true},
+        {L"1.30", 1, 1.3, true},
+        {L"148.70", 1, 1.3, true},
+        {L"2", 1, 1.3, true},
+        // Too thin: below the line, in the top of the thick layer under it; its IGE smaller.
+        {L"1.40", 1.4, 3, true},
+        {L"148.60", 1.4, 3, true},
+        {L"3", 1.3, 1.4, false},
+        {L"3.00", 1.4, 3, true},
+        {L"147.00", 1.4, 3, true},
+        {L"4", 1.4, 3, true},
+        // The last layer has nothing under it: smaller, in its own band.
+        {L"3.10", 3, 3.1, false},
+        {L"146.90", 3, 3.1, false},
+        {L"5", 3, 3.1, false},
+    };
+    std::vector<std::pair<double, double>> depthBands; // the depth texts' bands keep apart
+    for (const auto& c : cases) {
+        const std::string name = QString::fromWCharArray(c.text).toStdString();
+        const QJsonObject text = textReading(read, QString::fromWCharArray(c.text));
+        const double half = text["height"].toDouble() / 2;
+        EXPECT_EQ(half == 1, c.fullHeight) << name;
+        EXPECT_GT(half, 0) << name;
+        EXPECT_GE(coordinate(text, "insert", 1) - half, -c.bottom * 10 + dy - 1e-4) << name;
+        EXPECT_LE(coordinate(text, "insert", 1) + half, -c.top * 10 + dy + 1e-4) << name;
+        if (std::wstring_view(c.text) == depths[2] || std::wstring_view(c.text) == depths[3])
+            depthBands.push_back(
+                {coordinate(text, "insert", 1) - half, coordinate(text, "insert", 1) + half});
+    }
+    ASSERT_EQ(depthBands.size(), 2u);
+    EXPECT_GE(depthBands[0].first, depthBands[1].second);
+}
+
+TEST_F(ColumnWrite, MarksNearTheTopOrBottomKeepTheirTextsInsideTheColumn)
+{
+    settings.flags = {{&kIsNumberTestsIgk, true}};
+    // Levels 0.1 m below the top and 0.1 and 0.05 m above the bottom of a column 5 m deep.
+    columns.clear();
+    columns[{L"1", 0, 0}] = {
+        {int(IgkColumnType::Water),
+         makeRef<IgkWatersCell>(PlaneRect(0, -50, 15, 50),
+                                std::vector<IgkWaterEntry>{{L"0.1", L"01.06.2026", {0, -1, 0}},
+                                                           {L"4.9", L"02.06.2026", {0, -49, 0}}})},
+        {int(IgkColumnType::Samples),
+         makeRef<IgkTestsCell>(
+             PlaneRect(15, -50, 15, 50),
+             std::vector<IgkSampleEntry>{{7, SampleKind::Monolith, L"0.1", {15, -1, 0}},
+                                         {8, SampleKind::Monolith, L"4.95", {15, -49.5f, 0}},
+                                         {0, SampleKind::Bulk, L"4.9", {15, -49, 0}}})},
+        {kIgkStampCellType, columntest::stampCell(30, 5)}};
+    write();
+    const QJsonObject read = test::readWithEzdxf(drawing());
+    const struct
+    {
+        const char* upper;
+        const char* lower; // empty for a single text
+        double level;
+        double x; // where the mark's texts stand
+    } marks[] = {{"0.1", "01.06.2026", -1, 7.5},
+                 {"4.9", "02.06.2026", -49, 7.5},
+                 {"7", "0.1", -1, 22.5},
+                 {"8", "4.95", -49.5, 22.5},
+                 {"4.9", "", -49, 22.5}};
+    for (const auto& mark : marks) {
+        std::vector<QJsonObject> texts;
+        for (const char* text : {mark.upper, mark.lower})
+            if (*text) {
+                const auto found = entitiesWhere(read, [&](const QJsonObject& e) {
+                    return e["type"] == QStringLiteral("MTEXT") && e["text"] == QString::fromUtf8(text) &&
+                           std::abs(coordinate(e, "insert", 0) - kDx - mark.x) < 1e-3 &&
+                           std::abs(coordinate(e, "insert", 1) - kDy - mark.level) < 10;
+                });
+                ASSERT_FALSE(found.empty()) << text;
+                texts.push_back(found.front());
+            }
+        const double level = mark.level + kDy;
+        for (const QJsonObject& text : texts) {
+            const double y = coordinate(text, "insert", 1);
+            EXPECT_GE(y - 1, -50 + kDy) << mark.upper;
+            EXPECT_LE(y + 1, kDy) << mark.upper;
+            // The leader at the level never runs through a text.
+            EXPECT_TRUE(y - 1 >= level || y + 1 <= level) << mark.upper;
         }
+        if (texts.size() == 2) {
+            EXPECT_GE(coordinate(texts[0], "insert", 1) - coordinate(texts[1], "insert", 1), 2) << mark.upper;
+        }
+    }
 }
 
 } // namespace
