@@ -112,7 +112,7 @@ IgkPresetWidgetRoll::IgkPresetWidgetRoll(const KV_Modes& mode, IKelvoraControlle
     setMaximumWidth(kPanelWidth);
     QVBoxLayout* layout = getContentLayout();
     QWidget* content = getContentWidget();
-    layout->addWidget(getMainControl());
+    layout->addWidget(getInfoControl());
     auto* presetList = new IgkPresetsList(presets, content);
     presetList->setMaximumSize(kPanelWidth, 200);
     layout->addWidget(presetList);
@@ -120,7 +120,7 @@ IgkPresetWidgetRoll::IgkPresetWidgetRoll(const KV_Modes& mode, IKelvoraControlle
     columnList->setMaximumWidth(kPanelWidth);
     columnList->setMinimumHeight(320);
     layout->addWidget(columnList);
-    layout->addWidget(getInfoControl());
+    layout->addWidget(getMainControl());
     setWidget(content);
 }
 
