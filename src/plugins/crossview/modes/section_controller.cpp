@@ -8,13 +8,13 @@
 #include "model/host/ikelvora_controller.h"
 #include "model/host/isettings.h"
 #include "model/project/idb_project.h"
+#include "platform/automation/ole_log.h"
 #include "plugins/crossview/terrain/digital_model_controller.h"
 #include "plugins/sheets/status_sheet_progress.h"
 #include "ui/coded_message.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -177,8 +177,7 @@ void SectionController::generateDrawing(SectionCalculation& calc, ColumnCalcCont
     std::ofstream log;
     // A log that cannot be opened is not reported: the drawing is written without it.
     if (logging)
-        log.open(QDir(QCoreApplication::applicationDirPath()).filePath(toQ(kOleLogFileName)).toStdString(),
-                 std::ios::out | std::ios::trunc);
+        log = openOleLog(toQ(kOleLogFileName));
     std::wstring message;
     try {
         StatusSheetProgress progress(statusPanel_, rollPanel_, mainPanel_);

@@ -13,6 +13,7 @@
 #include "model/host/isettings.h"
 #include "model/project/idb_project.h"
 #include "model/stores/db_igk_preset.h"
+#include "platform/automation/ole_log.h"
 #include "plugins/logview/logview_utilities.h"
 #include "plugins/sheets/column/igk_builder.h"
 #include "plugins/sheets/status_sheet_progress.h"
@@ -22,7 +23,6 @@
 #include "ui/kv_widget.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QIcon>
 #include <QListView>
 #include <QMessageBox>
@@ -312,9 +312,7 @@ void IgkController::buildColumns()
             if (!presets_->hasActivePreset())
                 throw MException(kChooseIgkPresetMessage);
             if (settings_ && settings_->get(kIsLog)) {
-                const QString path =
-                    QDir(QCoreApplication::applicationDirPath()).filePath(toQ(kOleLogFileName));
-                log.open(path.toStdString(), std::ios::out | std::ios::trunc);
+                log = openOleLog(toQ(kOleLogFileName));
                 if (!log.is_open())
                     throw MException(kOleLogCreateError);
             }

@@ -6,6 +6,7 @@
 #include "model/entities/gl_plane.h"
 #include "model/host/isettings.h"
 #include "platform/drawing/ezdxf_reader.h"
+#include "platform/paths.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/sheets/section/section_builder.h"
 #include "support/read_only_folder.h"
@@ -163,9 +164,9 @@ TEST(SectionBuild, ABoreholeWithoutLithologyIsNamedAndTheEarlierDrawingStaysWhol
     EXPECT_EQ(fileBytes(path), earlier) << "nothing is drawn once a section fails";
 }
 
-TEST(SectionBuild, WithLoggingOnTheLogBesideTheProgramHoldsTheLastWriteOnly)
+TEST(SectionBuild, WithLoggingOnTheLogInTheDataFolderHoldsTheLastWriteOnly)
 {
-    const QString log = QCoreApplication::applicationDirPath() + QStringLiteral("/ole.log");
+    const QString log = dataHome() + QStringLiteral("/ole.log");
     QFile::remove(log);
     SectionModeWindow window(*makeSite(threeBoreholes()));
     window.addSection({L"1", L"2", L"3"});

@@ -7,6 +7,7 @@
 #include "model/stores/igk_preset_file.h"
 #include "platform/drawing/ezdxf_reader.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "plugins/logview/presets/igk_preset_controller.h"
 #include "plugins/sheets/column/igk_builder.h"
 #include "plugins/sheets/section/section_builder.h"
@@ -252,6 +253,25 @@ TEST(IgkColumnBuild, BuildingAllLeavesTheChosenColumnForTheNextBuild)
     QFile::remove(drawingPath(module, L"1"));
     EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList());
     EXPECT_TRUE(QFileInfo::exists(drawingPath(module, L"1")));
+}
+
+TEST(IgkColumnBuild, WithLoggingOnTheLogInTheDataFolderHoldsTheLastBuildOnly)
+{
+    const QString log = dataHome() + QStringLiteral("/ole.log");
+    QFile::remove(log);
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    chooseBoreholeOne(module);
+    EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(log)) << "no log without the setting";
+
+    test::testSettings().set(kIsLog, true);
+    EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList());
+    const qint64 first = QFileInfo(log).size();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList());
+    EXPECT_EQ(QFileInfo(log).size(), first) << "each build starts the log afresh";
+    test::testSettings().set(kIsLog, false);
 }
 
 TEST(IgkColumnBuild, TheScaleChosenSetsTheUnitsOfAMetre)
