@@ -102,10 +102,9 @@ IgkExcavationWidget::IgkExcavationWidget(IgkController* columns, QWidget* parent
 {
     setObjectName(QStringLiteral("igkPlan"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // The module's surface is every canvas's default from now on, as the preset preview needs it too.
-    const QSurfaceFormat surface = logviewSurfaceFormat();
-    QSurfaceFormat::setDefaultFormat(surface);
-    setFormat(surface);
+    // The module's surface goes to its own canvases only: as the program's default it would change
+    // the canvases of every other module too.
+    setFormat(logviewSurfaceFormat());
 }
 
 void IgkExcavationWidget::wheelEvent(QWheelEvent* event)
