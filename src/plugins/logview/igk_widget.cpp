@@ -62,6 +62,8 @@ void IgkWidget::connectHost()
 {
     connect(tabs_, &QTabWidget::currentChanged, this, [this] {
         columns_->fillPresetList();
+        // The other tab may have changed which preset is active.
+        presets_->refreshPresetList();
         presets_->refreshColumnList();
     });
     connect(this, &KVWidget::signalUpdateMode, this, [this] { modeUpdated(); });

@@ -184,11 +184,14 @@ TEST(IgkColumnTab, TheCheckedPresetIsTheOnlyActiveOneAndBuildingNeedsOne)
     module.clickRow(module.columnList(), 0);
     EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList{kChoosePreset});
 
-    // The preset tab shares the store: back on the column tab the list shows what it holds.
-    store->setPresetActive(L"Стандартная", true);
+    // Both tabs share the store: after a switch each list shows what it holds.
+    store->setPresetActive(L"Вторая", true);
     module.tabs()->setCurrentIndex(1);
+    const auto* setupList = module.tabs()->widget(1)->findChild<QListView*>(QStringLiteral("presetList"));
+    ASSERT_TRUE(setupList);
+    EXPECT_EQ(IgkModule::rows(setupList), (QStringList{"+Вторая", "Стандартная"}));
     module.tabs()->setCurrentIndex(0);
-    EXPECT_EQ(IgkModule::rows(module.presetList()), (QStringList{"Вторая", "+Стандартная"}));
+    EXPECT_EQ(IgkModule::rows(module.presetList()), (QStringList{"+Вторая", "Стандартная"}));
 }
 
 TEST(IgkColumnTab, WithoutAPresetStoreTheListIsEmptyAndBuildingSaysSo)
