@@ -2,12 +2,13 @@
 
 #include "cad/cad_write_column_controller.h"
 #include "constants/cad_vocabulary.h"
+#include "geology/columns/layer_block.h"
 #include "model/project/idb_project.h"
 #include "platform/text.h"
+#include "plugins/sheets/section/column_layout.h"
 #include "ui/views/outline_font.h"
 #include "ui/views/text_label.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace kv {
@@ -24,8 +25,6 @@ constexpr float kValueHeight = 2;
 /// Depths and elevations stand this far above their layer's bottom line.
 constexpr float kValueLift = 2;
 constexpr float kIgeTextWidth = 10;
-/// A value keeps this far off its layer's lines where the layer is too thin for the full height.
-constexpr float kThinLayerMargin = 0.25f;
 /// The main stamp's base point stands this far left of the inner frame's lower right corner.
 constexpr float kMainStampWidth = 185;
 
@@ -54,24 +53,79 @@ void writeFrame(ColumnSheet& sheet, const std::array<SpacePoint, 2>& corners)
                           kNoColour, 0, false, L"");
 }
 
-/// The height of a layer's value: the full height, or in a layer too thin for it as much as keeps
-/// the text off the layer's lines.
-float valueHeight(const PlaneRect& layer)
+/// How a column of values sets its texts: how wide, and whether 2 above the layer's bottom line
+/// (depths and elevations) or in its middle (thicknesses and IGE numbers).
+struct ValueStyle
 {
-    return std::clamp(layer.getHeight() - 2 * kThinLayerMargin, 2 * kThinLayerMargin, kValueHeight);
+    float textWidth;
+    bool lifted;
+};
+
+ValueStyle valueStyle(IgkColumnCode type)
+{
+    switch (IgkColumnType(type)) {
+    case IgkColumnType::Depth:
+        return {10, true};
+    case IgkColumnType::BottomElevation:
+        return {20, true};
+    case IgkColumnType::IgeNumbers:
+        return {kIgeTextWidth, false};
+    default:
+        return {10, false};
+    }
 }
 
-/// Where a depth or elevation stands, and how high: 2 above the layer's bottom line; in a layer too
-/// thin for the full height, just below that line when the layer below holds it beside its own
-/// value, else in the middle and smaller.
-std::pair<float, float> liftedValuePlace(const PlaneRect& layer, const IgkCell* below)
+/// The layer's block with the box its text takes where the drawing puts it; an empty text has no
+/// size, so its block keeps its shape.
+SoilEntry valueEntry(const ColumnSheet& sheet, const IgkLayerText& layer, const ValueStyle& style)
 {
-    const float fullBand = kValueHeight + 2 * kThinLayerMargin;
-    if (layer.getHeight() >= fullBand)
-        return {layer.getY() + std::min(kValueLift, layer.getHeight() * 0.5f), kValueHeight};
-    if (below && below->rect.getHeight() >= fullBand + kValueLift + kValueHeight * 0.5f + kThinLayerMargin)
-        return {layer.getY() - kValueHeight * 0.5f - kThinLayerMargin, kValueHeight};
-    return {layer.getY() + layer.getHeight() * 0.5f, valueHeight(layer)};
+    const PlaneRect& r = layer.rect;
+    SoilEntry entry;
+    entry.text = layer.text;
+    ColumnLayerBlock& block = entry.block;
+    block.first = {r.getX(), r.getY() + r.getHeight(), 0};
+    block.second = {r.getX() + r.getWidth(), r.getY(), 0};
+    const float halfWidth = layer.text.empty() ? 0 : estimatedWidth(sheet, layer.text, kValueHeight) / 2;
+    const float halfHeight = layer.text.empty() ? 0 : kValueHeight / 2;
+    block.textPoint = {r.getX() + r.getWidth() / 2,
+                       style.lifted ? r.getY() + kValueLift : r.getY() + r.getHeight() / 2, 0};
+    block.textTopLeft = {block.textPoint.x - halfWidth, block.textPoint.y + halfHeight, 0};
+    block.textBottomRight = {block.textPoint.x + halfWidth, block.textPoint.y - halfHeight, 0};
+    return entry;
+}
+
+/// True when the block's text, with the room kept to the lines above and below it, lies inside the
+/// block's outline.
+bool holdsText(const ColumnLayerBlock& block)
+{
+    ColumnLayerBlock padded = block;
+    if (hasText(block)) {
+        padded.textTopLeft.y += kTextMargin;
+        padded.textBottomRight.y -= kTextMargin;
+    }
+    return containsOwnPoints(padded);
+}
+
+/// The layers laid out from the top as the index and soil columns lay out theirs: each takes its
+/// upper line from the layer above; one too thin for its text bends its lower line to hold it and
+/// has the text centred in the bent outline.
+std::vector<SoilEntry> layoutValues(const ColumnSheet& sheet, IgkColumnCode type,
+                                    const std::vector<IgkLayerText>& layers)
+{
+    const ValueStyle style = valueStyle(type);
+    std::vector<SoilEntry> laid;
+    laid.reserve(layers.size());
+    for (const IgkLayerText& layer : layers) {
+        SoilEntry entry = valueEntry(sheet, layer, style);
+        const ColumnLayerBlock* previous = laid.empty() ? nullptr : &laid.back().block;
+        entry.block = adoptNeighbourPoints(previous ? *previous : entry.block, entry.block);
+        if (!holdsText(entry.block)) {
+            entry.block = previous ? insetEndsAlt(*previous, entry.block) : insetEnds(entry.block);
+            entry = copyBlockCentred(entry, entry.block.second.x - entry.block.first.x);
+        }
+        laid.push_back(std::move(entry));
+    }
+    return laid;
 }
 
 } // namespace
@@ -105,33 +159,20 @@ void writeTitleCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type)
     writeText(sheet, cell.text, centreOf(r), upright ? r.getHeight() : r.getWidth(), kTitleHeight, upright);
 }
 
-void writeValueCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type, const IgkCell* below)
+void writeValueColumn(ColumnSheet& sheet, IgkColumnCode type, const std::vector<IgkLayerText>& layers)
 {
-    const PlaneRect& r = cell.rect;
-    sheet.cad.addRectangle(r, L"");
-    const SpacePoint centre = centreOf(r);
-    const auto [liftedY, liftedHeight] = liftedValuePlace(r, below);
-    switch (IgkColumnType(type)) {
-    case IgkColumnType::Thickness:
-        writeText(sheet, cell.text, centre, 10, valueHeight(r));
-        break;
-    case IgkColumnType::Depth:
-        writeText(sheet, cell.text, {centre.x, liftedY, 0}, 10, liftedHeight);
-        break;
-    case IgkColumnType::BottomElevation:
-        writeText(sheet, cell.text, {centre.x, liftedY, 0}, 20, liftedHeight);
-        break;
-    default:
-        break;
+    const float textWidth = valueStyle(type).textWidth;
+    for (const SoilEntry& entry : layoutValues(sheet, type, layers)) {
+        const ColumnLayerBlock& block = entry.block;
+        sheet.cad.addPolyline(buildOutline(block, block.second.x - block.first.x, true), kNoColour, 0, false,
+                              L"");
+        writeText(sheet, entry.text, block.textPoint, textWidth, kValueHeight);
     }
 }
 
 void writeIgesCell(ColumnSheet& sheet, const IgkIgesCell& cell)
 {
-    for (const IgkLayerText& entry : cell.entries) {
-        sheet.cad.addRectangle(entry.rect, L"");
-        writeText(sheet, entry.text, centreOf(entry.rect), kIgeTextWidth, valueHeight(entry.rect));
-    }
+    writeValueColumn(sheet, int(IgkColumnType::IgeNumbers), cell.entries);
 }
 
 void writeStampCell(ColumnSheet& sheet, const IgkStampCell& cell)

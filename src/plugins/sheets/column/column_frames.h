@@ -10,12 +10,13 @@ namespace kv {
 void writeHeaderCell(ColumnSheet& sheet, const IgkCommonHeaderCell& cell);
 /// A column title: its outline and its text, upright for the types 1 to 8.
 void writeTitleCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type);
-/// A thickness, depth or bottom elevation (types 2, 3, 4): the layer's outline and its value. The
-/// depth or elevation of a layer too thin for it stands just below its bottom line when the layer
-/// `below` (null for none) has room for it beside its own value.
-void writeValueCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type,
-                    const IgkCell* below = nullptr);
-/// The IGE numbers: each band's outline and its IGE.
+/// A column of values, one a layer from the top, each written 2 high: thicknesses (type 2) and IGE
+/// numbers (type 8) in the middle of their layer, depths (3) and bottom elevations (4) 2 above its
+/// bottom line. Each layer's outline is a closed polyline: a layer too thin for its text bends its
+/// lower line down to hold it, has the text centred in the bent outline, and the layer below takes
+/// the bend as its upper line; a column without thin layers draws plain rectangles.
+void writeValueColumn(ColumnSheet& sheet, IgkColumnCode type, const std::vector<IgkLayerText>& layers);
+/// The IGE numbers: their bands as a column of values.
 void writeIgesCell(ColumnSheet& sheet, const IgkIgesCell& cell);
 /// The outer and inner frame and the two stamps from their templates, the main one with the
 /// project's code.

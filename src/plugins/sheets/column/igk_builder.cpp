@@ -90,6 +90,33 @@ const IgkStampCell* stampOf(const ColumnCellList& cells)
     return nullptr;
 }
 
+/// The thickness, depth and bottom elevation columns: one plain cell a layer.
+bool isValueType(IgkColumnCode type)
+{
+    return type == int(IgkColumnType::Thickness) || type == int(IgkColumnType::Depth) ||
+           type == int(IgkColumnType::BottomElevation);
+}
+
+/// Past the last of the consecutive layer cells of the type of the cell at `first`.
+std::size_t valueRunEnd(const ColumnCellList& cells, std::size_t first)
+{
+    std::size_t end = first + 1;
+    while (end < cells.size() && cells[end].first == cells[first].first && cells[end].second &&
+           cells[end].second->kind == IgkCellKind::Entries)
+        ++end;
+    return end;
+}
+
+/// The texts and bands of the layer cells from `first` to `end`, from the top.
+std::vector<IgkLayerText> valueRun(const ColumnCellList& cells, std::size_t first, std::size_t end)
+{
+    std::vector<IgkLayerText> layers;
+    layers.reserve(end - first);
+    for (std::size_t i = first; i < end; ++i)
+        layers.push_back({cells[i].second->text, cells[i].second->rect});
+    return layers;
+}
+
 } // namespace
 
 std::wstring columnDrawingTitle(const std::wstring& pointName)
@@ -237,9 +264,13 @@ void IgkBuilder::writeSheet(const IgkColumnKey& key, const ColumnCellList& cells
             writeTitleCell(sheet, *cell, type);
             break;
         case IgkCellKind::Entries:
-            writeBodyCell(type, *cell,
-                          i + 1 < cells.size() && cells[i + 1].first == type ? cells[i + 1].second.get()
-                                                                             : nullptr);
+            if (isValueType(type)) {
+                const std::size_t end = valueRunEnd(cells, i);
+                writeValueColumn(sheet, type, valueRun(cells, i, end));
+                i = end - 1;
+            } else {
+                writeBodyCell(type, *cell);
+            }
             break;
         }
     }
@@ -251,7 +282,7 @@ void IgkBuilder::writeSheet(const IgkColumnKey& key, const ColumnCellList& cells
     cad_->moveObjects({stamp ? stamp->outerFrame[0].x : kFrameLeft, frameBottom, 0}, {place.x, place.y, 0});
 }
 
-void IgkBuilder::writeBodyCell(IgkColumnCode type, const IgkCell& cell, const IgkCell* next)
+void IgkBuilder::writeBodyCell(IgkColumnCode type, const IgkCell& cell)
 {
     ColumnSheet& sheet = *sheet_;
     if (const auto* index = dynamic_cast<const KVIndexCell*>(&cell)) {
@@ -259,11 +290,6 @@ void IgkBuilder::writeBodyCell(IgkColumnCode type, const IgkCell& cell, const Ig
         return;
     }
     switch (IgkColumnType(type)) {
-    case IgkColumnType::Thickness:
-    case IgkColumnType::Depth:
-    case IgkColumnType::BottomElevation:
-        writeValueCell(sheet, cell, type, next);
-        return;
     case IgkColumnType::LithologicalSection:
         if (const auto* section = dynamic_cast<const IgkSectionCell*>(&cell))
             writeSectionCell(sheet, *section);

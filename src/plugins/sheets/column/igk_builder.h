@@ -50,8 +50,8 @@ private:
     void writeColumns();
     /// Draws the column's cells, each by the routine of its kind, and moves the sheet to `place`.
     void writeSheet(const IgkColumnKey& key, const ColumnCellList& cells, const PlanePoint& place);
-    /// `next` is the cell after it in the list when that is of the same type (the layer below).
-    void writeBodyCell(IgkColumnCode type, const IgkCell& cell, const IgkCell* next);
+    /// A body cell other than a value column's layer, which is drawn with the rest of its column.
+    void writeBodyCell(IgkColumnCode type, const IgkCell& cell);
     /// An empty drawing to be saved under `path`; a failure other than MException becomes `failure`.
     void startDrawing(const QString& path, const std::wstring& failure);
     void saveDrawing(const QString& path);

@@ -92,8 +92,16 @@ DrawnColumn readColumn(const QString& path)
             left = std::min(left, at[0].toDouble()), right = std::max(right, at[0].toDouble());
             bottom = std::min(bottom, at[1].toDouble()), top = std::max(top, at[1].toDouble());
         }
-        if (std::abs(right - left - 10) < 1e-3)
-            column.narrowFrameHeights.insert(std::round((top - bottom) * 100) / 100);
+        if (std::abs(right - left - 10) >= 1e-3)
+            continue;
+        // Along its right edge, which the bend of a layer too thin for its text leaves straight.
+        bottom = 1e9, top = -1e9;
+        for (const QJsonValue& point : points) {
+            const QJsonArray at = point.toArray();
+            if (std::abs(at[0].toDouble() - right) < 1e-3)
+                bottom = std::min(bottom, at[1].toDouble()), top = std::max(top, at[1].toDouble());
+        }
+        column.narrowFrameHeights.insert(std::round((top - bottom) * 100) / 100);
     }
     return column;
 }

@@ -1,6 +1,7 @@
 #include "column_fixture.h"
 #include "plugins/sheets/column/column_symbols.h"
 #include "plugins/sheets/column/igk_builder.h"
+#include "plugins/sheets/conventions/conventions_drawing.h"
 #include "support/read_only_folder.h"
 
 #include "base/mexception.h"
@@ -389,74 +390,161 @@ TEST_F(ColumnWrite, TheUkrainianTemplatesGoWithTheUkrainianReport)
     EXPECT_EQ(entitiesOfType(read, QStringLiteral("INSERT")).size(), 1u);
 }
 
-TEST_F(ColumnWrite, TheValuesOfThinLayersStayOffTheLayerLines)
+/// The value columns of a column at 10 units a metre: thickness, depth and elevation from x 0 to 40
+/// and the IGE numbers to 50, one cell a layer, with the stamp to their right.
+struct ValueColumns
 {
-    // Layers 1.0, 0.3, 0.1, 1.6 and 0.1 m thick at 10 units a metre.
-    const float bottoms[] = {1, 1.3f, 1.4f, 3, 3.1f};
-    const wchar_t* const depths[] = {L"1.00", L"1.30", L"1.40", L"3.00", L"3.10"};
-    const wchar_t* const elevations[] = {L"149.00", L"148.70", L"148.60", L"147.00", L"146.90"};
-    const wchar_t* const iges[] = {L"1", L"2", L"3", L"4", L"5"};
-    ColumnCellList cells;
-    std::vector<IgkLayerText> igeEntries;
-    const auto layerRect = [&](std::size_t i, float x, float width) {
-        const float top = i == 0 ? 0 : bottoms[i - 1];
-        return PlaneRect(x, -bottoms[i] * 10, width, (bottoms[i] - top) * 10);
+    static constexpr double kWidth = 50;
+    struct Column
+    {
+        IgkColumnType type;
+        float x;
+        float width;
     };
-    for (const auto& [type, x, width, texts] :
-         {std::tuple{IgkColumnType::Depth, 0.f, 10.f, depths},
-          std::tuple{IgkColumnType::BottomElevation, 10.f, 20.f, elevations}})
-        for (std::size_t i = 0; i < 5; ++i)
-            cells.push_back(
-                {int(type), makeRef<IgkCell>(layerRect(i, x, width), texts[i], IgkCellKind::Entries)});
-    for (std::size_t i = 0; i < 5; ++i)
-        igeEntries.push_back({iges[i], layerRect(i, 30, 10)});
-    cells.push_back({int(IgkColumnType::IgeNumbers), makeRef<IgkIgesCell>(igeEntries)});
-    cells.push_back({kIgkStampCellType, columntest::stampCell(40, 3.1f)});
+    static constexpr Column kColumns[] = {{IgkColumnType::Thickness, 0, 10},
+                                          {IgkColumnType::Depth, 10, 10},
+                                          {IgkColumnType::BottomElevation, 20, 20},
+                                          {IgkColumnType::IgeNumbers, 40, 10}};
+
+    std::vector<float> bottoms; // in metres
+    std::map<IgkColumnType, std::vector<std::wstring>> texts;
+
+    explicit ValueColumns(std::vector<float> layerBottoms) : bottoms(std::move(layerBottoms))
+    {
+        for (std::size_t i = 0; i < bottoms.size(); ++i) {
+            texts[IgkColumnType::Thickness].push_back(format2(bottoms[i] - top(i)));
+            texts[IgkColumnType::Depth].push_back(format2(bottoms[i]));
+            texts[IgkColumnType::BottomElevation].push_back(format2(150 - bottoms[i]));
+            texts[IgkColumnType::IgeNumbers].push_back(std::to_wstring(i + 1));
+        }
+    }
+
+    static std::wstring format2(float value) { return QString::number(value, 'f', 2).toStdWString(); }
+    float top(std::size_t i) const { return i == 0 ? 0 : bottoms[i - 1]; }
+    PlaneRect band(std::size_t i, const Column& column) const
+    {
+        return PlaneRect(column.x, -bottoms[i] * 10, column.width, (bottoms[i] - top(i)) * 10);
+    }
+
+    ColumnCellList cells() const
+    {
+        ColumnCellList cells;
+        std::vector<IgkLayerText> iges;
+        for (const Column& column : kColumns)
+            for (std::size_t i = 0; i < bottoms.size(); ++i) {
+                const std::wstring& text = texts.at(column.type)[i];
+                if (column.type == IgkColumnType::IgeNumbers)
+                    iges.push_back({text, band(i, column)});
+                else
+                    cells.push_back(
+                        {int(column.type), makeRef<IgkCell>(band(i, column), text, IgkCellKind::Entries)});
+            }
+        cells.push_back({int(IgkColumnType::IgeNumbers), makeRef<IgkIgesCell>(iges)});
+        cells.push_back({kIgkStampCellType, columntest::stampCell(250, bottoms.back())});
+        return cells;
+    }
+    /// Where the sheet's origin goes: the outer frame's lower left corner moves to the origin.
+    double dx() const { return 20; }
+    double dy() const { return bottoms.back() * 10 + 35; }
+};
+
+/// The points of a polyline, moved back into the sheet's own coordinates.
+std::vector<PlanePoint> outlinePoints(const QJsonObject& polyline, double dx, double dy)
+{
+    std::vector<PlanePoint> points;
+    for (const QJsonValue& point : polyline["points"].toArray())
+        points.push_back(
+            {float(point.toArray().at(0).toDouble() - dx), float(point.toArray().at(1).toDouble() - dy)});
+    return points;
+}
+
+TEST_F(ColumnWrite, ThinLayersBendTheirValueOutlinesToHoldFullSizeTexts)
+{
+    // 1.0, 0.1, 0.1, 1.6 and 0.1 m: two thin layers in a row and one at the bottom.
+    const ValueColumns values({1, 1.1f, 1.2f, 2.8f, 2.9f});
     columns.clear();
-    columns[{L"1", 0, 0}] = cells;
+    columns[{L"1", 0, 0}] = values.cells();
     write();
     const QJsonObject read = test::readWithEzdxf(drawing());
-    const double dy = 31 + 35; // the outer frame's lower left corner goes to the origin
-    const struct
-    {
-        const wchar_t* text;
-        double top; // the band of the drawing it must stay in, in metres
-        double bottom;
-        bool fullHeight;
-    } cases[] = {
-        {L"1.00", 0, 1, true},
-        {L"149.00", 0, 1, true},
-        {L"1", 0, 1, true},
-        {L"1.30", 1, 1.3, true},
-        {L"148.70", 1, 1.3, true},
-        {L"2", 1, 1.3, true},
-        // Too thin: below the line, in the top of the thick layer under it; its IGE smaller.
-        {L"1.40", 1.4, 3, true},
-        {L"148.60", 1.4, 3, true},
-        {L"3", 1.3, 1.4, false},
-        {L"3.00", 1.4, 3, true},
-        {L"147.00", 1.4, 3, true},
-        {L"4", 1.4, 3, true},
-        // The last layer has nothing under it: smaller, in its own band.
-        {L"3.10", 3, 3.1, false},
-        {L"146.90", 3, 3.1, false},
-        {L"5", 3, 3.1, false},
-    };
-    std::vector<std::pair<double, double>> depthBands; // the depth texts' bands keep apart
-    for (const auto& c : cases) {
-        const std::string name = QString::fromWCharArray(c.text).toStdString();
-        const QJsonObject text = textReading(read, QString::fromWCharArray(c.text));
-        const double half = text["height"].toDouble() / 2;
-        EXPECT_EQ(half == 1, c.fullHeight) << name;
-        EXPECT_GT(half, 0) << name;
-        EXPECT_GE(coordinate(text, "insert", 1) - half, -c.bottom * 10 + dy - 1e-4) << name;
-        EXPECT_LE(coordinate(text, "insert", 1) + half, -c.top * 10 + dy + 1e-4) << name;
-        if (std::wstring_view(c.text) == depths[2] || std::wstring_view(c.text) == depths[3])
-            depthBands.push_back(
-                {coordinate(text, "insert", 1) - half, coordinate(text, "insert", 1) + half});
+    const test::conventions::ReadDrawing drawn =
+        test::conventions::readDrawing(drawing(), sheettest::installation());
+    ASSERT_TRUE(drawn.errors.isEmpty());
+
+    const auto inValues = [&](double x) { return x - values.dx() < ValueColumns::kWidth; };
+    for (const QJsonObject& text : entitiesOfType(read, QStringLiteral("MTEXT")))
+        if (inValues(coordinate(text, "insert", 0))) {
+            EXPECT_EQ(text["height"].toDouble(), 2) << text["text"].toString().toStdString();
+        }
+
+    std::vector<const test::conventions::WrittenText*> written;
+    for (const ValueColumns::Column& column : ValueColumns::kColumns) {
+        SCOPED_TRACE(int(column.type));
+        // The column's texts from the top down read its layers' values in order.
+        std::vector<const test::conventions::WrittenText*> own;
+        for (const test::conventions::WrittenText& text : drawn.texts)
+            if (text.x - values.dx() > column.x && text.x - values.dx() < column.x + column.width)
+                own.push_back(&text);
+        std::ranges::sort(own, std::greater<>(), &test::conventions::WrittenText::y);
+        ASSERT_EQ(own.size(), values.bottoms.size());
+        for (std::size_t i = 0; i < own.size(); ++i)
+            EXPECT_EQ(own[i]->text.toStdWString(), values.texts.at(column.type)[i]);
+        written.insert(written.end(), own.begin(), own.end());
+
+        // One closed outline a layer; the thick top layer keeps its rectangle, the thin ones bend
+        // and the thick one under them takes the bend as its upper line.
+        std::vector<std::vector<PlanePoint>> outlines;
+        for (const QJsonObject& polyline : entitiesOfType(read, QStringLiteral("POLYLINE"))) {
+            const auto points = outlinePoints(polyline, values.dx(), values.dy());
+            if (std::ranges::all_of(points, [&](const PlanePoint& p) {
+                    return p.x >= column.x - 1e-3 && p.x <= column.x + column.width + 1e-3;
+                }))
+                outlines.push_back(points);
+        }
+        ASSERT_EQ(outlines.size(), values.bottoms.size());
+        EXPECT_EQ(outlines[0].size(), 5u);
+        for (std::size_t i = 1; i < outlines.size(); ++i)
+            EXPECT_GT(outlines[i].size(), 5u) << "layer " << i;
+        for (const auto& outline : outlines) {
+            EXPECT_FLOAT_EQ(outline.front().x, outline.back().x);
+            EXPECT_FLOAT_EQ(outline.front().y, outline.back().y);
+        }
     }
-    ASSERT_EQ(depthBands.size(), 2u);
-    EXPECT_GE(depthBands[0].first, depthBands[1].second);
+    test::conventions::expectNoTextOverlapsOrIsCrossed(written, drawn.strokes);
+}
+
+TEST_F(ColumnWrite, ValueColumnsWithoutThinLayersDrawTheirLayersRectangles)
+{
+    const ValueColumns values({1, 2.5f, 4.5f});
+    columns.clear();
+    columns[{L"1", 0, 0}] = values.cells();
+    write();
+    const QJsonObject read = test::readWithEzdxf(drawing());
+    std::vector<std::vector<PlanePoint>> outlines;
+    for (const QJsonObject& polyline : entitiesOfType(read, QStringLiteral("POLYLINE")))
+        outlines.push_back(outlinePoints(polyline, values.dx(), values.dy()));
+    for (const ValueColumns::Column& column : ValueColumns::kColumns)
+        for (std::size_t i = 0; i < values.bottoms.size(); ++i) {
+            const PlaneRect r = values.band(i, column);
+            const float x = r.getX(), y = r.getY(), w = r.getWidth(), h = r.getHeight();
+            const std::vector<PlanePoint> rectangle{
+                {x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}, {x, y + h}};
+            EXPECT_EQ(std::ranges::count_if(
+                          outlines,
+                          [&](const std::vector<PlanePoint>& outline) {
+                              return std::ranges::equal(
+                                  outline, rectangle, [](const PlanePoint& a, const PlanePoint& b) {
+                                      return std::abs(a.x - b.x) < 1e-3 && std::abs(a.y - b.y) < 1e-3;
+                                  });
+                          }),
+                      1)
+                << int(column.type) << " layer " << i;
+        }
+    // Thicknesses and IGE numbers in the middle of their layer, depths and elevations 2 above its
+    // bottom line.
+    expectAt(textReading(read, QStringLiteral("1.50")), 5 + values.dx(), -17.5 + values.dy(), "thickness");
+    expectAt(textReading(read, QStringLiteral("2.50")), 15 + values.dx(), -23 + values.dy(), "depth");
+    expectAt(textReading(read, QStringLiteral("147.50")), 30 + values.dx(), -23 + values.dy(), "elevation");
+    expectAt(textReading(read, QStringLiteral("3")), 45 + values.dx(), -35 + values.dy(), "IGE");
 }
 
 TEST_F(ColumnWrite, MarksNearTheTopOrBottomKeepTheirTextsInsideTheColumn)
