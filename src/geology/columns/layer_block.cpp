@@ -145,6 +145,16 @@ bool containsOwnPoints(const ColumnLayerBlock& block)
         [&](const SpacePoint& corner) { return isInsideOrOn(outline, corner); });
 }
 
+bool holdsText(const ColumnLayerBlock& block)
+{
+    ColumnLayerBlock padded = block;
+    if (hasText(block)) {
+        padded.textTopLeft.y += kTextMargin;
+        padded.textBottomRight.y -= kTextMargin;
+    }
+    return containsOwnPoints(padded);
+}
+
 ColumnLayerBlock insetEnds(const ColumnLayerBlock& block)
 {
     return bendBelow(block, upperLineY(block));

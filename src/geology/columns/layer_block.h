@@ -38,6 +38,9 @@ std::vector<SpacePoint> buildOutline(const ColumnLayerBlock& block, float width,
 /// without text fits unless the dip from above reaches its bottom.
 bool containsOwnPoints(const ColumnLayerBlock& block);
 
+/// The same with `kTextMargin` kept between the text and the lines above and below it.
+bool holdsText(const ColumnLayerBlock& block);
+
 /// A copy of `block` whose lower line dips, where needed, to the height of its text plus twice
 /// `kTextMargin` below its upper line, but never above its own bottom. A block without text gets a
 /// dip only when its upper line already dips below its bottom, so that its outline stays simple.

@@ -94,18 +94,6 @@ SoilEntry valueEntry(const ColumnSheet& sheet, const IgkLayerText& layer, const 
     return entry;
 }
 
-/// True when the block's text, with the room kept to the lines above and below it, lies inside the
-/// block's outline.
-bool holdsText(const ColumnLayerBlock& block)
-{
-    ColumnLayerBlock padded = block;
-    if (hasText(block)) {
-        padded.textTopLeft.y += kTextMargin;
-        padded.textBottomRight.y -= kTextMargin;
-    }
-    return containsOwnPoints(padded);
-}
-
 /// The layers laid out from the top as the index and soil columns lay out theirs: each takes its
 /// upper line from the layer above; one too thin for its text bends its lower line to hold it and
 /// has the text centred in the bent outline.

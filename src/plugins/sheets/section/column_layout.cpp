@@ -234,7 +234,8 @@ std::vector<SoilEntry> layoutSoilEntries(CADWriteController& cad, const std::vec
                                                      kColumnTextHeight, layout.textStyle));
         const ColumnLayerBlock* previous = i == 0 ? nullptr : &laid[i - 1].block;
         block = adoptNeighbourPoints(previous ? *previous : block, block);
-        if (layout.centreEvery || !containsOwnPoints(block)) {
+        // A text that keeps its place must also keep clear of the lines, or it reads as crossed.
+        if (layout.centreEvery || !holdsText(block)) {
             block = insetUnder(previous, block);
             entry = copyBlockCentred(entry, layout.outlineWidth);
         }

@@ -4,6 +4,7 @@
 #include "constants/cad_codes.h"
 #include "constants/settings_keys.h"
 #include "geology/columns/column_calc_controller.h"
+#include "geology/columns/layer_block.h"
 #include "platform/drawing/ezdxf_reader.h"
 #include "plugins/sheets/conventions/conventions_drawing.h"
 
@@ -65,11 +66,12 @@ std::vector<ColumnLayerItem> indexItems()
         ColumnCalcController::layoutLayerTexts(title, kLayers, kScale, kIndexWidth), indexRecords());
 }
 
-std::vector<SoilEntry> soilEntries(const Descriptions& descriptions)
+std::vector<SoilEntry> soilEntries(const Descriptions& descriptions,
+                                   const std::vector<ColumnLayer>& layers = kLayers)
 {
     const PlaneRect title(kSoilLeft, 0, kSoilWidth, 50);
     std::vector<SoilEntry> entries;
-    const auto bands = ColumnCalcController::layoutLayerTexts(title, kLayers, kScale, kSoilWidth);
+    const auto bands = ColumnCalcController::layoutLayerTexts(title, layers, kScale, kSoilWidth);
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const PlaneRect& band = bands[i].rect;
         SoilEntry entry;
@@ -274,6 +276,20 @@ TEST_F(ColumnTexts, ADescriptionAsWideAsItsRoomStaysInsideItsOutline)
         ASSERT_EQ(texts.size(), 3u);
         conventions::expectNoTextOverlapsOrIsCrossed(texts, drawing.strokes);
     }
+}
+
+TEST_F(ColumnTexts, ADescriptionThatWouldTouchItsLayersLinesGetsRoomBelowIt)
+{
+    // 0.3 m at 10 units a metre: a line 2 high hung 2 below the top would sit on the bottom line.
+    IgkGroundCell soil(PlaneRect(), L"", IgkCellKind::Entries);
+    soil.entries = soilEntries({"", {L"Гравий", L"Глина"}}, {{L"1", L"0.0", L"0.3"}, {L"2", L"0.3", L"2.0"}});
+    const ReadDrawing drawing = draw([&](ColumnSheet& sheet) { writeSoilCell(sheet, soil); });
+    const WrittenText* gravel = findText(drawing, L"Гравий");
+    ASSERT_TRUE(gravel);
+    const auto outlines = outlinesOf(drawing);
+    ASSERT_EQ(outlines.size(), 2u);
+    EXPECT_GT(outlines[0].size(), 5u) << "the thin layer bends";
+    EXPECT_GE(gravel->y - 1 - lowest(outlines[0]), kTextMargin - 1e-3) << "room kept below the text";
 }
 
 } // namespace
