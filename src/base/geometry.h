@@ -100,4 +100,11 @@ struct PlaneRect
     friend bool operator==(const PlaneRect&, const PlaneRect&) = default;
 };
 
+/// The middle of the rectangle in the plane, z 0.
+inline SpacePoint centreOf(const PlaneRect& rect)
+{
+    const PlanePoint centre = rect.getCenter();
+    return {centre.x, centre.y, 0};
+}
+
 } // namespace kv

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 namespace kv {
@@ -24,6 +25,13 @@ class KVWidget : public QWidget
 
 public:
     explicit KVWidget(QWidget* parent = nullptr);
+
+protected:
+    /// Builds the module's contents. An MException is shown as a warning titled by `module`, and the
+    /// widget stays without its contents; any other failure first runs `undo`, which takes down what
+    /// was built, and then passes on to the caller, which reports it.
+    void buildContents(KV_Modes module, const std::function<void()>& build,
+                       const std::function<void()>& undo);
 
 signals:
     void signalLoadProjects();
@@ -76,5 +84,9 @@ signals:
                                      ISectionCommonController* commonSection, const std::wstring& value);
     void signalInitializeGL();
 };
+
+/// The entry of a module: the widget that `make` builds, shown maximised. A failure is shown as a
+/// warning titled by `module`, and no widget is returned.
+QWidget* createModuleWidget(KV_Modes module, const std::function<QWidget*()>& make);
 
 } // namespace kv

@@ -1,6 +1,5 @@
 #include "plugins/crossview/section_widget.h"
 
-#include "base/mexception.h"
 #include "constants/section_texts.h"
 #include "model/host/ikelvora_controller.h"
 #include "plugins/crossview/modes/section_controller.h"
@@ -9,7 +8,6 @@
 #include "plugins/crossview/pages/section_rolls.h"
 #include "plugins/crossview/terrain/digital_model_controller.h"
 #include "plugins/crossview/terrain/section_relief_controller.h"
-#include "ui/coded_message.h"
 
 #include <QHBoxLayout>
 #include <QTabWidget>
@@ -41,17 +39,16 @@ SectionWidget::SectionWidget(const KV_Modes& mode, IKelvoraController* controlle
     sectionController_->setStatusWidget(this);
     terrainController_->setStatusWidget(this);
     terrainController_->digitalModel()->setSectionWidget(this);
-    try {
-        buildTabs(mode, factory);
-        connectHost();
-    } catch (const MException& error) {
-        showCodedMessage(KV_Modes::Section, error.getMessage(), this, QMessageBox::Warning);
-    } catch (...) {
-        // The caller reports it; nothing of this module may stay behind.
-        controller_->detach(this);
-        destroyPages();
-        throw;
-    }
+    buildContents(
+        KV_Modes::Section,
+        [&] {
+            buildTabs(mode, factory);
+            connectHost();
+        },
+        [this] {
+            controller_->detach(this);
+            destroyPages();
+        });
 }
 
 SectionWidget::~SectionWidget()
@@ -176,19 +173,6 @@ SectionWidgetRoll::SectionWidgetRoll(const KV_Modes& mode, IKelvoraController* c
 extern "C" __attribute__((visibility("default"))) QWidget*
 createWidget(const kv::KV_Modes& mode, kv::IKelvoraController* controller, kv::ICreateWidget* factory)
 {
-    std::wstring message;
-    kv::SectionWidget* widget = nullptr;
-    try {
-        widget = new kv::SectionWidget(mode, controller, factory);
-        widget->showMaximized();
-    } catch (const kv::MException& error) {
-        message = error.getMessage();
-    } catch (...) {
-        message = kv::kModeInitError;
-    }
-    if (message.empty())
-        return widget;
-    delete widget;
-    kv::showCodedMessage(kv::KV_Modes::Section, message, nullptr, QMessageBox::Warning);
-    return nullptr;
+    return kv::createModuleWidget(kv::KV_Modes::Section,
+                                  [&] { return new kv::SectionWidget(mode, controller, factory); });
 }

@@ -1,13 +1,10 @@
 #include "plugins/logview/igk_widget.h"
 
-#include "base/mexception.h"
 #include "constants/igk_module.h"
-#include "constants/section_texts.h"
 #include "model/host/ikelvora_controller.h"
 #include "plugins/logview/columns/igk_control.h"
 #include "plugins/logview/columns/igk_controller.h"
 #include "plugins/logview/presets/igk_preset_controller.h"
-#include "ui/coded_message.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -22,17 +19,16 @@ IgkWidget::IgkWidget(const KV_Modes& mode, IKelvoraController* controller)
     controller_->attach(this);
     columns_->setOwnerWidget(this);
     presets_->setOwnerWidget(this);
-    try {
-        buildTabs(mode);
-        connectHost();
-    } catch (const MException& error) {
-        showCodedMessage(KV_Modes::Igk, error.getMessage(), this, QMessageBox::Warning);
-    } catch (...) {
-        // The caller reports it; nothing of this module may stay behind.
-        controller_->detach(this);
-        destroyTabs();
-        throw;
-    }
+    buildContents(
+        KV_Modes::Igk,
+        [&] {
+            buildTabs(mode);
+            connectHost();
+        },
+        [this] {
+            controller_->detach(this);
+            destroyTabs();
+        });
 }
 
 IgkWidget::~IgkWidget()
@@ -100,19 +96,5 @@ void IgkWidget::closeEvent(QCloseEvent* event)
 extern "C" __attribute__((visibility("default"))) QWidget* createWidget(const kv::KV_Modes& mode,
                                                                         kv::IKelvoraController* controller)
 {
-    std::wstring message;
-    kv::IgkWidget* widget = nullptr;
-    try {
-        widget = new kv::IgkWidget(mode, controller);
-        widget->showMaximized();
-    } catch (const kv::MException& error) {
-        message = error.getMessage();
-    } catch (...) {
-        message = kv::kModeInitError;
-    }
-    if (message.empty())
-        return widget;
-    delete widget;
-    kv::showCodedMessage(kv::KV_Modes::Igk, message, nullptr, QMessageBox::Warning);
-    return nullptr;
+    return kv::createModuleWidget(kv::KV_Modes::Igk, [&] { return new kv::IgkWidget(mode, controller); });
 }

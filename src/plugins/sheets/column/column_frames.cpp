@@ -28,11 +28,6 @@ constexpr float kIgeTextWidth = 10;
 /// The main stamp's base point stands this far left of the inner frame's lower right corner.
 constexpr float kMainStampWidth = 185;
 
-SpacePoint centreOf(const PlaneRect& rect)
-{
-    return {rect.getX() + rect.getWidth() * 0.5f, rect.getY() + rect.getHeight() * 0.5f, 0};
-}
-
 void writeText(ColumnSheet& sheet, const std::wstring& text, const SpacePoint& at, float width, float height,
                bool upright = false)
 {

@@ -14,12 +14,6 @@ const SpacePoint kNoColour{0, 0, 0};
 constexpr float kHeaderTitleHeight = 2;
 constexpr float kHeaderTextHeight = 2.5f;
 
-SpacePoint centreOf(const PlaneRect& rect)
-{
-    const PlanePoint centre = rect.getCenter();
-    return {centre.x, centre.y, 0};
-}
-
 /// The width of a single-line text as the CAD program sets it.
 float measuredWidth(SectionSheet& sheet, const std::wstring& text, float height)
 {

@@ -43,11 +43,6 @@ bool circularFrames(const SectionSheet& sheet)
     return sheet.input.settings->get(kFormConturIgeSection) != 0;
 }
 
-SpacePoint centreOf(const PlaneRect& rect)
-{
-    return {rect.getX() + rect.getWidth() * 0.5f, rect.getY() + rect.getHeight() * 0.5f, 0};
-}
-
 Ref<GLObjectDB> frameLine(const SpacePoint& start, const SpacePoint& end)
 {
     return makeRef<GLLineDB>(newId(), start, end, 1.0f, kNoColour, LineType::KeepsPattern, Id{});

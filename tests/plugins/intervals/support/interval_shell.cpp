@@ -1,7 +1,7 @@
 #include "plugins/intervals/support/interval_shell.h"
 
 #include "model/project/file/db_from_file_v104_factory.h"
-#include "model/project/file/project_file_writer.h"
+#include "support/project_file.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +11,10 @@
 #include <QFile>
 
 namespace kv::test {
-namespace {
-
-QString writeProject(const QTemporaryDir& folder, const DBProject& project)
-{
-    const QString path = folder.filePath(QString::fromStdWString(project.getFileName()));
-    saveProjectFile(path, project);
-    return path;
-}
-
-} // namespace
 
 IntervalShell::IntervalShell(const DBProject& project)
 {
-    shell_.workbench().openProject(writeProject(folder_, project).toStdWString());
+    shell_.workbench().openProject(test::writeProjectIn(folder_, project).toStdWString());
 }
 
 IntervalWidget* IntervalShell::show(KV_Modes mode)

@@ -1,7 +1,7 @@
 #include "plugins/logview/columns/igk_module_fixture.h"
 
 #include "app/menu_state.h"
-#include "model/project/file/project_file_writer.h"
+#include "support/project_file.h"
 
 #include <gtest/gtest.h>
 
@@ -48,20 +48,9 @@ Ref<DBProject> makeSite()
     return project;
 }
 
-namespace {
-
-QString writeProject(const QTemporaryDir& folder, const DBProject& project)
-{
-    const QString path = folder.filePath(QString::fromStdWString(project.getFileName()));
-    saveProjectFile(path, project);
-    return path;
-}
-
-} // namespace
-
 IgkModule::IgkModule(const DBProject& project, Settings& settings) : shell_(settings)
 {
-    shell_.workbench().openProject(writeProject(folder_, project).toStdWString());
+    shell_.workbench().openProject(test::writeProjectIn(folder_, project).toStdWString());
     shell_.main().action(MenuEntry::Igk)->trigger();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(shell_.window()));
     QTest::qWait(50); // the module window takes its place
