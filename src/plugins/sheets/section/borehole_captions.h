@@ -2,30 +2,13 @@
 
 #include "plugins/sheets/section/section_sheet.h"
 
+#include "geology/section/profile_entries.h"
 #include "geology/section/section_results.h"
 
 #include <string>
 #include <vector>
 
 namespace kv {
-
-/// An excavation placed on a window of a longitudinal profile.
-struct ProfileBoreholeEntry
-{
-    int segment = 0; // the window's segment
-    std::wstring point;
-    ExcavationKind kind = ExcavationKind::Borehole;
-    friend bool operator==(const ProfileBoreholeEntry&, const ProfileBoreholeEntry&) = default;
-};
-
-/// An excavation placed on a cross profile at a picket.
-struct CrossProfileBoreholeEntry
-{
-    std::wstring picket;
-    std::wstring point;
-    ExcavationKind kind = ExcavationKind::Borehole;
-    friend bool operator==(const CrossProfileBoreholeEntry&, const CrossProfileBoreholeEntry&) = default;
-};
 
 /// The upright caption of every excavation of the profile window but its virtual points: the kind's
 /// short label and the point's name, left of the column, just above the base of the section. A

@@ -37,6 +37,13 @@ public:
     /// over an older file of its name, so a write that fails leaves the older drawing as it was.
     /// Throws MException at the first failure; the sections before it stay written.
     void writeSection();
+    /// The geology of every calculated window (mode 14) or cross profile (mode 15) drawn into a
+    /// copy of the mode's geology drawing, "<name>_геология.dxf" beside it, over what the drawing
+    /// holds: nothing of it is moved and no sheet is drawn. The chosen drawing is never changed,
+    /// and the copy is saved whole only when every profile is written. Throws MException "Нет
+    /// файла профиля: " + path when the geology drawing is missing, and at the first failure.
+    void writeLongitudinalProfile();
+    void writeCrossProfiles();
 
 private:
     void findTemplates();

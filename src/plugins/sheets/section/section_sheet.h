@@ -3,12 +3,14 @@
 #include "cad/cad_write_controller.h"
 #include "constants/codes.h"
 #include "geology/columns/column_cells.h"
+#include "geology/section/profile_entries.h"
 
 #include <QString>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -19,6 +21,7 @@ class ColumnCalcController;
 class IDBProject;
 class ISettings;
 class SectionCalculation;
+class SectionResults;
 struct GlyphMetrics;
 
 /// A box on the sheet: its upper-left and lower-right corners.
@@ -68,6 +71,11 @@ struct SectionDrawingInput
     ISettings* settings = nullptr;
     SectionCalculation* calc = nullptr;
     ColumnCalcController* columns = nullptr; // null in the profile modes
+    /// The profile modes: the calculated windows (mode 14) or cross profiles (mode 15) in place of
+    /// `calc`, and the excavations placed on them in profile order.
+    const SectionResults* profileResults = nullptr;
+    std::vector<ProfileBoreholeEntry> profileEntries;
+    std::vector<CrossProfileBoreholeEntry> crossEntries;
     const GlyphMetrics* glyphMetrics = nullptr;
     SheetLayers layers;
     /// IGE name → static-probing soil code, for an IGE without a record of its own.

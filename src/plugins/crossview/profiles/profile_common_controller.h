@@ -1,0 +1,172 @@
+#pragma once
+
+#include "base/geometry.h"
+#include "base/id.h"
+#include "base/mobject.h"
+#include "constants/codes.h"
+#include "geology/section/profile_calculation.h"
+#include "geology/section/profile_entries.h"
+#include "model/entities/gl_well.h"
+#include "model/profiles/inform_record.h"
+#include "model/profiles/inform_record_reader.h"
+#include "ui/canvas/chain_display_lists.h"
+#include "ui/views/draw_chain.h"
+
+#include <QAbstractItemView>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QMouseEvent;
+class QWidget;
+
+namespace kv {
+
+class GLObjectDB;
+class IKelvoraController;
+class KVView;
+class OpenGLController;
+class ViewCanvasController;
+struct GlyphMetrics;
+struct IDBProject;
+
+/// One well to place: a point of the project and its columns as the profile calculation gave them
+/// (empty maps for a point that got no column).
+struct WellSource
+{
+    std::wstring pointName;
+    WellLayerColumn layers;
+    WellFillColumn fills;
+};
+
+/// What the two profile modes (14 the longitudinal profile, 15 the cross profiles) share and that
+/// does not depend on the mode: the wells placed on the loaded profile drawing with their hover and
+/// picks, the selection marks of the drawing's blocks and of the wells of the record shown, the
+/// excavation lists the geology write needs, and the texts the grid and the lists show for profile
+/// rows. The mode chooses which of the project's two profile stores every operation reads.
+class SectionProfileCommonController
+{
+public:
+    SectionProfileCommonController(IKelvoraController* controller, const KV_Modes& mode);
+    virtual ~SectionProfileCommonController();
+    SectionProfileCommonController(const SectionProfileCommonController&) = delete;
+    SectionProfileCommonController& operator=(const SectionProfileCommonController&) = delete;
+
+    /// Reports the current row of the profile list as changed to its model.
+    virtual void refreshCurrentRow() = 0;
+
+    // What the mode controller hands over once it exists.
+
+    /// The canvas's font lists and glyph metrics, which the well views need.
+    void setFontListBase(unsigned base) { fontListBase_ = base; }
+    void setViewOwner(const GlyphMetrics* metrics) { viewOwner_ = metrics; }
+    /// Repainted after every change of the marks.
+    void setCanvas(QWidget* canvas) { canvas_ = canvas; }
+    /// Maps the pointer to drawing coordinates for the hover.
+    void setCanvasView(ViewCanvasController* view) { canvasView_ = view; }
+    /// Its current row is the current record; the reader reads it too.
+    void setListView(QAbstractItemView* view);
+
+    InformRecordReader* getInformReader() const { return reader_.get(); }
+    KV_Modes getProfileMode() const { return mode_; }
+    KVView* getHoveredView() const { return hoveredView_; }
+    void clearHoveredView();
+
+    // Wells.
+
+    void appendWell(Ref<GLWellDB> well) { wells_.push_back(std::move(well)); }
+    void releaseWells();
+    void rebuildWellViews();
+    void drawWellViews(const ViewCanvasController& canvas);
+    /// Frees the wells' display lists while the canvas's context is current.
+    void releaseWellLists();
+    void clearWellsPicked();
+    void clearWellsSelected();
+    /// The names of the wells with a picked record, in placing order, each once.
+    std::vector<std::wstring> collectPickedWellNames() const;
+    /// One source a point of the project, the columns of `wells` for the points that have them.
+    std::vector<WellSource> collectWellSources(const ProfileWells& wells) const;
+    /// Places a well for every source (picked again when its name was picked before) in place of
+    /// the wells before; the hover is forgotten with the views it pointed to.
+    void placeWells(const std::vector<WellSource>& sources, const std::vector<std::wstring>& pickedNames);
+    const std::vector<Ref<GLWellDB>>& getWells() const { return wells_; }
+    /// The mouse move with the borehole tool (role 18) highlights the well under the pointer.
+    void hoverWell(QMouseEvent* event, int tool);
+    /// The press: the hovered well's selection and pick are inverted.
+    void toggleHoveredWell();
+
+    // Excavation lists of records.
+
+    /// The excavations bound to the first break (of any window) named `name`.
+    std::vector<std::wstring> findAttachedBoreholeNames(const std::wstring& name) const;
+    std::vector<std::wstring> collectBoreholeNames(const InformRecordList& records) const;
+    /// Over every break of every record given.
+    std::vector<std::wstring> collectAllBoreholeNames(const InformRecordList& records) const;
+    /// The pairs of neighbours of a list: A, B, C give (A, B), (B, C).
+    static std::vector<std::pair<std::wstring, std::wstring>>
+    neighbourPairs(const std::vector<std::wstring>& names);
+    /// The excavations of the current window for the write, a break's first excavation also closing
+    /// the segment before as a virtual point.
+    std::vector<ProfileBoreholeEntry> collectCurrentProfile() const;
+    /// The excavations of the ticked cross profiles, each once in its order.
+    std::vector<CrossProfileBoreholeEntry> collectSelectedBoreholes() const;
+    ExcavationKind excavationKindOf(const std::wstring& point) const;
+
+    // Texts.
+
+    /// "Скв.: 1; Скв.: 2; " in the report language.
+    std::wstring formatBoreholeList(const ProfilePropertyGridItem& item) const;
+    /// The scale of two picked points of a scale row; "1:" when none matches.
+    std::wstring formatScaleText(const ProfilePropertyGridItem& item) const;
+    /// The number of a picked picket text: "слева 12.5м" gives "12.5".
+    static std::wstring extractNumberText(const std::wstring& text);
+    /// The x (axis 0) or y of a picked text or polyline end; empty for anything else.
+    std::wstring entityCoordinateText(const Id& id, int axis) const;
+    SpacePoint entityTextPosition(const Id& id) const;
+    std::wstring entityText(const Id& id) const;
+
+    // The loaded drawing and the marks.
+
+    /// An entity inside a top-level block of the drawing; null for a block itself or none.
+    GLObjectDB* findModelEntity(const Id& id) const;
+    /// The entity bound to the record's row of `role`, searched four levels deep; null id when none.
+    Id findItemEntityId(const InformRecord& record, ProfileRole role) const;
+    void selectModelBlock(const Id& blockId, bool on);
+    void clearModelSelection();
+    void selectItemWells(const ProfilePropertyGridItem& item, bool on);
+    void pickRecordWells(const std::wstring& name, bool on);
+    void unselectRecordWells(const std::wstring& name);
+    void pickAllRecordWells();
+    void clearRecordSelection();
+    void selectRecordEntities(const InformRecord& record, bool on);
+    void showRecordSelection(const InformRecord& record, bool on);
+    void repaintCanvas();
+
+protected:
+    IDBProject* profileProject() const { return project_; }
+    /// The mode's records and drawing entities.
+    const InformRecordList& modeRecords() const;
+    const GLObjectList& modeEntities() const;
+    QAbstractItemView* profileListView() const { return listView_; }
+    GLWellDB* findWell(const std::wstring& name) const;
+
+private:
+    IDBProject* project_ = nullptr;
+    IKelvoraController* controller_ = nullptr;
+    std::unique_ptr<InformRecordReader> reader_;
+    unsigned fontListBase_ = 0;
+    const GlyphMetrics* viewOwner_ = nullptr;
+    KV_Modes mode_;
+    QPointer<QWidget> canvas_;
+    ViewCanvasController* canvasView_ = nullptr;
+    Ref<DrawChain> wellViews_;
+    ChainDisplayLists wellLists_;
+    std::vector<Ref<GLWellDB>> wells_;
+    KVView* hoveredView_ = nullptr;
+    QPointer<QAbstractItemView> listView_;
+};
+
+} // namespace kv
