@@ -2,6 +2,8 @@
 
 #include "constants/profile_texts.h"
 #include "geology/section/column_pairs.h"
+#include "model/entities/gl_polyline.h"
+#include "model/profiles/inform_record_reader.h"
 #include "model/project/idb_project.h"
 #include "platform/numbers.h"
 
@@ -156,7 +158,72 @@ std::wstring windowKey(int window)
     return kFaultPrefix + std::to_wstring(window);
 }
 
+std::vector<SpacePoint> pointsOf(const GLPolyLineDB* line)
+{
+    return line ? line->getPoints() : std::vector<SpacePoint>{};
+}
+
+/// The records of a mode through the project's reader.
+class ReaderProfileRecords : public ProfileRecords
+{
+public:
+    ReaderProfileRecords(KV_Modes mode, IDBProject& project, const InformRecordReader& reader)
+        : mode_(mode), project_(project), reader_(reader)
+    {}
+
+    bool holdsPicket(const std::wstring& key) const override
+    {
+        return reader_.hasRecordForPicket(mode_, key);
+    }
+    float pointX(const std::wstring& key, float leftOffset, float rightOffset) const override
+    {
+        return reader_.getStartValue(mode_, key, leftOffset, rightOffset);
+    }
+    float pointY(const std::wstring& key, const std::wstring& elevationText) const override
+    {
+        return reader_.getValueByKey(mode_, key, elevationText);
+    }
+    float verticalFactor(const std::wstring& key) const override
+    {
+        return reader_.getVerticalScale(mode_, key);
+    }
+
+    int windowCount() const override { return reader_.countCurrentObjects(); }
+    std::vector<SpacePoint> windowGround(int window) const override
+    {
+        return pointsOf(reader_.getCurrentObject(window));
+    }
+    float windowBottom() const override { return reader_.getCurrentNumber(); }
+
+    std::vector<std::wstring> crossProfiles() const override
+    {
+        std::vector<std::wstring> pickets;
+        for (const Ref<InformRecord>& record : project_.getCrossProfileInforms())
+            pickets.push_back(reader_.getRecordText(*record));
+        return pickets;
+    }
+    std::vector<SpacePoint> crossGround(const std::wstring& picket) const override
+    {
+        return pointsOf(reader_.getObjectsByName(mode_, picket));
+    }
+    float crossBottom(const std::wstring& picket) const override
+    {
+        return reader_.getNumberByName(mode_, picket);
+    }
+
+private:
+    KV_Modes mode_;
+    IDBProject& project_;
+    const InformRecordReader& reader_;
+};
+
 } // namespace
+
+std::unique_ptr<ProfileRecords> makeReaderProfileRecords(KV_Modes mode, IDBProject& project,
+                                                         const InformRecordReader& reader)
+{
+    return std::make_unique<ReaderProfileRecords>(mode, project, reader);
+}
 
 std::vector<SectionPointRef> makeBoreholeRefs(const std::vector<CrossProfileBoreholeEntry>& entries)
 {
@@ -167,6 +234,14 @@ std::vector<SectionPointRef> makeBoreholeRefsFromList(const std::vector<ProfileB
 {
     return numberInOrder(entries);
 }
+
+ProfileCalculation::ProfileCalculation(KV_Modes mode, const BoreholeLogs& logs, IDBProject& project,
+                                       const InformRecordReader& reader, SectionSource source,
+                                       const LayerCaseDispatcher& dispatcher)
+    : mode_(mode), logs_(logs), project_(project),
+      ownRecords_(makeReaderProfileRecords(mode, project, reader)), records_(*ownRecords_),
+      source_(std::move(source)), dispatcher_(dispatcher)
+{}
 
 ProfileCalculation::ProfileCalculation(KV_Modes mode, const BoreholeLogs& logs, IDBProject& project,
                                        const ProfileRecords& records, SectionSource source,
