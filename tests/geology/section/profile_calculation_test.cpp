@@ -199,14 +199,22 @@ TEST_F(TwoWindows, BoreholesOffTheProfileGetNoColumnAndTheirNeighboursJoinEachOt
     {
         const char* what;
         Borehole borehole;
+        bool picketNumber = true;
     } cases[] = {
         {"a cross profile's borehole", {L"2", 1.6, 101.5, kThreeLayers, ProfileKind::Cross}},
         {"a borehole on no profile", {L"2", 1.6, 101.5, kThreeLayers, ProfileKind::None}},
         {"a picket outside the windows", {L"2", 9, 101.5, kThreeLayers}},
+        // "+" alone would read as 0+00, which the first window holds.
+        {"a borehole without a picket number", {L"2", 0, 101.5, kThreeLayers}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         addBorehole(c.borehole);
+        if (!c.picketNumber) {
+            PointTable points = project.getPoints();
+            points[L"2"].records.front().picketNumber.clear();
+            project.setPoints(points);
+        }
         ProfileCalculation calc = calculation();
         calc.calcLongitudinalProfile(entries());
         const SectionCalcResult& first = calc.results().all().at(L"Сброс: 0");
