@@ -76,8 +76,8 @@ class ProfileCalculation
 {
 public:
     /// The logs, project, reader and dispatcher must outlive the calculation. `source` gives the
-    /// item tables, the profile ground lines and the section settings (its section lines are not
-    /// read).
+    /// item tables and the section settings; its section lines are not read, and the bodies take
+    /// the ground lines that the calculation stores, not those the source points to.
     ProfileCalculation(KV_Modes mode, const BoreholeLogs& logs, IDBProject& project,
                        const InformRecordReader& reader, SectionSource source,
                        const LayerCaseDispatcher& dispatcher);
