@@ -207,6 +207,8 @@ TEST_F(TwoWindows, BoreholesOffTheProfileGetNoColumnAndTheirNeighboursJoinEachOt
         // "+" alone would read as 0+00, which the first window holds.
         {"a borehole without a picket number", {L"2", 0, 101.5, kThreeLayers}, false},
     };
+    water[{L"1", L"1.5"}] = {19, 5, 3, WaterLevelKind::Appeared, 0};
+    water[{L"2", L"1.5"}] = {19, 5, 3, WaterLevelKind::Appeared, 0};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         addBorehole(c.borehole);
@@ -220,6 +222,8 @@ TEST_F(TwoWindows, BoreholesOffTheProfileGetNoColumnAndTheirNeighboursJoinEachOt
         const SectionCalcResult& first = calc.results().all().at(L"Сброс: 0");
         EXPECT_FALSE(first.columns.contains({L"2", 1}));
         EXPECT_FALSE(first.positions.contains({L"2", 1}));
+        EXPECT_FALSE(first.waterMarks.contains({L"2", 1}));
+        EXPECT_TRUE(first.waterMarks.contains({L"1", 1}));
         const ColumnCouple joined{{L"1", 1}, {L"3", 1}};
         ASSERT_TRUE(first.layerCases.contains(joined));
         EXPECT_EQ(first.layerCases.size(), 2u);
