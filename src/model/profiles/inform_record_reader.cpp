@@ -57,7 +57,11 @@ ProfileScaleTable verticalTable(const InformRecord& record)
 
 /// Below this a value counts as 0, and a 0 without a value id was never filled in.
 constexpr double kUnsetValue = 1e-5;
+/// A cross profile stands at a picket within a millimetre of its own.
 constexpr double kPicketTolerance = 1e-5;
+/// What reading one picket two ways ("12+34.56", "12.3456") may differ by; a window's ends stay
+/// inclusive through it.
+constexpr double kPicketRounding = 1e-9;
 
 /// The text a failed link raises, so the user learns which row to fill.
 const std::wstring& linkFailureText(ProfileRole role)
@@ -78,6 +82,7 @@ const std::wstring& linkFailureText(ProfileRole role)
     case ProfileRole::ReliefBlock:
         return kInvalidInformIdMessage;
     default:
+        // The curve and the boreholes of a break, and a cross profile's boreholes.
         return kFaultCurveIdError;
     }
 }
@@ -107,8 +112,7 @@ LinkedRow lookUpLink(const InformRecord& record, ProfileRole role)
     if (!row)
         return {};
     const auto* profileRow = dynamic_cast<const ProfilePropertyGridItem*>(row);
-    return profileRow ? LinkedRow{profileRow, LinkFault::Invalid}
-                      : LinkedRow{nullptr, LinkFault::NotProfileRow};
+    return profileRow ? LinkedRow{profileRow} : LinkedRow{nullptr, LinkFault::NotProfileRow};
 }
 
 [[noreturn]] void raiseLinkFault(ProfileRole role, LinkFault fault)
@@ -173,7 +177,8 @@ double verticalScaleOf(const InformRecord& record)
     return scaleOf(record, ProfileRole::VerticalScale, verticalTable(record));
 }
 
-/// A break's borehole row must name its boreholes and be bound.
+/// The borehole row of a break or a cross profile, when there is one, must name its boreholes and
+/// be bound.
 void checkBoreholesRow(const InformRecord& record)
 {
     if (!record.findLink(ProfileRole::FaultBoreholes))
@@ -315,7 +320,7 @@ InformRecord* InformRecordReader::findRecord(KV_Modes mode, const std::wstring& 
             continue;
         }
         const std::optional<double> end = picketOf(*record, ProfileRole::EndPicket);
-        if (end && *start <= picket && picket <= *end)
+        if (end && *start - kPicketRounding <= picket && picket <= *end + kPicketRounding)
             return record.get();
     }
     return nullptr;
