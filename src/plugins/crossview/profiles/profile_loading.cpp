@@ -176,11 +176,12 @@ void ProfileModeController::readAndExchangeDrawing()
 
     IDBProject* project = profileProject();
     IKelvoraController* central = getController();
-    central->getUndoRedo()->execute(
-        central->getViewState(),
-        makeRef<SwapProfileModelCommand>(traits_, project, (project->*traits_.entities)(), std::move(read),
-                                         (project->*traits_.file)(), path, (project->*traits_.viewRect)(),
-                                         extents));
+    SwapProfileModelCommand::Drawing before{(project->*traits_.entities)(), (project->*traits_.file)(),
+                                            (project->*traits_.viewRect)()};
+    central->getUndoRedo()->execute(central->getViewState(),
+                                    makeRef<SwapProfileModelCommand>(traits_, project, std::move(before),
+                                                                     SwapProfileModelCommand::Drawing{
+                                                                         std::move(read), path, extents}));
     if (KVWidget* widget = getOwnerWidget())
         emit widget->signalUpdateMenus();
 }

@@ -7,13 +7,12 @@
 
 #include "base/mexception.h"
 #include "constants/profile_texts.h"
-#include "constants/scales.h"
 #include "constants/settings_keys.h"
 #include "model/host/ikelvora_controller.h"
 #include "model/host/isettings.h"
 #include "model/project/idb_project.h"
+#include "plugins/crossview/profiles/profile_items.h"
 #include "plugins/crossview/profiles/profile_list_models.h"
-#include "ui/property_grid/property_grid_texts.h"
 #include "ui/views/kv_view.h"
 
 #include <QCoreApplication>
@@ -33,8 +32,6 @@ constexpr int kIdle = 0;
 constexpr int kNaming = int(ProfileRole::WindowName);
 constexpr int kBoreholePick = int(ProfileRole::FaultBoreholes);
 constexpr int kReadout = 19;
-/// The scale of the geology: chosen from its list, never picked.
-constexpr int kGeologyScaleRole = 13;
 /// Where the hint stands from the pointer, in widget pixels.
 const QPoint kHintOffset{20, 20};
 /// The value of a cleared mark row.
@@ -54,21 +51,6 @@ bool startsPick(int role)
     return hasRole(role, {R::ReliefBlock, R::StartPicket, R::StartPicketX, R::EndPicket, R::EndPicketX,
                           R::StartElevation, R::StartElevationY, R::VerticalScale, R::HorizontalScale,
                           R::FaultCurve, R::FaultBoreholes});
-}
-
-/// The choices of a scale row: a cross profile offers one list for every row, a longitudinal one
-/// a list for each of its three scales. Null for a row without choices.
-const ScaleChoices<float>* scaleChoicesOf(bool longitudinal, int role)
-{
-    if (!longitudinal)
-        return &kScaleChoices100To200;
-    if (role == int(ProfileRole::VerticalScale))
-        return &kScaleChoices10To2000;
-    if (role == int(ProfileRole::HorizontalScale))
-        return &kScaleChoices100To20000;
-    if (role == kGeologyScaleRole)
-        return &kScaleChoices10To500;
-    return nullptr;
 }
 
 void setValue(ProfilePropertyGridItem& row, const std::wstring& value)
@@ -91,7 +73,7 @@ struct ProfileModeController::RowPick
 
 ProfilePropertyGridItem* ProfileModeController::profileRowAt(const QModelIndex& index)
 {
-    return dynamic_cast<ProfilePropertyGridItem*>(itemOf(index));
+    return profileRow(itemOf(index));
 }
 
 ProfilePropertyGridItem* ProfileModeController::currentGridRow() const
@@ -109,7 +91,7 @@ void ProfileModeController::setPickState(int state)
     }
     pickState_ = state;
     if (hintWidget_)
-        hintWidget_->setText(QString::fromStdWString(lookupConstantText(state)));
+        hintWidget_->setText(profileHintText(state));
 }
 
 void ProfileModeController::itemClicked(const QModelIndex& index)
@@ -159,8 +141,7 @@ void ProfileModeController::mouseMoveEvent(QMouseEvent* event)
     std::wstring failure;
     if (pickState_ == kReadout && hintWidget_) {
         try {
-            hintWidget_->setText(
-                QString::fromStdWString(getInformReader()->getPicketText(SpacePoint{point.x, point.y, 0})));
+            hintWidget_->setText(getInformReader()->getPicketText(SpacePoint{point.x, point.y, 0}));
         } catch (const MException& e) {
             failure = e.getMessage();
         }
@@ -381,24 +362,18 @@ void ProfileModeController::refreshGrid()
 void ProfileModeController::choiceActivated(const QModelIndex& index, int position)
 {
     ProfilePropertyGridItem* row = profileRowAt(index);
-    if (!row)
+    if (!row || !profileScaleChoices(traits_.mode, row->getActionCode()))
         return;
-    const ScaleChoices<float>* choices = scaleChoicesOf(traits_.breaks, row->getActionCode());
-    if (!choices)
-        return;
-    const auto choice = choices->find(position);
-    setValue(*row, kScalePrefix + (choice != choices->end() ? choice->second.first : std::wstring()));
+    setValue(*row, profileScaleChoiceText(traits_.mode, row->getActionCode(), position));
     refreshGrid();
 }
 
 QStringList ProfileModeController::getEditorChoices(const QModelIndex& index)
 {
-    const ProfilePropertyGridItem* row = profileRowAt(index);
-    const ScaleChoices<float>* choices = row ? scaleChoicesOf(traits_.breaks, row->getActionCode()) : nullptr;
     QStringList texts;
-    if (choices)
-        for (const auto& [position, choice] : *choices)
-            texts << QString::fromStdWString(kScalePrefix + choice.first);
+    if (const ProfilePropertyGridItem* row = profileRowAt(index))
+        for (const std::wstring& text : profileScaleChoiceTexts(traits_.mode, row->getActionCode()))
+            texts << QString::fromStdWString(text);
     return texts;
 }
 
