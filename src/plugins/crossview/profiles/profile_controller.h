@@ -230,6 +230,49 @@ public:
     void writeGeology();
 
 private:
+    // The pick protocol and the view (profile_picking.cpp).
+
+    /// The profile row of the grid at `index`; null for any other.
+    static ProfilePropertyGridItem* profileRowAt(const QModelIndex& index);
+    ProfilePropertyGridItem* currentGridRow() const;
+    /// The hint of `state` on the hint widget; leaving the borehole pick forgets the hovered well.
+    void setPickState(int state);
+    /// The row and what was picked for it, as a confirmed pick or the clear button hands them over.
+    struct RowPick;
+    /// Binds an unbound row from the pick and unbinds a bound one. False when the pick goes on: the
+    /// row is as it was (nothing usable was picked) or waits for a second text (scales).
+    bool bindRow(const RowPick& pick);
+    bool bindCurve(const RowPick& pick);
+    bool bindPicketText(const RowPick& pick);
+    bool bindElevationText(const RowPick& pick);
+    bool bindCoordinate(const RowPick& pick);
+    bool bindScale(const RowPick& pick);
+    /// Adds the well under the pointer; the pick goes on with the next well.
+    void bindBorehole(ProfilePropertyGridItem& row);
+    void clearBoreholes(ProfilePropertyGridItem& row);
+    /// The top-level block that holds `id`, or `id` itself when it names one.
+    Id blockOf(const Id& id) const;
+    /// Ends a pick: the grid shows the row's new value, the pick state is 0 and the hint hidden.
+    void finishPick();
+    void refreshGrid();
+    void warn(const std::wstring& text) const;
+
+    // Loading and the geology (profile_loading.cpp).
+
+    /// Shows `path` in `label`, shortened in its middle, with the whole path as its tool tip.
+    static void showPath(QLabel* label, const std::wstring& path, bool withToolTip);
+    /// The steps of a load that may fail; the exchange of the drawings is the last of them.
+    void readAndExchangeDrawing();
+    void setLoadPanelBusy(bool busy);
+    /// A calculation over the project and the settings as they are now.
+    ProfileCalculation& renewCalculation();
+
+    /// True while the grid's activation comes from a press on the canvas: only then does an empty
+    /// pick count as no pick at all, so the row stays as it was.
+    bool pressActivation_ = false;
+    bool stopRequested_ = false;
+
+private:
     const ProfileModeTraits& traits_;
     std::unique_ptr<DigitalModelController> model_;
     std::unique_ptr<CADLoadModelController> modelReader_;
