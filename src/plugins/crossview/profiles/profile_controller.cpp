@@ -234,7 +234,7 @@ void ProfileModeController::buildToolBar(QToolBar* toolBar)
     QObject::connect(frameAction_, &QAction::triggered, [this] { OpenGLController::resetView(); });
     if (readoutAction_)
         QObject::connect(readoutAction_, &QAction::triggered, [this] {
-            pickState_ = 19;
+            setPickState(kReadoutPickState);
             repaintCanvas();
         });
     QObject::connect(placeAction_, &QAction::triggered,
@@ -348,13 +348,6 @@ bool ProfileModeController::isNameTaken(const std::wstring& name, const InformRe
     return false;
 }
 
-void ProfileModeController::startNaming()
-{
-    pickState_ = 2;
-    if (hintWidget_)
-        hintWidget_->setText(profileHintText(static_cast<int>(ProfileRole::WindowName)));
-}
-
 void ProfileModeController::addInformRecord()
 {
     if (isNameTaken(kNewRecordName, nullptr)) {
@@ -365,7 +358,7 @@ void ProfileModeController::addInformRecord()
     auto record = makeRef<InformRecord>(traits_.mode, newId(), getSectionGuid(), InformLink{}, std::move(tree.rows),
                                         std::move(tree.links), std::wstring(), Id{});
     execute(makeRef<AddInformCommand>(traits_, getProject(), record));
-    startNaming();
+    setPickState(int(ProfileRole::WindowName));
 }
 
 void ProfileModeController::deleteInformRecord()
@@ -470,7 +463,7 @@ void ProfileModeController::showProfileProperties(const QModelIndex& index)
 void ProfileModeController::showRecordRows(const InformRecord* record)
 {
     // The grid forgets its current row first: it may belong to a record that is going.
-    resetView();
+    PropertyGridController::resetView();
     setItems(record ? record->getRows() : defaultItems_);
     refreshCurrent();
     PropertyGridController::expandAll();
@@ -480,7 +473,7 @@ void ProfileModeController::showRecordText(const QModelIndex& index)
 {
     const InformRecord* record = recordOf(index);
     if (record && !isFault(*record)) {
-        startNaming();
+        setPickState(int(ProfileRole::WindowName));
         QCoreApplication::processEvents();
     }
     repaintCanvas();
@@ -515,9 +508,18 @@ void ProfileModeController::updateWindowRecordItem(const QModelIndex& index)
 
 // ---- what the commands show ----
 
+void ProfileModeController::endPickQuietly()
+{
+    // No events are processed here: an edit of the history must not run inside another.
+    setPickState(0);
+    if (hintWidget_)
+        hintWidget_->hide();
+}
+
 void ProfileModeController::showRecordChange(InformRecord* current)
 {
-    hideHint();
+    // A pick that waits for the record shown before would bind another one.
+    endPickQuietly();
     if (listView_) {
         // The rows changed under the view: it forgets its indexes before it shows the new tree.
         listView_->reset();
@@ -556,7 +558,7 @@ void ProfileModeController::unmarkFaultWells(const InformRecord& fault)
 void ProfileModeController::showExchangedDrawing(const std::wstring& path)
 {
     profileFile_ = path;
-    hideHint();
+    endPickQuietly();
     if (listView_) {
         listView_->reset();
         expandList();

@@ -179,6 +179,8 @@ public:
     /// Pick state 0 and the hint hidden.
     void hideHint();
     int getPickState() const { return pickState_; }
+    /// The pick state of the picket readout; the others are 0 (none) and the roles of the rows.
+    static constexpr int kReadoutPickState = 19;
 
     // Tool bars and menus.
 
@@ -320,10 +322,10 @@ private:
 
     /// The record actions enabled as the selected record allows.
     void updateRecordActions(const InformRecord* current);
-    /// Pick state 2: the next picked text names the current window.
-    void startNaming();
     /// What the list shows for a record: a break's name, a window's picked text or "Новая запись".
     std::wstring recordText(const InformRecord& record) const;
+    /// Pick state 0 and the hint hidden, as the commands need it.
+    void endPickQuietly();
     /// Every record of the list shows its breaks.
     void expandList();
     /// The grid shows the record's rows, or the default tree without one.
