@@ -4,6 +4,7 @@
 #include "geology/section/profile_calculation.h"
 #include "plugins/crossview/modes/section_common_controller.h"
 #include "plugins/crossview/profiles/profile_common_controller.h"
+#include "plugins/crossview/profiles/profile_items.h"
 #include "plugins/crossview/terrain/digital_model_controller.h"
 #include "ui/views/check_draw_mode.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,12 +39,14 @@ struct ProfileModeTraits
 {
     KV_Modes mode;
     /// The title of its questions ("Продольный профиль"); messages are titled by the mode's code.
-    const wchar_t* questionTitle;
+    const std::wstring* questionTitle;
     /// The caption of the records' dock.
-    const wchar_t* recordsCaption;
+    const std::wstring* recordsCaption;
     /// Windows with breaks and the picket readout (the longitudinal profile), else cross profiles
     /// with their tick boxes.
     bool breaks;
+    /// The rows and links of a new record.
+    ProfileItemTree (*makeItems)();
 
     const InformRecordList& (IDBProject::*records)() const;
     void (IDBProject::*setRecords)(const InformRecordList&);
@@ -144,6 +148,23 @@ public:
     InformRecordList findChildRecords(const Id& id) const;
     /// The default window tree, shown while the project has no record.
     const PropertyGridItemList& getDefaultItems() const { return defaultItems_; }
+    /// The record of a row of the list; null for an invalid index.
+    static InformRecord* recordOf(const QModelIndex& index);
+    /// The record of the list's current row; null without one.
+    InformRecord* currentRecord() const;
+    /// The row of `record` in the list model; invalid when it is not listed.
+    QModelIndex indexOfRecord(const InformRecord* record) const;
+
+    // What the record commands show after they change the records.
+
+    /// The list shown again with `current` as its current row and its rows in the grid (none: the
+    /// last record's rows, or the default tree without records), its entities marked and the
+    /// record actions following it.
+    void showRecordChange(InformRecord* current);
+    /// The wells bound to the break itself lose their pick and selection.
+    void unmarkFaultWells(const InformRecord& fault);
+    /// After an exchange of the drawing: `path` is the chosen drawing again and the view is fitted.
+    void showExchangedDrawing(const std::wstring& path);
 
     // The canvas.
 
@@ -158,6 +179,8 @@ public:
     /// Pick state 0 and the hint hidden.
     void hideHint();
     int getPickState() const { return pickState_; }
+    /// The pick state of the picket readout; the others are 0 (none) and the roles of the rows.
+    static constexpr int kReadoutPickState = 19;
 
     // Tool bars and menus.
 
@@ -294,6 +317,28 @@ private:
     int pickState_ = 0;
     std::wstring profileFile_;
     bool loading_ = false;
+
+    // The records and their actions (profile_controller.cpp).
+
+    /// The record actions enabled as the selected record allows.
+    void updateRecordActions(const InformRecord* current);
+    /// What the list shows for a record: a break's name, a window's picked text or "Новая запись".
+    std::wstring recordText(const InformRecord& record) const;
+    /// Pick state 0 and the hint hidden, as the commands need it.
+    void endPickQuietly();
+    /// Every record of the list shows its breaks.
+    void expandList();
+    /// The grid shows the record's rows, or the default tree without one.
+    void showRecordRows(const InformRecord* record);
+    /// Whether another record of the list shows the text `name`.
+    bool isNameTaken(const std::wstring& name, const InformRecord* except) const;
+    bool askQuestion(const std::wstring& question) const;
+    void execute(Ref<MUndoRedoCommand> command);
+    /// Runs an action; a failure is shown with the mode's code.
+    void guarded(const std::function<void()>& action) const;
+
+    /// Where this mode's commands find this controller.
+    std::shared_ptr<ProfileModeController*> slot_;
 };
 
 /// The longitudinal profile (mode 14).
