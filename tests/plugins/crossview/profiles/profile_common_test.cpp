@@ -163,6 +163,11 @@ struct ScaleCase
     std::wstring expected;
 };
 
+void PrintTo(const ScaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ScaleTextTest : public ProfileCommonTest, public testing::WithParamInterface<ScaleCase>
 {};
 
@@ -251,7 +256,8 @@ TEST_F(DrawingLookupTest, EntitiesAreFoundInsideTheirBlocksOnly)
     EXPECT_EQ(common().entityTextPosition(text_->getId()), (SpacePoint{5, 6, 0}));
     EXPECT_EQ(common().entityTextPosition(polyline_->getId()), SpacePoint{});
     // The cross mode reads its own drawing.
-    EXPECT_EQ(common(KV_Modes::CrossProfile).entityText(text_->getId()), L"");
+    const ProbeProfileCommon cross(&shell_.fixture().controller(), KV_Modes::CrossProfile);
+    EXPECT_EQ(cross.entityText(text_->getId()), L"");
 }
 
 TEST_F(DrawingLookupTest, CoordinatesComeFromATextOrTheMarkedPolylineEnd)
@@ -317,11 +323,13 @@ protected:
         widget_.reset();
     }
 
-    /// A column of one layer for A from x 10 to 13, and for B from x 50 to 53, from y 50 to 80.
+    /// A column of one layer for A from x 10 to 13, for B from x 50 to 53 and for C from x 80 to 83,
+    /// from y 50 to 80.
     static ProfileWells columns()
     {
         ProfileWells wells;
-        for (const auto& [point, x] : {std::pair{L"A", 10.0f}, std::pair{L"B", 50.0f}})
+        for (const auto& [point, x] :
+             {std::pair{L"A", 10.0f}, std::pair{L"B", 50.0f}, std::pair{L"C", 80.0f}})
             wells.layers[point] = {
                 WellLayerCell{L"5.0", {x, 80, 0}, {x + 3, 80, 0}, {x, 50, 0}, {x + 3, 50, 0}}};
         return wells;
@@ -375,7 +383,7 @@ TEST_F(WellsTest, EveryPointGetsAWellAndPlacingAgainKeepsThePicks)
     place();
     ASSERT_EQ(common().getWells().size(), project().getPoints().size());
     EXPECT_FALSE(well(L"A").getRecords().empty());
-    EXPECT_TRUE(well(L"C").getRecords().empty()); // no column: nothing to draw
+    EXPECT_TRUE(well(L"D").getRecords().empty()); // no column: nothing to draw
     well(L"A").setPickedAll(true);
     well(L"B").setPickedAll(true);
     EXPECT_EQ(common().collectPickedWellNames(), (std::vector<std::wstring>{L"A", L"B"}));
@@ -471,7 +479,7 @@ TEST_F(WellsTest, ABreakClickedShowsItsWindowItsWellsAndItsCurve)
     EXPECT_TRUE(well(L"A").isAnyPicked() && well(L"B").isAnyPicked());
     EXPECT_FALSE(well(L"C").isAnyPicked());
     // The window's marks are those of all its breaks.
-    EXPECT_TRUE(well(L"A").isAnySelected() && well(L"C").isAnySelected());
+    EXPECT_TRUE(well(L"A").isAnySelected() && well(L"B").isAnySelected() && well(L"C").isAnySelected());
 
     common().clearModelSelection();
     EXPECT_FALSE(lineInWindow->isSelected() || curve->isSelected());
