@@ -7,6 +7,8 @@
 #include "plugins/intervals/support/interval_shell.h"
 #include "ui/canvas/canvas_widget.h"
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <QTreeView>
 #include <QWidget>
@@ -67,6 +69,9 @@ private:
     QToolBar* tools_ = nullptr;
     QToolBar* recordTools_ = nullptr;
 };
+
+/// "Longitudinal" or "Cross", the name of a case of either mode.
+std::string profileModeName(const testing::TestParamInfo<KV_Modes>& info);
 
 /// A block of the drawing holding texts, as a profile drawing's sheet holds its captions.
 Ref<GLObjectDB> textBlock(const std::vector<std::pair<std::wstring, SpacePoint>>& texts);
