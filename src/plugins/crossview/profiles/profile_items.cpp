@@ -65,6 +65,18 @@ std::vector<RowSpec> boreholeRows(int depth, const std::wstring& bindingCaption,
     };
 }
 
+/// The scales of a record under their caption: the vertical one starts at 1:100.
+std::vector<RowSpec> scaleRows(const std::wstring& horizontal)
+{
+    return {
+        {2, kProfileScalesCaption, L"", Kind::Text, 0, false},
+        {3, kVerticalScaleRowCaption, scaleValue(L"100"), Kind::ChooserWithChoice, role(Role::VerticalScale),
+         true},
+        {3, kHorizontalScaleRowCaption, scaleValue(horizontal), Kind::ChooserWithChoice,
+         role(Role::HorizontalScale), true},
+    };
+}
+
 std::vector<RowSpec> joined(std::initializer_list<std::vector<RowSpec>> parts)
 {
     std::vector<RowSpec> rows;
@@ -105,14 +117,8 @@ ProfileItemTree makeWindowItems()
         picketRows(2, kEndPicketCaption, kZeroPicketText, Kind::Picket, Role::EndPicket, Role::EndPicketX),
         picketRows(2, kMinimumMarkCaption, kZeroCoordinateText, Kind::DecimalChooser, Role::StartElevation,
                    Role::StartElevationY),
-        {
-            {2, kProfileScalesCaption, L"", Kind::Text, 0, false},
-            {3, kVerticalScaleRowCaption, scaleValue(L"100"), Kind::ChooserWithChoice,
-             role(Role::VerticalScale), true},
-            {3, kHorizontalScaleRowCaption, scaleValue(L"10000"), Kind::ChooserWithChoice,
-             role(Role::HorizontalScale), true},
-            {3, kGeologyScaleRowCaption, scaleValue(L"100"), Kind::Choice, role(Role::GeologyScale), true},
-        },
+        scaleRows(L"10000"),
+        {{3, kGeologyScaleRowCaption, scaleValue(L"100"), Kind::Choice, role(Role::GeologyScale), true}},
     }));
 }
 
@@ -135,13 +141,7 @@ ProfileItemTree makeCrossItems()
                    Role::StartPicketX),
         picketRows(2, kMinimumMarkCaption, kZeroCoordinateText, Kind::DecimalChooser, Role::StartElevation,
                    Role::StartElevationY),
-        {
-            {2, kProfileScalesCaption, L"", Kind::Text, 0, false},
-            {3, kVerticalScaleRowCaption, scaleValue(L"100"), Kind::ChooserWithChoice,
-             role(Role::VerticalScale), true},
-            {3, kHorizontalScaleRowCaption, scaleValue(L"100"), Kind::ChooserWithChoice,
-             role(Role::HorizontalScale), true},
-        },
+        scaleRows(L"100"),
         boreholeRows(1, kBoreholeBindingCaption, kBoreholeBindingCaption),
     }));
 }
