@@ -36,6 +36,7 @@ public:
     IntervalShell& shell() { return shell_; }
     ProfileListView* list() const { return list_; }
     QTreeView* grid() const { return grid_; }
+    QWidget* window() const { return window_.get(); }
     const InformRecordList& records() const;
 
     /// The controller and its widgets go, as when the module closes; the project and the undo

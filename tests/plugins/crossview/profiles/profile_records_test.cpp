@@ -278,6 +278,7 @@ TEST_P(ProfileRecordsTest, ActionsFollowTheSelectedRecord)
     name(L"ПК10");
     EXPECT_TRUE(enabled(kDeleteInformCaption));
     EXPECT_TRUE(enabled(second));
+    saveScreenshot(window_.window(), longitudinal ? "profile_records_longitudinal" : "profile_records_cross");
     if (!longitudinal)
         return;
     EXPECT_FALSE(enabled(kDeleteFaultCaption));
