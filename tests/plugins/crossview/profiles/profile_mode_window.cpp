@@ -30,7 +30,9 @@ ProfileModeWindow::~ProfileModeWindow()
 
 const InformRecordList& ProfileModeWindow::records() const
 {
-    return (project().*controller_->traits().records)();
+    const ProfileModeTraits& traits =
+        mode_ == KV_Modes::CrossProfile ? kCrossProfileTraits : kLongitudinalProfileTraits;
+    return (project().*traits.records)();
 }
 
 void ProfileModeWindow::open()
@@ -76,9 +78,14 @@ void ProfileModeWindow::open()
     QApplication::processEvents();
 }
 
-// The controller goes first: it deletes its display lists in the canvas's context.
+// The controller goes first: it deletes its display lists in the canvas's context. The list and
+// the grid, which ask it for their rows, let go of it before.
 void ProfileModeWindow::close()
 {
+    if (!controller_)
+        return;
+    list_->setModel(nullptr);
+    grid_->setModel(nullptr);
     controller_.reset();
     window_.reset();
 }
@@ -104,7 +111,8 @@ QPoint ProfileModeWindow::pixelOf(const SpacePoint& point) const
 {
     const ViewProjection projection = controller_->currentProjection();
     const QVector3D n = projection.projection.map(QVector3D(point.x, point.y, 0));
-    return {int(std::lround((n.x() + 1) / 2 * kWidth)), int(std::lround(kHeight - (n.y() + 1) / 2 * kHeight))};
+    return {int(std::lround((n.x() + 1) / 2 * kWidth)),
+            int(std::lround(kHeight - (n.y() + 1) / 2 * kHeight))};
 }
 
 void ProfileModeWindow::clickAt(const SpacePoint& point)
@@ -131,6 +139,11 @@ std::vector<std::wstring> ProfileModeWindow::listRows() const
             rows.push_back(L"  " + model->index(child, 0, record).data().toString().toStdWString());
     }
     return rows;
+}
+
+std::string profileModeName(const testing::TestParamInfo<KV_Modes>& info)
+{
+    return info.param == KV_Modes::CrossProfile ? "Cross" : "Longitudinal";
 }
 
 Ref<GLObjectDB> textBlock(const std::vector<std::pair<std::wstring, SpacePoint>>& texts)

@@ -7,6 +7,8 @@
 #include "plugins/intervals/support/interval_shell.h"
 #include "ui/canvas/canvas_widget.h"
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <QTreeView>
 #include <QWidget>
@@ -34,6 +36,7 @@ public:
     IntervalShell& shell() { return shell_; }
     ProfileListView* list() const { return list_; }
     QTreeView* grid() const { return grid_; }
+    QWidget* window() const { return window_.get(); }
     const InformRecordList& records() const;
 
     /// The controller and its widgets go, as when the module closes; the project and the undo
@@ -67,6 +70,9 @@ private:
     QToolBar* tools_ = nullptr;
     QToolBar* recordTools_ = nullptr;
 };
+
+/// "Longitudinal" or "Cross", the name of a case of either mode.
+std::string profileModeName(const testing::TestParamInfo<KV_Modes>& info);
 
 /// A block of the drawing holding texts, as a profile drawing's sheet holds its captions.
 Ref<GLObjectDB> textBlock(const std::vector<std::pair<std::wstring, SpacePoint>>& texts);
