@@ -3,12 +3,53 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
 namespace kv {
+namespace {
+
+constexpr double kMetresPerPicket = 100.0;
+// Metres are written to the centimetre, so a number of pickets needs four decimals; two more keep
+// the millimetres of a hand-typed picket.
+constexpr int kPicketNumberDecimals = 6;
+
+/// Fixed-point in the classic locale, trailing zeros and a bare point removed.
+std::wstring shortNumberText(double value)
+{
+    std::wostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(kPicketNumberDecimals) << (value == 0.0 ? 0.0 : value);
+    std::wstring text = out.str();
+    text.erase(text.find_last_not_of(L'0') + 1);
+    if (text.back() == L'.')
+        text.pop_back();
+    return text == L"-0" ? L"0" : text;
+}
+
+} // namespace
+
+std::optional<double> readProfileNumber(std::wstring_view text)
+{
+    return readDouble(replaceChar(text, L',', L'.'));
+}
+
+std::optional<double> readPicket(std::wstring_view text)
+{
+    const auto plus = text.find(L'+');
+    if (plus == std::wstring_view::npos)
+        return readProfileNumber(text);
+    const std::optional<double> whole = readProfileNumber(text.substr(0, plus));
+    if (!whole)
+        return std::nullopt;
+    return *whole + readProfileNumber(text.substr(plus + 1)).value_or(0.0) / kMetresPerPicket;
+}
 
 std::wstring normalizePicketText(std::wstring_view text)
 {
-    std::wstring normal = replaceChar(replaceChar(text, L'.', L' '), L'+', L'.');
-    return removeFirstChar(normal, L' ');
+    const std::optional<double> pickets = readPicket(text);
+    return pickets ? shortNumberText(*pickets) : std::wstring(text);
 }
 
 std::wstring formatPicketText(std::wstring_view text)
@@ -21,11 +62,6 @@ std::wstring formatPicketText(std::wstring_view text)
     if (metres.size() >= 2)
         metres.insert(2, 1, L'.');
     return std::wstring(hundreds) + L'+' + metres;
-}
-
-std::optional<float> readPicket(std::wstring_view text)
-{
-    return readFloat(normalizePicketText(text));
 }
 
 std::wstring picketText(double pickets)

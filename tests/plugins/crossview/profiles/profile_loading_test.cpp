@@ -1,0 +1,281 @@
+// Loading a profile drawing made by an independent writer: its block references come into the
+// project as one undoable exchange that leaves the file as it was, a stop or a failure changes
+// nothing, both dialogs offer drawings, and the geology write says what it lacks.
+
+#include "app/shell_fixture.h"
+#include "constants/profile_texts.h"
+#include "constants/section_texts.h"
+#include "model/entities/gl_block.h"
+#include "model/entities/gl_text.h"
+#include "plugins/crossview/modes/section_mode_fixture.h"
+#include "plugins/crossview/profiles/profile_bench.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace kv::test {
+namespace {
+
+/// `references` references of one profile block (a ground line of five points, a picket caption
+/// and a scale tick) side by side, and a loose line that is no block; written by ezdxf.
+QString writeProfileDrawing(const QString& path, int references)
+{
+    static const QString kScript = QStringLiteral(R"py(
+import sys, ezdxf
+path, count = sys.argv[1], int(sys.argv[2])
+doc = ezdxf.new("R2010")
+block = doc.blocks.new("PROFILE")
+block.add_lwpolyline([(0, 60), (100, 80), (200, 70), (300, 90), (400, 75)])
+block.add_text("ПК12", dxfattribs={"insert": (10, 10), "height": 5})
+block.add_line((150, 40), (150, 140))
+msp = doc.modelspace()
+for i in range(count):
+    msp.add_blockref("PROFILE", (i * 500, -20))
+msp.add_line((0, -100), (50, -100))
+doc.saveas(path)
+)py");
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), kScript, path, QString::number(references)});
+    EXPECT_TRUE(python.waitForFinished(60000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return path;
+}
+
+QByteArray digestOf(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+/// The drawing the project held before: one block of one text.
+GLObjectList oldDrawing()
+{
+    const Id block = newId();
+    GLObjectList parts{makeRef<GLTextDB>(newId(), L"старый", SpacePoint{5, 5, 0}, 5.0f, SpacePoint{}, 0.0f, block)};
+    return {makeRef<GLBlockDB>(block, std::move(parts), Id(), L"GLBlockDB")};
+}
+
+/// The load panel as the tab lays it out, handed to the controller.
+struct LoadPanel
+{
+    explicit LoadPanel(ProfileModeController& controller)
+    {
+        auto* layout = new QVBoxLayout(&widget);
+        profileLabel = new QLabel(&widget);
+        geologyLabel = new QLabel(&widget);
+        profileButton = new QPushButton(QStringLiteral("..."), &widget);
+        geologyButton = new QPushButton(QStringLiteral("..."), &widget);
+        loadButton = new QPushButton(QStringLiteral("Загрузить"), &widget);
+        progress = new QGroupBox(&widget);
+        auto* progressLayout = new QVBoxLayout(progress);
+        references = new QProgressBar(progress);
+        parts = new QProgressBar(progress);
+        stop = new QPushButton(QStringLiteral("Прервать"), progress);
+        for (QWidget* part : std::initializer_list<QWidget*>{references, parts, stop})
+            progressLayout->addWidget(part);
+        progress->hide();
+        for (QWidget* part : std::initializer_list<QWidget*>{profileLabel, profileButton, geologyLabel, geologyButton,
+                                                             loadButton, progress})
+            layout->addWidget(part);
+        controller.setProfileFileLabel(profileLabel);
+        controller.setGeologyFileLabel(geologyLabel);
+        controller.setLoadButton(loadButton);
+        controller.setProfileFileButton(profileButton);
+        controller.setGeologyFileButton(geologyButton);
+        controller.setProgressGroup(progress);
+        controller.setProgressBars(references, parts);
+        QObject::connect(loadButton, &QPushButton::clicked, [&controller] { controller.loadProfileDrawing(); });
+        QObject::connect(stop, &QPushButton::clicked, [&controller] { controller.requestStop(); });
+        widget.show();
+    }
+    bool idle() const
+    {
+        return !progress->isVisible() && loadButton->isEnabled() && profileButton->isEnabled() &&
+               geologyButton->isEnabled();
+    }
+
+    QWidget widget;
+    QLabel* profileLabel;
+    QLabel* geologyLabel;
+    QPushButton* profileButton;
+    QPushButton* geologyButton;
+    QPushButton* loadButton;
+    QGroupBox* progress;
+    QProgressBar* references;
+    QProgressBar* parts;
+    QPushButton* stop;
+};
+
+/// A longitudinal profile with an older drawing, one record and a stored view; the undo history
+/// of the profile's module current.
+class ProfileLoading : public ::testing::Test
+{
+protected:
+    ProfileLoading()
+    {
+        Ref<DBProject> site = profileProject(KV_Modes::LongitudinalProfile, oldDrawing());
+        site->setProfileFile(kOldPath);
+        site->setProfileViewRect(kOldView);
+        bench = std::make_unique<ProfileBench>(*site);
+        bench->shell().fixture().controller().setMode(KV_Modes::LongitudinalProfile);
+        panel = std::make_unique<LoadPanel>(bench->controller());
+        before = project().getProfileEntities();
+        beforeRecords = project().getProfileInforms();
+    }
+    IDBProject& project() { return bench->project(); }
+    ProfileModeController& controller() { return bench->controller(); }
+    /// The project still holds the older drawing, its path, view and record.
+    void expectOldDrawing()
+    {
+        EXPECT_EQ(project().getProfileEntities(), before);
+        EXPECT_EQ(project().getProfileFile(), kOldPath);
+        EXPECT_EQ(project().getProfileViewRect(), kOldView);
+        EXPECT_EQ(project().getProfileInforms(), beforeRecords);
+    }
+
+    const std::wstring kOldPath = L"/profiles/old.dxf";
+    const PlaneRect kOldView{1, 2, 300, 200};
+    QTemporaryDir files;
+    std::unique_ptr<ProfileBench> bench;
+    std::unique_ptr<LoadPanel> panel;
+    GLObjectList before;
+    InformRecordList beforeRecords;
+};
+
+TEST_F(ProfileLoading, ALoadExchangesTheDrawingAsOneUndoableStepAndLeavesTheFileAsItWas)
+{
+    const QString path = writeProfileDrawing(files.filePath(QStringLiteral("Профиль.dxf")), 2);
+    const QByteArray digest = digestOf(path);
+    controller().chooseProfilePath(path.toStdWString());
+    // The choice alone stores nothing: the path comes with the drawing.
+    EXPECT_EQ(project().getProfileFile(), kOldPath);
+    EXPECT_EQ(panel->profileLabel->toolTip(), path);
+    ASSERT_TRUE(panel->loadButton->isEnabled());
+
+    bool busy = false;
+    QObject::connect(panel->references, &QProgressBar::valueChanged,
+                     [&] { busy = panel->progress->isVisible() && !panel->loadButton->isEnabled(); });
+    QTest::mouseClick(panel->loadButton, Qt::LeftButton);
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(panel->idle());
+
+    // Only the two references came in, each a block holding its caption.
+    const GLObjectList& loaded = project().getProfileEntities();
+    ASSERT_EQ(loaded.size(), 2u);
+    for (const Ref<GLObjectDB>& block : loaded) {
+        const auto* read = dynamic_cast<const GLBlockDB*>(block.get());
+        ASSERT_NE(read, nullptr);
+        EXPECT_TRUE(std::any_of(read->getEntities().begin(), read->getEntities().end(), [](const Ref<GLObjectDB>& e) {
+            const auto* text = dynamic_cast<const GLTextDB*>(e.get());
+            return text && text->getText() == L"ПК12";
+        }));
+    }
+    EXPECT_EQ(project().getProfileFile(), path.toStdWString());
+    const PlaneRect view = project().getProfileViewRect();
+    EXPECT_FLOAT_EQ(view.getX(), 0);
+    EXPECT_FLOAT_EQ(view.getWidth(), 900);
+    EXPECT_GT(view.getHeight(), 0);
+    EXPECT_TRUE(project().getProfileInforms().empty());
+    EXPECT_EQ(digestOf(path), digest);
+
+    bench->shell().undo();
+    expectOldDrawing();
+    bench->shell().redo();
+    EXPECT_EQ(project().getProfileEntities(), loaded);
+    EXPECT_EQ(project().getProfileFile(), path.toStdWString());
+}
+
+TEST_F(ProfileLoading, AStoppedLoadChangesNothingAndAddsNoUndoStep)
+{
+    const QString path = writeProfileDrawing(files.filePath(QStringLiteral("Длинный.dxf")), 300);
+    controller().chooseProfilePath(path.toStdWString());
+    QMetaObject::Connection stopping = QObject::connect(panel->references, &QProgressBar::valueChanged, [&](int value) {
+        if (value > 0)
+            QTest::mouseClick(panel->stop, Qt::LeftButton);
+    });
+    controller().loadProfileDrawing();
+    QObject::disconnect(stopping);
+    EXPECT_TRUE(panel->idle());
+    expectOldDrawing();
+    // There is nothing to undo; the next load reads the whole drawing.
+    bench->shell().undo();
+    expectOldDrawing();
+    controller().loadProfileDrawing();
+    EXPECT_EQ(project().getProfileEntities().size(), 300u);
+}
+
+TEST_F(ProfileLoading, AMissingDrawingIsNamedAndChangesNothing)
+{
+    const QString path = files.filePath(QStringLiteral("нет.dxf"));
+    controller().chooseProfilePath(path.toStdWString());
+    const QStringList messages = messagesDuring([&] { controller().loadProfileDrawing(); });
+    EXPECT_EQ(messages, QStringList{QString::fromStdWString(kModelFileMissingPrefix) + path +
+                                    QString::fromStdWString(kModelFileMissingSuffix)});
+    EXPECT_TRUE(panel->idle());
+    expectOldDrawing();
+}
+
+TEST_F(ProfileLoading, BothDialogsOfferDrawingsAndOnlyTheGeologyDrawingIsStoredAtOnce)
+{
+    const QString geology = files.filePath(QStringLiteral("Геология.dxf"));
+    QStringList seen;
+    const auto answer = [&](const QString& path) {
+        whenModalShows([&seen, path](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            seen << dialog->windowTitle() + " | " + dialog->nameFilters().join(";");
+            if (path.isEmpty())
+                return static_cast<QDialog*>(dialog)->reject();
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+        });
+    };
+    answer(geology);
+    controller().chooseGeologyFile();
+    EXPECT_EQ(project().getProfileGeologyFile(), geology.toStdWString());
+    EXPECT_EQ(panel->geologyLabel->toolTip(), geology);
+
+    // A cancelled choice leaves nothing to load and the project's drawing as it was.
+    answer(QString());
+    controller().chooseProfileFile();
+    EXPECT_FALSE(panel->loadButton->isEnabled());
+    EXPECT_EQ(project().getProfileFile(), kOldPath);
+
+    const QString filter = QString::fromStdWString(kProfileFileFilter);
+    EXPECT_EQ(seen, QStringList({QString::fromStdWString(kProfileGeologyFileCaption) + " | " + filter,
+                                 QString::fromStdWString(kProfileFileCaption) + " | " + filter}));
+    EXPECT_TRUE(filter.contains("*.dxf"));
+}
+
+TEST(ProfileGeology, AWriteWithoutWhatItNeedsSaysWhatIsMissing)
+{
+    const struct
+    {
+        KV_Modes mode;
+        std::wstring message;
+    } cases[] = {
+        {KV_Modes::LongitudinalProfile, kInformsUndefinedMessage},
+        {KV_Modes::CrossProfile, kChooseProfileWindowMessage},
+    };
+    for (const auto& c : cases) {
+        ProfileBench bench(DBProject(), c.mode);
+        const QStringList messages = messagesDuring([&] { bench.controller().writeGeology(); });
+        EXPECT_EQ(messages, QStringList{QString::fromStdWString(c.message)});
+    }
+}
+
+} // namespace
+} // namespace kv::test

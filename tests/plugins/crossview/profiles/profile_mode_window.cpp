@@ -1,0 +1,158 @@
+#include "plugins/crossview/profiles/profile_mode_window.h"
+
+#include "model/entities/gl_block.h"
+#include "model/entities/gl_text.h"
+#include "model/project/idb_project.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kv::test {
+
+ProfileModeWindow::ProfileModeWindow(const DBProject& project, KV_Modes mode) : mode_(mode), shell_(project)
+{
+    open();
+}
+
+ProfileModeWindow::~ProfileModeWindow()
+{
+    close();
+}
+
+const InformRecordList& ProfileModeWindow::records() const
+{
+    return (project().*controller_->traits().records)();
+}
+
+void ProfileModeWindow::open()
+{
+    IKelvoraController* central = &shell_.fixture().controller();
+    if (mode_ == KV_Modes::CrossProfile)
+        controller_ = std::make_unique<SectionProfileCrossController>(central);
+    else
+        controller_ = std::make_unique<SectionProfileController>(central);
+    window_ = std::make_unique<QWidget>();
+    auto* layout = new QHBoxLayout(window_.get());
+    auto* left = new QVBoxLayout;
+    layout->addLayout(left);
+    tools_ = new QToolBar(window_.get());
+    controller_->buildToolBar(tools_);
+    left->addWidget(tools_);
+    canvas_ = new CanvasWidget(controller_.get(), window_.get());
+    canvas_->setFixedSize(kWidth, kHeight);
+    left->addWidget(canvas_);
+    controller_->attachCanvas(canvas_);
+    recordTools_ = new QToolBar(window_.get());
+    controller_->buildRecordToolBar(recordTools_);
+    left->addWidget(recordTools_);
+    list_ = new ProfileListView(controller_.get(), window_.get());
+    left->addWidget(list_);
+    ProfileModeController* profile = controller_.get();
+    QObject::connect(list_, &QTreeView::clicked,
+                     [profile](const QModelIndex& index) { profile->showProfileProperties(index); });
+    QObject::connect(list_, &QTreeView::doubleClicked,
+                     [profile](const QModelIndex& index) { profile->showRecordText(index); });
+    QObject::connect(list_, &QTreeView::activated,
+                     [profile](const QModelIndex& index) { profile->updateWindowRecordItem(index); });
+    grid_ = new QTreeView(window_.get());
+    auto* gridModel = new ProfilePropertyGridModel(profile, grid_);
+    grid_->setModel(gridModel);
+    controller_->setModel(gridModel);
+    controller_->setGridView(grid_);
+    layout->addWidget(grid_);
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    EXPECT_TRUE(canvas_->openGlProblem().isEmpty()) << canvas_->openGlProblem().toStdString();
+    controller_->zoomToExtents();
+    QApplication::processEvents();
+}
+
+// The controller goes first: it deletes its display lists in the canvas's context.
+void ProfileModeWindow::close()
+{
+    controller_.reset();
+    window_.reset();
+}
+
+QAction* ProfileModeWindow::action(const std::wstring& caption) const
+{
+    for (QToolBar* bar : {tools_, recordTools_})
+        for (QAction* action : bar->actions())
+            if (action->text() == QString::fromStdWString(caption))
+                return action;
+    return nullptr;
+}
+
+void ProfileModeWindow::select(const InformRecord* record)
+{
+    const QModelIndex index = controller_->indexOfRecord(record);
+    ASSERT_TRUE(index.isValid());
+    list_->scrollTo(index);
+    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, list_->visualRect(index).center());
+}
+
+QPoint ProfileModeWindow::pixelOf(const SpacePoint& point) const
+{
+    const ViewProjection projection = controller_->currentProjection();
+    const QVector3D n = projection.projection.map(QVector3D(point.x, point.y, 0));
+    return {int(std::lround((n.x() + 1) / 2 * kWidth)), int(std::lround(kHeight - (n.y() + 1) / 2 * kHeight))};
+}
+
+void ProfileModeWindow::clickAt(const SpacePoint& point)
+{
+    const QPoint at = pixelOf(point);
+    const auto send = [this, at](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, canvas_->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(canvas_, &event);
+    };
+    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    QApplication::processEvents();
+}
+
+std::vector<std::wstring> ProfileModeWindow::listRows() const
+{
+    std::vector<std::wstring> rows;
+    QAbstractItemModel* model = list_->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex record = model->index(row, 0);
+        rows.push_back(record.data().toString().toStdWString());
+        for (int child = 0; child < model->rowCount(record); ++child)
+            rows.push_back(L"  " + model->index(child, 0, record).data().toString().toStdWString());
+    }
+    return rows;
+}
+
+Ref<GLObjectDB> textBlock(const std::vector<std::pair<std::wstring, SpacePoint>>& texts)
+{
+    const Id blockId = newId();
+    GLObjectList entities;
+    for (const auto& [text, at] : texts)
+        entities.push_back(makeRef<GLTextDB>(newId(), text, at, 2.5f, SpacePoint{}, 0.0f, blockId));
+    return makeRef<GLBlockDB>(blockId, std::move(entities), Id{}, L"GLBlockDB");
+}
+
+const GLTextDB* findText(const IDBProject& project, KV_Modes mode, const std::wstring& text, int skip)
+{
+    const GLObjectList& blocks =
+        mode == KV_Modes::CrossProfile ? project.getCrossProfileEntities() : project.getProfileEntities();
+    for (const Ref<GLObjectDB>& block : blocks)
+        if (const auto* entities = dynamic_cast<const GLBlockDB*>(block.get()))
+            for (const Ref<GLObjectDB>& entity : entities->getEntities())
+                if (const auto* found = dynamic_cast<const GLTextDB*>(entity.get()))
+                    if (found->getText() == text && skip-- == 0)
+                        return found;
+    return nullptr;
+}
+
+} // namespace kv::test

@@ -1,0 +1,381 @@
+// Binding a profile record to its drawing with the mouse: a grid row waits for a pick, the canvas
+// admits only what fits it, a press on the canvas binds the row, the clear button unbinds it, and
+// the hint, the readout and the view follow. Real presses on a real canvas of a drawing of texts,
+// a scale tick and a ground line in one block.
+
+#include "constants/profile_texts.h"
+#include "model/entities/gl_block.h"
+#include "model/entities/gl_polyline.h"
+#include "model/entities/gl_text.h"
+#include "plugins/crossview/modes/section_mode_fixture.h"
+#include "plugins/crossview/profiles/profile_bench.h"
+#include "plugins/crossview/profiles/profile_items.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace kv::test {
+namespace {
+
+constexpr float kTextHeight = 8;
+
+/// One block of a profile drawing: picket texts, two scale marks 100 units apart, a vertical tick
+/// and a ground line, with the ids a test picks by.
+struct ProfileDrawing
+{
+    Id block = newId();
+    Id picketDigits = newId();   // "12"
+    Id picketWritten = newId();  // "12+35.40"
+    Id picketWords = newId();    // "слева 3м"
+    Id scaleLow = newId();       // "0"
+    Id scaleHigh = newId();      // "100"
+    Id tick = newId();           // from (150, 40) to (150, 140)
+    Id ground = newId();
+    GLObjectList entities;
+
+    ProfileDrawing()
+    {
+        const SpacePoint black{0, 0, 0};
+        const auto text = [&](const Id& id, const wchar_t* value, float x, float y) {
+            return makeRef<GLTextDB>(id, value, SpacePoint{x, y, 0}, kTextHeight, black, 0.0f, block);
+        };
+        GLObjectList parts{text(picketDigits, L"12", 20, 180), text(picketWritten, L"12+35.40", 120, 180),
+                           text(picketWords, L"слева 3м", 240, 180), text(scaleLow, L"0", 100, 10),
+                           text(scaleHigh, L"100", 200, 10)};
+        parts.push_back(makeRef<GLPolyLineDB>(tick, std::vector<SpacePoint>{{150, 40, 0}, {150, 140, 0}}, black,
+                                              1.0f, false, LineType::Solid, block));
+        parts.push_back(makeRef<GLPolyLineDB>(
+            ground, std::vector<SpacePoint>{{10, 60, 0}, {100, 80, 0}, {200, 70, 0}, {300, 90, 0}, {390, 75, 0}},
+            black, 1.0f, false, LineType::Solid, block));
+        entities.push_back(makeRef<GLBlockDB>(block, std::move(parts), Id(), L"GLBlockDB"));
+    }
+
+    GLObjectDB& entity(const Id& id) const
+    {
+        for (const Ref<GLObjectDB>& part : static_cast<GLBlockDB&>(*entities.front()).getEntities())
+            if (part->getId() == id)
+                return *part;
+        throw std::runtime_error("no such entity");
+    }
+    /// A point inside the text's box, right of and above its anchor.
+    SpacePoint onText(const Id& id) const
+    {
+        const SpacePoint at = static_cast<GLTextDB&>(entity(id)).getPosition();
+        return {at.x + kTextHeight / 3, at.y + kTextHeight / 2, 0};
+    }
+    bool blockSelected() const { return entity(picketDigits).isSelected(); }
+};
+
+/// A drawing point where nothing lies.
+const SpacePoint kEmptySpot{350, 140, 0};
+
+struct Bound
+{
+    std::wstring value;
+    bool bound;
+};
+
+Bound stateOf(const ProfilePropertyGridItem* row)
+{
+    return {row ? row->getText().second : L"<no row>", row && !row->getValueId().isNull()};
+}
+
+class ProfilePicking : public ::testing::Test
+{
+protected:
+    void open(KV_Modes mode = KV_Modes::LongitudinalProfile)
+    {
+        project_ = profileProject(mode, drawing.entities);
+        bench_ = std::make_unique<ProfileBench>(*project_, mode);
+        bench_->chooseFirstRecord();
+    }
+    ProfileBench& bench() { return *bench_; }
+    ProfileModeController& controller() { return bench_->controller(); }
+    void pickAt(const SpacePoint& point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        bench_->clickAt(bench_->pixelOf(point), button);
+    }
+    /// The clear button of the row's editor, as the user presses it.
+    void pressClear(ProfileRole role)
+    {
+        const QModelIndex index = bench_->gridIndex(role).siblingAtColumn(1);
+        bench_->grid()->setCurrentIndex(index);
+        bench_->grid()->edit(index);
+        QToolButton* clear = nullptr;
+        for (QToolButton* button : bench_->grid()->viewport()->findChildren<QToolButton*>())
+            if (button->isVisible() && button->toolTip() == QString::fromStdWString(profileHintText(1)))
+                clear = button;
+        ASSERT_NE(clear, nullptr) << "no clear button on the row of role " << int(role);
+        clear->click();
+    }
+
+    ProfileDrawing drawing;
+
+private:
+    Ref<DBProject> project_;
+    std::unique_ptr<ProfileBench> bench_;
+};
+
+TEST_F(ProfilePicking, APickedPicketTextIsCompletedToAWholePicketAndBindsTheRow)
+{
+    const struct
+    {
+        KV_Modes mode;
+        Id ProfileDrawing::*text;
+        std::wstring value;
+    } cases[] = {
+        {KV_Modes::LongitudinalProfile, &ProfileDrawing::picketDigits, L"12+00.00"},
+        {KV_Modes::LongitudinalProfile, &ProfileDrawing::picketWritten, L"12+35.40"},
+        // A cross profile's picket is read out of its caption first.
+        {KV_Modes::CrossProfile, &ProfileDrawing::picketWords, L"3+00.00"},
+    };
+    for (const auto& c : cases) {
+        drawing = ProfileDrawing();
+        open(c.mode);
+        bench().clickRow(ProfileRole::StartPicket);
+        EXPECT_EQ(controller().getPickState(), int(ProfileRole::StartPicket));
+        pickAt(drawing.onText(drawing.*c.text));
+        const ProfilePropertyGridItem* row = bench().gridRow(ProfileRole::StartPicket);
+        EXPECT_EQ(row->getText().second, c.value);
+        EXPECT_EQ(row->getValueId(), controller().getSectionGuid());
+        EXPECT_TRUE(drawing.blockSelected());
+        EXPECT_EQ(controller().getPickState(), 0);
+    }
+}
+
+TEST_F(ProfilePicking, APressThatHitsNothingLeavesTheWaitingRowAndThePickAsTheyWere)
+{
+    open();
+    for (const ProfileRole role : {ProfileRole::ReliefBlock, ProfileRole::StartPicket, ProfileRole::StartPicketX,
+                                   ProfileRole::StartElevation, ProfileRole::HorizontalScale}) {
+        const Bound before = stateOf(bench().gridRow(role));
+        bench().clickRow(role);
+        pickAt(kEmptySpot);
+        const Bound after = stateOf(bench().gridRow(role));
+        EXPECT_EQ(after.value, before.value) << int(role);
+        EXPECT_FALSE(after.bound) << int(role);
+        EXPECT_EQ(controller().getPickState(), int(role));
+    }
+}
+
+TEST_F(ProfilePicking, TheReliefRowKeepsThePickedBlockUntilItsClearButtonUnbindsIt)
+{
+    open();
+    bench().clickRow(ProfileRole::ReliefBlock);
+    pickAt({100, 80, 0}); // a vertex of the ground line
+    ProfilePropertyGridItem* row = bench().gridRow(ProfileRole::ReliefBlock);
+    EXPECT_EQ(row->getText().second, kCurveChosenValue);
+    EXPECT_EQ(row->getValueId(), drawing.block);
+    EXPECT_TRUE(drawing.blockSelected());
+
+    pressClear(ProfileRole::ReliefBlock);
+    row = bench().gridRow(ProfileRole::ReliefBlock);
+    EXPECT_EQ(row->getText().second, kCurveNotChosenValue);
+    EXPECT_TRUE(row->getValueId().isNull());
+    EXPECT_FALSE(drawing.blockSelected());
+}
+
+TEST_F(ProfilePicking, AScaleTakesTwoTextsAndItsClearButtonSetsItTo1To100)
+{
+    open();
+    bench().clickRow(ProfileRole::HorizontalScale);
+    pickAt(drawing.onText(drawing.scaleLow));
+    EXPECT_EQ(stateOf(bench().gridRow(ProfileRole::HorizontalScale)).value, L"1:10000");
+    EXPECT_EQ(controller().getPickState(), int(ProfileRole::HorizontalScale));
+
+    // Marks 0 and 100 a hundred units apart: a unit a metre, 100 a picket.
+    pickAt(drawing.onText(drawing.scaleHigh));
+    ProfilePropertyGridItem* row = bench().gridRow(ProfileRole::HorizontalScale);
+    EXPECT_EQ(row->getText().second, L"1:1000");
+    EXPECT_FALSE(row->getValueId().isNull());
+    EXPECT_TRUE(row->getNamedPoints().empty());
+    EXPECT_EQ(controller().getPickState(), 0);
+
+    pressClear(ProfileRole::HorizontalScale);
+    row = bench().gridRow(ProfileRole::HorizontalScale);
+    EXPECT_EQ(row->getText().second, L"1:100");
+    EXPECT_TRUE(row->getValueId().isNull());
+}
+
+TEST_F(ProfilePicking, ACoordinateRowTakesTheEndOfATickUnderThePointer)
+{
+    open();
+    bench().clickRow(ProfileRole::StartElevationY);
+    pickAt({150, 140, 0});
+    const ProfilePropertyGridItem* row = bench().gridRow(ProfileRole::StartElevationY);
+    EXPECT_EQ(row->getText().second, L"140");
+    EXPECT_FALSE(row->getValueId().isNull());
+
+    pressClear(ProfileRole::StartElevationY);
+    EXPECT_EQ(stateOf(bench().gridRow(ProfileRole::StartElevationY)).value, L"0.0");
+    EXPECT_FALSE(stateOf(bench().gridRow(ProfileRole::StartElevationY)).bound);
+}
+
+/// A well of one layer cell, 4 units wide and 20 high, with its lower left corner at (x, y).
+WellSource wellAt(const std::wstring& name, float x, float y)
+{
+    WellSource source;
+    source.pointName = name;
+    source.layers[name] = {WellLayerCell{L"2.00", {x, y + 20, 0}, {x + 4, y + 20, 0}, {x, y, 0}, {x + 4, y, 0}}};
+    return source;
+}
+
+TEST_F(ProfilePicking, WellsArePickedOneByOneUntilTheClearButtonEmptiesTheRow)
+{
+    open(KV_Modes::CrossProfile);
+    controller().placeWells({wellAt(L"1", 60, 100), wellAt(L"2", 260, 100)}, {});
+    bench().clickRow(ProfileRole::FaultBoreholes);
+    for (const float x : {62.0f, 262.0f, 62.0f})
+        pickAt({x, 110, 0});
+    ProfilePropertyGridItem* row = bench().gridRow(ProfileRole::FaultBoreholes);
+    EXPECT_EQ(row->getLinkedRecords(), (std::vector<std::wstring>{L"1", L"2"}));
+    EXPECT_EQ(row->getText().second, kBoreholesChosenValue);
+    EXPECT_FALSE(row->getValueId().isNull());
+    EXPECT_EQ(controller().getPickState(), int(ProfileRole::FaultBoreholes));
+
+    pressClear(ProfileRole::FaultBoreholes);
+    row = bench().gridRow(ProfileRole::FaultBoreholes);
+    EXPECT_TRUE(row->getLinkedRecords().empty());
+    EXPECT_EQ(row->getText().second, kBoreholesNotChosenValue);
+    EXPECT_TRUE(row->getValueId().isNull());
+    EXPECT_EQ(controller().getPickState(), 0);
+
+    // Placing the wells again frees the views: the hover does not outlive them.
+    bench().clickRow(ProfileRole::FaultBoreholes);
+    bench().moveTo(bench().pixelOf({62, 110, 0}));
+    ASSERT_NE(controller().getHoveredView(), nullptr);
+    controller().placeWells({wellAt(L"1", 60, 100)}, {});
+    EXPECT_EQ(controller().getHoveredView(), nullptr);
+    pickAt({262, 110, 0});
+    EXPECT_TRUE(bench().gridRow(ProfileRole::FaultBoreholes)->getLinkedRecords().empty());
+}
+
+TEST_F(ProfilePicking, TheCanvasAdmitsWhatTheWaitingRowTakes)
+{
+    open();
+    const Id ground = drawing.ground;
+    const struct
+    {
+        ProfileRole role;
+        bool text;
+        bool ends;
+        bool polyline;
+    } cases[] = {
+        {ProfileRole::ReliefBlock, false, false, true},    {ProfileRole::StartPicket, true, false, true},
+        {ProfileRole::StartPicketX, false, true, true},    {ProfileRole::EndPicket, true, false, true},
+        {ProfileRole::StartElevationY, false, true, true}, {ProfileRole::VerticalScale, true, false, true},
+    };
+    for (const auto& c : cases) {
+        bench().grid()->setCurrentIndex(bench().gridIndex(c.role));
+        EXPECT_EQ(controller().checkDrawMode(DrawCheck::Text, {}), c.text) << int(c.role);
+        EXPECT_EQ(controller().checkDrawMode(DrawCheck::VerticalEnds, {}), c.ends) << int(c.role);
+        EXPECT_EQ(controller().checkDrawMode(DrawCheck::LongPolyline, ground), c.polyline) << int(c.role);
+    }
+    // Without a current row only the naming of a window picks, and then anything.
+    bench().grid()->setCurrentIndex({});
+    EXPECT_FALSE(controller().checkDrawMode(DrawCheck::Text, {}));
+
+    // A break's curve must lie in a block that some window has as its relief.
+    ProfileItemTree fault = makeFaultItems(L"Сброс: 0");
+    controller().setItems(fault.rows);
+    bench().grid()->reset();
+    bench().grid()->setCurrentIndex(bench().gridIndex(ProfileRole::FaultCurve));
+    EXPECT_FALSE(controller().checkDrawMode(DrawCheck::LongPolyline, ground));
+    InformRecord& window = *bench().project().getProfileInforms().front();
+    findProfileRow(window.getRows(), ProfileRole::ReliefBlock)->setValueId(drawing.block);
+    EXPECT_TRUE(controller().checkDrawMode(DrawCheck::LongPolyline, ground));
+}
+
+TEST_F(ProfilePicking, TheRightButtonConfirmsThePickAndEndsItWhileEscapeEndsItAlone)
+{
+    open();
+    bench().clickRow(ProfileRole::StartPicket);
+    pickAt(drawing.onText(drawing.picketWritten), Qt::RightButton);
+    EXPECT_EQ(stateOf(bench().gridRow(ProfileRole::StartPicket)).value, L"12+35.40");
+    EXPECT_EQ(controller().getPickState(), 0);
+
+    bench().clickRow(ProfileRole::EndPicket);
+    bench().moveTo(bench().pixelOf(drawing.onText(drawing.picketDigits)));
+    auto* hint = bench().canvas()->findChild<ProfileInformWidget*>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text().toStdWString(), profileHintText(int(ProfileRole::EndPicket)));
+    QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    controller().keyReleaseEvent(&escape);
+    EXPECT_EQ(controller().getPickState(), 0);
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(stateOf(bench().gridRow(ProfileRole::EndPicket)).value, kZeroPicketText);
+}
+
+TEST_F(ProfilePicking, ATypedPicketCountsAsBoundAndATypedMarkDoesNot)
+{
+    open();
+    controller().setItemValue(bench().gridIndex(ProfileRole::StartPicket), L"5+20.00");
+    controller().setItemValue(bench().gridIndex(ProfileRole::StartElevation), L"120,5");
+    EXPECT_EQ(bench().gridRow(ProfileRole::StartPicket)->getValueId(), controller().getSectionGuid());
+    EXPECT_TRUE(bench().gridRow(ProfileRole::StartElevation)->getValueId().isNull());
+    EXPECT_EQ(stateOf(bench().gridRow(ProfileRole::StartElevation)).value, L"120,5");
+}
+
+TEST_F(ProfilePicking, TheScaleListsFollowTheModeAndAChoiceSetsOnlyTheValue)
+{
+    open();
+    const QModelIndex vertical = bench().gridIndex(ProfileRole::VerticalScale);
+    EXPECT_EQ(controller().getEditorChoices(vertical),
+              QStringList({"1:10", "1:50", "1:100", "1:200", "1:500", "1:1000", "1:2000"}));
+    EXPECT_TRUE(controller().getEditorChoices(bench().gridIndex(ProfileRole::StartPicket)).isEmpty());
+    controller().choiceActivated(vertical, 4);
+    EXPECT_EQ(stateOf(bench().gridRow(ProfileRole::VerticalScale)).value, L"1:500");
+    controller().choiceActivated(vertical, 7);
+    EXPECT_EQ(stateOf(bench().gridRow(ProfileRole::VerticalScale)).value, L"1:");
+    EXPECT_FALSE(stateOf(bench().gridRow(ProfileRole::VerticalScale)).bound);
+}
+
+TEST_F(ProfilePicking, TheReadoutShowsThePicketUnderThePointerOrWhyItCannot)
+{
+    open();
+    QToolBar bar;
+    controller().buildToolBar(&bar);
+    QAction* readout = nullptr;
+    for (QAction* action : bar.actions())
+        if (action->text().toStdWString() == kPickPointCaption)
+            readout = action;
+    ASSERT_NE(readout, nullptr);
+    readout->trigger();
+    EXPECT_EQ(controller().getPickState(), 19);
+    // The record is not filled in: the reader says what it lacks and the readout ends.
+    const QStringList messages = messagesDuring([&] { bench().moveTo(bench().pixelOf(kEmptySpot)); });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(controller().getPickState(), 0);
+}
+
+TEST_F(ProfilePicking, TheWheelStepIsKeptInTheProjectAndAFitStartsItAgainInMemoryOnly)
+{
+    open();
+    const auto wheel = [&](int delta) {
+        const QPointF at(ProfileBench::kWidth / 2, ProfileBench::kHeight / 2);
+        QWheelEvent event(at, bench().canvas()->mapToGlobal(at.toPoint()), {}, {0, delta}, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        controller().wheelEvent(&event);
+    };
+    wheel(120);
+    wheel(120);
+    EXPECT_EQ(bench().project().getProfileZoom(), -2);
+    controller().zoomToExtents();
+    EXPECT_EQ(bench().project().getProfileZoom(), -2);
+    wheel(-120);
+    EXPECT_EQ(bench().project().getProfileZoom(), 1);
+
+    bench().moveTo({10, 10});
+    EXPECT_EQ(bench().project().getProfileViewRect(), *controller().getViewRect());
+}
+
+} // namespace
+} // namespace kv::test

@@ -1,0 +1,255 @@
+#pragma once
+
+// Informational records of profiles built in code, with the row trees the profile modes give them:
+// a longitudinal window, its breaks and a cross profile, each row nested where the grid shows it
+// and each role linked to its row. The values are those a user leaves after binding the record.
+
+#include "model/entities/gl_block.h"
+#include "model/entities/gl_polyline.h"
+#include "model/profiles/inform_record.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kv::test {
+
+/// What a record's rows hold. A set value is stored with the section id as its value id, as a pick
+/// or a typed picket leaves it; an empty optional leaves the row as a new record has it (its first
+/// value, no value id). The defaults make a complete record: picket 10+00 at x 500, elevation 100 at
+/// y 0, 10 units a metre upwards and 100 units a picket (1 a metre) to the right.
+struct ProfileRecordValues
+{
+    std::optional<std::wstring> startPicket = L"10+00.00";
+    std::optional<std::wstring> startPicketX = L"500.0";
+    /// Longitudinal windows only.
+    std::optional<std::wstring> endPicket = L"15+00.00";
+    std::optional<std::wstring> endPicketX = L"1000.0";
+    std::optional<std::wstring> startElevation = L"100.0";
+    std::optional<std::wstring> startElevationY = L"0.0";
+    std::optional<std::wstring> verticalScale = L"1:100";
+    /// 100 units a picket on a longitudinal profile; see `crossProfileValues`.
+    std::optional<std::wstring> horizontalScale = L"1:1000";
+    /// The block of the relief among the profile's entities; null: not chosen.
+    Id reliefBlock;
+    /// Cross profiles only: the boreholes bound one by one, left to right.
+    std::vector<std::wstring> boreholes;
+};
+
+namespace profile_records_detail {
+
+struct RowSpec
+{
+    int depth;
+    const wchar_t* caption;
+    const wchar_t* value;
+    PropertyEditorKind kind;
+    ProfileRole role;
+    bool linked;
+};
+
+constexpr auto kNoRole = static_cast<ProfileRole>(0);
+constexpr auto kGeologyScale = static_cast<ProfileRole>(13);
+constexpr auto kFaultName = static_cast<ProfileRole>(14);
+constexpr auto kFaultBinding = static_cast<ProfileRole>(17);
+
+using K = PropertyEditorKind;
+using R = ProfileRole;
+
+inline const std::vector<RowSpec> kWindowRows{
+    {0, L"Характеристики", L"Нет окна профиля", K::Text, R::WindowName, true},
+    {1, L"Блок, содержащий рельеф профиля", L"Кривая не выбрана", K::Chooser, R::ReliefBlock, true},
+    {2, L"Начальный пикет профиля:", L"", K::Text, kNoRole, false},
+    {3, L"", L"0+00.00", K::Picket, R::StartPicket, true},
+    {3, L"В координатах CAD", L"0.0", K::Chooser, R::StartPicketX, true},
+    {2, L"Конечный пикет профиля:", L"", K::Text, kNoRole, false},
+    {3, L"", L"0+00.00", K::Picket, R::EndPicket, true},
+    {3, L"В координатах CAD", L"0.0", K::Chooser, R::EndPicketX, true},
+    {2, L"Минимальная отметка вертикальной шкалы профиля:", L"", K::Text, kNoRole, false},
+    {3, L"", L"0.0", K::DecimalChooser, R::StartElevation, true},
+    {3, L"В координатах CAD", L"0.0", K::Chooser, R::StartElevationY, true},
+    {2, L"Масштабы профиля:", L"", K::Text, kNoRole, false},
+    {3, L"вертикальный", L"1:100", K::ChooserWithChoice, R::VerticalScale, true},
+    {3, L"горизонтальный", L"1:10000", K::ChooserWithChoice, R::HorizontalScale, true},
+    {3, L"геологии", L"1:100", K::Choice, kGeologyScale, true},
+};
+
+inline const std::vector<RowSpec> kFaultRows{
+    {0, L"Характеристики", L"", K::Text, kFaultName, false},
+    {1, L"Выбор скважин:", L"Кривая не выбрана", K::Chooser, R::FaultCurve, true},
+    {1, L"Привязка скважин к сбросу", L"", K::ReadOnly, kFaultBinding, true},
+    {2, L"Выбор скважин:", L"", K::Text, kNoRole, false},
+    {3, L"по одной", L"Скважины не выбранны", K::Chooser, R::FaultBoreholes, true},
+};
+
+inline const std::vector<RowSpec> kCrossRows{
+    {0, L"Характеристики", L"Нет окна профиля", K::Text, R::WindowName, true},
+    {1, L"Блок, содержащий рельеф профиля", L"Кривая не выбрана", K::Chooser, R::ReliefBlock, true},
+    {2, L"Начальный пикет профиля:", L"", K::Text, kNoRole, false},
+    {3, L"", L"0+00.00", K::Picket, R::StartPicket, true},
+    {3, L"В координатах CAD", L"0.0", K::Chooser, R::StartPicketX, true},
+    {2, L"Минимальная отметка вертикальной шкалы профиля:", L"", K::Text, kNoRole, false},
+    {3, L"", L"0.0", K::DecimalChooser, R::StartElevation, true},
+    {3, L"В координатах CAD", L"0.0", K::Chooser, R::StartElevationY, true},
+    {2, L"Масштабы профиля:", L"", K::Text, kNoRole, false},
+    {3, L"вертикальный", L"1:100", K::ChooserWithChoice, R::VerticalScale, true},
+    {3, L"горизонтальный", L"1:100", K::ChooserWithChoice, R::HorizontalScale, true},
+    {1, L"Привязка скважин", L"", K::ReadOnly, kFaultBinding, true},
+    {2, L"Привязка скважин", L"", K::Text, kNoRole, false},
+    {3, L"по одной", L"Скважины не выбранны", K::Chooser, R::FaultBoreholes, true},
+};
+
+struct RowTree
+{
+    PropertyGridItemList roots;
+    std::vector<InformRecordLink> links;
+};
+
+/// The rows of `specs`, each below the last row of the depth above it, and the links in row order.
+inline RowTree buildRows(const std::vector<RowSpec>& specs)
+{
+    RowTree tree;
+    std::vector<Ref<ProfilePropertyGridItem>> parents;
+    for (const RowSpec& spec : specs) {
+        parents.resize(spec.depth);
+        const Id ownerId = parents.empty() ? Id{} : parents.back()->getId();
+        auto row = makeRef<ProfilePropertyGridItem>(
+            PropertyGridItem(newId(), {spec.caption, spec.value}, spec.kind, {}, ownerId),
+            static_cast<std::int32_t>(spec.role));
+        if (parents.empty())
+            tree.roots.push_back(row);
+        else
+            parents.back()->addChild(row);
+        if (spec.linked)
+            tree.links.push_back({spec.role, row->getId()});
+        parents.push_back(row);
+    }
+    return tree;
+}
+
+inline ProfilePropertyGridItem& linkedRow(const InformRecord& record, ProfileRole role)
+{
+    return dynamic_cast<ProfilePropertyGridItem&>(*record.findLinkedRow(role));
+}
+
+/// Stores a value as the user's pick does: the text and the section id as value id.
+inline void fill(const InformRecord& record, ProfileRole role, const std::optional<std::wstring>& value)
+{
+    if (!value)
+        return;
+    ProfilePropertyGridItem& row = linkedRow(record, role);
+    row.setText({row.getText().first, *value});
+    row.setValueId(record.getSectionId());
+}
+
+inline void fillCommon(const InformRecord& record, const ProfileRecordValues& values)
+{
+    fill(record, ProfileRole::StartPicket, values.startPicket);
+    fill(record, ProfileRole::StartPicketX, values.startPicketX);
+    fill(record, ProfileRole::StartElevation, values.startElevation);
+    fill(record, ProfileRole::StartElevationY, values.startElevationY);
+    fill(record, ProfileRole::VerticalScale, values.verticalScale);
+    fill(record, ProfileRole::HorizontalScale, values.horizontalScale);
+    if (!values.reliefBlock.isNull()) {
+        ProfilePropertyGridItem& block = linkedRow(record, ProfileRole::ReliefBlock);
+        block.setText({block.getText().first, L"Кривая выбрана"});
+        block.setValueId(values.reliefBlock);
+    }
+}
+
+/// Binds boreholes to a role-18 row as picking the wells one by one does.
+inline void bindBoreholes(const InformRecord& record, const std::vector<std::wstring>& boreholes)
+{
+    if (boreholes.empty())
+        return;
+    ProfilePropertyGridItem& row = linkedRow(record, ProfileRole::FaultBoreholes);
+    row.setLinkedRecords(boreholes);
+    row.setText({row.getText().first, L"Скважины выбранны"});
+    row.setValueId(record.getSectionId());
+}
+
+} // namespace profile_records_detail
+
+/// The row a record links for `role`; the record must have it.
+inline ProfilePropertyGridItem& profileRow(const InformRecord& record, ProfileRole role)
+{
+    return profile_records_detail::linkedRow(record, role);
+}
+
+/// A window of a longitudinal profile (mode 14) without breaks.
+inline Ref<InformRecord> makeProfileWindow(const ProfileRecordValues& values = {},
+                                           const Id& sectionId = newId())
+{
+    using namespace profile_records_detail;
+    RowTree tree = buildRows(kWindowRows);
+    auto window = makeRef<InformRecord>(KV_Modes::LongitudinalProfile, newId(), sectionId, InformLink{},
+                                        std::move(tree.roots), std::move(tree.links), L"", Id{});
+    fillCommon(*window, values);
+    fill(*window, ProfileRole::EndPicket, values.endPicket);
+    fill(*window, ProfileRole::EndPicketX, values.endPicketX);
+    return window;
+}
+
+/// Appends a break to `window` ("Сброс: " and its place from 0) with the curve `curveId` (null: not
+/// chosen) and the boreholes bound to it, and answers it.
+inline InformRecord& addProfileBreak(InformRecord& window, const Id& curveId,
+                                     const std::vector<std::wstring>& boreholes)
+{
+    using namespace profile_records_detail;
+    const std::wstring name = L"Сброс: " + std::to_wstring(window.getObjects().size());
+    RowTree tree = buildRows(kFaultRows);
+    tree.roots.front()->setText({tree.roots.front()->getText().first, name});
+    auto fault = makeRef<InformRecord>(window.getKind(), newId(), window.getSectionId(),
+                                       InformLink{InformRecordKind::Fault, {}, {}}, std::move(tree.roots),
+                                       std::move(tree.links), name, window.getId());
+    if (!curveId.isNull()) {
+        ProfilePropertyGridItem& curve = linkedRow(*fault, ProfileRole::FaultCurve);
+        curve.setText({curve.getText().first, L"Кривая выбрана"});
+        curve.setValueId(curveId);
+    }
+    bindBoreholes(*fault, boreholes);
+    window.addObject(fault);
+    return *fault;
+}
+
+/// The defaults of a complete cross profile: a cross profile has no end picket, and its horizontal
+/// scale is per metre, "1:100" being 10 units a metre.
+inline ProfileRecordValues crossProfileValues()
+{
+    ProfileRecordValues values;
+    values.endPicket.reset();
+    values.endPicketX.reset();
+    values.horizontalScale = L"1:100";
+    return values;
+}
+
+/// A cross profile (mode 15).
+inline Ref<InformRecord> makeCrossProfileRecord(const ProfileRecordValues& values = crossProfileValues(),
+                                                const Id& sectionId = newId())
+{
+    using namespace profile_records_detail;
+    RowTree tree = buildRows(kCrossRows);
+    auto record = makeRef<InformRecord>(KV_Modes::CrossProfile, newId(), sectionId, InformLink{},
+                                        std::move(tree.roots), std::move(tree.links), L"", Id{});
+    fillCommon(*record, values);
+    bindBoreholes(*record, values.boreholes);
+    return record;
+}
+
+/// A block of a loaded drawing that holds one polyline through `points`: a relief or a break curve.
+struct CurveBlock
+{
+    Ref<GLBlockDB> block;
+    Ref<GLPolyLineDB> curve;
+};
+
+inline CurveBlock makeCurveBlock(const std::vector<SpacePoint>& points)
+{
+    const Id blockId = newId();
+    auto curve =
+        makeRef<GLPolyLineDB>(newId(), points, SpacePoint{}, 1.0f, false, LineType::KeepsPattern, blockId);
+    auto block = makeRef<GLBlockDB>(blockId, GLObjectList{curve}, Id{}, L"PROFILE");
+    return {block, curve};
+}
+
+} // namespace kv::test
