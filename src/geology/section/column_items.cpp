@@ -25,17 +25,21 @@ BoreholeRef edgeColumnOf(const BoreholeRef& borehole)
 
 /// The top and bottom lines of a strip of the column between two depths.
 std::pair<std::array<SpacePoint, 2>, std::array<SpacePoint, 2>>
-stripEdges(const ColumnEntry& column, float from, float to, float verticalFactor)
+stripEdges(const ColumnEntry& column, float from, float to, const ColumnLayout& layout)
 {
-    const float yTop = column.y - from * verticalFactor;
-    const float yBottom = column.y - to * verticalFactor;
-    return {{SpacePoint{column.x + kCellLeft, yTop, 0}, SpacePoint{column.x + kCellRight, yTop, 0}},
-            {SpacePoint{column.x + kCellLeft, yBottom, 0}, SpacePoint{column.x + kCellRight, yBottom, 0}}};
+    const float factor = layout.factorOf(column.column);
+    const float yTop = column.y - from * factor;
+    const float yBottom = column.y - to * factor;
+    const float left = column.x + layout.cellLeft;
+    const float right = column.x + layout.cellRight;
+    return {{SpacePoint{left, yTop, 0}, SpacePoint{right, yTop, 0}},
+            {SpacePoint{left, yBottom, 0}, SpacePoint{right, yBottom, 0}}};
 }
 
-SpacePoint markPoint(const ColumnEntry& column, float dx, const std::wstring& depthText, float verticalFactor)
+SpacePoint markPoint(const ColumnEntry& column, float dx, const std::wstring& depthText,
+                     const ColumnLayout& layout)
 {
-    return {column.x + dx, column.y - readFloatOr(depthText, 0) * verticalFactor, 0};
+    return {column.x + dx, column.y - readFloatOr(depthText, 0) * layout.factorOf(column.column), 0};
 }
 
 /// One item a row of the column's borehole, in the table's order, under the column's key.
@@ -67,6 +71,23 @@ const LayerCell* findCell(const ColumnCells& cells, const BoreholeRef& column, f
 
 } // namespace
 
+float ColumnLayout::factorOf(const BoreholeRef& column) const
+{
+    auto it = columnFactors.find(column);
+    return it == columnFactors.end() ? verticalFactor : it->second;
+}
+
+ColumnLayout profileColumnLayout(ColumnFactors factors)
+{
+    ColumnLayout layout;
+    layout.cellLeft = 0;
+    layout.cellRight = 3;
+    layout.waterMarkX = 0;
+    layout.sampleMarkX = 0;
+    layout.columnFactors = std::move(factors);
+    return layout;
+}
+
 std::vector<ColumnEntry> placeColumns(const std::vector<BoreholeRef>& boreholes, const ColumnSpacing& spacing,
                                       const BoreholeLogs& logs, const RulerMarks& marks)
 {
@@ -97,7 +118,7 @@ ColumnPositions toPositions(const std::vector<ColumnEntry>& columns)
 }
 
 ColumnCells buildColumnCells(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
-                             float verticalFactor)
+                             const ColumnLayout& layout)
 {
     ColumnCells cells;
     for (const ColumnEntry& entry : columns) {
@@ -108,7 +129,7 @@ ColumnCells buildColumnCells(const std::vector<ColumnEntry>& columns, const Bore
         std::vector<LayerCell>& column = cells[entry.column];
         float top = 0;
         for (const LogLayer& layer : layers) {
-            const auto [topEdge, bottomEdge] = stripEdges(entry, top, layer.depth, verticalFactor);
+            const auto [topEdge, bottomEdge] = stripEdges(entry, top, layer.depth, layout);
             column.push_back({layer.ige, layer.depthText, topEdge, bottomEdge});
             top = layer.depth;
         }
@@ -117,19 +138,20 @@ ColumnCells buildColumnCells(const std::vector<ColumnEntry>& columns, const Bore
 }
 
 SkeletonMarks buildSkeletonMarks(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
-                                 float verticalFactor)
+                                 const ColumnLayout& layout)
 {
     SkeletonMarks marks;
     for (const ColumnEntry& entry : columns) {
+        const float factor = layout.factorOf(entry.column);
         for (const LogLayer& layer : logs.layers(entry.column.name))
             marks[entry.column].push_back(
-                {layer.ige, SpacePoint{entry.x + kCellLeft, entry.y - layer.depth * verticalFactor, 0}});
+                {layer.ige, SpacePoint{entry.x + layout.cellLeft, entry.y - layer.depth * factor, 0}});
     }
     return marks;
 }
 
 ConsistencyCells buildConsistencyCells(const std::vector<ColumnEntry>& columns, const ConsistencyTable& table,
-                                       float verticalFactor)
+                                       const ColumnLayout& layout)
 {
     ConsistencyCells cells;
     for (const ColumnEntry& column : columns) {
@@ -140,7 +162,7 @@ ConsistencyCells buildConsistencyCells(const std::vector<ColumnEntry>& columns, 
         const auto [first, last] = table.equal_range(PointRows{column.column.name});
         for (auto row = first; row != last; ++row) {
             const float bottom = readFloatOr(row->first.second, 0);
-            const auto [topEdge, bottomEdge] = stripEdges(column, top, bottom, verticalFactor);
+            const auto [topEdge, bottomEdge] = stripEdges(column, top, bottom, layout);
             cells[column.column].push_back({row->second, topEdge, bottomEdge});
             top = bottom;
         }
@@ -149,16 +171,16 @@ ConsistencyCells buildConsistencyCells(const std::vector<ColumnEntry>& columns, 
 }
 
 WaterMarks buildWaterMarks(const std::vector<ColumnEntry>& columns, const WaterLevelTable& table,
-                           float verticalFactor)
+                           const ColumnLayout& layout)
 {
     return collectItems<WaterMarks>(columns, table, true, [&](const ColumnEntry& column, const auto& row) {
         return WaterMark{row.first.second, waterDateText(row.second),
-                         markPoint(column, kWaterMarkX, row.first.second, verticalFactor)};
+                         markPoint(column, layout.waterMarkX, row.first.second, layout)};
     });
 }
 
 SampleMarks buildSampleMarks(const std::vector<ColumnEntry>& columns, const SampleTable& table,
-                             const LabSampleTable* lab, float verticalFactor)
+                             const LabSampleTable* lab, const ColumnLayout& layout)
 {
     return collectItems<SampleMarks>(columns, table, false, [&](const ColumnEntry& column, const auto& row) {
         const LabSampleData* data = nullptr;
@@ -167,7 +189,7 @@ SampleMarks buildSampleMarks(const std::vector<ColumnEntry>& columns, const Samp
             data = found == lab->end() ? nullptr : &found->second;
         }
         return SampleMark{data, row.second, row.first.second,
-                          markPoint(column, kSampleMarkX, row.first.second, verticalFactor)};
+                          markPoint(column, layout.sampleMarkX, row.first.second, layout)};
     });
 }
 
@@ -211,7 +233,7 @@ std::vector<StaticGraphLayer> graphLayers(const BoreholeLogs& logs, const std::w
 } // namespace
 
 StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
-                               const SoundingLookup& soundings, int widthSetting, float verticalFactor)
+                               const SoundingLookup& soundings, int widthSetting, const ColumnLayout& layout)
 {
     StaticGraphs graphs;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -221,16 +243,17 @@ StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const Bo
             continue;
         const float space = i + 1 < columns.size() ? columns[i + 1].x - column.x : kLastGraphWidth;
         const float logDepth = logs.depth(column.column.name);
-        float height = verticalFactor * std::max(logDepth, sounding->depth);
+        const float factor = layout.factorOf(column.column);
+        float height = factor * std::max(logDepth, sounding->depth);
         if (graphGrows(logDepth, sounding->depth))
             height += kGraphExtraHeight;
-        const float x = column.x + kCellLeft + kGraphGap;
+        const float x = column.x + layout.cellLeft + kGraphGap;
         const PlaneRect frame(x, column.y - height, graphWidth(space, widthSetting),
                               height + kGraphTitleHeight);
         graphs.emplace(column.column,
                        StaticGraphPlacement{
                            sounding->kind, frame,
-                           buildStaticGraph({frame, verticalFactor, probeTypeOfKind(sounding->kind),
+                           buildStaticGraph({frame, factor, probeTypeOfKind(sounding->kind),
                                              sounding->readings, graphLayers(logs, column.column.name)})});
     }
     return graphs;

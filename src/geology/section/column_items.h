@@ -35,6 +35,31 @@ inline constexpr float kCellRight = 103.5f;
 inline constexpr float kWaterMarkX = 80.f;
 inline constexpr float kSampleMarkX = 108.f;
 
+/// The drawing units a metre of depth of single columns.
+using ColumnFactors = std::map<BoreholeRef, float, BoreholeRefLess>;
+
+/// Where a drawing puts a column's strip and the items beside it, measured from the column's x, and
+/// how many drawing units a metre of depth takes. A section's layout has one factor for every
+/// column; a profile stands the strip at x .. x + 3 with its items at x, and takes each column's
+/// factor from the record that covers it.
+struct ColumnLayout
+{
+    /// A section's layout with `verticalFactor` in every column.
+    ColumnLayout(float verticalFactor = 0) : verticalFactor(verticalFactor) {}
+
+    float cellLeft = kCellLeft;
+    float cellRight = kCellRight;
+    float waterMarkX = kWaterMarkX;
+    float sampleMarkX = kSampleMarkX;
+    float verticalFactor = 0;    // where `columnFactors` has no entry
+    ColumnFactors columnFactors; // the columns with a factor of their own
+
+    float factorOf(const BoreholeRef& column) const;
+};
+
+/// The layout of a profile drawing, the columns' factors given.
+ColumnLayout profileColumnLayout(ColumnFactors factors);
+
 /// How a section line spaces its columns.
 struct ColumnSpacing
 {
@@ -51,11 +76,11 @@ std::vector<ColumnEntry> placeColumns(const std::vector<BoreholeRef>& boreholes,
                                       const BoreholeLogs& logs, const RulerMarks& marks);
 ColumnPositions toPositions(const std::vector<ColumnEntry>& columns);
 
-/// The lithology cells of every placed column, `verticalFactor` drawing units a metre below its
-/// mouth. A column without logged layers throws MException "Нет литологии для: " + the point's kind
-/// label + its name + ". Формирование не возможно!".
+/// The lithology cells of every placed column, in the layout's strip, its column's factor of drawing
+/// units a metre below its mouth. A column without logged layers throws MException "Нет литологии для: " +
+/// the point's kind label + its name + ". Формирование не возможно!".
 ColumnCells buildColumnCells(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
-                             float verticalFactor);
+                             const ColumnLayout& layout);
 
 /// A boundary label of the skeleton view: the IGE above the boundary at the column's left side.
 struct SkeletonMark
@@ -68,7 +93,7 @@ using SkeletonMarks = std::map<BoreholeRef, std::vector<SkeletonMark>, BoreholeR
 
 /// One label at the bottom of each logged layer of every column, edge columns included.
 SkeletonMarks buildSkeletonMarks(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
-                                 float verticalFactor);
+                                 const ColumnLayout& layout);
 
 // The items beside the columns, one list a column; a column without rows has no entry. Each item
 // takes its column's x once.
@@ -106,14 +131,14 @@ using SampleMarks = std::map<BoreholeRef, std::vector<SampleMark>, BoreholeRefLe
 
 /// The consistency strips of the boreholes' columns (edge columns have none).
 ConsistencyCells buildConsistencyCells(const std::vector<ColumnEntry>& columns, const ConsistencyTable& table,
-                                       float verticalFactor);
+                                       const ColumnLayout& layout);
 /// The water marks of every column, an edge column showing its borehole's observations.
 WaterMarks buildWaterMarks(const std::vector<ColumnEntry>& columns, const WaterLevelTable& table,
-                           float verticalFactor);
+                           const ColumnLayout& layout);
 /// The sample marks of the boreholes' columns (edge columns have none), with their laboratory
 /// records when `lab` holds them.
 SampleMarks buildSampleMarks(const std::vector<ColumnEntry>& columns, const SampleTable& table,
-                             const LabSampleTable* lab, float verticalFactor);
+                             const LabSampleTable* lab, const ColumnLayout& layout);
 
 /// A point's static-probing sounding as its graph needs it.
 struct SoundingInfo
@@ -141,10 +166,10 @@ using StaticGraphs = std::map<BoreholeRef, StaticGraphPlacement, BoreholeRefLess
 /// the next column (300 units after the last one): a third of it for `widthSetting` 0, half for 1,
 /// all of it otherwise. It reaches as deep as the log or the sounding, 100 units further where the
 /// two depths are close or the sounding goes deeper. The graph shows the readings and a marker at
-/// each layer bottom of the log, with `verticalFactor` as its depth scale where the automatic one
+/// each layer bottom of the log, with the column's factor as its depth scale where the automatic one
 /// would leave the sounding's end below the frame.
 StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
-                               const SoundingLookup& soundings, int widthSetting, float verticalFactor);
+                               const SoundingLookup& soundings, int widthSetting, const ColumnLayout& layout);
 
 // Look-ups of the layer analysis on a column's cells; a missing column or depth gives none.
 /// The left end of the bottom line of the first cell whose depth lies within 1e-5 of `depth`.

@@ -122,15 +122,7 @@ SectionCalcResult SectionCalculation::calculate(const std::vector<BoreholeRef>& 
     const std::vector<ColumnEntry> columns = placeColumns(boreholes, spacing, logs_, result.ruler.marks);
     result.columns = buildColumnCells(columns, logs_, vf);
     result.positions = toPositions(columns);
-    if (source_.consistency)
-        result.consistencyCells = buildConsistencyCells(columns, *source_.consistency, vf);
-    if (source_.water)
-        result.waterMarks = buildWaterMarks(columns, *source_.water, vf);
-    if (source_.samples)
-        result.sampleMarks = buildSampleMarks(columns, *source_.samples, source_.lab, vf);
-    if (source_.staticGraphSection && source_.soundings)
-        result.staticGraphs =
-            placeStaticGraphs(columns, logs_, source_.soundings, source_.graphWidthSetting, vf);
+    buildColumnItems(result, columns, source_, logs_, vf);
     if (source_.skeletonSection) {
         result.skeletonMarks = buildSkeletonMarks(columns, logs_, vf);
         return result;
@@ -138,34 +130,49 @@ SectionCalcResult SectionCalculation::calculate(const std::vector<BoreholeRef>& 
     const PairMap pairs =
         buildColumnPairs(buildCouples(boreholes, spacing.startDistance != 0, spacing.endDistance != 0),
                          {logs_, result.columns, result.positions});
-    result.layerCases = buildCases(result.ruler.marks, pairs);
+    result.layerCases = buildCoupleCases(dispatcher_, layerCaseContext(result.ruler.marks), pairs);
     return result;
 }
 
-LayerCaseContext SectionCalculation::layerCaseContext(const RulerMarks& marks) const
+void buildColumnItems(SectionCalcResult& result, const std::vector<ColumnEntry>& columns,
+                      const SectionSource& source, const BoreholeLogs& logs, const ColumnLayout& layout)
+{
+    if (source.consistency)
+        result.consistencyCells = buildConsistencyCells(columns, *source.consistency, layout);
+    if (source.water)
+        result.waterMarks = buildWaterMarks(columns, *source.water, layout);
+    if (source.samples)
+        result.sampleMarks = buildSampleMarks(columns, *source.samples, source.lab, layout);
+    if (source.staticGraphSection && source.soundings)
+        result.staticGraphs =
+            placeStaticGraphs(columns, logs, source.soundings, source.graphWidthSetting, layout);
+}
+
+LayerCaseContext makeLayerCaseContext(const SectionSource& source, const BoreholeLogs& logs,
+                                      const RulerMarks& marks)
 {
     LayerCaseContext context;
     context.marks = &marks;
-    context.relief = source_.relief;
-    context.relief.horizontalFactor = source_.scales.horizontalFactor();
-    context.lensesSection = source_.lensesSection;
-    context.nameNearHole = source_.nameNearHole;
-    context.lithologyAt = [this](const std::wstring& borehole, const std::wstring& depthText) {
+    context.relief = source.relief;
+    context.relief.horizontalFactor = source.scales.horizontalFactor();
+    context.lensesSection = source.lensesSection;
+    context.nameNearHole = source.nameNearHole;
+    context.lithologyAt = [&logs](const std::wstring& borehole, const std::wstring& depthText) {
         const std::optional<float> depth = readFloat(depthText);
-        return depth ? logs_.igeAtDepth(borehole, *depth) : std::wstring{};
+        return depth ? logs.igeAtDepth(borehole, *depth) : std::wstring{};
     };
     return context;
 }
 
-CoupleCases SectionCalculation::buildCases(const RulerMarks& marks, const PairMap& pairs) const
+CoupleCases buildCoupleCases(const LayerCaseDispatcher& dispatcher, const LayerCaseContext& context,
+                             const PairMap& pairs)
 {
-    const LayerCaseContext context = layerCaseContext(marks);
     CoupleCases cases;
     for (const auto& [couple, couplePairs] : pairs) {
         const LayerCaseContext forCouple = coupleContext(context, couplePairs);
         LayerCases bodies;
         for (const ColumnPair& pair : couplePairs) {
-            LayerCases built = dispatcher_.buildLayerCases(forCouple, pair);
+            LayerCases built = dispatcher.buildLayerCases(forCouple, pair);
             bodies.insert(bodies.end(), std::make_move_iterator(built.begin()),
                           std::make_move_iterator(built.end()));
         }
@@ -173,6 +180,11 @@ CoupleCases SectionCalculation::buildCases(const RulerMarks& marks, const PairMa
         cases.emplace(couple, std::move(bodies));
     }
     return cases;
+}
+
+LayerCaseContext SectionCalculation::layerCaseContext(const RulerMarks& marks) const
+{
+    return makeLayerCaseContext(source_, logs_, marks);
 }
 
 float SectionCalculation::findColumnValue(const std::wstring& section, const BoreholeRef& column) const

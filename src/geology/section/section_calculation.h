@@ -41,6 +41,19 @@ SectionSource makeSectionSource(IDBProject& project, KV_Modes mode, const ISetti
 /// The soundings of the project's static-probing table, kind 0 before kind 1.
 SoundingLookup projectSoundings(IDBProject& project);
 
+/// The items beside the placed columns that `source` has tables for: consistency strips, water and
+/// sample marks, and the static-probing graphs when they are asked for.
+void buildColumnItems(SectionCalcResult& result, const std::vector<ColumnEntry>& columns,
+                      const SectionSource& source, const BoreholeLogs& logs, const ColumnLayout& layout);
+
+/// What the case builders of sections from `source` with these ruler marks read; the logs and the
+/// marks must outlive it.
+LayerCaseContext makeLayerCaseContext(const SectionSource& source, const BoreholeLogs& logs,
+                                      const RulerMarks& marks);
+/// The layer bodies of every couple, its pairs built on the couple's common ground.
+CoupleCases buildCoupleCases(const LayerCaseDispatcher& dispatcher, const LayerCaseContext& context,
+                             const PairMap& pairs);
+
 /// The operations the section editor calls on a calculation, in the order it relies on.
 class ISectionAnalysisReliefController
 {
@@ -121,7 +134,6 @@ private:
     std::vector<BoreholeExtent> extentsOf(const std::vector<BoreholeRef>& boreholes) const;
     SectionCalcResult calculate(const std::vector<BoreholeRef>& boreholes,
                                 const SectionLineParams& params) const;
-    CoupleCases buildCases(const RulerMarks& marks, const PairMap& pairs) const;
 
     const BoreholeLogs& logs_;
     SectionSource source_;

@@ -165,27 +165,20 @@ struct SectionUnderSurvey
     std::set<std::wstring> iges; // the IGEs of the section's logs
 };
 
-/// Surveys every pair of a calculated section of `calculation`.
-inline void surveySection(Survey& survey, const SectionCalculation& calculation, const BoreholeLogs& logs,
-                          const SectionUnderSurvey& section)
+/// Surveys every pair of the couples of a calculated result, whose bodies were built in `context`.
+inline void surveyResult(Survey& survey, const LayerCaseContext& context, const SectionCalcResult& result,
+                         const std::vector<ColumnCouple>& couples, const BoreholeLogs& logs,
+                         const std::wstring& name, const std::set<std::wstring>& iges)
 {
     using namespace survey_detail;
-    const SectionCalcResult* result = calculation.getRulerMap().find(section.name);
-    if (result == nullptr) {
-        survey.faults.push_back(utf8(section.name) + ": no result");
-        return;
-    }
     ++survey.sections;
-    const LayerCaseContext context = calculation.layerCaseContext(result->ruler.marks);
-    const PairMap pairs =
-        buildColumnPairs(buildCouples(section.boreholes, section.startEdge, section.endEdge),
-                         {logs, result->columns, result->positions});
+    const PairMap pairs = buildColumnPairs(couples, {logs, result.columns, result.positions});
     for (const auto& [couple, couplePairs] : pairs) {
         ++survey.couples;
         const LayerCaseContext forCouple = coupleContext(context, couplePairs);
-        const auto found = result->layerCases.find(couple);
+        const auto found = result.layerCases.find(couple);
         const LayerCases none;
-        const LayerCases& bodies = found == result->layerCases.end() ? none : found->second;
+        const LayerCases& bodies = found == result.layerCases.end() ? none : found->second;
         std::size_t next = 0;
         for (const ColumnPair& pair : couplePairs) {
             LayerCases run;
@@ -196,7 +189,7 @@ inline void surveySection(Survey& survey, const SectionCalculation& calculation,
                 continue;
             KindTally& tally = survey.kinds[std::size_t(kind)];
             ++tally.pairs;
-            const std::string where = describe(section.name, pair, kind);
+            const std::string where = describe(name, pair, kind);
             const bool atSurface = pair.hasTextsOnBothSides();
             const ::testing::AssertionResult tiled =
                 tiling::tilesPair(pair, run, cutGroundOf(forCouple, pair),
@@ -204,7 +197,7 @@ inline void surveySection(Survey& survey, const SectionCalculation& calculation,
             if (!tiled)
                 survey.faults.push_back(where + ": " + tiled.message());
             for (const LayerCase& body : run)
-                if (!section.iges.contains(body.text))
+                if (!iges.contains(body.text))
                     survey.faults.push_back(where + ": a body named " + utf8(body.text));
             for (const LoggedLayerCheck& check : checkLoggedLayers(forCouple, pair, run)) {
                 ++tally.judged;
@@ -216,11 +209,25 @@ inline void surveySection(Survey& survey, const SectionCalculation& calculation,
             }
         }
         if (next != bodies.size())
-            survey.faults.push_back(utf8(section.name) + ": bodies that belong to no pair of their couple");
+            survey.faults.push_back(utf8(name) + ": bodies that belong to no pair of their couple");
         if (const ::testing::AssertionResult together = tiling::tilesCouple(bodies); !together)
-            survey.faults.push_back(utf8(section.name) + " " + utf8(couple.left.name) + "|" +
+            survey.faults.push_back(utf8(name) + " " + utf8(couple.left.name) + "|" +
                                     utf8(couple.right.name) + ": " + together.message());
     }
+}
+
+/// Surveys every pair of a calculated section of `calculation`.
+inline void surveySection(Survey& survey, const SectionCalculation& calculation, const BoreholeLogs& logs,
+                          const SectionUnderSurvey& section)
+{
+    const SectionCalcResult* result = calculation.getRulerMap().find(section.name);
+    if (result == nullptr) {
+        survey.faults.push_back(utf8(section.name) + ": no result");
+        return;
+    }
+    surveyResult(survey, calculation.layerCaseContext(result->ruler.marks), *result,
+                 buildCouples(section.boreholes, section.startEdge, section.endEdge), logs, section.name,
+                 section.iges);
 }
 
 /// How many messages of each kind the survey holds, so that those added later can be told apart.
