@@ -57,7 +57,11 @@ ProfileScaleTable verticalTable(const InformRecord& record)
 
 /// Below this a value counts as 0, and a 0 without a value id was never filled in.
 constexpr double kUnsetValue = 1e-5;
+/// A cross profile stands at a picket within a millimetre of its own.
 constexpr double kPicketTolerance = 1e-5;
+/// What reading one picket two ways ("12+34.56", "12.3456") may differ by; a window's ends stay
+/// inclusive through it.
+constexpr double kPicketRounding = 1e-9;
 
 /// The text a failed link raises, so the user learns which row to fill.
 const std::wstring& linkFailureText(ProfileRole role)
@@ -315,7 +319,7 @@ InformRecord* InformRecordReader::findRecord(KV_Modes mode, const std::wstring& 
             continue;
         }
         const std::optional<double> end = picketOf(*record, ProfileRole::EndPicket);
-        if (end && *start <= picket && picket <= *end)
+        if (end && *start - kPicketRounding <= picket && picket <= *end + kPicketRounding)
             return record.get();
     }
     return nullptr;

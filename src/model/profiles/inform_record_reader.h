@@ -38,8 +38,9 @@ std::wstring profileScaleText(ProfileScaleTable table, float ratio);
 ///
 /// A link is valid when its row exists, is a profile row, and its id is neither null nor the
 /// record's section id. A value id is set whenever it is not null. A value that must be set counts
-/// as set when it is not 0 or its row has a value id. Pickets are read as the number before "+"
-/// plus the metres divided by 100; a decimal comma reads as a point.
+/// as set when it is not 0 or its row has a value id; a row value that is no number raises its
+/// link's text. Pickets are read as the number before "+" plus the metres divided by 100; a decimal
+/// comma reads as a point.
 class InformRecordReader
 {
 public:

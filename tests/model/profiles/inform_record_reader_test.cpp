@@ -191,6 +191,10 @@ TEST_F(InformRecordReaderTest, LongitudinalKeysFindTheFirstWindowThatEnclosesThe
         EXPECT_EQ(reader.hasRecordForPicket(kLongitudinal, key), record != nullptr);
     }
     EXPECT_EQ(reader.findRecord(KV_Modes::Section, L"12+00"), nullptr);
+
+    // The same picket read from "+" and from a number may differ in the last bit; the end holds.
+    setValue(*first, ProfileRole::StartPicket, L"10+04.23");
+    EXPECT_EQ(reader.findRecord(kLongitudinal, L"10.0423"), first.get());
 }
 
 TEST_F(InformRecordReaderTest, CrossKeysWithPlusAreReadAsPickets)
