@@ -85,7 +85,7 @@ ProfilePropertyGridItem* ProfileModeController::currentGridRow() const
 void ProfileModeController::setPickState(int state)
 {
     if (pickState_ == kBoreholePick && state != kBoreholePick) {
-        if (KVView* well = getHoveredView())
+        if (KVView* well = SectionProfileCommonController::getHoveredView())
             well->setHighlighted(false);
         clearHoveredView();
     }
@@ -319,7 +319,7 @@ bool ProfileModeController::bindScale(const RowPick& pick)
 void ProfileModeController::bindBorehole(ProfilePropertyGridItem& row)
 {
     std::vector<std::wstring> names = row.getLinkedRecords();
-    if (const KVView* view = getHoveredView()) {
+    if (const KVView* view = SectionProfileCommonController::getHoveredView()) {
         if (const auto* well = dynamic_cast<const GLWellDB*>(view->object());
             well && std::find(names.begin(), names.end(), well->getName()) == names.end()) {
             names.push_back(well->getName());
@@ -354,7 +354,7 @@ void ProfileModeController::finishPick()
 
 void ProfileModeController::refreshGrid()
 {
-    resetView();
+    PropertyGridController::resetView();
     refreshCurrent();
     expandAll();
 }
@@ -402,7 +402,7 @@ void ProfileModeController::keyReleaseEvent(QKeyEvent* event)
         return;
     hideHint();
     refreshGrid();
-    if (KVView* well = getHoveredView())
+    if (KVView* well = SectionProfileCommonController::getHoveredView())
         well->setHighlighted(false);
     clearHoveredView();
     repaintCanvas();
