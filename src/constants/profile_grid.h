@@ -20,9 +20,9 @@ extern const std::wstring kEndPicketCaption;
 extern const std::wstring kInCadCoordinatesCaption;
 extern const std::wstring kMinimumMarkCaption;
 extern const std::wstring kProfileScalesCaption;
-extern const std::wstring kVerticalScaleCaption;
-extern const std::wstring kHorizontalScaleCaption;
-extern const std::wstring kGeologyScaleCaption;
+extern const std::wstring kVerticalScaleRowCaption;
+extern const std::wstring kHorizontalScaleRowCaption;
+extern const std::wstring kGeologyScaleRowCaption;
 /// The rows of the boreholes bound to a cross profile; a break's adds `kToFaultSuffix`.
 extern const std::wstring kBoreholeBindingCaption;
 extern const std::wstring kToFaultSuffix;

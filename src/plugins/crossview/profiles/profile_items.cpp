@@ -104,10 +104,10 @@ ProfileItemTree makeWindowItems()
                    Role::StartElevationY),
         {
             {2, kProfileScalesCaption, L"", Kind::Text, 0, false},
-            {3, kVerticalScaleCaption, scaleValue(L"100"), Kind::ChooserWithChoice, role(Role::VerticalScale), true},
-            {3, kHorizontalScaleCaption, scaleValue(L"10000"), Kind::ChooserWithChoice, role(Role::HorizontalScale),
+            {3, kVerticalScaleRowCaption, scaleValue(L"100"), Kind::ChooserWithChoice, role(Role::VerticalScale), true},
+            {3, kHorizontalScaleRowCaption, scaleValue(L"10000"), Kind::ChooserWithChoice, role(Role::HorizontalScale),
              true},
-            {3, kGeologyScaleCaption, scaleValue(L"100"), Kind::Choice, role(Role::GeologyScale), true},
+            {3, kGeologyScaleRowCaption, scaleValue(L"100"), Kind::Choice, role(Role::GeologyScale), true},
         },
     }));
 }
@@ -132,8 +132,8 @@ ProfileItemTree makeCrossItems()
                    Role::StartElevationY),
         {
             {2, kProfileScalesCaption, L"", Kind::Text, 0, false},
-            {3, kVerticalScaleCaption, scaleValue(L"100"), Kind::ChooserWithChoice, role(Role::VerticalScale), true},
-            {3, kHorizontalScaleCaption, scaleValue(L"100"), Kind::ChooserWithChoice, role(Role::HorizontalScale),
+            {3, kVerticalScaleRowCaption, scaleValue(L"100"), Kind::ChooserWithChoice, role(Role::VerticalScale), true},
+            {3, kHorizontalScaleRowCaption, scaleValue(L"100"), Kind::ChooserWithChoice, role(Role::HorizontalScale),
              true},
         },
         boreholeRows(1, kBoreholeBindingCaption, kBoreholeBindingCaption),

@@ -189,9 +189,12 @@ protected:
     ProfileBreakCommandsTest() : site_(siteWithCaptions(KV_Modes::LongitudinalProfile)), window_(*site_, kMode) {}
     static constexpr KV_Modes kMode = KV_Modes::LongitudinalProfile;
 
-    InformRecord& windowWithBreaks(int count)
+    /// A window named by the caption, with its breaks.
+    InformRecord& windowWithBreaks(int count, const std::wstring& caption = kCaptions.front())
     {
         window_.action(kCreateInformCaption)->trigger();
+        const GLTextDB* text = findText(window_.project(), kMode, caption);
+        window_.clickAt({text->getPosition().x + 0.5f, text->getPosition().y + 1.2f, 0});
         InformRecord& window = *window_.records().back();
         for (int i = 0; i < count; ++i) {
             window_.select(&window);
@@ -210,12 +213,12 @@ TEST_F(ProfileBreakCommandsTest, UndoneBreakDeletionReturnsWithItsNumber)
     const InformRecordList before = window.getObjects();
     window_.select(before.front().get());
     messagesDuring([this] { window_.action(kDeleteFaultCaption)->trigger(); }, QMessageBox::Yes);
-    EXPECT_EQ(window_.listRows(), (Rows{kNewRecordName, L"  Сброс: 0", L"  Сброс: 1"}));
+    EXPECT_EQ(window_.listRows(), (Rows{L"ПК1", L"  Сброс: 0", L"  Сброс: 1"}));
     EXPECT_EQ(window.getObjects()[0], before[1]);
 
     window_.undo();
     EXPECT_EQ(window.getObjects(), before);
-    EXPECT_EQ(window_.listRows(), (Rows{kNewRecordName, L"  Сброс: 0", L"  Сброс: 1", L"  Сброс: 2"}));
+    EXPECT_EQ(window_.listRows(), (Rows{L"ПК1", L"  Сброс: 0", L"  Сброс: 1", L"  Сброс: 2"}));
     EXPECT_EQ(window_.controller().currentRecord(), before.front().get());
     EXPECT_TRUE(window_.action(kDeleteFaultCaption)->isEnabled());
     EXPECT_EQ(window_.controller().getItems(), before.front()->getRows());
@@ -235,7 +238,47 @@ TEST_F(ProfileBreakCommandsTest, UndoingABreakAdditionSelectsItsWindow)
     EXPECT_TRUE(window_.action(kCreateFaultCaption)->isEnabled());
     EXPECT_FALSE(window_.action(kDeleteFaultCaption)->isEnabled());
     window_.redo();
-    EXPECT_EQ(window_.listRows(), (Rows{kNewRecordName, L"  Сброс: 0", L"  Сброс: 1"}));
+    EXPECT_EQ(window_.listRows(), (Rows{L"ПК1", L"  Сброс: 0", L"  Сброс: 1"}));
+}
+
+/// A well of one layer cell, 4 units wide and 20 high, with its lower left corner at (x, y).
+WellSource wellAt(const std::wstring& name, float x, float y)
+{
+    WellSource source;
+    source.pointName = name;
+    source.layers[name] = {WellLayerCell{L"2.00", {x, y + 20, 0}, {x + 4, y + 20, 0}, {x, y, 0}, {x + 4, y, 0}}};
+    return source;
+}
+
+TEST_F(ProfileBreakCommandsTest, ABreakMarksItsOwnWells)
+{
+    // Each window's first break is "Сброс: 0"; the wells it marks are those bound to it.
+    InformRecord& first = windowWithBreaks(1, L"ПК1");
+    InformRecord& second = windowWithBreaks(1, L"ПК2");
+    const auto bind = [](const InformRecord& window, const std::wstring& well) {
+        findProfileRow(window.getObjects().front()->getRows(), ProfileRole::FaultBoreholes)->setLinkedRecords({well});
+    };
+    bind(first, L"1");
+    bind(second, L"2");
+    ProfileModeController& controller = window_.controller();
+    controller.placeWells({wellAt(L"1", 20, 20), wellAt(L"2", 60, 20)}, {});
+    const auto picked = [&controller] {
+        std::vector<bool> states;
+        for (const Ref<GLWellDB>& well : controller.getWells())
+            states.push_back(well->isAnyPicked());
+        return states;
+    };
+
+    const Ref<InformRecord> fault = second.getObjects().front();
+    window_.select(fault.get());
+    EXPECT_EQ(picked(), (std::vector<bool>{false, true}));
+    messagesDuring([this] { window_.action(kDeleteFaultCaption)->trigger(); }, QMessageBox::Yes);
+    EXPECT_EQ(picked(), (std::vector<bool>{false, false}));
+    EXPECT_FALSE(controller.getWells().back()->isAnySelected());
+
+    window_.undo();
+    EXPECT_EQ(controller.currentRecord(), fault.get());
+    EXPECT_EQ(picked(), (std::vector<bool>{false, true}));
 }
 
 } // namespace
