@@ -56,48 +56,65 @@ constexpr auto kFaultBinding = static_cast<ProfileRole>(17);
 using K = PropertyEditorKind;
 using R = ProfileRole;
 
-inline const std::vector<RowSpec> kWindowRows{
+inline std::vector<RowSpec> joinRows(std::initializer_list<std::vector<RowSpec>> parts)
+{
+    std::vector<RowSpec> rows;
+    for (const auto& part : parts)
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+// The parts of the trees; a window and a cross profile share all but the end picket, the scale of
+// the geology, the first horizontal scale and the cross profile's own boreholes.
+inline const std::vector<RowSpec> kHeadRows{
     {0, L"Характеристики", L"Нет окна профиля", K::Text, R::WindowName, true},
     {1, L"Блок, содержащий рельеф профиля", L"Кривая не выбрана", K::Chooser, R::ReliefBlock, true},
     {2, L"Начальный пикет профиля:", L"", K::Text, kNoRole, false},
     {3, L"", L"0+00.00", K::Picket, R::StartPicket, true},
     {3, L"В координатах CAD", L"0.0", K::Chooser, R::StartPicketX, true},
+};
+inline const std::vector<RowSpec> kEndPicketRows{
     {2, L"Конечный пикет профиля:", L"", K::Text, kNoRole, false},
     {3, L"", L"0+00.00", K::Picket, R::EndPicket, true},
     {3, L"В координатах CAD", L"0.0", K::Chooser, R::EndPicketX, true},
+};
+inline const std::vector<RowSpec> kElevationAndScaleRows{
     {2, L"Минимальная отметка вертикальной шкалы профиля:", L"", K::Text, kNoRole, false},
     {3, L"", L"0.0", K::DecimalChooser, R::StartElevation, true},
     {3, L"В координатах CAD", L"0.0", K::Chooser, R::StartElevationY, true},
     {2, L"Масштабы профиля:", L"", K::Text, kNoRole, false},
     {3, L"вертикальный", L"1:100", K::ChooserWithChoice, R::VerticalScale, true},
-    {3, L"горизонтальный", L"1:10000", K::ChooserWithChoice, R::HorizontalScale, true},
-    {3, L"геологии", L"1:100", K::Choice, kGeologyScale, true},
 };
+/// The rows that bind boreholes one by one, below a row at `depth`.
+inline std::vector<RowSpec> boreholeRows(int depth, const wchar_t* caption, const wchar_t* choiceCaption)
+{
+    return {
+        {depth, caption, L"", K::ReadOnly, kFaultBinding, true},
+        {depth + 1, choiceCaption, L"", K::Text, kNoRole, false},
+        {depth + 2, L"по одной", L"Скважины не выбранны", K::Chooser, R::FaultBoreholes, true},
+    };
+}
 
-inline const std::vector<RowSpec> kFaultRows{
-    {0, L"Характеристики", L"", K::Text, kFaultName, false},
-    {1, L"Выбор скважин:", L"Кривая не выбрана", K::Chooser, R::FaultCurve, true},
-    {1, L"Привязка скважин к сбросу", L"", K::ReadOnly, kFaultBinding, true},
-    {2, L"Выбор скважин:", L"", K::Text, kNoRole, false},
-    {3, L"по одной", L"Скважины не выбранны", K::Chooser, R::FaultBoreholes, true},
-};
+inline const std::vector<RowSpec> kWindowRows = joinRows({
+    kHeadRows,
+    kEndPicketRows,
+    kElevationAndScaleRows,
+    {{3, L"горизонтальный", L"1:10000", K::ChooserWithChoice, R::HorizontalScale, true},
+     {3, L"геологии", L"1:100", K::Choice, kGeologyScale, true}},
+});
 
-inline const std::vector<RowSpec> kCrossRows{
-    {0, L"Характеристики", L"Нет окна профиля", K::Text, R::WindowName, true},
-    {1, L"Блок, содержащий рельеф профиля", L"Кривая не выбрана", K::Chooser, R::ReliefBlock, true},
-    {2, L"Начальный пикет профиля:", L"", K::Text, kNoRole, false},
-    {3, L"", L"0+00.00", K::Picket, R::StartPicket, true},
-    {3, L"В координатах CAD", L"0.0", K::Chooser, R::StartPicketX, true},
-    {2, L"Минимальная отметка вертикальной шкалы профиля:", L"", K::Text, kNoRole, false},
-    {3, L"", L"0.0", K::DecimalChooser, R::StartElevation, true},
-    {3, L"В координатах CAD", L"0.0", K::Chooser, R::StartElevationY, true},
-    {2, L"Масштабы профиля:", L"", K::Text, kNoRole, false},
-    {3, L"вертикальный", L"1:100", K::ChooserWithChoice, R::VerticalScale, true},
-    {3, L"горизонтальный", L"1:100", K::ChooserWithChoice, R::HorizontalScale, true},
-    {1, L"Привязка скважин", L"", K::ReadOnly, kFaultBinding, true},
-    {2, L"Привязка скважин", L"", K::Text, kNoRole, false},
-    {3, L"по одной", L"Скважины не выбранны", K::Chooser, R::FaultBoreholes, true},
-};
+inline const std::vector<RowSpec> kFaultRows = joinRows({
+    {{0, L"Характеристики", L"", K::Text, kFaultName, false},
+     {1, L"Выбор скважин:", L"Кривая не выбрана", K::Chooser, R::FaultCurve, true}},
+    boreholeRows(1, L"Привязка скважин к сбросу", L"Выбор скважин:"),
+});
+
+inline const std::vector<RowSpec> kCrossRows = joinRows({
+    kHeadRows,
+    kElevationAndScaleRows,
+    {{3, L"горизонтальный", L"1:100", K::ChooserWithChoice, R::HorizontalScale, true}},
+    boreholeRows(1, L"Привязка скважин", L"Привязка скважин"),
+});
 
 struct RowTree
 {
@@ -132,29 +149,15 @@ inline ProfilePropertyGridItem& linkedRow(const InformRecord& record, ProfileRol
     return dynamic_cast<ProfilePropertyGridItem&>(*record.findLinkedRow(role));
 }
 
-/// Stores a value as the user's pick does: the text and the section id as value id.
+/// Stores a value as the user's pick does: the text and the section id as value id. A tree
+/// without the role's row takes nothing.
 inline void fill(const InformRecord& record, ProfileRole role, const std::optional<std::wstring>& value)
 {
-    if (!value)
+    if (!value || !record.findLinkedRow(role))
         return;
     ProfilePropertyGridItem& row = linkedRow(record, role);
     row.setText({row.getText().first, *value});
     row.setValueId(record.getSectionId());
-}
-
-inline void fillCommon(const InformRecord& record, const ProfileRecordValues& values)
-{
-    fill(record, ProfileRole::StartPicket, values.startPicket);
-    fill(record, ProfileRole::StartPicketX, values.startPicketX);
-    fill(record, ProfileRole::StartElevation, values.startElevation);
-    fill(record, ProfileRole::StartElevationY, values.startElevationY);
-    fill(record, ProfileRole::VerticalScale, values.verticalScale);
-    fill(record, ProfileRole::HorizontalScale, values.horizontalScale);
-    if (!values.reliefBlock.isNull()) {
-        ProfilePropertyGridItem& block = linkedRow(record, ProfileRole::ReliefBlock);
-        block.setText({block.getText().first, L"Кривая выбрана"});
-        block.setValueId(values.reliefBlock);
-    }
 }
 
 /// Binds boreholes to a role-18 row as picking the wells one by one does.
@@ -168,6 +171,29 @@ inline void bindBoreholes(const InformRecord& record, const std::vector<std::wst
     row.setValueId(record.getSectionId());
 }
 
+inline Ref<InformRecord> makeRecord(KV_Modes mode, const std::vector<RowSpec>& rows,
+                                    const ProfileRecordValues& values, const Id& sectionId)
+{
+    RowTree tree = buildRows(rows);
+    auto record = makeRef<InformRecord>(mode, newId(), sectionId, InformLink{}, std::move(tree.roots),
+                                        std::move(tree.links), L"", Id{});
+    fill(*record, ProfileRole::StartPicket, values.startPicket);
+    fill(*record, ProfileRole::StartPicketX, values.startPicketX);
+    fill(*record, ProfileRole::EndPicket, values.endPicket);
+    fill(*record, ProfileRole::EndPicketX, values.endPicketX);
+    fill(*record, ProfileRole::StartElevation, values.startElevation);
+    fill(*record, ProfileRole::StartElevationY, values.startElevationY);
+    fill(*record, ProfileRole::VerticalScale, values.verticalScale);
+    fill(*record, ProfileRole::HorizontalScale, values.horizontalScale);
+    if (!values.reliefBlock.isNull()) {
+        ProfilePropertyGridItem& block = linkedRow(*record, ProfileRole::ReliefBlock);
+        block.setText({block.getText().first, L"Кривая выбрана"});
+        block.setValueId(values.reliefBlock);
+    }
+    bindBoreholes(*record, values.boreholes);
+    return record;
+}
+
 } // namespace profile_records_detail
 
 /// The row a record links for `role`; the record must have it.
@@ -176,18 +202,12 @@ inline ProfilePropertyGridItem& profileRow(const InformRecord& record, ProfileRo
     return profile_records_detail::linkedRow(record, role);
 }
 
-/// A window of a longitudinal profile (mode 14) without breaks.
+/// A window of a longitudinal profile (mode 14) without breaks; its tree has no borehole row.
 inline Ref<InformRecord> makeProfileWindow(const ProfileRecordValues& values = {},
                                            const Id& sectionId = newId())
 {
     using namespace profile_records_detail;
-    RowTree tree = buildRows(kWindowRows);
-    auto window = makeRef<InformRecord>(KV_Modes::LongitudinalProfile, newId(), sectionId, InformLink{},
-                                        std::move(tree.roots), std::move(tree.links), L"", Id{});
-    fillCommon(*window, values);
-    fill(*window, ProfileRole::EndPicket, values.endPicket);
-    fill(*window, ProfileRole::EndPicketX, values.endPicketX);
-    return window;
+    return makeRecord(KV_Modes::LongitudinalProfile, kWindowRows, values, sectionId);
 }
 
 /// Appends a break to `window` ("Сброс: " and its place from 0) with the curve `curveId` (null: not
@@ -223,17 +243,12 @@ inline ProfileRecordValues crossProfileValues()
     return values;
 }
 
-/// A cross profile (mode 15).
+/// A cross profile (mode 15); its tree has no end picket.
 inline Ref<InformRecord> makeCrossProfileRecord(const ProfileRecordValues& values = crossProfileValues(),
                                                 const Id& sectionId = newId())
 {
     using namespace profile_records_detail;
-    RowTree tree = buildRows(kCrossRows);
-    auto record = makeRef<InformRecord>(KV_Modes::CrossProfile, newId(), sectionId, InformLink{},
-                                        std::move(tree.roots), std::move(tree.links), L"", Id{});
-    fillCommon(*record, values);
-    bindBoreholes(*record, values.boreholes);
-    return record;
+    return makeRecord(KV_Modes::CrossProfile, kCrossRows, values, sectionId);
 }
 
 /// A block of a loaded drawing that holds one polyline through `points`: a relief or a break curve.

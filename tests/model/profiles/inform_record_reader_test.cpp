@@ -89,6 +89,25 @@ protected:
         return makeCrossProfileRecord(values);
     }
 
+    /// A way to spoil a complete record and the failure `checkRecord` then names; none for a pass.
+    struct SpoilCase
+    {
+        const char* what;
+        std::function<void(InformRecord&)> spoil;
+        std::wstring failure;
+    };
+
+    void expectCheckFailures(const std::function<Ref<InformRecord>()>& complete,
+                             const std::vector<SpoilCase>& cases)
+    {
+        for (const SpoilCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            auto record = complete();
+            c.spoil(*record);
+            EXPECT_EQ(failureOf([&] { reader.checkRecord(*record); }), c.failure);
+        }
+    }
+
     void setCurrent(InformRecord* record)
     {
         reader.setCurrentSource([record] { return record; });
@@ -284,106 +303,89 @@ TEST_F(InformRecordReaderTest, ZeroCountsWhenItWasFilledIn)
 
 TEST_F(InformRecordReaderTest, CheckRecordNamesTheFirstThingMissing)
 {
-    struct Case
-    {
-        const char* what;
-        std::function<void(InformRecord&)> spoil;
-        std::wstring failure;
-    };
     const auto plainRow = [](ProfileRole role, const wchar_t* value) {
         return [=](InformRecord& r) { linkPlainRow(r, role, value); };
     };
-    const std::vector<Case> cases{
-        {"complete", [](InformRecord&) {}, L""},
-        {"start picket unlinked", [](InformRecord& r) { unlink(r, ProfileRole::StartPicket); },
-         kStartPicketError},
-        {"start picket never set",
-         [](InformRecord& r) { setValue(r, ProfileRole::StartPicket, L"0+00.00", false); },
-         kSetInformValuesMessage},
-        {"start picket no number", [](InformRecord& r) { setValue(r, ProfileRole::StartPicket, L"ПК"); },
-         kStartPicketError},
-        {"x0 names no row", [](InformRecord& r) { relink(r, ProfileRole::StartPicketX, newId()); },
-         kStartPicketModelError},
-        {"x0 is the section id",
-         [](InformRecord& r) { relink(r, ProfileRole::StartPicketX, r.getSectionId()); },
-         kStartPicketModelError},
-        {"x0 never set", [](InformRecord& r) { setValue(r, ProfileRole::StartPicketX, L"0.0", false); },
-         kSetInformValuesMessage},
-        {"horizontal scale not in its table",
-         [](InformRecord& r) { setValue(r, ProfileRole::HorizontalScale, L"1:"); }, kHorizontalScaleError},
-        {"horizontal scale in a plain row", plainRow(ProfileRole::HorizontalScale, L"1:1000"),
-         kHorizontalScaleError},
-        {"start elevation null link", [](InformRecord& r) { relink(r, ProfileRole::StartElevation, Id{}); },
-         kStartMarkError},
-        {"y0 never set", [](InformRecord& r) { setValue(r, ProfileRole::StartElevationY, L"0", false); },
-         kSetInformValuesMessage},
-        {"y0 unlinked", [](InformRecord& r) { unlink(r, ProfileRole::StartElevationY); },
-         kStartMarkModelError},
-        {"vertical scale not in its table",
-         [](InformRecord& r) { setValue(r, ProfileRole::VerticalScale, L"1:300"); }, kVerticalScaleError},
-        {"relief block unlinked", [](InformRecord& r) { unlink(r, ProfileRole::ReliefBlock); },
-         kInvalidInformIdMessage},
-        {"relief block in a plain row", plainRow(ProfileRole::ReliefBlock, L""), kReliefBlockIdError},
-        {"no breaks", [](InformRecord& r) { r.setObjects({}); }, kSetFaultInformsMessage},
-        {"break curve unbound",
-         [](InformRecord& r) { profileRow(*r.getObjects()[0], ProfileRole::FaultCurve).setValueId({}); },
-         kFaultCurveIdError},
-        {"break curve names no row",
-         [](InformRecord& r) { relink(*r.getObjects()[0], ProfileRole::FaultCurve, newId()); },
-         kFaultCurveIdError},
-        {"break without boreholes",
-         [](InformRecord& r) {
-             profileRow(*r.getObjects()[0], ProfileRole::FaultBoreholes).setLinkedRecords({});
-         },
-         kNoFaultBoreholesMessage},
-        {"break boreholes unbound",
-         [](InformRecord& r) { profileRow(*r.getObjects()[0], ProfileRole::FaultBoreholes).setValueId({}); },
-         kFaultCurveIdError},
-        {"second break incomplete", [](InformRecord& r) { addProfileBreak(r, newId(), {}); },
-         kNoFaultBoreholesMessage},
-        {"first of two faults wins",
-         [](InformRecord& r) {
-             setValue(r, ProfileRole::VerticalScale, L"1:");
-             unlink(r, ProfileRole::StartPicketX);
-         },
-         kStartPicketModelError},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto window = completeWindow();
-        c.spoil(*window);
-        EXPECT_EQ(failureOf([&] { reader.checkRecord(*window); }), c.failure);
-    }
+    expectCheckFailures(
+        [this] { return completeWindow(); },
+        {
+            {"complete", [](InformRecord&) {}, L""},
+            {"start picket unlinked", [](InformRecord& r) { unlink(r, ProfileRole::StartPicket); },
+             kStartPicketError},
+            {"start picket never set",
+             [](InformRecord& r) { setValue(r, ProfileRole::StartPicket, L"0+00.00", false); },
+             kSetInformValuesMessage},
+            {"start picket no number", [](InformRecord& r) { setValue(r, ProfileRole::StartPicket, L"ПК"); },
+             kStartPicketError},
+            {"x0 names no row", [](InformRecord& r) { relink(r, ProfileRole::StartPicketX, newId()); },
+             kStartPicketModelError},
+            {"x0 is the section id",
+             [](InformRecord& r) { relink(r, ProfileRole::StartPicketX, r.getSectionId()); },
+             kStartPicketModelError},
+            {"x0 never set", [](InformRecord& r) { setValue(r, ProfileRole::StartPicketX, L"0.0", false); },
+             kSetInformValuesMessage},
+            {"horizontal scale not in its table",
+             [](InformRecord& r) { setValue(r, ProfileRole::HorizontalScale, L"1:"); },
+             kHorizontalScaleError},
+            {"horizontal scale in a plain row", plainRow(ProfileRole::HorizontalScale, L"1:1000"),
+             kHorizontalScaleError},
+            {"start elevation null link",
+             [](InformRecord& r) { relink(r, ProfileRole::StartElevation, Id{}); }, kStartMarkError},
+            {"y0 never set", [](InformRecord& r) { setValue(r, ProfileRole::StartElevationY, L"0", false); },
+             kSetInformValuesMessage},
+            {"y0 unlinked", [](InformRecord& r) { unlink(r, ProfileRole::StartElevationY); },
+             kStartMarkModelError},
+            {"vertical scale not in its table",
+             [](InformRecord& r) { setValue(r, ProfileRole::VerticalScale, L"1:300"); }, kVerticalScaleError},
+            {"relief block unlinked", [](InformRecord& r) { unlink(r, ProfileRole::ReliefBlock); },
+             kInvalidInformIdMessage},
+            {"relief block in a plain row", plainRow(ProfileRole::ReliefBlock, L""), kReliefBlockIdError},
+            {"no breaks", [](InformRecord& r) { r.setObjects({}); }, kSetFaultInformsMessage},
+            {"break curve unbound",
+             [](InformRecord& r) { profileRow(*r.getObjects()[0], ProfileRole::FaultCurve).setValueId({}); },
+             kFaultCurveIdError},
+            {"break curve names no row",
+             [](InformRecord& r) { relink(*r.getObjects()[0], ProfileRole::FaultCurve, newId()); },
+             kFaultCurveIdError},
+            {"break without boreholes",
+             [](InformRecord& r) {
+                 profileRow(*r.getObjects()[0], ProfileRole::FaultBoreholes).setLinkedRecords({});
+             },
+             kNoFaultBoreholesMessage},
+            {"break boreholes unbound",
+             [](InformRecord& r) {
+                 profileRow(*r.getObjects()[0], ProfileRole::FaultBoreholes).setValueId({});
+             },
+             kFaultCurveIdError},
+            {"second break incomplete", [](InformRecord& r) { addProfileBreak(r, newId(), {}); },
+             kNoFaultBoreholesMessage},
+            {"first of two faults wins",
+             [](InformRecord& r) {
+                 setValue(r, ProfileRole::VerticalScale, L"1:");
+                 unlink(r, ProfileRole::StartPicketX);
+             },
+             kStartPicketModelError},
+        });
 }
 
 TEST_F(InformRecordReaderTest, CheckCrossRecord)
 {
-    struct Case
-    {
-        const char* what;
-        std::function<void(InformRecord&)> spoil;
-        std::wstring failure;
-    };
-    const std::vector<Case> cases{
-        {"complete", [](InformRecord&) {}, L""},
-        // A cross profile's picket is only its name; it needs no end picket and no breaks.
-        {"picket never set",
-         [](InformRecord& r) { setValue(r, ProfileRole::StartPicket, L"0+00.00", false); }, L""},
-        {"horizontal scale of a longitudinal profile",
-         [](InformRecord& r) { setValue(r, ProfileRole::HorizontalScale, L"1:1000"); },
-         kHorizontalScaleError},
-        {"no boreholes",
-         [](InformRecord& r) { profileRow(r, ProfileRole::FaultBoreholes).setLinkedRecords({}); },
-         kNoFaultBoreholesMessage},
-        {"boreholes row names no row",
-         [](InformRecord& r) { relink(r, ProfileRole::FaultBoreholes, newId()); }, kFaultCurveIdError},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto record = completeCross();
-        c.spoil(*record);
-        EXPECT_EQ(failureOf([&] { reader.checkRecord(*record); }), c.failure);
-    }
+    expectCheckFailures(
+        [this] { return completeCross(); },
+        {
+            {"complete", [](InformRecord&) {}, L""},
+            // A cross profile's picket is only its name; it needs no end picket and no breaks.
+            {"picket never set",
+             [](InformRecord& r) { setValue(r, ProfileRole::StartPicket, L"0+00.00", false); }, L""},
+            {"horizontal scale of a longitudinal profile",
+             [](InformRecord& r) { setValue(r, ProfileRole::HorizontalScale, L"1:1000"); },
+             kHorizontalScaleError},
+            {"no boreholes",
+             [](InformRecord& r) { profileRow(r, ProfileRole::FaultBoreholes).setLinkedRecords({}); },
+             kNoFaultBoreholesMessage},
+            {"boreholes row names no row",
+             [](InformRecord& r) { relink(r, ProfileRole::FaultBoreholes, newId()); }, kFaultCurveIdError},
+        });
 }
 
 TEST_F(InformRecordReaderTest, ScaleGettersRefuseAScaleOutsideTheirTable)

@@ -29,6 +29,11 @@ namespace kv {
 
 namespace {
 
+bool isProfileMode(KV_Modes mode)
+{
+    return mode == KV_Modes::LongitudinalProfile || mode == KV_Modes::CrossProfile;
+}
+
 const QString kSupportFolderName = QStringLiteral("Support");
 
 std::wstring templateMissingText(const QString& path)
@@ -75,9 +80,12 @@ SectionBuilder::SectionBuilder(SectionDrawingInput input)
     cad_ =
         std::make_unique<CADWriteColumnController>(input_.settings, true, input_.oleLog, input_.installation);
     sheet_ = std::make_unique<SectionSheet>(SectionSheet{input_, language_, *cad_, progress(), {}, {}});
-    findTemplates();
-    prepareOutputFolder();
-    copyTitleSheet();
+    // A profile's geology goes into a copy of its drawing: no sheet, no folder of the project.
+    if (!isProfileMode(input_.mode)) {
+        findTemplates();
+        prepareOutputFolder();
+        copyTitleSheet();
+    }
     connect();
 }
 
@@ -156,7 +164,7 @@ void SectionBuilder::writeOneSection(const std::wstring& name, const SectionCalc
     const std::wstring title = sectionDrawingTitle(name);
     progress().setText(kWritingText + title + kRulerProgressText);
     const QString path = inFolder(input_.outputFolder, title + kSectionDrawingExtension);
-    startDrawing(path.toStdWString());
+    startDrawing(path.toStdWString(), false);
 
     writeRuler(sheet, result);
     const SectionPoints& boreholes = sectionPoints(input_, name);
@@ -177,12 +185,17 @@ void SectionBuilder::writeOneSection(const std::wstring& name, const SectionCalc
     cad_->saveAs(path.toStdWString());
 }
 
-void SectionBuilder::startDrawing(const std::wstring& path)
+void SectionBuilder::startDrawing(const std::wstring& path, bool fromFile)
 {
     try {
-        // An empty drawing, not the older file's content; that file is replaced only by the save.
-        cad_->newEmptyDocument(path);
-        if (!input_.layers.oneLayer)
+        // A section starts empty, not from the older file's content; that file is replaced only
+        // by the save.
+        if (fromFile)
+            cad_->newDocument(path);
+        else
+            cad_->newEmptyDocument(path);
+        // The copy of a profile drawing gets the layers also when everything goes to the current one.
+        if (fromFile || !input_.layers.oneLayer)
             for (const std::wstring* layer :
                  {&input_.layers.lines, &input_.layers.hatch, &input_.layers.text, &input_.layers.graph})
                 cad_->addLayer(*layer);

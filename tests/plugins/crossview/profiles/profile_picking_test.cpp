@@ -50,10 +50,10 @@ struct ProfileDrawing
                            text(picketWords, L"слева 3м", 240, 180), text(scaleLow, L"0", 100, 10),
                            text(scaleHigh, L"100", 200, 10)};
         parts.push_back(makeRef<GLPolyLineDB>(tick, std::vector<SpacePoint>{{150, 40, 0}, {150, 140, 0}}, black,
-                                              1.0f, false, LineType::Solid, block));
+                                              1.0f, false, LineType::KeepsPattern, block));
         parts.push_back(makeRef<GLPolyLineDB>(
             ground, std::vector<SpacePoint>{{10, 60, 0}, {100, 80, 0}, {200, 70, 0}, {300, 90, 0}, {390, 75, 0}},
-            black, 1.0f, false, LineType::Solid, block));
+            black, 1.0f, false, LineType::KeepsPattern, block));
         entities.push_back(makeRef<GLBlockDB>(block, std::move(parts), Id(), L"GLBlockDB"));
     }
 
@@ -250,9 +250,9 @@ TEST_F(ProfilePicking, WellsArePickedOneByOneUntilTheClearButtonEmptiesTheRow)
     // Placing the wells again frees the views: the hover does not outlive them.
     bench().clickRow(ProfileRole::FaultBoreholes);
     bench().moveTo(bench().pixelOf({62, 110, 0}));
-    ASSERT_NE(controller().getHoveredView(), nullptr);
+    ASSERT_NE(controller().SectionProfileCommonController::getHoveredView(), nullptr);
     controller().placeWells({wellAt(L"1", 60, 100)}, {});
-    EXPECT_EQ(controller().getHoveredView(), nullptr);
+    EXPECT_EQ(controller().SectionProfileCommonController::getHoveredView(), nullptr);
     pickAt({262, 110, 0});
     EXPECT_TRUE(bench().gridRow(ProfileRole::FaultBoreholes)->getLinkedRecords().empty());
 }
