@@ -66,7 +66,7 @@ SectionProfileControl::SectionProfileControl(const KV_Modes& mode, IKelvoraContr
     setPolicy(records, QSizePolicy::Expanding, QSizePolicy::Fixed);
     records->setMaximumHeight(250);
     QDockWidget* recordDock = makeFoldingDock(this, records, kBottomDock, kShowHideInformsCaption,
-                                              modeController->traits().recordsCaption);
+                                              *modeController->traits().recordsCaption);
     recordDock->setObjectName(QStringLiteral("profileRecordPanel"));
     setPolicy(recordDock, QSizePolicy::Expanding, QSizePolicy::Fixed);
 

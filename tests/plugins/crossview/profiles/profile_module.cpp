@@ -1,9 +1,9 @@
 #include "plugins/crossview/profiles/profile_module.h"
 
+#include "app/main_window.h"
 #include "app/menu_state.h"
 #include "app/session/project_session.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
-#include "plugins/crossview/profiles/profile_tabs.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,12 @@ void ProfileModule::openModule()
 
 QWidget* ProfileModule::tab(KV_Modes mode) const
 {
+    // The module's classes have their own meta-objects: the tab is known by its caption.
+    const QString caption = mode == KV_Modes::CrossProfile ? QStringLiteral("Поперечный профиль")
+                                                           : QStringLiteral("Продольный профиль");
     for (int i = 0; modes_ && i < modes_->count(); ++i)
-        if (auto* profile = qobject_cast<SectionProfileControl*>(modes_->widget(i)))
-            if (profile->profileMode() == mode)
-                return profile;
+        if (modes_->tabText(i) == caption && modes_->widget(i)->inherits("kv::SectionProfileControl"))
+            return modes_->widget(i);
     return nullptr;
 }
 

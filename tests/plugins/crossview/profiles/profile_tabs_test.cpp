@@ -1,6 +1,7 @@
 // The two profile tabs of the section module in the real main window: which projects have them,
 // the module number they set, the folding docks, the load panel and the layer names of each mode.
 
+#include "constants/settings_keys.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_module.h"
 
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QOpenGLWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -54,12 +56,13 @@ TEST(ProfileTabsTest, OnlyARoadProjectHasTheProfileTabsAndEachSetsItsModuleNumbe
 
     ProfileModule module(*roadSite());
     ASSERT_TRUE(module.opened());
-    EXPECT_EQ(tabTexts(module.modes()), sections + QStringList{"Продольный профиль", "Поперечный профиль"});
+    EXPECT_EQ(tabTexts(module.modes()), (sections + QStringList{"Продольный профиль", "Поперечный профиль"}));
     for (const KV_Modes mode : {KV_Modes::LongitudinalProfile, KV_Modes::CrossProfile, KV_Modes::Section}) {
-        if (mode == KV_Modes::Section)
+        if (mode == KV_Modes::Section) {
             module.modes()->tabBar()->setCurrentIndex(0);
-        else
+        } else {
             ASSERT_TRUE(module.show(mode));
+        }
         QApplication::processEvents();
         EXPECT_EQ(module.mode(), mode);
     }
@@ -93,20 +96,22 @@ TEST(ProfileTabsTest, EachDockFoldsAwayAndComesBackAsItWas)
             QApplication::processEvents();
             EXPECT_FALSE(panel->isVisible());
             EXPECT_EQ(button->icon().pixmap(16).toImage(), arrow(button, fold.folded));
-            if (bottom)
+            if (bottom) {
                 EXPECT_GE(dock->height(), 20);
-            else
+            } else {
                 EXPECT_LE(dock->width(), 45);
+            }
 
             QTest::mouseClick(button, Qt::LeftButton);
             QApplication::processEvents();
             EXPECT_EQ(dock->widget(), panel);
             EXPECT_TRUE(panel->isVisible());
             EXPECT_EQ(button->icon().pixmap(16).toImage(), arrow(button, fold.shown));
-            if (bottom)
+            if (bottom) {
                 EXPECT_LE(dock->height(), 250);
-            else
+            } else {
                 EXPECT_EQ(dock->width(), 500);
+            }
         }
     }
 }
@@ -125,8 +130,9 @@ TEST(ProfileTabsTest, LoadingIsOfferedOnlyOnceADrawingIsChosen)
         EXPECT_EQ(load->isEnabled(), offered) << int(mode);
         // The progress of a load stays hidden until a load shows it.
         for (QGroupBox* group : module.tab(mode)->findChildren<QGroupBox*>())
-            if (group->title().isEmpty())
+            if (group->title().isEmpty()) {
                 EXPECT_FALSE(group->isVisible());
+            }
     }
 }
 
@@ -167,6 +173,22 @@ TEST(ProfileTabsTest, ALayerNameTypedIsStoredAtOnceForItsModeAndTheCrossProfileK
     EXPECT_EQ(project.getProfileGraphLayer(), graph);
     type(edits[2], QStringLiteral("_3"));
     EXPECT_EQ(QString::fromStdWString(project.getCrossProfileTextLayer()), edits[2]->text());
+}
+
+TEST(ProfileTabsTest, AChangedBackgroundReachesTheCanvasOfBothProfiles)
+{
+    ProfileModule module(*roadSite());
+    ASSERT_TRUE(module.opened());
+    testSettings().set(kBackgroundSection, 1);
+    testSettings().set(kChooseBackgroundSectionColor, 0, 128, 255);
+    emit module.widget()->signalUpdateSetup();
+    for (const KV_Modes mode : kProfileModes) {
+        module.show(mode);
+        QOpenGLWidget* canvas = module.canvas(mode);
+        ASSERT_TRUE(canvas);
+        const QImage frame = canvas->grabFramebuffer();
+        EXPECT_EQ(frame.pixelColor(frame.width() / 2, frame.height() / 2), QColor(0, 128, 255)) << int(mode);
+    }
 }
 
 TEST(ProfileTabsTest, TabsAndTheirSideRollsAsTheUserSeesThem)
