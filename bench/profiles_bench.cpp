@@ -12,6 +12,7 @@
 #include "base/mexception.h"
 #include "cad/cad_read_controller.h"
 #include "geology/section/section_builders.h"
+#include "model/entities/gl_block.h"
 #include "geology/section/section_calculation.h"
 #include "platform/drawing/dxf.h"
 #include "platform/drawing/host/cad_host.h"
@@ -108,14 +109,21 @@ double loadProfile(const QString& path)
 {
     CADLoadModelController reader(nullptr, installedDataFolder());
     reader.connect();
-    reader.openDocument(path.toStdWString());
+    // From the file to the blocks, as the user waits for them.
     const auto start = std::chrono::steady_clock::now();
+    reader.openDocument(path.toStdWString());
+    const double open = secondsSince(start);
     const GLObjectList blocks = reader.readModelSpace(nullptr, nullptr);
     const double seconds = secondsSince(start);
     reader.closeDocument(false, L"");
+    std::size_t parts = 0;
+    for (const auto& block : blocks)
+        if (const auto* read = dynamic_cast<const GLBlockDB*>(block.get()))
+            parts += read->getEntities().size();
     if (blocks.size() != std::size_t(kWindows))
         throw std::runtime_error("the drawing's windows were not all read");
-    std::printf("load: %zu windows, %.3f s\n", blocks.size(), seconds);
+    std::printf("load: %zu windows of %zu parts, %.3f s (opening %.3f s)\n", blocks.size(), parts, seconds,
+                open);
     return seconds;
 }
 
