@@ -108,22 +108,19 @@ void ProfileBench::chooseFirstRecord()
     QTest::mouseClick(list_->viewport(), Qt::LeftButton, Qt::NoModifier, list_->visualRect(first).center());
 }
 
-Ref<DBProject> profileProject(KV_Modes mode, const GLObjectList& drawing)
+Ref<DBProject> profileProject(KV_Modes mode, const GLObjectList& drawing, bool withRecord)
 {
     auto project = makeRef<DBProject>();
     project->setFileName(L"Профиль.KVR");
     project->setFolder(L"Профиль");
     const bool cross = mode == KV_Modes::CrossProfile;
+    (project.get()->*(cross ? &DBProject::setCrossProfileEntities : &DBProject::setProfileEntities))(drawing);
+    if (!withRecord)
+        return project;
     ProfileItemTree tree = cross ? makeCrossItems() : makeWindowItems();
     auto record = makeRef<InformRecord>(mode, newId(), newId(), InformLink{}, std::move(tree.rows),
                                         std::move(tree.links), std::wstring(), Id());
-    if (cross) {
-        project->setCrossProfileEntities(drawing);
-        project->addCrossProfileInform(record);
-    } else {
-        project->setProfileEntities(drawing);
-        project->addProfileInform(record);
-    }
+    (project.get()->*(cross ? &DBProject::addCrossProfileInform : &DBProject::addProfileInform))(record);
     return project;
 }
 

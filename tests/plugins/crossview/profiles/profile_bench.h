@@ -55,8 +55,8 @@ private:
     ProfileListView* list_ = nullptr;
 };
 
-/// A project with the given loaded drawing and one record of the mode, whose rows are the mode's
-/// tree: the record list is what the user binds.
-Ref<DBProject> profileProject(KV_Modes mode, const GLObjectList& drawing);
+/// A project with the given loaded drawing and, unless `withRecord` is false, one record of the mode
+/// whose rows are the mode's new tree: the record the user binds.
+Ref<DBProject> profileProject(KV_Modes mode, const GLObjectList& drawing, bool withRecord = true);
 
 } // namespace kv::test

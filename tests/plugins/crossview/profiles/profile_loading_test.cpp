@@ -271,7 +271,7 @@ TEST(ProfileGeology, AWriteWithoutWhatItNeedsSaysWhatIsMissing)
         {KV_Modes::CrossProfile, kChooseProfileWindowMessage},
     };
     for (const auto& c : cases) {
-        ProfileBench bench(DBProject(), c.mode);
+        ProfileBench bench(*profileProject(c.mode, {}, false), c.mode);
         const QStringList messages = messagesDuring([&] { bench.controller().writeGeology(); });
         EXPECT_EQ(messages, QStringList{QString::fromStdWString(c.message)});
     }

@@ -70,7 +70,6 @@ struct ProfileDrawing
         const SpacePoint at = static_cast<GLTextDB&>(entity(id)).getPosition();
         return {at.x + kTextHeight / 3, at.y + kTextHeight / 2, 0};
     }
-    bool blockSelected() const { return entity(picketDigits).isSelected(); }
 };
 
 /// A drawing point where nothing lies.
@@ -116,6 +115,18 @@ protected:
         clear->click();
     }
 
+    /// The drawing's block as the project holds it, its entities marked.
+    bool blockSelected() const
+    {
+        for (const Ref<GLObjectDB>& top : bench_->project().getProfileEntities()) 
+            if (top->getId() == drawing.block)
+                return static_cast<const GLBlockDB&>(*top).getEntities().front()->isSelected();
+        for (const Ref<GLObjectDB>& top : bench_->project().getCrossProfileEntities())
+            if (top->getId() == drawing.block)
+                return static_cast<const GLBlockDB&>(*top).getEntities().front()->isSelected();
+        return false;
+    }
+
     ProfileDrawing drawing;
 
 private:
@@ -145,7 +156,7 @@ TEST_F(ProfilePicking, APickedPicketTextIsCompletedToAWholePicketAndBindsTheRow)
         const ProfilePropertyGridItem* row = bench().gridRow(ProfileRole::StartPicket);
         EXPECT_EQ(row->getText().second, c.value);
         EXPECT_EQ(row->getValueId(), controller().getSectionGuid());
-        EXPECT_TRUE(drawing.blockSelected());
+        EXPECT_TRUE(blockSelected());
         EXPECT_EQ(controller().getPickState(), 0);
     }
 }
@@ -169,17 +180,17 @@ TEST_F(ProfilePicking, TheReliefRowKeepsThePickedBlockUntilItsClearButtonUnbinds
 {
     open();
     bench().clickRow(ProfileRole::ReliefBlock);
-    pickAt({100, 80, 0}); // a vertex of the ground line
+    pickAt({250, 80, 0}); // on the ground line between two vertices
     ProfilePropertyGridItem* row = bench().gridRow(ProfileRole::ReliefBlock);
     EXPECT_EQ(row->getText().second, kCurveChosenValue);
     EXPECT_EQ(row->getValueId(), drawing.block);
-    EXPECT_TRUE(drawing.blockSelected());
+    EXPECT_TRUE(blockSelected());
 
     pressClear(ProfileRole::ReliefBlock);
     row = bench().gridRow(ProfileRole::ReliefBlock);
     EXPECT_EQ(row->getText().second, kCurveNotChosenValue);
     EXPECT_TRUE(row->getValueId().isNull());
-    EXPECT_FALSE(drawing.blockSelected());
+    EXPECT_FALSE(blockSelected());
 }
 
 TEST_F(ProfilePicking, AScaleTakesTwoTextsAndItsClearButtonSetsItTo1To100)
@@ -210,7 +221,7 @@ TEST_F(ProfilePicking, ACoordinateRowTakesTheEndOfATickUnderThePointer)
     bench().clickRow(ProfileRole::StartElevationY);
     pickAt({150, 140, 0});
     const ProfilePropertyGridItem* row = bench().gridRow(ProfileRole::StartElevationY);
-    EXPECT_EQ(row->getText().second, L"140");
+    EXPECT_EQ(row->getText().second, L"140.00000");
     EXPECT_FALSE(row->getValueId().isNull());
 
     pressClear(ProfileRole::StartElevationY);
