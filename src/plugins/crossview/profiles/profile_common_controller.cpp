@@ -442,20 +442,13 @@ std::wstring SectionProfileCommonController::entityText(const Id& id) const
 
 GLObjectDB* SectionProfileCommonController::findModelEntity(const Id& id) const
 {
-    if (id.isNull())
+    const GLBlockDB* block = findBlock(id);
+    if (!block)
         return nullptr;
-    for (const Ref<GLObjectDB>& top : modeEntities()) {
-        const auto* block = dynamic_cast<const GLBlockDB*>(top.get());
-        if (!block)
-            continue;
-        const GLObjectList& entities = block->getEntities();
-        const auto inner = std::find_if(entities.begin(), entities.end(),
-                                        [&](const Ref<GLObjectDB>& entity) { return entity->getId() == id; });
-        if (inner != entities.end())
-            return inner->get();
-        if (block->getId() == id)
-            return nullptr;
-    }
+    // A block found by its own id holds no entity of that id: it gives none.
+    for (const Ref<GLObjectDB>& entity : block->getEntities())
+        if (entity->getId() == id)
+            return entity.get();
     return nullptr;
 }
 
