@@ -178,10 +178,10 @@ void ProfileModeController::readAndExchangeDrawing()
     IKelvoraController* central = getController();
     SwapProfileModelCommand::Drawing before{(project->*traits_.entities)(), (project->*traits_.file)(),
                                             (project->*traits_.viewRect)()};
-    central->getUndoRedo()->execute(central->getViewState(),
-                                    makeRef<SwapProfileModelCommand>(traits_, project, std::move(before),
-                                                                     SwapProfileModelCommand::Drawing{
-                                                                         std::move(read), path, extents}));
+    central->getUndoRedo()->execute(
+        central->getViewState(),
+        makeRef<SwapProfileModelCommand>(traits_, project, std::move(before),
+                                         SwapProfileModelCommand::Drawing{std::move(read), path, extents}));
     if (KVWidget* widget = getOwnerWidget())
         emit widget->signalUpdateMenus();
 }
@@ -214,10 +214,11 @@ ProfileCalculation& ProfileModeController::renewCalculation()
 {
     IDBProject& project = *profileProject();
     logs_ = std::make_unique<ProjectBoreholeLogs>(project, getContext()->getReportLanguage());
-    calc_ = std::make_unique<ProfileCalculation>(
-        traits_.mode, *logs_, project, *getInformReader(),
-        makeSectionSource(project, traits_.mode, *getSettings(), {*getVerticalScale(), *getHorizontalScale()}),
-        dispatcher_);
+    calc_ =
+        std::make_unique<ProfileCalculation>(traits_.mode, *logs_, project, *getInformReader(),
+                                             makeSectionSource(project, traits_.mode, *getSettings(),
+                                                               {*getVerticalScale(), *getHorizontalScale()}),
+                                             dispatcher_);
     return *calc_;
 }
 

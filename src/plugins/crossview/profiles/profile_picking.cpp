@@ -110,8 +110,8 @@ bool ProfileModeController::checkDrawMode(DrawCheck check, const Id& itemId)
     const int role = row->getActionCode();
     switch (check) {
     case DrawCheck::Text:
-        return hasRole(role, {R::StartPicket, R::EndPicket, R::StartElevation, R::VerticalScale,
-                              R::HorizontalScale});
+        return hasRole(
+            role, {R::StartPicket, R::EndPicket, R::StartElevation, R::VerticalScale, R::HorizontalScale});
     case DrawCheck::VerticalEnds:
         return hasRole(role, {R::StartPicketX, R::EndPicketX, R::StartElevationY});
     case DrawCheck::LongPolyline:
@@ -381,7 +381,8 @@ bool ProfileModeController::setItemValue(const QModelIndex& index, const std::ws
 {
     PropertyGridController::setItemValue(index, text);
     // A picket typed by hand counts as bound, so its clear button shows.
-    if (ProfilePropertyGridItem* row = profileRowAt(index); row && row->getKind() == PropertyEditorKind::Picket)
+    if (ProfilePropertyGridItem* row = profileRowAt(index);
+        row && row->getKind() == PropertyEditorKind::Picket)
         row->setValueId(getSectionGuid());
     return true;
 }

@@ -30,8 +30,8 @@ ProfileBench::ProfileBench(const DBProject& project, KV_Modes mode) : shell_(pro
     controller_->attachCanvas(canvas_);
     list_ = new ProfileListView(controller_.get(), window_.get());
     auto* model = new ProfilePropertyGridModel(controller_.get(), window_.get());
-    grid_ = new PropertyGrid(controller_.get(), model, new PropertyGridDelegate(controller_.get(), window_.get()),
-                             window_.get());
+    grid_ = new PropertyGrid(controller_.get(), model,
+                             new PropertyGridDelegate(controller_.get(), window_.get()), window_.get());
     controller_->setGridView(grid_);
     for (QWidget* part : std::initializer_list<QWidget*>{canvas_, list_, grid_})
         layout->addWidget(part);
@@ -53,12 +53,14 @@ QPoint ProfileBench::pixelOf(const SpacePoint& point) const
 {
     const ViewProjection projection = controller_->currentProjection();
     const QVector3D n = projection.projection.map(QVector3D(point.x, point.y, 0));
-    return {int(std::lround((n.x() + 1) / 2 * kWidth)), int(std::lround(kHeight - (n.y() + 1) / 2 * kHeight))};
+    return {int(std::lround((n.x() + 1) / 2 * kWidth)),
+            int(std::lround(kHeight - (n.y() + 1) / 2 * kHeight))};
 }
 
 void ProfileBench::moveTo(const QPoint& at)
 {
-    QMouseEvent move(QEvent::MouseMove, at, canvas_->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, canvas_->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(canvas_, &move);
 }
 

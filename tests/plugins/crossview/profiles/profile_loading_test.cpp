@@ -47,7 +47,8 @@ msp.add_line((0, -100), (50, -100))
 doc.saveas(path)
 )py");
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), kScript, path, QString::number(references)});
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), kScript, path, QString::number(references)});
     EXPECT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return path;
@@ -64,7 +65,8 @@ QByteArray digestOf(const QString& path)
 GLObjectList oldDrawing()
 {
     const Id block = newId();
-    GLObjectList parts{makeRef<GLTextDB>(newId(), L"старый", SpacePoint{5, 5, 0}, 5.0f, SpacePoint{}, 0.0f, block)};
+    GLObjectList parts{
+        makeRef<GLTextDB>(newId(), L"старый", SpacePoint{5, 5, 0}, 5.0f, SpacePoint{}, 0.0f, block)};
     return {makeRef<GLBlockDB>(block, std::move(parts), Id(), L"GLBlockDB")};
 }
 
@@ -87,8 +89,8 @@ struct LoadPanel
         for (QWidget* part : std::initializer_list<QWidget*>{references, parts, stop})
             progressLayout->addWidget(part);
         progress->hide();
-        for (QWidget* part : std::initializer_list<QWidget*>{profileLabel, profileButton, geologyLabel, geologyButton,
-                                                             loadButton, progress})
+        for (QWidget* part : std::initializer_list<QWidget*>{profileLabel, profileButton, geologyLabel,
+                                                             geologyButton, loadButton, progress})
             layout->addWidget(part);
         controller.setProfileFileLabel(profileLabel);
         controller.setGeologyFileLabel(geologyLabel);
@@ -97,7 +99,8 @@ struct LoadPanel
         controller.setGeologyFileButton(geologyButton);
         controller.setProgressGroup(progress);
         controller.setProgressBars(references, parts);
-        QObject::connect(loadButton, &QPushButton::clicked, [&controller] { controller.loadProfileDrawing(); });
+        QObject::connect(loadButton, &QPushButton::clicked,
+                         [&controller] { controller.loadProfileDrawing(); });
         QObject::connect(stop, &QPushButton::clicked, [&controller] { controller.requestStop(); });
         widget.show();
     }
@@ -178,10 +181,11 @@ TEST_F(ProfileLoading, ALoadExchangesTheDrawingAsOneUndoableStepAndLeavesTheFile
     for (const Ref<GLObjectDB>& block : loaded) {
         const auto* read = dynamic_cast<const GLBlockDB*>(block.get());
         ASSERT_NE(read, nullptr);
-        EXPECT_TRUE(std::any_of(read->getEntities().begin(), read->getEntities().end(), [](const Ref<GLObjectDB>& e) {
-            const auto* text = dynamic_cast<const GLTextDB*>(e.get());
-            return text && text->getText() == L"ПК12";
-        }));
+        EXPECT_TRUE(
+            std::any_of(read->getEntities().begin(), read->getEntities().end(), [](const Ref<GLObjectDB>& e) {
+                const auto* text = dynamic_cast<const GLTextDB*>(e.get());
+                return text && text->getText() == L"ПК12";
+            }));
     }
     EXPECT_EQ(project().getProfileFile(), path.toStdWString());
     const PlaneRect view = project().getProfileViewRect();
@@ -202,10 +206,11 @@ TEST_F(ProfileLoading, AStoppedLoadChangesNothingAndAddsNoUndoStep)
 {
     const QString path = writeProfileDrawing(files.filePath(QStringLiteral("Длинный.dxf")), 300);
     controller().chooseProfilePath(path.toStdWString());
-    QMetaObject::Connection stopping = QObject::connect(panel->references, &QProgressBar::valueChanged, [&](int value) {
-        if (value > 0)
-            QTest::mouseClick(panel->stop, Qt::LeftButton);
-    });
+    QMetaObject::Connection stopping =
+        QObject::connect(panel->references, &QProgressBar::valueChanged, [&](int value) {
+            if (value > 0)
+                QTest::mouseClick(panel->stop, Qt::LeftButton);
+        });
     controller().loadProfileDrawing();
     QObject::disconnect(stopping);
     EXPECT_TRUE(panel->idle());

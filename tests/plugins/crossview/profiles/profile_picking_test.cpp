@@ -31,12 +31,12 @@ constexpr float kTextHeight = 8;
 struct ProfileDrawing
 {
     Id block = newId();
-    Id picketDigits = newId();   // "12"
-    Id picketWritten = newId();  // "12+35.40"
-    Id picketWords = newId();    // "слева 3м"
-    Id scaleLow = newId();       // "0"
-    Id scaleHigh = newId();      // "100"
-    Id tick = newId();           // from (150, 40) to (150, 140)
+    Id picketDigits = newId();  // "12"
+    Id picketWritten = newId(); // "12+35.40"
+    Id picketWords = newId();   // "слева 3м"
+    Id scaleLow = newId();      // "0"
+    Id scaleHigh = newId();     // "100"
+    Id tick = newId();          // from (150, 40) to (150, 140)
     Id ground = newId();
     GLObjectList entities;
 
@@ -49,10 +49,11 @@ struct ProfileDrawing
         GLObjectList parts{text(picketDigits, L"12", 20, 180), text(picketWritten, L"12+35.40", 120, 180),
                            text(picketWords, L"слева 3м", 240, 180), text(scaleLow, L"0", 100, 10),
                            text(scaleHigh, L"100", 200, 10)};
-        parts.push_back(makeRef<GLPolyLineDB>(tick, std::vector<SpacePoint>{{150, 40, 0}, {150, 140, 0}}, black,
-                                              1.0f, false, LineType::KeepsPattern, block));
+        parts.push_back(makeRef<GLPolyLineDB>(tick, std::vector<SpacePoint>{{150, 40, 0}, {150, 140, 0}},
+                                              black, 1.0f, false, LineType::KeepsPattern, block));
         parts.push_back(makeRef<GLPolyLineDB>(
-            ground, std::vector<SpacePoint>{{10, 60, 0}, {100, 80, 0}, {200, 70, 0}, {300, 90, 0}, {390, 75, 0}},
+            ground,
+            std::vector<SpacePoint>{{10, 60, 0}, {100, 80, 0}, {200, 70, 0}, {300, 90, 0}, {390, 75, 0}},
             black, 1.0f, false, LineType::KeepsPattern, block));
         entities.push_back(makeRef<GLBlockDB>(block, std::move(parts), Id(), L"GLBlockDB"));
     }
@@ -118,7 +119,7 @@ protected:
     /// The drawing's block as the project holds it, its entities marked.
     bool blockSelected() const
     {
-        for (const Ref<GLObjectDB>& top : bench_->project().getProfileEntities()) 
+        for (const Ref<GLObjectDB>& top : bench_->project().getProfileEntities())
             if (top->getId() == drawing.block)
                 return static_cast<const GLBlockDB&>(*top).getEntities().front()->isSelected();
         for (const Ref<GLObjectDB>& top : bench_->project().getCrossProfileEntities())
@@ -164,8 +165,9 @@ TEST_F(ProfilePicking, APickedPicketTextIsCompletedToAWholePicketAndBindsTheRow)
 TEST_F(ProfilePicking, APressThatHitsNothingLeavesTheWaitingRowAndThePickAsTheyWere)
 {
     open();
-    for (const ProfileRole role : {ProfileRole::ReliefBlock, ProfileRole::StartPicket, ProfileRole::StartPicketX,
-                                   ProfileRole::StartElevation, ProfileRole::HorizontalScale}) {
+    for (const ProfileRole role :
+         {ProfileRole::ReliefBlock, ProfileRole::StartPicket, ProfileRole::StartPicketX,
+          ProfileRole::StartElevation, ProfileRole::HorizontalScale}) {
         const Bound before = stateOf(bench().gridRow(role));
         bench().clickRow(role);
         pickAt(kEmptySpot);
@@ -234,7 +236,8 @@ WellSource wellAt(const std::wstring& name, float x, float y)
 {
     WellSource source;
     source.pointName = name;
-    source.layers[name] = {WellLayerCell{L"2.00", {x, y + 20, 0}, {x + 4, y + 20, 0}, {x, y, 0}, {x + 4, y, 0}}};
+    source.layers[name] = {
+        WellLayerCell{L"2.00", {x, y + 20, 0}, {x + 4, y + 20, 0}, {x, y, 0}, {x + 4, y, 0}}};
     return source;
 }
 
