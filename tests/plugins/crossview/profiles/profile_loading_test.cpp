@@ -8,7 +8,7 @@
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_text.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
-#include "plugins/crossview/profiles/profile_bench.h"
+#include "plugins/crossview/profiles/profile_mode_window.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ protected:
         Ref<DBProject> site = profileProject(KV_Modes::LongitudinalProfile, oldDrawing());
         site->setProfileFile(kOldPath);
         site->setProfileViewRect(kOldView);
-        bench = std::make_unique<ProfileBench>(*site);
+        bench = std::make_unique<ProfileModeWindow>(*site, KV_Modes::LongitudinalProfile);
         bench->shell().fixture().controller().setMode(KV_Modes::LongitudinalProfile);
         panel = std::make_unique<LoadPanel>(bench->controller());
         before = project().getProfileEntities();
@@ -152,7 +152,7 @@ protected:
     const std::wstring kOldPath = L"/profiles/old.dxf";
     const PlaneRect kOldView{1, 2, 300, 200};
     QTemporaryDir files;
-    std::unique_ptr<ProfileBench> bench;
+    std::unique_ptr<ProfileModeWindow> bench;
     std::unique_ptr<LoadPanel> panel;
     GLObjectList before;
     InformRecordList beforeRecords;
@@ -276,7 +276,7 @@ TEST(ProfileGeology, AWriteWithoutWhatItNeedsSaysWhatIsMissing)
         {KV_Modes::CrossProfile, kChooseProfileWindowMessage},
     };
     for (const auto& c : cases) {
-        ProfileBench bench(*profileProject(c.mode, {}, false), c.mode);
+        ProfileModeWindow bench(*profileProject(c.mode, {}, false), c.mode);
         const QStringList messages = messagesDuring([&] { bench.controller().writeGeology(); });
         EXPECT_EQ(messages, QStringList{QString::fromStdWString(c.message)});
     }

@@ -8,7 +8,7 @@
 #include "model/entities/gl_polyline.h"
 #include "model/entities/gl_text.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
-#include "plugins/crossview/profiles/profile_bench.h"
+#include "plugins/crossview/profiles/profile_mode_window.h"
 #include "plugins/crossview/profiles/profile_items.h"
 
 #include <gtest/gtest.h>
@@ -93,29 +93,12 @@ protected:
     void open(KV_Modes mode = KV_Modes::LongitudinalProfile)
     {
         project_ = profileProject(mode, drawing.entities);
-        bench_ = std::make_unique<ProfileBench>(*project_, mode);
-        bench_->chooseFirstRecord();
+        bench_ = std::make_unique<ProfileModeWindow>(*project_, mode);
+        bench_->select(bench_->records().front().get());
     }
-    ProfileBench& bench() { return *bench_; }
+    ProfileModeWindow& bench() { return *bench_; }
     ProfileModeController& controller() { return bench_->controller(); }
-    void pickAt(const SpacePoint& point, Qt::MouseButton button = Qt::LeftButton)
-    {
-        bench_->clickAt(bench_->pixelOf(point), button);
-    }
-    /// The clear button of the row's editor, as the user presses it.
-    void pressClear(ProfileRole role)
-    {
-        const QModelIndex index = bench_->gridIndex(role).siblingAtColumn(1);
-        bench_->grid()->setCurrentIndex(index);
-        bench_->grid()->edit(index);
-        QToolButton* clear = nullptr;
-        for (QToolButton* button : bench_->grid()->viewport()->findChildren<QToolButton*>())
-            if (button->isVisible() && button->toolTip() == QString::fromStdWString(profileHintText(1)))
-                clear = button;
-        ASSERT_NE(clear, nullptr) << "no clear button on the row of role " << int(role);
-        clear->click();
-    }
-
+    void pickAt(const SpacePoint& point, Qt::MouseButton button = Qt::LeftButton) { bench_->clickAt(point, button); }
     /// The drawing's block as the project holds it, its entities marked.
     bool blockSelected() const
     {
@@ -132,7 +115,7 @@ protected:
 
 private:
     Ref<DBProject> project_;
-    std::unique_ptr<ProfileBench> bench_;
+    std::unique_ptr<ProfileModeWindow> bench_;
 };
 
 TEST_F(ProfilePicking, APickedPicketTextIsCompletedToAWholePicketAndBindsTheRow)
@@ -188,7 +171,7 @@ TEST_F(ProfilePicking, TheReliefRowKeepsThePickedBlockUntilItsClearButtonUnbinds
     EXPECT_EQ(row->getValueId(), drawing.block);
     EXPECT_TRUE(blockSelected());
 
-    pressClear(ProfileRole::ReliefBlock);
+    bench().pressClear(ProfileRole::ReliefBlock);
     row = bench().gridRow(ProfileRole::ReliefBlock);
     EXPECT_EQ(row->getText().second, kCurveNotChosenValue);
     EXPECT_TRUE(row->getValueId().isNull());
@@ -211,7 +194,7 @@ TEST_F(ProfilePicking, AScaleTakesTwoTextsAndItsClearButtonSetsItTo1To100)
     EXPECT_TRUE(row->getNamedPoints().empty());
     EXPECT_EQ(controller().getPickState(), 0);
 
-    pressClear(ProfileRole::HorizontalScale);
+    bench().pressClear(ProfileRole::HorizontalScale);
     row = bench().gridRow(ProfileRole::HorizontalScale);
     EXPECT_EQ(row->getText().second, L"1:100");
     EXPECT_TRUE(row->getValueId().isNull());
@@ -226,7 +209,7 @@ TEST_F(ProfilePicking, ACoordinateRowTakesTheEndOfATickUnderThePointer)
     EXPECT_EQ(row->getText().second, L"140.00000");
     EXPECT_FALSE(row->getValueId().isNull());
 
-    pressClear(ProfileRole::StartElevationY);
+    bench().pressClear(ProfileRole::StartElevationY);
     EXPECT_EQ(stateOf(bench().gridRow(ProfileRole::StartElevationY)).value, L"0.0");
     EXPECT_FALSE(stateOf(bench().gridRow(ProfileRole::StartElevationY)).bound);
 }
@@ -254,7 +237,7 @@ TEST_F(ProfilePicking, WellsArePickedOneByOneUntilTheClearButtonEmptiesTheRow)
     EXPECT_FALSE(row->getValueId().isNull());
     EXPECT_EQ(controller().getPickState(), int(ProfileRole::FaultBoreholes));
 
-    pressClear(ProfileRole::FaultBoreholes);
+    bench().pressClear(ProfileRole::FaultBoreholes);
     row = bench().gridRow(ProfileRole::FaultBoreholes);
     EXPECT_TRUE(row->getLinkedRecords().empty());
     EXPECT_EQ(row->getText().second, kBoreholesNotChosenValue);
@@ -263,7 +246,7 @@ TEST_F(ProfilePicking, WellsArePickedOneByOneUntilTheClearButtonEmptiesTheRow)
 
     // Placing the wells again frees the views: the hover does not outlive them.
     bench().clickRow(ProfileRole::FaultBoreholes);
-    bench().moveTo(bench().pixelOf({62, 110, 0}));
+    bench().moveTo({62, 110, 0});
     ASSERT_NE(controller().SectionProfileCommonController::getHoveredView(), nullptr);
     controller().placeWells({wellAt(L"1", 60, 100)}, {});
     EXPECT_EQ(controller().SectionProfileCommonController::getHoveredView(), nullptr);
@@ -316,7 +299,7 @@ TEST_F(ProfilePicking, TheRightButtonConfirmsThePickAndEndsItWhileEscapeEndsItAl
     EXPECT_EQ(controller().getPickState(), 0);
 
     bench().clickRow(ProfileRole::EndPicket);
-    bench().moveTo(bench().pixelOf(drawing.onText(drawing.picketDigits)));
+    bench().moveTo(drawing.onText(drawing.picketDigits));
     auto* hint = bench().canvas()->findChild<ProfileInformWidget*>();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
@@ -355,17 +338,12 @@ TEST_F(ProfilePicking, TheScaleListsFollowTheModeAndAChoiceSetsOnlyTheValue)
 TEST_F(ProfilePicking, TheReadoutShowsThePicketUnderThePointerOrWhyItCannot)
 {
     open();
-    QToolBar bar;
-    controller().buildToolBar(&bar);
-    QAction* readout = nullptr;
-    for (QAction* action : bar.actions())
-        if (action->text().toStdWString() == kPickPointCaption)
-            readout = action;
+    QAction* readout = bench().action(kPickPointCaption);
     ASSERT_NE(readout, nullptr);
     readout->trigger();
     EXPECT_EQ(controller().getPickState(), 19);
     // The record is not filled in: the reader says what it lacks and the readout ends.
-    const QStringList messages = messagesDuring([&] { bench().moveTo(bench().pixelOf(kEmptySpot)); });
+    const QStringList messages = messagesDuring([&] { bench().moveTo(kEmptySpot); });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(controller().getPickState(), 0);
 }
@@ -374,7 +352,7 @@ TEST_F(ProfilePicking, TheWheelStepIsKeptInTheProjectAndAFitStartsItAgainInMemor
 {
     open();
     const auto wheel = [&](int delta) {
-        const QPointF at(ProfileBench::kWidth / 2, ProfileBench::kHeight / 2);
+        const QPointF at(ProfileModeWindow::kWidth / 2, ProfileModeWindow::kHeight / 2);
         QWheelEvent event(at, bench().canvas()->mapToGlobal(at.toPoint()), {}, {0, delta}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         controller().wheelEvent(&event);
@@ -387,7 +365,7 @@ TEST_F(ProfilePicking, TheWheelStepIsKeptInTheProjectAndAFitStartsItAgainInMemor
     wheel(-120);
     EXPECT_EQ(bench().project().getProfileZoom(), 1);
 
-    bench().moveTo({10, 10});
+    bench().moveTo({20, 20, 0});
     EXPECT_EQ(bench().project().getProfileViewRect(), *controller().getViewRect());
 }
 
