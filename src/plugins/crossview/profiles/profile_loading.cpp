@@ -238,13 +238,14 @@ void ProfileModeController::writeGeology()
     std::ofstream log;
     std::wstring message;
     try {
-        SectionDrawingInput input;
+        std::vector<ProfileBoreholeEntry> entries;
+        std::vector<CrossProfileBoreholeEntry> crossEntries;
         ProfileCalculation& calc = renewCalculation();
         InformRecordReader& reader = *getInformReader();
         if (traits_.breaks) {
             reader.applyCurrent(traits_.mode);
-            input.profileEntries = collectCurrentProfile();
-            calc.calcLongitudinalProfile(input.profileEntries);
+            entries = collectCurrentProfile();
+            calc.calcLongitudinalProfile(entries);
             log = openWriteLog(*getSettings());
         } else {
             log = openWriteLog(*getSettings());
@@ -253,21 +254,14 @@ void ProfileModeController::writeGeology()
             if (std::none_of(records.begin(), records.end(),
                              [](const Ref<InformRecord>& record) { return record->isFlagSet(); }))
                 throw MException(kChooseProfileWindowMessage);
-            input.crossEntries = collectSelectedBoreholes();
-            calc.calcCrossProfile(input.crossEntries);
+            crossEntries = collectSelectedBoreholes();
+            calc.calcCrossProfile(crossEntries);
         }
         StatusSheetProgress progress(statusWidget_, roll_, panelWidget_);
-        input.mode = traits_.mode;
-        input.project = profileProject();
-        input.settings = getSettings();
+        SectionDrawingInput input = drawingInput(progress, log.is_open() ? &log : nullptr);
         input.profileResults = &calc.results();
-        input.glyphMetrics = getGlyphMetrics();
-        input.layers = {getLineLayerName(), getHatchLayerName(), getTextLayerName(), getGraphLayerName(),
-                        getOneLevelFlag()};
-        input.nameCodeMap = &getSoilCodes();
-        input.progress = &progress;
-        input.messageParent = getWidget();
-        input.oleLog = log.is_open() ? &log : nullptr;
+        input.profileEntries = std::move(entries);
+        input.crossEntries = std::move(crossEntries);
         SectionBuilder builder(std::move(input));
         if (traits_.breaks)
             builder.writeLongitudinalProfile();

@@ -107,7 +107,8 @@ QPoint ProfileModeWindow::pixelOf(const SpacePoint& point) const
 {
     const ViewProjection projection = controller_->currentProjection();
     const QVector3D n = projection.projection.map(QVector3D(point.x, point.y, 0));
-    return {int(std::lround((n.x() + 1) / 2 * kWidth)), int(std::lround(kHeight - (n.y() + 1) / 2 * kHeight))};
+    return {int(std::lround((n.x() + 1) / 2 * kWidth)),
+            int(std::lround(kHeight - (n.y() + 1) / 2 * kHeight))};
 }
 
 void ProfileModeWindow::clickAt(const SpacePoint& point, Qt::MouseButton button)
@@ -126,7 +127,8 @@ void ProfileModeWindow::clickAt(const SpacePoint& point, Qt::MouseButton button)
 void ProfileModeWindow::moveTo(const SpacePoint& point)
 {
     const QPoint at = pixelOf(point);
-    QMouseEvent move(QEvent::MouseMove, at, canvas_->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, canvas_->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(canvas_, &move);
 }
 

@@ -70,7 +70,6 @@ public:
     void pressClear(ProfileRole role);
 
 private:
-
     KV_Modes mode_;
     mutable IntervalShell shell_;
     std::unique_ptr<QWidget> window_;

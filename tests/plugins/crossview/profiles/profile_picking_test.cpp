@@ -8,8 +8,8 @@
 #include "model/entities/gl_polyline.h"
 #include "model/entities/gl_text.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
-#include "plugins/crossview/profiles/profile_mode_window.h"
 #include "plugins/crossview/profiles/profile_items.h"
+#include "plugins/crossview/profiles/profile_mode_window.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,10 @@ protected:
     }
     ProfileModeWindow& bench() { return *bench_; }
     ProfileModeController& controller() { return bench_->controller(); }
-    void pickAt(const SpacePoint& point, Qt::MouseButton button = Qt::LeftButton) { bench_->clickAt(point, button); }
+    void pickAt(const SpacePoint& point, Qt::MouseButton button = Qt::LeftButton)
+    {
+        bench_->clickAt(point, button);
+    }
     /// The drawing's block as the project holds it, its entities marked.
     bool blockSelected() const
     {
