@@ -53,6 +53,18 @@ bool startsPick(int role)
                           R::FaultCurve, R::FaultBoreholes});
 }
 
+/// `rect` grown in height about its middle until its width fits the widget too: the canvas takes
+/// its scale from the height, and a profile is much wider than high.
+PlaneRect wholeInWidget(const PlaneRect& rect, const QWidget* widget)
+{
+    if (!widget || widget->width() <= 0 || widget->height() <= 0)
+        return rect;
+    const float height = rect.getWidth() * float(widget->height()) / float(widget->width());
+    if (height <= rect.getHeight())
+        return rect;
+    return {rect.getX(), rect.getY() - (height - rect.getHeight()) / 2, rect.getWidth(), height};
+}
+
 void setValue(ProfilePropertyGridItem& row, const std::wstring& value)
 {
     row.setText({row.getText().first, value});
@@ -446,7 +458,7 @@ void ProfileModeController::drawScene()
 
 void ProfileModeController::refresh(int fit)
 {
-    const PlaneRect rect = model_->calcModelExtents(fit != 0);
+    const PlaneRect rect = wholeInWidget(model_->calcModelExtents(fit != 0), getWidget());
     setViewRect(rect);
     setViewSize({rect.getWidth(), rect.getHeight()});
     const InformRecordList& records = getRecords();

@@ -307,6 +307,7 @@ TEST_F(ProfilePicking, TheRightButtonConfirmsThePickAndEndsItWhileEscapeEndsItAl
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->text().toStdWString(), profileHintText(int(ProfileRole::EndPicket)));
+    saveScreenshot(bench().canvas()->window(), QStringLiteral("profile_pick_hint"));
     QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     controller().keyReleaseEvent(&escape);
     EXPECT_EQ(controller().getPickState(), 0);
@@ -349,6 +350,15 @@ TEST_F(ProfilePicking, TheReadoutShowsThePicketUnderThePointerOrWhyItCannot)
     const QStringList messages = messagesDuring([&] { bench().moveTo(kEmptySpot); });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(controller().getPickState(), 0);
+}
+
+TEST_F(ProfilePicking, AFitShowsTheWholeDrawingThoughItIsWiderThanTheCanvas)
+{
+    open();
+    controller().zoomToExtents();
+    const QRect canvas(0, 0, ProfileModeWindow::kWidth, ProfileModeWindow::kHeight);
+    for (const SpacePoint& corner : {SpacePoint{10, 10, 0}, SpacePoint{390, 188, 0}})
+        EXPECT_TRUE(canvas.contains(bench().pixelOf(corner))) << corner.x << ", " << corner.y;
 }
 
 TEST_F(ProfilePicking, TheWheelStepIsKeptInTheProjectAndAFitStartsItAgainInMemoryOnly)
