@@ -29,8 +29,10 @@ namespace kv::test {
 namespace {
 
 /// `references` references of one profile block (a ground line of five points, a picket caption
-/// and a scale tick) side by side, and a loose line that is no block; written by ezdxf.
-QString writeProfileDrawing(const QString& path, int references)
+/// and a scale tick) side by side, and a loose line that is no block; written by ezdxf. With
+/// `addOn`, the model space also holds an object of a CAD add-on, which ezdxf cannot make: it is
+/// put into the written text.
+QString writeProfileDrawing(const QString& path, int references, bool addOn = false)
 {
     static const QString kScript = QStringLiteral(R"py(
 import sys, ezdxf
@@ -45,10 +47,17 @@ for i in range(count):
     msp.add_blockref("PROFILE", (i * 500, -20))
 msp.add_line((0, -100), (50, -100))
 doc.saveas(path)
+if sys.argv[3] == "1":
+    text = open(path, encoding="utf-8").read()
+    end = text.index("ENDSEC", text.index("ENTITIES"))
+    end = text.rindex("  0\n", 0, end)
+    text = text[:end] + "  0\nGCDBPROFILEVIEW\n  5\nFFF0\n  8\n0\n" + text[end:]
+    open(path, "w", encoding="utf-8").write(text)
 )py");
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), kScript, path, QString::number(references)});
+                 {QStringLiteral("-c"), kScript, path, QString::number(references),
+                  addOn ? QStringLiteral("1") : QStringLiteral("0")});
     EXPECT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return path;
@@ -195,8 +204,10 @@ TEST_F(ProfileLoading, ALoadExchangesTheDrawingAsOneUndoableStepAndLeavesTheFile
     EXPECT_TRUE(project().getProfileInforms().empty());
     EXPECT_EQ(digestOf(path), digest);
 
+    // Undo brings back the older drawing with its path, which a load would read again.
     bench->shell().undo();
     expectOldDrawing();
+    EXPECT_EQ(panel->profileLabel->toolTip().toStdWString(), kOldPath);
     bench->shell().redo();
     EXPECT_EQ(project().getProfileEntities(), loaded);
     EXPECT_EQ(project().getProfileFile(), path.toStdWString());
@@ -229,6 +240,19 @@ TEST_F(ProfileLoading, AMissingDrawingIsNamedAndChangesNothing)
     const QStringList messages = messagesDuring([&] { controller().loadProfileDrawing(); });
     EXPECT_EQ(messages, QStringList{QString::fromStdWString(kModelFileMissingPrefix) + path +
                                     QString::fromStdWString(kModelFileMissingSuffix)});
+    EXPECT_TRUE(panel->idle());
+    expectOldDrawing();
+}
+
+TEST_F(ProfileLoading, ADrawingWithAddOnObjectsIsRefusedBeforeAnythingIsRead)
+{
+    const QString path = writeProfileDrawing(files.filePath(QStringLiteral("Надстройка.dxf")), 2, true);
+    controller().chooseProfilePath(path.toStdWString());
+    bool read = false;
+    QObject::connect(panel->references, &QProgressBar::valueChanged, [&] { read = true; });
+    const QStringList messages = messagesDuring([&] { controller().loadProfileDrawing(); });
+    EXPECT_EQ(messages, QStringList{QString::fromStdWString(kForeignObjectsWarning)});
+    EXPECT_FALSE(read);
     EXPECT_TRUE(panel->idle());
     expectOldDrawing();
 }
