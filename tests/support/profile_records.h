@@ -16,8 +16,9 @@ namespace kv::test {
 
 /// What a record's rows hold. A set value is stored with the section id as its value id, as a pick
 /// or a typed picket leaves it; an empty optional leaves the row as a new record has it (its first
-/// value, no value id). The defaults make a complete record: picket 10+00 at x 500, elevation 100 at
-/// y 0, 10 units a metre upwards and 100 units a picket (1 a metre) to the right.
+/// value, no value id). The defaults make a complete record (a window also needs a break with its
+/// curve and boreholes): picket 10+00 at x 500, elevation 100 at y 0, 10 units a metre upwards and
+/// 100 units a picket (1 a metre) to the right.
 struct ProfileRecordValues
 {
     std::optional<std::wstring> startPicket = L"10+00.00";

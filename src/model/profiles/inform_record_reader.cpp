@@ -82,6 +82,7 @@ const std::wstring& linkFailureText(ProfileRole role)
     case ProfileRole::ReliefBlock:
         return kInvalidInformIdMessage;
     default:
+        // The curve and the boreholes of a break, and a cross profile's boreholes.
         return kFaultCurveIdError;
     }
 }
@@ -111,8 +112,7 @@ LinkedRow lookUpLink(const InformRecord& record, ProfileRole role)
     if (!row)
         return {};
     const auto* profileRow = dynamic_cast<const ProfilePropertyGridItem*>(row);
-    return profileRow ? LinkedRow{profileRow, LinkFault::Invalid}
-                      : LinkedRow{nullptr, LinkFault::NotProfileRow};
+    return profileRow ? LinkedRow{profileRow} : LinkedRow{nullptr, LinkFault::NotProfileRow};
 }
 
 [[noreturn]] void raiseLinkFault(ProfileRole role, LinkFault fault)
@@ -177,7 +177,8 @@ double verticalScaleOf(const InformRecord& record)
     return scaleOf(record, ProfileRole::VerticalScale, verticalTable(record));
 }
 
-/// A break's borehole row must name its boreholes and be bound.
+/// The borehole row of a break or a cross profile, when there is one, must name its boreholes and
+/// be bound.
 void checkBoreholesRow(const InformRecord& record)
 {
     if (!record.findLink(ProfileRole::FaultBoreholes))
