@@ -287,52 +287,63 @@ ProfileWells ProfileCalculation::calcProfileSections(const std::vector<std::wstr
     return wells;
 }
 
+/// A window or cross profile: its columns in order and the ground lines between them.
+struct ProfileCalculation::Piece
+{
+    std::wstring name;
+    bool hasEntries = false;
+    std::vector<PlacedColumn> columns;
+    ProfileReliefTable grounds;
+    float bottom = 0;
+};
+
 void ProfileCalculation::calcLongitudinalProfile(const std::vector<ProfileBoreholeEntry>& entries)
 {
     profileEntries_ = entries;
     results_.reset();
-    const int windows = records_.windowCount();
-    std::vector<std::vector<PlacedColumn>> placed(std::size_t(std::max(windows, 0)));
-    ProfileReliefTable grounds;
-    for (int window = 0; window < windows; ++window) {
-        const std::vector<SpacePoint> ground = leftToRight(records_.windowGround(window));
-        placed[std::size_t(window)] = placeWindow(entries, window, ground);
-        addGroundLines(grounds, placed[std::size_t(window)], ground);
-    }
-    project_.clearProfileReliefs();
-    project_.setProfileReliefs(grounds);
-
+    std::vector<Piece> windows;
     const float bottom = records_.windowBottom();
-    for (int window = 0; window < windows; ++window) {
-        const bool hasEntries =
+    for (int window = 0, count = records_.windowCount(); window < count; ++window) {
+        const std::vector<SpacePoint> ground = leftToRight(records_.windowGround(window));
+        Piece& piece = windows.emplace_back();
+        piece.name = windowKey(window);
+        piece.hasEntries =
             std::any_of(entries.begin(), entries.end(),
                         [window](const ProfileBoreholeEntry& e) { return e.segment == window; });
-        if (hasEntries)
-            results_.insert(windowKey(window), calculate(placed[std::size_t(window)], bottom));
+        piece.columns = placeWindow(entries, window, ground);
+        addGroundLines(piece.grounds, piece.columns, ground);
+        piece.bottom = bottom;
     }
+    calculatePieces(windows);
 }
 
 void ProfileCalculation::calcCrossProfile(const std::vector<CrossProfileBoreholeEntry>& entries)
 {
     results_.reset();
-    const std::vector<std::wstring> pickets = records_.crossProfiles();
-    std::vector<std::vector<PlacedColumn>> placed;
-    ProfileReliefTable grounds;
-    for (const std::wstring& picket : pickets) {
-        placed.push_back(placeCrossProfile(entries, picket));
-        addGroundLines(grounds, placed.back(), records_.crossGround(picket));
+    std::vector<Piece> profiles;
+    for (const std::wstring& picket : records_.crossProfiles()) {
+        Piece& piece = profiles.emplace_back();
+        piece.name = picket;
+        piece.hasEntries =
+            std::any_of(entries.begin(), entries.end(),
+                        [&picket](const CrossProfileBoreholeEntry& e) { return e.picket == picket; });
+        piece.columns = placeCrossProfile(entries, picket);
+        addGroundLines(piece.grounds, piece.columns, leftToRight(records_.crossGround(picket)));
+        piece.bottom = records_.crossBottom(picket);
     }
+    calculatePieces(profiles);
+}
+
+void ProfileCalculation::calculatePieces(const std::vector<Piece>& pieces)
+{
+    ProfileReliefTable grounds;
+    for (const Piece& piece : pieces)
+        grounds.insert(piece.grounds.begin(), piece.grounds.end());
     project_.clearProfileReliefs();
     project_.setProfileReliefs(grounds);
-
-    for (std::size_t i = 0; i < pickets.size(); ++i) {
-        const std::wstring& picket = pickets[i];
-        const bool hasEntries =
-            std::any_of(entries.begin(), entries.end(),
-                        [&](const CrossProfileBoreholeEntry& e) { return e.picket == picket; });
-        if (hasEntries)
-            results_.insert(picket, calculate(placed[i], records_.crossBottom(picket)));
-    }
+    for (const Piece& piece : pieces)
+        if (piece.hasEntries)
+            results_.insert(piece.name, calculate(piece));
 }
 
 std::vector<ProfileCalculation::PlacedColumn>
@@ -392,11 +403,11 @@ ProfileCalculation::placeAtPicket(const BoreholeRef& column) const
                         records_.verticalFactor(place->key)};
 }
 
-SectionCalcResult ProfileCalculation::calculate(const std::vector<PlacedColumn>& columns, float bottom) const
+SectionCalcResult ProfileCalculation::calculate(const Piece& piece) const
 {
-    const auto [entries, layout] = layOut(columns);
+    const auto [entries, layout] = layOut(piece.columns);
     SectionCalcResult result;
-    result.ruler.bottom = bottom;
+    result.ruler.bottom = piece.bottom;
     result.columns = buildColumnCells(entries, logs_, layout);
     result.positions = toPositions(entries);
     buildColumnItems(result, entries, source_, logs_, layout);
@@ -406,8 +417,11 @@ SectionCalcResult ProfileCalculation::calculate(const std::vector<PlacedColumn>&
     std::vector<ColumnCouple> couples;
     for (std::size_t i = 1; i < entries.size(); ++i)
         couples.push_back({entries[i - 1].column, entries[i].column});
-    const PairMap pairs = buildColumnPairs(couples, {logs_, result.columns, result.positions});
-    result.layerCases = buildCoupleCases(dispatcher_, layerCaseContext(), pairs);
+    // The bodies take the ground lines of their own piece, as stored in the project.
+    LayerCaseContext context = layerCaseContext();
+    context.relief.profile = &piece.grounds;
+    result.layerCases = buildCoupleCases(
+        dispatcher_, context, buildColumnPairs(couples, {logs_, result.columns, result.positions}));
     return result;
 }
 

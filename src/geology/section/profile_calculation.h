@@ -111,13 +111,17 @@ public:
     };
 
 private:
+    struct Piece;
+
     std::vector<PlacedColumn> placeWindow(const std::vector<ProfileBoreholeEntry>& entries, int window,
                                           const std::vector<SpacePoint>& ground) const;
     std::vector<PlacedColumn> placeCrossProfile(const std::vector<CrossProfileBoreholeEntry>& entries,
                                                 const std::wstring& picket) const;
     /// The column at its picket; none when the point is not on the mode's profiles.
     std::optional<PlacedColumn> placeAtPicket(const BoreholeRef& column) const;
-    SectionCalcResult calculate(const std::vector<PlacedColumn>& columns, float bottom) const;
+    /// Stores the ground lines of all pieces in the project, then calculates those with entries.
+    void calculatePieces(const std::vector<Piece>& pieces);
+    SectionCalcResult calculate(const Piece& piece) const;
 
     KV_Modes mode_;
     const BoreholeLogs& logs_;
