@@ -442,6 +442,18 @@ std::wstring SectionProfileCommonController::entityText(const Id& id) const
 
 GLObjectDB* SectionProfileCommonController::findModelEntity(const Id& id) const
 {
+    const GLBlockDB* block = findBlock(id);
+    if (!block)
+        return nullptr;
+    // A block found by its own id holds no entity of that id: it gives none.
+    for (const Ref<GLObjectDB>& entity : block->getEntities())
+        if (entity->getId() == id)
+            return entity.get();
+    return nullptr;
+}
+
+const GLBlockDB* SectionProfileCommonController::findBlock(const Id& id) const
+{
     if (id.isNull())
         return nullptr;
     for (const Ref<GLObjectDB>& top : modeEntities()) {
@@ -449,29 +461,18 @@ GLObjectDB* SectionProfileCommonController::findModelEntity(const Id& id) const
         if (!block)
             continue;
         const GLObjectList& entities = block->getEntities();
-        const auto inner = std::find_if(entities.begin(), entities.end(),
-                                        [&](const Ref<GLObjectDB>& entity) { return entity->getId() == id; });
-        if (inner != entities.end())
-            return inner->get();
-        if (block->getId() == id)
-            return nullptr;
+        if (block->getId() == id ||
+            std::any_of(entities.begin(), entities.end(),
+                        [&](const Ref<GLObjectDB>& entity) { return entity->getId() == id; }))
+            return block;
     }
     return nullptr;
 }
 
 Id SectionProfileCommonController::findBlockOf(const Id& id) const
 {
-    if (id.isNull())
-        return {};
-    for (const Ref<GLObjectDB>& top : modeEntities()) {
-        if (top->getId() == id)
-            return id;
-        if (const auto* block = dynamic_cast<const GLBlockDB*>(top.get()))
-            for (const Ref<GLObjectDB>& entity : block->getEntities())
-                if (entity->getId() == id)
-                    return block->getId();
-    }
-    return {};
+    const GLBlockDB* block = findBlock(id);
+    return block ? block->getId() : Id{};
 }
 
 Id SectionProfileCommonController::findItemEntityId(const InformRecord& record, ProfileRole role) const
@@ -481,17 +482,11 @@ Id SectionProfileCommonController::findItemEntityId(const InformRecord& record, 
     return found;
 }
 
-void SectionProfileCommonController::selectModelBlock(const Id& blockId, bool on)
+void SectionProfileCommonController::selectModelBlock(const Id& id, bool on)
 {
-    if (blockId.isNull())
-        return;
-    for (const Ref<GLObjectDB>& top : modeEntities())
-        if (top->getId() == blockId) {
-            if (const auto* block = dynamic_cast<const GLBlockDB*>(top.get()))
-                for (const Ref<GLObjectDB>& entity : block->getEntities())
-                    entity->setSelected(on);
-            return;
-        }
+    if (const GLBlockDB* block = findBlock(id))
+        for (const Ref<GLObjectDB>& entity : block->getEntities())
+            entity->setSelected(on);
 }
 
 void SectionProfileCommonController::clearModelSelection()
@@ -585,8 +580,7 @@ void SectionProfileCommonController::showRecordSelection(const InformRecord& rec
     for (const std::wstring& name : row->getLinkedRecords())
         if (GLWellDB* well = findWell(name))
             well->setPickedAll(!well->isAnyPicked());
-    // The curve row is bound to the polyline itself: its block is marked.
-    selectModelBlock(findBlockOf(findItemEntityId(record, ProfileRole::FaultCurve)), on);
+    selectModelBlock(findItemEntityId(record, ProfileRole::FaultCurve), on);
     wellStatesChanged();
     repaintCanvas();
 }

@@ -25,6 +25,7 @@ class QWidget;
 
 namespace kv {
 
+class GLBlockDB;
 class GLObjectDB;
 class IKelvoraController;
 class KVView;
@@ -141,7 +142,9 @@ public:
     Id findItemEntityId(const InformRecord& record, ProfileRole role) const;
     /// The top-level block that is or holds the entity `id`; the null id when none.
     Id findBlockOf(const Id& id) const;
-    void selectModelBlock(const Id& blockId, bool on);
+    /// Marks the entities of a top-level block, named by its id or by the id of an entity in it
+    /// (the rows of picked texts and curves keep the entity).
+    void selectModelBlock(const Id& id, bool on);
     void clearModelSelection();
     void selectItemWells(const ProfilePropertyGridItem& item, bool on);
     /// The pick and the selection of the wells of a break; repaints.
@@ -168,6 +171,8 @@ protected:
     GLWellDB* findWell(const std::wstring& name) const;
 
 private:
+    /// The top-level block that is or holds the entity `id`; null when none.
+    const GLBlockDB* findBlock(const Id& id) const;
     /// The views, their display lists and the hover go.
     void dropWellViews();
     /// The wells' states changed: their display lists are made again at the next paint.

@@ -35,7 +35,9 @@ ProfileModeWindow::~ProfileModeWindow()
 
 const InformRecordList& ProfileModeWindow::records() const
 {
-    return (project().*controller_->traits().records)();
+    const ProfileModeTraits& traits =
+        mode_ == KV_Modes::CrossProfile ? kCrossProfileTraits : kLongitudinalProfileTraits;
+    return (project().*traits.records)();
 }
 
 void ProfileModeWindow::open()
@@ -79,9 +81,14 @@ void ProfileModeWindow::open()
     QApplication::processEvents();
 }
 
-// The controller goes first: it deletes its display lists in the canvas's context.
+// The controller goes first: it deletes its display lists in the canvas's context. The list and
+// the grid, which ask it for their rows, let go of it before.
 void ProfileModeWindow::close()
 {
+    if (!controller_)
+        return;
+    list_->setModel(nullptr);
+    grid_->setModel(nullptr);
     controller_.reset();
     window_.reset();
 }
@@ -201,6 +208,11 @@ Ref<DBProject> profileProject(KV_Modes mode, const GLObjectList& drawing, bool w
                                         std::move(tree.links), std::wstring(), Id());
     (project.get()->*(cross ? &DBProject::addCrossProfileInform : &DBProject::addProfileInform))(record);
     return project;
+}
+
+std::string profileModeName(const testing::TestParamInfo<KV_Modes>& info)
+{
+    return info.param == KV_Modes::CrossProfile ? "Cross" : "Longitudinal";
 }
 
 Ref<GLObjectDB> textBlock(const std::vector<std::pair<std::wstring, SpacePoint>>& texts)

@@ -7,6 +7,8 @@
 #include "plugins/intervals/support/interval_shell.h"
 #include "ui/canvas/canvas_widget.h"
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <QTreeView>
 #include <QWidget>
@@ -34,6 +36,7 @@ public:
     IntervalShell& shell() { return shell_; }
     ProfileListView* list() const { return list_; }
     QTreeView* grid() const { return grid_; }
+    QWidget* window() const { return window_.get(); }
     const InformRecordList& records() const;
 
     /// The controller and its widgets go, as when the module closes; the project and the undo
@@ -84,6 +87,9 @@ private:
 /// A project holding `drawing` as the mode's loaded drawing and, unless `withRecord` is false, one
 /// new record of the mode with the mode's rows, as the user starts to bind it.
 Ref<DBProject> profileProject(KV_Modes mode, const GLObjectList& drawing, bool withRecord = true);
+/// "Longitudinal" or "Cross", the name of a case of either mode.
+std::string profileModeName(const testing::TestParamInfo<KV_Modes>& info);
+
 /// A block of the drawing holding texts, as a profile drawing's sheet holds its captions.
 Ref<GLObjectDB> textBlock(const std::vector<std::pair<std::wstring, SpacePoint>>& texts);
 /// The text `text` of the mode's drawing after `skip` others of that text; null when there is none.

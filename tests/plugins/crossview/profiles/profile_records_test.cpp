@@ -29,8 +29,9 @@ QString q(const std::wstring& text)
 void outline(const PropertyGridItemList& rows, int depth, std::vector<std::wstring>& lines)
 {
     for (const Ref<PropertyGridItem>& row : rows) {
-        lines.push_back(std::to_wstring(depth) + L"|" + row->getText().first + L"|" + row->getText().second + L"|" +
-                        std::to_wstring(int(row->getKind())) + L"|" + std::to_wstring(profileRoleOf(row.get())));
+        lines.push_back(std::to_wstring(depth) + L"|" + row->getText().first + L"|" + row->getText().second +
+                        L"|" + std::to_wstring(int(row->getKind())) + L"|" +
+                        std::to_wstring(profileRoleOf(row.get())));
         outline(row->getChildren(), depth + 1, lines);
     }
 }
@@ -155,9 +156,11 @@ TEST(ProfileItemTrees, ScaleListsByModeAndRole)
         Role role;
         Texts texts;
     } cases[] = {
-        {KV_Modes::LongitudinalProfile, Role::VerticalScale,
+        {KV_Modes::LongitudinalProfile,
+         Role::VerticalScale,
          {L"1:10", L"1:50", L"1:100", L"1:200", L"1:500", L"1:1000", L"1:2000"}},
-        {KV_Modes::LongitudinalProfile, Role::HorizontalScale,
+        {KV_Modes::LongitudinalProfile,
+         Role::HorizontalScale,
          {L"1:100", L"1:200", L"1:500", L"1:1000", L"1:2000", L"1:5000", L"1:10000", L"1:20000"}},
         {KV_Modes::LongitudinalProfile, Role::GeologyScale, {L"1:10", L"1:50", L"1:100", L"1:200", L"1:500"}},
         {KV_Modes::CrossProfile, Role::VerticalScale, {L"1:100", L"1:200"}},
@@ -170,7 +173,8 @@ TEST(ProfileItemTrees, ScaleListsByModeAndRole)
         EXPECT_EQ(profileScaleChoiceTexts(c.mode, int(c.role)), c.texts);
         for (int position = -1; position <= int(c.texts.size()); ++position)
             EXPECT_EQ(profileScaleChoiceText(c.mode, int(c.role), position),
-                      position >= 0 && position < int(c.texts.size()) ? c.texts[std::size_t(position)] : L"1:");
+                      position >= 0 && position < int(c.texts.size()) ? c.texts[std::size_t(position)]
+                                                                      : L"1:");
     }
 }
 
@@ -188,7 +192,8 @@ TEST(ProfileItemTrees, HintsByKey)
 /// The drawing's captions: "ПК10" and "ПК1" in one block, another "ПК10" in a second.
 Ref<DBProject> siteWithCaptions(KV_Modes mode)
 {
-    Ref<DBProject> site = makeSite({{L"1", ExcavationKind::Borehole, 0, 0}, {L"2", ExcavationKind::Borehole, 10, 0}});
+    Ref<DBProject> site =
+        makeSite({{L"1", ExcavationKind::Borehole, 0, 0}, {L"2", ExcavationKind::Borehole, 10, 0}});
     const GLObjectList drawing{textBlock({{L"ПК10", {10, 10, 0}}, {L"ПК1", {10, 40, 0}}}),
                                textBlock({{L"ПК10", {80, 10, 0}}})};
     if (mode == KV_Modes::CrossProfile)
@@ -210,7 +215,10 @@ protected:
     ProfileRecordsTest() : site_(siteWithCaptions(GetParam())), window_(*site_, GetParam()) {}
 
     ProfileModeController& controller() { return window_.controller(); }
-    QStringList add() { return messagesDuring([this] { window_.action(kCreateInformCaption)->trigger(); }); }
+    QStringList add()
+    {
+        return messagesDuring([this] { window_.action(kCreateInformCaption)->trigger(); });
+    }
     /// Picks the text for the window being named.
     QStringList name(const std::wstring& text, int skip = 0)
     {
@@ -239,7 +247,8 @@ TEST_P(ProfileRecordsTest, NamingRefusesOnlyAnEqualName)
     const InformRecord& first = *window_.records().front();
     EXPECT_EQ(first.getHeader().first, findText(window_.project(), GetParam(), L"ПК10")->getId());
     // The block that holds the text names the window's drawing.
-    EXPECT_EQ(first.getHeader().second, (window_.project().*controller().traits().entities)().front()->getId());
+    EXPECT_EQ(first.getHeader().second,
+              (window_.project().*controller().traits().entities)().front()->getId());
     EXPECT_EQ(first.getRows().front()->getText().second, L"ПК10");
 
     // A name that another merely starts with is a name of its own.
@@ -269,6 +278,7 @@ TEST_P(ProfileRecordsTest, ActionsFollowTheSelectedRecord)
     name(L"ПК10");
     EXPECT_TRUE(enabled(kDeleteInformCaption));
     EXPECT_TRUE(enabled(second));
+    saveScreenshot(window_.window(), longitudinal ? "profile_records_longitudinal" : "profile_records_cross");
     if (!longitudinal)
         return;
     EXPECT_FALSE(enabled(kDeleteFaultCaption));
@@ -286,7 +296,8 @@ TEST_P(ProfileRecordsTest, ActionsFollowTheSelectedRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, ProfileRecordsTest,
-                         testing::Values(KV_Modes::LongitudinalProfile, KV_Modes::CrossProfile));
+                         testing::Values(KV_Modes::LongitudinalProfile, KV_Modes::CrossProfile),
+                         profileModeName);
 
 class ProfileBreaksTest : public testing::Test
 {
@@ -361,7 +372,8 @@ TEST_F(ProfileBreaksTest, RefusalsLeaveTheRecords)
 {
     InformRecord& window = addWindow(1);
     InformRecord* fault = window.getObjects().front().get();
-    const auto press = [this](const std::wstring& caption, QMessageBox::StandardButton answer = QMessageBox::Ok) {
+    const auto press = [this](const std::wstring& caption,
+                              QMessageBox::StandardButton answer = QMessageBox::Ok) {
         return messagesDuring([&] { window_.action(caption)->trigger(); }, answer);
     };
     window_.list()->setCurrentIndex({});
