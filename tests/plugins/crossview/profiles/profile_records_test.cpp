@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTest>
 
 #include <set>
 
@@ -264,6 +265,45 @@ TEST_P(ProfileRecordsTest, NamingRefusesOnlyAnEqualName)
     // Only one window can wait for its name.
     EXPECT_EQ(add(), QStringList{q(kNewProfileExistsMessage)});
     EXPECT_EQ(window_.records().size(), 3u);
+}
+
+TEST_P(ProfileRecordsTest, ADoubleClickNamesTheWindowAgain)
+{
+    add();
+    name(L"ПК10");
+    const InformRecord* window = window_.records().front().get();
+    window_.select(window);
+    EXPECT_EQ(controller().getPickState(), 0);
+    const QModelIndex row = controller().indexOfRecord(window);
+    QTest::mouseDClick(window_.list()->viewport(), Qt::LeftButton, {},
+                       window_.list()->visualRect(row).center());
+    EXPECT_EQ(controller().getPickState(), 2);
+    // Its own name does not stand in its way.
+    EXPECT_TRUE(name(L"ПК10").isEmpty());
+    EXPECT_TRUE(name(L"ПК1").isEmpty());
+    EXPECT_EQ(window_.listRows(), std::vector<std::wstring>{L"ПК1"});
+}
+
+TEST_P(ProfileRecordsTest, AClickMarksTheBlocksOfItsRecordOnly)
+{
+    add();
+    name(L"ПК10");
+    add();
+    name(L"ПК1");
+    const GLObjectList& drawing = (window_.project().*controller().traits().entities)();
+    const auto marked = [&drawing] {
+        std::vector<bool> states;
+        for (const Ref<GLObjectDB>& block : drawing)
+            states.push_back(dynamic_cast<const GLBlockDB&>(*block).getEntities().front()->isSelected());
+        return states;
+    };
+    // Both records are named from the first block; the first has its relief in the second.
+    const InformRecord* first = window_.records().front().get();
+    findProfileRow(first->getRows(), Role::ReliefBlock)->setValueId(drawing.back()->getId());
+    window_.select(first);
+    EXPECT_EQ(marked(), (std::vector<bool>{true, true}));
+    window_.select(window_.records().back().get());
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false}));
 }
 
 TEST_P(ProfileRecordsTest, ActionsFollowTheSelectedRecord)
