@@ -567,6 +567,7 @@ void ProfileModeController::unmarkFaultWells(const InformRecord& fault)
 void ProfileModeController::showExchangedDrawing(const std::wstring& path)
 {
     profileFile_ = path;
+    showPath(profileFileLabel_, path, true);
     endPickQuietly();
     if (listView_) {
         listView_->reset();

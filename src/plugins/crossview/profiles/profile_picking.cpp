@@ -53,6 +53,18 @@ bool startsPick(int role)
                           R::FaultCurve, R::FaultBoreholes});
 }
 
+/// `rect` grown in height about its middle until its width fits the widget too: the canvas takes
+/// its scale from the height, and a profile is much wider than high.
+PlaneRect wholeInWidget(const PlaneRect& rect, const QWidget* widget)
+{
+    if (!widget || widget->width() <= 0 || widget->height() <= 0)
+        return rect;
+    const float height = rect.getWidth() * float(widget->height()) / float(widget->width());
+    if (height <= rect.getHeight())
+        return rect;
+    return {rect.getX(), rect.getY() - (height - rect.getHeight()) / 2, rect.getWidth(), height};
+}
+
 void setValue(ProfilePropertyGridItem& row, const std::wstring& value)
 {
     row.setText({row.getText().first, value});
@@ -110,8 +122,8 @@ bool ProfileModeController::checkDrawMode(DrawCheck check, const Id& itemId)
     const int role = row->getActionCode();
     switch (check) {
     case DrawCheck::Text:
-        return hasRole(role, {R::StartPicket, R::EndPicket, R::StartElevation, R::VerticalScale,
-                              R::HorizontalScale});
+        return hasRole(
+            role, {R::StartPicket, R::EndPicket, R::StartElevation, R::VerticalScale, R::HorizontalScale});
     case DrawCheck::VerticalEnds:
         return hasRole(role, {R::StartPicketX, R::EndPicketX, R::StartElevationY});
     case DrawCheck::LongPolyline:
@@ -381,7 +393,8 @@ bool ProfileModeController::setItemValue(const QModelIndex& index, const std::ws
 {
     PropertyGridController::setItemValue(index, text);
     // A picket typed by hand counts as bound, so its clear button shows.
-    if (ProfilePropertyGridItem* row = profileRowAt(index); row && row->getKind() == PropertyEditorKind::Picket)
+    if (ProfilePropertyGridItem* row = profileRowAt(index);
+        row && row->getKind() == PropertyEditorKind::Picket)
         row->setValueId(getSectionGuid());
     return true;
 }
@@ -445,7 +458,7 @@ void ProfileModeController::drawScene()
 
 void ProfileModeController::refresh(int fit)
 {
-    const PlaneRect rect = model_->calcModelExtents(fit != 0);
+    const PlaneRect rect = wholeInWidget(model_->calcModelExtents(fit != 0), getWidget());
     setViewRect(rect);
     setViewSize({rect.getWidth(), rect.getHeight()});
     const InformRecordList& records = getRecords();

@@ -8,7 +8,7 @@
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_text.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
-#include "plugins/crossview/profiles/profile_bench.h"
+#include "plugins/crossview/profiles/profile_mode_window.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +29,10 @@ namespace kv::test {
 namespace {
 
 /// `references` references of one profile block (a ground line of five points, a picket caption
-/// and a scale tick) side by side, and a loose line that is no block; written by ezdxf.
-QString writeProfileDrawing(const QString& path, int references)
+/// and a scale tick) side by side, and a loose line that is no block; written by ezdxf. With
+/// `addOn`, the model space also holds an object of a CAD add-on, which ezdxf cannot make: it is
+/// put into the written text.
+QString writeProfileDrawing(const QString& path, int references, bool addOn = false)
 {
     static const QString kScript = QStringLiteral(R"py(
 import sys, ezdxf
@@ -45,9 +47,17 @@ for i in range(count):
     msp.add_blockref("PROFILE", (i * 500, -20))
 msp.add_line((0, -100), (50, -100))
 doc.saveas(path)
+if sys.argv[3] == "1":
+    text = open(path, encoding="utf-8").read()
+    end = text.index("ENDSEC", text.index("ENTITIES"))
+    end = text.rindex("  0\n", 0, end)
+    text = text[:end] + "  0\nGCDBPROFILEVIEW\n  5\nFFF0\n  8\n0\n" + text[end:]
+    open(path, "w", encoding="utf-8").write(text)
 )py");
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), kScript, path, QString::number(references)});
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), kScript, path, QString::number(references),
+                  addOn ? QStringLiteral("1") : QStringLiteral("0")});
     EXPECT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return path;
@@ -64,7 +74,8 @@ QByteArray digestOf(const QString& path)
 GLObjectList oldDrawing()
 {
     const Id block = newId();
-    GLObjectList parts{makeRef<GLTextDB>(newId(), L"старый", SpacePoint{5, 5, 0}, 5.0f, SpacePoint{}, 0.0f, block)};
+    GLObjectList parts{
+        makeRef<GLTextDB>(newId(), L"старый", SpacePoint{5, 5, 0}, 5.0f, SpacePoint{}, 0.0f, block)};
     return {makeRef<GLBlockDB>(block, std::move(parts), Id(), L"GLBlockDB")};
 }
 
@@ -87,8 +98,8 @@ struct LoadPanel
         for (QWidget* part : std::initializer_list<QWidget*>{references, parts, stop})
             progressLayout->addWidget(part);
         progress->hide();
-        for (QWidget* part : std::initializer_list<QWidget*>{profileLabel, profileButton, geologyLabel, geologyButton,
-                                                             loadButton, progress})
+        for (QWidget* part : std::initializer_list<QWidget*>{profileLabel, profileButton, geologyLabel,
+                                                             geologyButton, loadButton, progress})
             layout->addWidget(part);
         controller.setProfileFileLabel(profileLabel);
         controller.setGeologyFileLabel(geologyLabel);
@@ -97,7 +108,8 @@ struct LoadPanel
         controller.setGeologyFileButton(geologyButton);
         controller.setProgressGroup(progress);
         controller.setProgressBars(references, parts);
-        QObject::connect(loadButton, &QPushButton::clicked, [&controller] { controller.loadProfileDrawing(); });
+        QObject::connect(loadButton, &QPushButton::clicked,
+                         [&controller] { controller.loadProfileDrawing(); });
         QObject::connect(stop, &QPushButton::clicked, [&controller] { controller.requestStop(); });
         widget.show();
     }
@@ -129,7 +141,7 @@ protected:
         Ref<DBProject> site = profileProject(KV_Modes::LongitudinalProfile, oldDrawing());
         site->setProfileFile(kOldPath);
         site->setProfileViewRect(kOldView);
-        bench = std::make_unique<ProfileBench>(*site);
+        bench = std::make_unique<ProfileModeWindow>(*site, KV_Modes::LongitudinalProfile);
         bench->shell().fixture().controller().setMode(KV_Modes::LongitudinalProfile);
         panel = std::make_unique<LoadPanel>(bench->controller());
         before = project().getProfileEntities();
@@ -149,7 +161,7 @@ protected:
     const std::wstring kOldPath = L"/profiles/old.dxf";
     const PlaneRect kOldView{1, 2, 300, 200};
     QTemporaryDir files;
-    std::unique_ptr<ProfileBench> bench;
+    std::unique_ptr<ProfileModeWindow> bench;
     std::unique_ptr<LoadPanel> panel;
     GLObjectList before;
     InformRecordList beforeRecords;
@@ -178,10 +190,11 @@ TEST_F(ProfileLoading, ALoadExchangesTheDrawingAsOneUndoableStepAndLeavesTheFile
     for (const Ref<GLObjectDB>& block : loaded) {
         const auto* read = dynamic_cast<const GLBlockDB*>(block.get());
         ASSERT_NE(read, nullptr);
-        EXPECT_TRUE(std::any_of(read->getEntities().begin(), read->getEntities().end(), [](const Ref<GLObjectDB>& e) {
-            const auto* text = dynamic_cast<const GLTextDB*>(e.get());
-            return text && text->getText() == L"ПК12";
-        }));
+        EXPECT_TRUE(
+            std::any_of(read->getEntities().begin(), read->getEntities().end(), [](const Ref<GLObjectDB>& e) {
+                const auto* text = dynamic_cast<const GLTextDB*>(e.get());
+                return text && text->getText() == L"ПК12";
+            }));
     }
     EXPECT_EQ(project().getProfileFile(), path.toStdWString());
     const PlaneRect view = project().getProfileViewRect();
@@ -191,8 +204,10 @@ TEST_F(ProfileLoading, ALoadExchangesTheDrawingAsOneUndoableStepAndLeavesTheFile
     EXPECT_TRUE(project().getProfileInforms().empty());
     EXPECT_EQ(digestOf(path), digest);
 
+    // Undo brings back the older drawing with its path, which a load would read again.
     bench->shell().undo();
     expectOldDrawing();
+    EXPECT_EQ(panel->profileLabel->toolTip().toStdWString(), kOldPath);
     bench->shell().redo();
     EXPECT_EQ(project().getProfileEntities(), loaded);
     EXPECT_EQ(project().getProfileFile(), path.toStdWString());
@@ -202,10 +217,11 @@ TEST_F(ProfileLoading, AStoppedLoadChangesNothingAndAddsNoUndoStep)
 {
     const QString path = writeProfileDrawing(files.filePath(QStringLiteral("Длинный.dxf")), 300);
     controller().chooseProfilePath(path.toStdWString());
-    QMetaObject::Connection stopping = QObject::connect(panel->references, &QProgressBar::valueChanged, [&](int value) {
-        if (value > 0)
-            QTest::mouseClick(panel->stop, Qt::LeftButton);
-    });
+    QMetaObject::Connection stopping =
+        QObject::connect(panel->references, &QProgressBar::valueChanged, [&](int value) {
+            if (value > 0)
+                QTest::mouseClick(panel->stop, Qt::LeftButton);
+        });
     controller().loadProfileDrawing();
     QObject::disconnect(stopping);
     EXPECT_TRUE(panel->idle());
@@ -224,6 +240,19 @@ TEST_F(ProfileLoading, AMissingDrawingIsNamedAndChangesNothing)
     const QStringList messages = messagesDuring([&] { controller().loadProfileDrawing(); });
     EXPECT_EQ(messages, QStringList{QString::fromStdWString(kModelFileMissingPrefix) + path +
                                     QString::fromStdWString(kModelFileMissingSuffix)});
+    EXPECT_TRUE(panel->idle());
+    expectOldDrawing();
+}
+
+TEST_F(ProfileLoading, ADrawingWithAddOnObjectsIsRefusedBeforeAnythingIsRead)
+{
+    const QString path = writeProfileDrawing(files.filePath(QStringLiteral("Надстройка.dxf")), 2, true);
+    controller().chooseProfilePath(path.toStdWString());
+    bool read = false;
+    QObject::connect(panel->references, &QProgressBar::valueChanged, [&] { read = true; });
+    const QStringList messages = messagesDuring([&] { controller().loadProfileDrawing(); });
+    EXPECT_EQ(messages, QStringList{QString::fromStdWString(kForeignObjectsWarning)});
+    EXPECT_FALSE(read);
     EXPECT_TRUE(panel->idle());
     expectOldDrawing();
 }
@@ -271,7 +300,7 @@ TEST(ProfileGeology, AWriteWithoutWhatItNeedsSaysWhatIsMissing)
         {KV_Modes::CrossProfile, kChooseProfileWindowMessage},
     };
     for (const auto& c : cases) {
-        ProfileBench bench(*profileProject(c.mode, {}, false), c.mode);
+        ProfileModeWindow bench(*profileProject(c.mode, {}, false), c.mode);
         const QStringList messages = messagesDuring([&] { bench.controller().writeGeology(); });
         EXPECT_EQ(messages, QStringList{QString::fromStdWString(c.message)});
     }

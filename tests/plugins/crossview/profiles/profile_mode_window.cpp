@@ -3,6 +3,9 @@
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_text.h"
 #include "model/project/idb_project.h"
+#include "plugins/crossview/profiles/profile_items.h"
+#include "ui/property_grid/property_grid.h"
+#include "ui/property_grid/property_grid_delegate.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +15,11 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace kv::test {
 
@@ -65,10 +70,8 @@ void ProfileModeWindow::open()
                      [profile](const QModelIndex& index) { profile->showRecordText(index); });
     QObject::connect(list_, &QTreeView::activated,
                      [profile](const QModelIndex& index) { profile->updateWindowRecordItem(index); });
-    grid_ = new QTreeView(window_.get());
-    auto* gridModel = new ProfilePropertyGridModel(profile, grid_);
-    grid_->setModel(gridModel);
-    controller_->setModel(gridModel);
+    grid_ = new PropertyGrid(profile, new ProfilePropertyGridModel(profile, window_.get()),
+                             new PropertyGridDelegate(profile, window_.get()), window_.get());
     controller_->setGridView(grid_);
     layout->addWidget(grid_);
     window_->show();
@@ -115,17 +118,67 @@ QPoint ProfileModeWindow::pixelOf(const SpacePoint& point) const
             int(std::lround(kHeight - (n.y() + 1) / 2 * kHeight))};
 }
 
-void ProfileModeWindow::clickAt(const SpacePoint& point)
+void ProfileModeWindow::clickAt(const SpacePoint& point, Qt::MouseButton button)
 {
     const QPoint at = pixelOf(point);
-    const auto send = [this, at](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, canvas_->mapToGlobal(at), button, held, Qt::NoModifier);
+    const auto send = [this, at](QEvent::Type type, Qt::MouseButton pressed, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, canvas_->mapToGlobal(at), pressed, held, Qt::NoModifier);
         QApplication::sendEvent(canvas_, &event);
     };
     send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, button, button);
+    send(QEvent::MouseButtonRelease, button, Qt::NoButton);
     QApplication::processEvents();
+}
+
+void ProfileModeWindow::moveTo(const SpacePoint& point)
+{
+    const QPoint at = pixelOf(point);
+    QMouseEvent move(QEvent::MouseMove, at, canvas_->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas_, &move);
+}
+
+QModelIndex ProfileModeWindow::gridIndex(ProfileRole role) const
+{
+    const QAbstractItemModel* model = grid_->model();
+    const std::function<QModelIndex(const QModelIndex&)> search = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (profileRoleOf(PropertyGridController::itemOf(index)) == int(role))
+                return index;
+            if (const QModelIndex found = search(index); found.isValid())
+                return found;
+        }
+        return QModelIndex();
+    };
+    return search({});
+}
+
+ProfilePropertyGridItem* ProfileModeWindow::gridRow(ProfileRole role) const
+{
+    return profileRow(PropertyGridController::itemOf(gridIndex(role)));
+}
+
+void ProfileModeWindow::clickRow(ProfileRole role)
+{
+    const QModelIndex index = gridIndex(role);
+    ASSERT_TRUE(index.isValid()) << "no row of role " << int(role);
+    grid_->scrollTo(index);
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, Qt::NoModifier, grid_->visualRect(index).center());
+}
+
+void ProfileModeWindow::pressClear(ProfileRole role)
+{
+    const QModelIndex index = gridIndex(role).siblingAtColumn(1);
+    grid_->setCurrentIndex(index);
+    grid_->edit(index);
+    QToolButton* clear = nullptr;
+    for (QToolButton* button : grid_->viewport()->findChildren<QToolButton*>())
+        if (button->isVisible() && button->toolTip() == QString::fromStdWString(profileHintText(1)))
+            clear = button;
+    ASSERT_NE(clear, nullptr) << "no clear button on the row of role " << int(role);
+    clear->click();
 }
 
 std::vector<std::wstring> ProfileModeWindow::listRows() const
@@ -139,6 +192,22 @@ std::vector<std::wstring> ProfileModeWindow::listRows() const
             rows.push_back(L"  " + model->index(child, 0, record).data().toString().toStdWString());
     }
     return rows;
+}
+
+Ref<DBProject> profileProject(KV_Modes mode, const GLObjectList& drawing, bool withRecord)
+{
+    auto project = makeRef<DBProject>();
+    project->setFileName(L"Профиль.KVR");
+    project->setFolder(L"Профиль");
+    const bool cross = mode == KV_Modes::CrossProfile;
+    (project.get()->*(cross ? &DBProject::setCrossProfileEntities : &DBProject::setProfileEntities))(drawing);
+    if (!withRecord)
+        return project;
+    ProfileItemTree tree = cross ? makeCrossItems() : makeWindowItems();
+    auto record = makeRef<InformRecord>(mode, newId(), newId(), InformLink{}, std::move(tree.rows),
+                                        std::move(tree.links), std::wstring(), Id());
+    (project.get()->*(cross ? &DBProject::addCrossProfileInform : &DBProject::addProfileInform))(record);
+    return project;
 }
 
 std::string profileModeName(const testing::TestParamInfo<KV_Modes>& info)
