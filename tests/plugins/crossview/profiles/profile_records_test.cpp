@@ -392,6 +392,27 @@ TEST_F(ProfileBreaksTest, BreaksAreListedUnderTheirWindow)
     EXPECT_EQ(controller().getRecordRow(nullptr), 0);
 }
 
+TEST_F(ProfileBreaksTest, WindowsAndBreaksComeBackFromTheProjectFile)
+{
+    InformRecord& window = addWindow(2);
+    const Ref<DBProject> saved = window_.shell().saveAndReadBack();
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(saved->getProfileInforms().size(), 1u);
+    const InformRecord& read = *saved->getProfileInforms().front();
+    EXPECT_EQ(read.getId(), window.getId());
+    EXPECT_EQ(outline(read.getRows()), outline(window.getRows()));
+    EXPECT_EQ(read.getLinks(), window.getLinks());
+    ASSERT_EQ(read.getObjects().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const InformRecord& fault = *read.getObjects()[i];
+        EXPECT_EQ(fault.getName(), window.getObjects()[i]->getName());
+        EXPECT_EQ(fault.getOwnerId(), window.getId());
+        EXPECT_EQ(fault.getHeader().type, InformRecordKind::Fault);
+        EXPECT_EQ(outline(fault.getRows()), outline(window.getObjects()[i]->getRows()));
+        EXPECT_EQ(fault.getLinks(), window.getObjects()[i]->getLinks());
+    }
+}
+
 TEST_F(ProfileBreaksTest, DeletingABreakNumbersTheOthersAgain)
 {
     InformRecord& window = addWindow(3);
