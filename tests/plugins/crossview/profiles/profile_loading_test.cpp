@@ -7,8 +7,10 @@
 #include "constants/section_texts.h"
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_text.h"
+#include "platform/drawing/ezdxf_reader.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_mode_window.h"
+#include "support/profile_records.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -24,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace kv::test {
 namespace {
@@ -287,6 +292,59 @@ TEST_F(ProfileLoading, BothDialogsOfferDrawingsAndOnlyTheGeologyDrawingIsStoredA
     EXPECT_EQ(seen, QStringList({QString::fromStdWString(kProfileGeologyFileCaption) + " | " + filter,
                                  QString::fromStdWString(kProfileFileCaption) + " | " + filter}));
     EXPECT_TRUE(filter.contains("*.dxf"));
+}
+
+TEST(ProfileWells, BoundWellsStandAtTheirPicketsStayPickedWhenPlacedAgainAndTheGeologyGoesIntoACopy)
+{
+    // A complete window: picket 10+00 at x 500, 100 units a picket; elevation 100 at y 0, 10 a metre.
+    const CurveBlock relief =
+        makeCurveBlock({{450, 0, 0}, {600, 10, 0}, {700, 5, 0}, {800, 0, 0}, {950, 5, 0}});
+    ProfileRecordValues values;
+    values.reliefBlock = relief.block->getId();
+    Ref<InformRecord> window = makeProfileWindow(values);
+    addProfileBreak(*window, relief.curve->getId(), {L"1", L"2"});
+    Ref<DBProject> site = profileProject(KV_Modes::LongitudinalProfile, {relief.block}, false);
+    site->addProfileInform(window);
+    for (const auto& [name, picket, plus] :
+         {std::tuple{L"1", L"11", L"0.00"}, std::tuple{L"2", L"12", L"50.00"}}) {
+        site->addPoint(name, PointEntry{ExcavationKind::Borehole,
+                                        {makePointRecord(L"0", L"0", L"101", BoreholeCategory::Geological,
+                                                         picket, plus, L"", L"", ProfileKind::Both)}});
+        site->addLithology({name, L"2.0"}, {L"1", L""});
+        site->addLithology({name, L"5.0"}, {L"2", L""});
+    }
+
+    // Opening the tab places the wells of the bound boreholes.
+    ProfileModeWindow tab(*site, KV_Modes::LongitudinalProfile);
+    ProfileModeController& controller = tab.controller();
+    const auto wellOf = [&](const std::wstring& name) -> GLWellDB* {
+        for (const Ref<GLWellDB>& well : controller.getWells())
+            if (well->getName() == name && !well->getRecords().empty())
+                return well.get();
+        return nullptr;
+    };
+    ASSERT_NE(wellOf(L"1"), nullptr);
+    ASSERT_NE(wellOf(L"2"), nullptr);
+    EXPECT_NEAR(wellOf(L"1")->getSquare().getX(), 600, 5);
+    EXPECT_NEAR(wellOf(L"2")->getSquare().getX(), 750, 5);
+
+    wellOf(L"2")->setPickedAll(true);
+    tab.action(kPlaceBoreholesCaption)->trigger();
+    EXPECT_FALSE(wellOf(L"1")->isAnyPicked());
+    EXPECT_TRUE(wellOf(L"2")->isAnyPicked());
+
+    // The geology of the chosen window goes into a copy of the geology drawing, which stays as it was.
+    QTemporaryDir files;
+    const QString drawing = writeProfileDrawing(files.filePath(QStringLiteral("Трасса.dxf")), 1);
+    const QByteArray digest = digestOf(drawing);
+    controller.chooseGeologyPath(drawing.toStdWString());
+    tab.select(tab.records().front().get());
+    const QStringList messages = messagesDuring([&] { tab.action(kDrawGeologyCaption)->trigger(); });
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("; ").toStdString();
+    EXPECT_EQ(digestOf(drawing), digest);
+    const QJsonObject before = readWithEzdxf(drawing);
+    const QJsonObject copy = readWithEzdxf(files.filePath(QStringLiteral("Трасса_геология.dxf")));
+    EXPECT_GT(copy["entities"].toArray().size(), before["entities"].toArray().size());
 }
 
 TEST(ProfileGeology, AWriteWithoutWhatItNeedsSaysWhatIsMissing)
