@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -175,6 +176,8 @@ private:
     const GLBlockDB* findBlock(const Id& id) const;
     /// The views, their display lists and the hover go.
     void dropWellViews();
+    /// The wells in black, or in white on a dark background, so that they show on the drawing.
+    void inkWellsFor(const SpacePoint& background);
     /// The wells' states changed: their display lists are made again at the next paint.
     void wellStatesChanged() { wellLists_.invalidate(); }
     /// The excavations of the record's row of role 18; none without one.
@@ -196,6 +199,8 @@ private:
     ChainDisplayLists wellLists_;
     std::vector<Ref<GLWellDB>> wells_;
     KVView* hoveredView_ = nullptr;
+    /// The colour the wells are drawn in; none before their first paint.
+    std::optional<SpacePoint> wellInk_;
     QPointer<QAbstractItemView> listView_;
 };
 
