@@ -251,16 +251,6 @@ TEST_F(ProfileBreakCommandsTest, UndoingABreakAdditionSelectsItsWindow)
     EXPECT_EQ(window_.listRows(), (Rows{L"ПК1", L"  Сброс: 0", L"  Сброс: 1"}));
 }
 
-/// A well of one layer cell, 4 units wide and 20 high, with its lower left corner at (x, y).
-WellSource wellAt(const std::wstring& name, float x, float y)
-{
-    WellSource source;
-    source.pointName = name;
-    source.layers[name] = {
-        WellLayerCell{L"2.00", {x, y + 20, 0}, {x + 4, y + 20, 0}, {x, y, 0}, {x + 4, y, 0}}};
-    return source;
-}
-
 TEST_F(ProfileBreakCommandsTest, ABreakMarksItsOwnWells)
 {
     // Each window's first break is "Сброс: 0"; the wells it marks are those bound to it.

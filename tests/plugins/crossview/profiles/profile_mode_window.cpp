@@ -210,6 +210,15 @@ Ref<DBProject> profileProject(KV_Modes mode, const GLObjectList& drawing, bool w
     return project;
 }
 
+WellSource wellAt(const std::wstring& name, float x, float y)
+{
+    WellSource source;
+    source.pointName = name;
+    source.layers[name] = {
+        WellLayerCell{L"2.00", {x, y + 20, 0}, {x + 4, y + 20, 0}, {x, y, 0}, {x + 4, y, 0}}};
+    return source;
+}
+
 std::string profileModeName(const testing::TestParamInfo<KV_Modes>& info)
 {
     return info.param == KV_Modes::CrossProfile ? "Cross" : "Longitudinal";

@@ -87,6 +87,8 @@ private:
 /// A project holding `drawing` as the mode's loaded drawing and, unless `withRecord` is false, one
 /// new record of the mode with the mode's rows, as the user starts to bind it.
 Ref<DBProject> profileProject(KV_Modes mode, const GLObjectList& drawing, bool withRecord = true);
+/// A well of one layer cell, 4 units wide and 20 high, with its lower left corner at (x, y).
+WellSource wellAt(const std::wstring& name, float x, float y);
 /// "Longitudinal" or "Cross", the name of a case of either mode.
 std::string profileModeName(const testing::TestParamInfo<KV_Modes>& info);
 

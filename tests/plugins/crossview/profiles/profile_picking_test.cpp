@@ -217,16 +217,6 @@ TEST_F(ProfilePicking, ACoordinateRowTakesTheEndOfATickUnderThePointer)
     EXPECT_FALSE(stateOf(bench().gridRow(ProfileRole::StartElevationY)).bound);
 }
 
-/// A well of one layer cell, 4 units wide and 20 high, with its lower left corner at (x, y).
-WellSource wellAt(const std::wstring& name, float x, float y)
-{
-    WellSource source;
-    source.pointName = name;
-    source.layers[name] = {
-        WellLayerCell{L"2.00", {x, y + 20, 0}, {x + 4, y + 20, 0}, {x, y, 0}, {x + 4, y, 0}}};
-    return source;
-}
-
 TEST_F(ProfilePicking, WellsArePickedOneByOneUntilTheClearButtonEmptiesTheRow)
 {
     open(KV_Modes::CrossProfile);

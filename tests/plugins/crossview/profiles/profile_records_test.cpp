@@ -4,6 +4,7 @@
 
 #include "constants/profile_grid.h"
 #include "constants/profile_texts.h"
+#include "constants/section_texts.h"
 #include "model/entities/gl_block.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_items.h"
@@ -12,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -392,6 +395,27 @@ TEST_F(ProfileBreaksTest, BreaksAreListedUnderTheirWindow)
     EXPECT_EQ(controller().getRecordRow(nullptr), 0);
 }
 
+TEST_F(ProfileBreaksTest, WindowsAndBreaksComeBackFromTheProjectFile)
+{
+    InformRecord& window = addWindow(2);
+    const Ref<DBProject> saved = window_.shell().saveAndReadBack();
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(saved->getProfileInforms().size(), 1u);
+    const InformRecord& read = *saved->getProfileInforms().front();
+    EXPECT_EQ(read.getId(), window.getId());
+    EXPECT_EQ(outline(read.getRows()), outline(window.getRows()));
+    EXPECT_EQ(read.getLinks(), window.getLinks());
+    ASSERT_EQ(read.getObjects().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const InformRecord& fault = *read.getObjects()[i];
+        EXPECT_EQ(fault.getName(), window.getObjects()[i]->getName());
+        EXPECT_EQ(fault.getOwnerId(), window.getId());
+        EXPECT_EQ(fault.getHeader().type, InformRecordKind::Fault);
+        EXPECT_EQ(outline(fault.getRows()), outline(window.getObjects()[i]->getRows()));
+        EXPECT_EQ(fault.getLinks(), window.getObjects()[i]->getLinks());
+    }
+}
+
 TEST_F(ProfileBreaksTest, DeletingABreakNumbersTheOthersAgain)
 {
     InformRecord& window = addWindow(3);
@@ -426,6 +450,63 @@ TEST_F(ProfileBreaksTest, RefusalsLeaveTheRecords)
     EXPECT_EQ(press(kDeleteInformCaption, QMessageBox::No), QStringList{q(kDeleteProfileWindowQuestion)});
     ASSERT_EQ(window_.records().size(), 1u);
     EXPECT_EQ(window.getObjects().size(), 1u);
+}
+
+TEST(ProfileModeStartTest, TheGridShowsTheLastRecordAndOnlyAPositiveViewIsRestored)
+{
+    const struct
+    {
+        PlaneRect stored;
+        bool restored;
+    } cases[] = {
+        {PlaneRect(5, 10, 100, 50), true},
+        {PlaneRect(-5, 10, 100, 50), false},
+        {PlaneRect(5, 0, 100, 50), false},
+    };
+    for (const auto& c : cases) {
+        Ref<DBProject> site = profileProject(KV_Modes::LongitudinalProfile, {});
+        site->setProfileViewRect(c.stored);
+        IntervalShell shell(*site);
+        const InformRecord& last = *shell.fixture().controller().getProject()->getProfileInforms().back();
+        SectionProfileController controller(&shell.fixture().controller());
+        EXPECT_EQ(*controller.getViewRect() == c.stored, c.restored);
+        EXPECT_EQ(controller.getItems(), last.getRows());
+        EXPECT_EQ(controller.getSectionGuid(), last.getSectionId());
+    }
+}
+
+/// The texts of the actions of the menu that `show` opens; the menu is closed.
+QStringList menuDuring(const std::function<void()>& show)
+{
+    QStringList texts;
+    QTimer::singleShot(50, [&texts] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            for (QAction* action : popup->actions())
+                texts << action->text();
+            popup->close();
+        }
+    });
+    show();
+    return texts;
+}
+
+TEST_P(ProfileRecordsTest, MenusListTheActionsOfTheirToolBars)
+{
+    const bool longitudinal = GetParam() == KV_Modes::LongitudinalProfile;
+    QStringList records{q(kCreateInformCaption), q(kDeleteInformCaption)};
+    QStringList canvas{q(kZoomPicketsCaption), q(kZoomWindowCaption)};
+    if (longitudinal) {
+        records << q(kCreateFaultCaption) << q(kDeleteFaultCaption);
+        canvas << q(kPickPointCaption);
+    } else {
+        records << q(kSelectAllInformsCaption);
+    }
+    canvas << q(kPlaceBoreholesCaption) << q(kDrawGeologyCaption);
+    QWidget* parent = window_.window();
+    EXPECT_EQ(menuDuring([&] { controller().showRecordMenu(parent, parent->mapToGlobal(QPoint(20, 20))); }),
+              records);
+    EXPECT_EQ(menuDuring([&] { controller().showTabMenu(parent, parent->mapToGlobal(QPoint(20, 20))); }),
+              canvas);
 }
 
 TEST(ProfileCrossRecordsTest, TickingAllMarksEveryRecord)
