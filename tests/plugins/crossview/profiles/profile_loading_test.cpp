@@ -5,9 +5,12 @@
 #include "app/shell_fixture.h"
 #include "constants/profile_texts.h"
 #include "constants/section_texts.h"
+#include "constants/settings_keys.h"
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_text.h"
+#include "model/host/isettings.h"
 #include "platform/drawing/ezdxf_reader.h"
+#include "platform/paths.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_mode_window.h"
 #include "support/profile_records.h"
@@ -391,20 +394,29 @@ TEST(ProfileWells, BoundWellsStandAtTheirPicketsStayPickedWhenPlacedAgainAndTheG
     EXPECT_TRUE(write.kept);
 }
 
-TEST(ProfileGeology, CrossProfilesAreWrittenOnceOneOfThemIsTicked)
+TEST(ProfileGeology, CrossProfilesAreWrittenOnceOneIsTickedAndTheLogOnlyWhenTheSettingAsks)
 {
     Ref<DBProject> site = boundSite(KV_Modes::CrossProfile);
     ProfileModeWindow tab(*site, KV_Modes::CrossProfile);
+    const QString log = dataHome() + QStringLiteral("/ole.log");
+    QFile::remove(log);
     GeologyWrite write = writeGeology(tab);
     EXPECT_EQ(write.messages, QStringList{QString::fromStdWString(kChooseProfileWindowMessage)});
     EXPECT_FALSE(write.copied);
+    EXPECT_FALSE(QFileInfo::exists(log)) << "no log without the setting";
 
+    // The OLE log is written only with the setting on.
+    ISettings& settings = *tab.shell().fixture().controller().getSettings();
+    settings.set(kIsLog, true);
     tab.select(tab.records().front().get());
     tab.action(kSelectAllInformsCaption)->trigger();
     write = writeGeology(tab);
     EXPECT_TRUE(write.messages.isEmpty()) << write.messages.join("; ").toStdString();
     EXPECT_TRUE(write.copied);
     EXPECT_TRUE(write.kept);
+    EXPECT_GT(QFileInfo(log).size(), 0);
+    settings.set(kIsLog, false);
+    QFile::remove(log);
 }
 
 TEST(ProfileGeology, AWriteWithoutWhatItNeedsSaysWhatIsMissing)
