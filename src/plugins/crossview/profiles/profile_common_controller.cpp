@@ -319,15 +319,6 @@ SectionProfileCommonController::collectAllBoreholeNames(const InformRecordList& 
     return names;
 }
 
-std::vector<std::pair<std::wstring, std::wstring>>
-SectionProfileCommonController::neighbourPairs(const std::vector<std::wstring>& names)
-{
-    std::vector<std::pair<std::wstring, std::wstring>> pairs;
-    for (std::size_t i = 1; i < names.size(); ++i)
-        pairs.emplace_back(names[i - 1], names[i]);
-    return pairs;
-}
-
 ExcavationKind SectionProfileCommonController::excavationKindOf(const std::wstring& point) const
 {
     return DBProjectController(project_).getExcavationKind(point);

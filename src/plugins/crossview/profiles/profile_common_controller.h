@@ -109,9 +109,6 @@ public:
     std::vector<std::wstring> collectBoreholeNames(const InformRecordList& records) const;
     /// Over every break of every record given.
     std::vector<std::wstring> collectAllBoreholeNames(const InformRecordList& records) const;
-    /// The pairs of neighbours of a list: A, B, C give (A, B), (B, C).
-    static std::vector<std::pair<std::wstring, std::wstring>>
-    neighbourPairs(const std::vector<std::wstring>& names);
     /// The excavations of the current window for the write, a break's first excavation also closing
     /// the segment before as a virtual point.
     std::vector<ProfileBoreholeEntry> collectCurrentProfile() const;
