@@ -490,8 +490,10 @@ void ProfileModeController::showRecordText(const QModelIndex& index)
 
 void ProfileModeController::updateWindowRecordItem(const QModelIndex& index)
 {
+    // Only a press on the canvas names a window. The list's own activation (a double click, the
+    // Enter key) brings no pick: the text hovered last may be long behind the pointer.
     InformRecord* record = recordOf(index);
-    if (!record || isFault(*record))
+    if (!pressActivation_ || !record || isFault(*record))
         return;
     const Id picked = model_->getPickedId();
     const std::wstring name = picked.isNull() ? std::wstring() : entityText(picked);

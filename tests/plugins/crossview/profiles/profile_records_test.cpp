@@ -272,14 +272,28 @@ TEST_P(ProfileRecordsTest, NamingRefusesOnlyAnEqualName)
 
 TEST_P(ProfileRecordsTest, ADoubleClickNamesTheWindowAgain)
 {
+    const auto doubleClick = [this](const InformRecord* record) {
+        const QModelIndex row = controller().indexOfRecord(record);
+        QTest::mouseDClick(window_.list()->viewport(), Qt::LeftButton, {},
+                           window_.list()->visualRect(row).center());
+    };
     add();
-    name(L"ПК10");
     const InformRecord* window = window_.records().front().get();
+    // A text the pointer passed over names nothing, nor does the list's own activation: only a
+    // press on the canvas does.
+    window_.moveTo(insideOf(*findText(window_.project(), GetParam(), L"ПК1")));
+    ASSERT_NE(controller().digitalModel()->getHoveredView(), nullptr);
+    int activations = 0;
+    QObject::connect(window_.list(), &QTreeView::activated, [&activations] { ++activations; });
+    window_.list()->setFocus();
+    QTest::keyClick(window_.list(), Qt::Key_Return);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(window_.listRows(), std::vector<std::wstring>{kNewRecordName});
+    EXPECT_TRUE(name(L"ПК10").isEmpty());
+
     window_.select(window);
     EXPECT_EQ(controller().getPickState(), 0);
-    const QModelIndex row = controller().indexOfRecord(window);
-    QTest::mouseDClick(window_.list()->viewport(), Qt::LeftButton, {},
-                       window_.list()->visualRect(row).center());
+    doubleClick(window);
     EXPECT_EQ(controller().getPickState(), 2);
     // Its own name does not stand in its way.
     EXPECT_TRUE(name(L"ПК10").isEmpty());
