@@ -5,6 +5,7 @@ namespace kv {
 const std::wstring kProfileLoadCaption = L"Загрузка профиля(ей)";
 const std::wstring kProfileFileCaption = L"Наименование файла профиля";
 const std::wstring kProfileGeologyFileCaption = L"Наименование файла профиля для нанесения геологии";
+const std::wstring kProfileFileFilter = L"Drawing (*.dxf)";
 const std::wstring kGeologyLayerNamesCaption = L"Наименования слоев, на которых находится геология";
 const std::wstring kLongitudinalInformsCaption = L"Информационные записи по продольным профилям";
 const std::wstring kCrossInformsCaption = L"Информационные записи по поперечным профилям";

@@ -8,6 +8,8 @@ namespace kv {
 extern const std::wstring kProfileLoadCaption;
 extern const std::wstring kProfileFileCaption;
 extern const std::wstring kProfileGeologyFileCaption;
+/// The file filter of both profile drawing dialogs.
+extern const std::wstring kProfileFileFilter;
 extern const std::wstring kGeologyLayerNamesCaption;
 extern const std::wstring kLongitudinalInformsCaption;
 extern const std::wstring kCrossInformsCaption;

@@ -40,8 +40,14 @@ enum class ProfileRole : std::int32_t {
     VerticalScale = 11,
     /// Value: the horizontal scale text.
     HorizontalScale = 12,
+    /// Value: the scale of the geology drawn (chosen from a list, not picked).
+    GeologyScale = 13,
+    /// Value: the name of a break.
+    FaultName = 14,
     /// Value id, in a break's own rows: the polyline of the break.
     FaultCurve = 15,
+    /// The row above the boreholes of a break or a cross profile.
+    BoreholeBinding = 17,
     /// Linked texts: the boreholes assigned to a break.
     FaultBoreholes = 18,
 };

@@ -2,10 +2,13 @@
 
 #include "constants/section_texts.h"
 #include "model/host/ikelvora_controller.h"
+#include "model/project/idb_project.h"
 #include "plugins/crossview/modes/section_controller.h"
 #include "plugins/crossview/pages/page_parts.h"
 #include "plugins/crossview/pages/section_pages.h"
 #include "plugins/crossview/pages/section_rolls.h"
+#include "plugins/crossview/profiles/profile_controller.h"
+#include "plugins/crossview/profiles/profile_tabs.h"
 #include "plugins/crossview/terrain/digital_model_controller.h"
 #include "plugins/crossview/terrain/section_relief_controller.h"
 
@@ -24,6 +27,9 @@ void fixWidthOfSidePanel(QWidget* panel)
     panel->setMaximumWidth(kSidePanelWidth);
 }
 
+/// Object type of a road project, which has the profile tabs.
+constexpr int kRoadObjectType = 2;
+
 } // namespace
 
 SectionWidget::SectionWidget(const KV_Modes& mode, IKelvoraController* controller, ICreateWidget* factory)
@@ -32,6 +38,10 @@ SectionWidget::SectionWidget(const KV_Modes& mode, IKelvoraController* controlle
     sectionController_ = std::make_unique<SectionController>(controller);
     terrainController_ = std::make_unique<SectionDmmController>(controller);
     reliefController_ = std::make_unique<SectionReliefController>(controller);
+    profileController_ = std::make_unique<SectionProfileController>(controller);
+    crossController_ = std::make_unique<SectionProfileCrossController>(controller);
+    const IDBProject* project = controller->getProject();
+    hasProfiles_ = project && project->getTypeObject() == kRoadObjectType;
     controller_->attach(this);
     sectionController_->setOwnerWidget(this);
     terrainController_->setOwnerWidget(this);
@@ -39,6 +49,13 @@ SectionWidget::SectionWidget(const KV_Modes& mode, IKelvoraController* controlle
     sectionController_->setStatusWidget(this);
     terrainController_->setStatusWidget(this);
     terrainController_->digitalModel()->setSectionWidget(this);
+    forEachProfile([this](ProfileModeController& profile) {
+        profile.setOwnerWidget(this);
+        // The canvas reports the cursor through this widget; the profile's own status widget is
+        // the progress panel of its side roll.
+        profile.OpenGLController::setStatusWidget(this);
+        profile.digitalModel()->setSectionWidget(this);
+    });
     buildContents(
         KV_Modes::Section,
         [&] {
@@ -58,6 +75,15 @@ SectionWidget::~SectionWidget()
     sectionController_.reset();
     terrainController_.reset();
     reliefController_.reset();
+    profileController_.reset();
+    crossController_.reset();
+}
+
+template <class Step>
+void SectionWidget::forEachProfile(const Step& step)
+{
+    step(static_cast<ProfileModeController&>(*profileController_));
+    step(static_cast<ProfileModeController&>(*crossController_));
 }
 
 void SectionWidget::destroyPages()
@@ -76,6 +102,12 @@ void SectionWidget::buildTabs(const KV_Modes& mode, ICreateWidget* factory)
     tabs_->addTab(sectionPage_, qt(kWithoutTerrainModelCaption));
     terrainPage_ = new SectionDmmControl(controller_, factory, terrainController_.get(), this);
     tabs_->addTab(terrainPage_, qt(kWithTerrainModelCaption));
+    if (hasProfiles()) {
+        tabs_->addTab(new SectionProfileControl(mode, controller_, profileController_.get(), this),
+                      qt(kLongitudinalProfileCaption));
+        tabs_->addTab(new SectionProfileControl(mode, controller_, crossController_.get(), this),
+                      qt(kCrossProfileCaption));
+    }
     (new QHBoxLayout(this))->addWidget(tabs_);
 }
 
@@ -94,11 +126,22 @@ SectionModePage* SectionWidget::pageAt(int index) const
     return tabs_ ? qobject_cast<SectionModePage*>(tabs_->widget(index)) : nullptr;
 }
 
+std::optional<KV_Modes> SectionWidget::modeAt(int index) const
+{
+    if (SectionModePage* page = pageAt(index))
+        return page->visibleMode();
+    if (auto* profile = tabs_ ? qobject_cast<SectionProfileControl*>(tabs_->widget(index)) : nullptr)
+        return profile->profileMode();
+    return std::nullopt;
+}
+
 void SectionWidget::modeChanged(int index)
 {
     sectionController_->clearPickPath();
     sectionController_->refresh(0);
     terrainController_->refresh(0);
+    if (hasProfiles())
+        forEachProfile([](ProfileModeController& profile) { profile.refresh(0); });
     sectionController_->fillBoreholeModel();
     sectionController_->fillNounModel();
     sectionController_->fillStaticPointModel();
@@ -109,8 +152,8 @@ void SectionWidget::modeChanged(int index)
     reliefController_->saveRelief();
     // The module number is that of the page shown inside the mode's tab, so that relief edits keep
     // their own undo history also after a change of the outer tab.
-    if (SectionModePage* page = pageAt(index))
-        controller_->setMode(page->visibleMode());
+    if (const std::optional<KV_Modes> shown = modeAt(index))
+        controller_->setMode(*shown);
     emit signalUpdateMenus();
 }
 
@@ -120,18 +163,23 @@ void SectionWidget::settingsChanged()
     emit sectionPage_->signalUpdateSetup();
     terrainController_->applyBackground();
     emit terrainPage_->signalUpdateSetup();
+    if (hasProfiles())
+        forEachProfile([](ProfileModeController& profile) { profile.redrawModel(); });
 }
 
 void SectionWidget::updateTabInfo()
 {
     sectionController_->updateInfo();
     terrainController_->updateInfo();
+    if (hasProfiles())
+        forEachProfile([](ProfileModeController& profile) { profile.updateInfo(); });
 }
 
 void SectionWidget::update()
 {
     sectionController_->refresh(0);
     terrainController_->refresh(0);
+    forEachProfile([](ProfileModeController& profile) { profile.refresh(0); });
 }
 
 void SectionWidget::showEditorTab()
@@ -146,7 +194,8 @@ void SectionWidget::showEditorTab()
 bool SectionWidget::storeRows()
 {
     if (sectionController_->isBuilding() || terrainController_->isBuilding() ||
-        terrainController_->digitalModel()->isLoading())
+        terrainController_->digitalModel()->isLoading() || profileController_->isLoading() ||
+        crossController_->isLoading())
         return false;
     reliefController_->saveRelief();
     return true;

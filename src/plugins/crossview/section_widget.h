@@ -5,6 +5,7 @@
 #include "ui/kv_widget.h"
 
 #include <memory>
+#include <optional>
 
 class QTabWidget;
 
@@ -15,13 +16,14 @@ class IKelvoraController;
 class SectionController;
 class SectionDmmController;
 class SectionModePage;
+class SectionProfileController;
+class SectionProfileCrossController;
 class SectionReliefController;
 
-/// The section module: one tab a mode, the section without and with the terrain model. It owns the
-/// mode controllers and the relief controller, routes the main program's notifications to them
-/// and keeps the current module number on the page the user sees.
-///
-/// The longitudinal and cross profile tabs of projects of object type 2 are not offered yet.
+/// The section module: one tab a mode, the section without and with the terrain model, and in a
+/// road project (object type 2) the longitudinal and the cross profile. It owns the mode
+/// controllers and the relief controller, routes the main program's notifications to them and
+/// keeps the current module number on the page the user sees.
 class SectionWidget : public KVWidget, public IMObserver
 {
     Q_OBJECT
@@ -44,16 +46,26 @@ private:
     /// the project is not closed under it.
     bool storeRows();
     SectionModePage* pageAt(int index) const;
+    /// The module number of the page shown at `index`.
+    std::optional<KV_Modes> modeAt(int index) const;
     /// Takes the pages down before the controllers whose widgets they hold.
     void destroyPages();
+    /// The profile tabs exist in a road project only.
+    bool hasProfiles() const { return hasProfiles_; }
+    /// Runs `step` on the longitudinal and then the cross profile controller.
+    template <class Step>
+    void forEachProfile(const Step& step);
 
     IKelvoraController* controller_;
     std::unique_ptr<SectionController> sectionController_;
     std::unique_ptr<SectionDmmController> terrainController_;
     std::unique_ptr<SectionReliefController> reliefController_;
+    std::unique_ptr<SectionProfileController> profileController_;
+    std::unique_ptr<SectionProfileCrossController> crossController_;
     QTabWidget* tabs_ = nullptr;
     SectionModePage* sectionPage_ = nullptr;
     SectionModePage* terrainPage_ = nullptr;
+    bool hasProfiles_ = false;
 };
 
 /// The side panel of the section page: the tabs "Разрез" and "Параметры разрезов".

@@ -18,9 +18,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMetaMethod>
-#include <QPointer>
-#include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -30,8 +27,6 @@ namespace kv {
 namespace {
 
 constexpr int kSidePanelWidth = 500;
-/// The folded dock keeps room for its button only.
-constexpr int kFoldedDockWidth = 45;
 
 QHBoxLayout* fillingLayout(QWidget* owner, bool margins)
 {
@@ -105,27 +100,10 @@ SectionDmmExcavationControl::SectionDmmExcavationControl(IKelvoraController* con
     auto* canvas = new SectionCanvasWidget(sectionController, this);
     sectionController->setCanvasWidget(canvas);
 
-    auto* dock = new QDockWidget(this);
-    dock->setObjectName(QStringLiteral("sectionSidePanel"));
-    dock->setAllowedAreas(Qt::RightDockWidgetArea);
-    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
-    dock->setContentsMargins(0, 0, 0, 0);
-    // The dock's width is fixed: the grid would otherwise give it only what its content asks for.
-    dock->setFixedWidth(kSidePanelWidth);
-    auto* titleBar = new QWidget(dock);
-    auto* fold = new QPushButton(titleBar);
-    fold->setFlat(true);
-    fold->setCheckable(true);
-    fold->setChecked(true);
-    fold->setMaximumSize(35, 35);
-    fold->setToolTip(qt(kShowHideCaption));
-    fold->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
-    auto* titleLayout = fillingLayout(titleBar, false);
-    titleLayout->addWidget(fold, 0, Qt::AlignLeft);
-    dock->setTitleBarWidget(titleBar);
-    auto* roll = new SectionDigitalWidgetRoll(KV_Modes::Section, controller, sectionController, dock);
+    auto* roll = new SectionDigitalWidgetRoll(KV_Modes::Section, controller, sectionController, this);
     roll->setMaximumWidth(kSidePanelWidth);
-    dock->setWidget(roll);
+    QDockWidget* dock = makeFoldingDock(this, roll, kRightDock, kShowHideCaption);
+    dock->setObjectName(QStringLiteral("sectionSidePanel"));
 
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -134,23 +112,6 @@ SectionDmmExcavationControl::SectionDmmExcavationControl(IKelvoraController* con
     layout->addWidget(dock, 0, 1, 2, 1, Qt::AlignRight);
     sectionController->connectPanels();
     sectionController->fillComplexPoints();
-
-    // Folding takes the side panel out of the dock without destroying it, so it comes back as it was.
-    connect(fold, &QPushButton::clicked, this,
-            [this, dock, fold, roll = QPointer<QWidget>(roll)](bool shown) {
-                fold->setIcon(style()->standardIcon(shown ? QStyle::SP_ArrowRight : QStyle::SP_ArrowLeft));
-                if (!roll)
-                    return;
-                if (shown) {
-                    dock->setWidget(roll);
-                    roll->show();
-                } else {
-                    roll->hide();
-                    roll->setParent(this);
-                    dock->setWidget(nullptr);
-                }
-                dock->setFixedWidth(shown ? kSidePanelWidth : kFoldedDockWidth);
-            });
 }
 
 SectionDigitalWidgetRoll::SectionDigitalWidgetRoll(const KV_Modes& mode, IKelvoraController* controller,

@@ -77,6 +77,13 @@ SectionCADLayerParam::SectionCADLayerParam(SectionCommonController* controller, 
     connect(oneLevel, &QCheckBox::clicked, this,
             [controller](bool checked) { controller->setOneLevelFlag(checked); });
     layout->addWidget(oneLevel);
+    layout->addWidget(new SectionLayerNames(controller, this));
+}
+
+SectionLayerNames::SectionLayerNames(SectionCommonController* controller, QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(qt(kSectionLayerNamesCaption), this));
     const LayerField sectionLayers[] = {
         {&SectionCommonController::getLineLayerName, &SectionCommonController::setLineLayerName},

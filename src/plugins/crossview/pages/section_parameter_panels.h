@@ -20,6 +20,16 @@ public:
     SectionCADLayerParam(SectionCommonController* controller, QWidget* parent);
 };
 
+/// The CAD layers of the section's lines, hatches and texts and of its probing graph; every edit is
+/// stored for the mode at once (the cross profile keeps no graph layer of its own).
+class SectionLayerNames : public QWidget
+{
+    Q_OBJECT
+
+public:
+    SectionLayerNames(SectionCommonController* controller, QWidget* parent);
+};
+
 /// The vertical and horizontal scale of the section; both open at 1:100 whenever the module opens.
 class SectionScale : public QWidget
 {

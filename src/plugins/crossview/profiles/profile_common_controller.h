@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ class QWidget;
 
 namespace kv {
 
+class GLBlockDB;
 class GLObjectDB;
 class IKelvoraController;
 class KVView;
@@ -100,19 +102,20 @@ public:
 
     // Excavation lists of records.
 
-    /// The excavations bound to the first break (of any window) named `name`.
-    std::vector<std::wstring> findAttachedBoreholeNames(const std::wstring& name) const;
+    /// The excavations bound to a break (its row of role 18). Every window names its breaks from
+    /// "Сброс: 0", so a break is known by itself and never by its name.
+    std::vector<std::wstring> findAttachedBoreholeNames(const InformRecord& fault) const;
+    /// The excavations of each record's row of role 18, record after record.
     std::vector<std::wstring> collectBoreholeNames(const InformRecordList& records) const;
     /// Over every break of every record given.
     std::vector<std::wstring> collectAllBoreholeNames(const InformRecordList& records) const;
-    /// The pairs of neighbours of a list: A, B, C give (A, B), (B, C).
-    static std::vector<std::pair<std::wstring, std::wstring>>
-    neighbourPairs(const std::vector<std::wstring>& names);
     /// The excavations of the current window for the write, a break's first excavation also closing
     /// the segment before as a virtual point.
     std::vector<ProfileBoreholeEntry> collectCurrentProfile() const;
-    /// The excavations of the ticked cross profiles, each once in its order.
+    /// The excavations of the ticked cross profiles, each once in its order; a cross profile of
+    /// one excavation gives none.
     std::vector<CrossProfileBoreholeEntry> collectSelectedBoreholes() const;
+    /// The kind the points table keeps for the point; a borehole when it is absent.
     ExcavationKind excavationKindOf(const std::wstring& point) const;
 
     // Texts.
@@ -132,18 +135,30 @@ public:
 
     /// An entity inside a top-level block of the drawing; null for a block itself or none.
     GLObjectDB* findModelEntity(const Id& id) const;
-    /// The entity bound to the record's row of `role`, searched four levels deep; null id when none.
+    /// The entity bound to the record's last row of `role`, searched four levels deep; null id when
+    /// none.
     Id findItemEntityId(const InformRecord& record, ProfileRole role) const;
-    void selectModelBlock(const Id& blockId, bool on);
+    /// The top-level block that is or holds the entity `id`; the null id when none.
+    Id findBlockOf(const Id& id) const;
+    /// Marks the entities of a top-level block, named by its id or by the id of an entity in it
+    /// (the rows of picked texts and curves keep the entity).
+    void selectModelBlock(const Id& id, bool on);
     void clearModelSelection();
     void selectItemWells(const ProfilePropertyGridItem& item, bool on);
-    void pickRecordWells(const std::wstring& name, bool on);
-    void unselectRecordWells(const std::wstring& name);
+    /// The pick and the selection of the wells of a break; repaints.
+    void pickRecordWells(const InformRecord& fault, bool on);
+    void unselectRecordWells(const InformRecord& fault);
+    /// Picks the wells of every break of the mode's records; repaints.
     void pickAllRecordWells();
+    /// Unselects the blocks and wells of every record of the mode; repaints.
     void clearRecordSelection();
+    /// Marks the blocks of a window or cross profile and the wells of its excavations; no repaint.
     void selectRecordEntities(const InformRecord& record, bool on);
+    /// A break clicked in the list: its window's marks, its own wells picked and its curve's block.
     void showRecordSelection(const InformRecord& record, bool on);
-    void repaintCanvas();
+    /// Repaints the canvas; the wells are drawn again from their states. The mode controller also
+    /// shows the states of the drawing's entities anew.
+    virtual void repaintCanvas();
 
 protected:
     IDBProject* profileProject() const { return project_; }
@@ -154,6 +169,21 @@ protected:
     GLWellDB* findWell(const std::wstring& name) const;
 
 private:
+    /// The top-level block that is or holds the entity `id`; null when none.
+    const GLBlockDB* findBlock(const Id& id) const;
+    /// The views, their display lists and the hover go.
+    void dropWellViews();
+    /// The wells in black, or in white on a dark background, so that they show on the drawing.
+    void inkWellsFor(const SpacePoint& background);
+    /// The wells' states changed: their display lists are made again at the next paint.
+    void wellStatesChanged() { wellLists_.invalidate(); }
+    /// The excavations of the record's row of role 18; none without one.
+    std::vector<std::wstring> boreholeNamesOf(const InformRecord& record) const;
+    /// A break's window; the break itself when the window is gone, any other record unchanged.
+    const InformRecord& windowOf(const InformRecord& record) const;
+    void appendBoreholeEntries(std::vector<ProfileBoreholeEntry>& entries, int segment,
+                               const std::vector<std::wstring>& names) const;
+
     IDBProject* project_ = nullptr;
     IKelvoraController* controller_ = nullptr;
     std::unique_ptr<InformRecordReader> reader_;
@@ -166,6 +196,8 @@ private:
     ChainDisplayLists wellLists_;
     std::vector<Ref<GLWellDB>> wells_;
     KVView* hoveredView_ = nullptr;
+    /// The colour the wells are drawn in; none before their first paint.
+    std::optional<SpacePoint> wellInk_;
     QPointer<QAbstractItemView> listView_;
 };
 

@@ -4,6 +4,7 @@
 #include "geology/section/profile_calculation.h"
 #include "plugins/crossview/modes/section_common_controller.h"
 #include "plugins/crossview/profiles/profile_common_controller.h"
+#include "plugins/crossview/profiles/profile_items.h"
 #include "plugins/crossview/terrain/digital_model_controller.h"
 #include "ui/views/check_draw_mode.h"
 
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QTreeView>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,12 +39,14 @@ struct ProfileModeTraits
 {
     KV_Modes mode;
     /// The title of its questions ("Продольный профиль"); messages are titled by the mode's code.
-    const wchar_t* questionTitle;
+    const std::wstring* questionTitle;
     /// The caption of the records' dock.
-    const wchar_t* recordsCaption;
+    const std::wstring* recordsCaption;
     /// Windows with breaks and the picket readout (the longitudinal profile), else cross profiles
     /// with their tick boxes.
     bool breaks;
+    /// The rows and links of a new record.
+    ProfileItemTree (*makeItems)();
 
     const InformRecordList& (IDBProject::*records)() const;
     void (IDBProject::*setRecords)(const InformRecordList&);
@@ -144,6 +148,23 @@ public:
     InformRecordList findChildRecords(const Id& id) const;
     /// The default window tree, shown while the project has no record.
     const PropertyGridItemList& getDefaultItems() const { return defaultItems_; }
+    /// The record of a row of the list; null for an invalid index.
+    static InformRecord* recordOf(const QModelIndex& index);
+    /// The record of the list's current row; null without one.
+    InformRecord* currentRecord() const;
+    /// The row of `record` in the list model; invalid when it is not listed.
+    QModelIndex indexOfRecord(const InformRecord* record) const;
+
+    // What the record commands show after they change the records.
+
+    /// The list shown again with `current` as its current row and its rows in the grid (none: the
+    /// last record's rows, or the default tree without records), its entities marked and the
+    /// record actions following it.
+    void showRecordChange(InformRecord* current);
+    /// The wells bound to the break itself lose their pick and selection.
+    void unmarkFaultWells(const InformRecord& fault);
+    /// After an exchange of the drawing: `path` is the chosen drawing again and the view is fitted.
+    void showExchangedDrawing(const std::wstring& path);
 
     // The canvas.
 
@@ -158,6 +179,8 @@ public:
     /// Pick state 0 and the hint hidden.
     void hideHint();
     int getPickState() const { return pickState_; }
+    /// The pick state of the picket readout; the others are 0 (none) and the roles of the rows.
+    static constexpr int kReadoutPickState = 19;
 
     // Tool bars and menus.
 
@@ -209,6 +232,49 @@ public:
     void writeGeology();
 
 private:
+    // The pick protocol and the view (profile_picking.cpp).
+
+    /// The profile row of the grid at `index`; null for any other.
+    static ProfilePropertyGridItem* profileRowAt(const QModelIndex& index);
+    ProfilePropertyGridItem* currentGridRow() const;
+    /// The hint of `state` on the hint widget; leaving the borehole pick forgets the hovered well.
+    void setPickState(int state);
+    /// The row and what was picked for it, as a confirmed pick or the clear button hands them over.
+    struct RowPick;
+    /// Binds an unbound row from the pick and unbinds a bound one. False when the pick goes on: the
+    /// row is as it was (nothing usable was picked) or waits for a second text (scales).
+    bool bindRow(const RowPick& pick);
+    bool bindCurve(const RowPick& pick);
+    bool bindPicketText(const RowPick& pick);
+    bool bindElevationText(const RowPick& pick);
+    bool bindCoordinate(const RowPick& pick);
+    bool bindScale(const RowPick& pick);
+    /// Adds the well under the pointer; the pick goes on with the next well.
+    void bindBorehole(ProfilePropertyGridItem& row);
+    void clearBoreholes(ProfilePropertyGridItem& row);
+    /// The top-level block that holds `id`, or `id` itself when it names one.
+    Id blockOf(const Id& id) const;
+    /// Ends a pick: the grid shows the row's new value, the pick state is 0 and the hint hidden.
+    void finishPick();
+    void refreshGrid();
+    void warn(const std::wstring& text) const;
+
+    // Loading and the geology (profile_loading.cpp).
+
+    /// Shows `path` in `label`, shortened in its middle, with the whole path as its tool tip.
+    static void showPath(QLabel* label, const std::wstring& path, bool withToolTip);
+    /// The steps of a load that may fail; the exchange of the drawings is the last of them.
+    void readAndExchangeDrawing();
+    void setLoadPanelBusy(bool busy);
+    /// A calculation over the project and the settings as they are now.
+    ProfileCalculation& renewCalculation();
+
+    /// True while the grid's activation comes from a press on the canvas: only then does an empty
+    /// pick count as no pick at all, so the row stays as it was.
+    bool pressActivation_ = false;
+    bool stopRequested_ = false;
+
+private:
     const ProfileModeTraits& traits_;
     std::unique_ptr<DigitalModelController> model_;
     std::unique_ptr<CADLoadModelController> modelReader_;
@@ -251,6 +317,28 @@ private:
     int pickState_ = 0;
     std::wstring profileFile_;
     bool loading_ = false;
+
+    // The records and their actions (profile_controller.cpp).
+
+    /// The record actions enabled as the selected record allows.
+    void updateRecordActions(const InformRecord* current);
+    /// What the list shows for a record: a break's name, a window's picked text or "Новая запись".
+    std::wstring recordText(const InformRecord& record) const;
+    /// Pick state 0 and the hint hidden, as the commands need it.
+    void endPickQuietly();
+    /// Every record of the list shows its breaks.
+    void expandList();
+    /// The grid shows the record's rows, or the default tree without one.
+    void showRecordRows(const InformRecord* record);
+    /// Whether another record of the list shows the text `name`.
+    bool isNameTaken(const std::wstring& name, const InformRecord* except) const;
+    bool askQuestion(const std::wstring& question) const;
+    void execute(Ref<MUndoRedoCommand> command);
+    /// Runs an action; a failure is shown with the mode's code.
+    void guarded(const std::function<void()>& action) const;
+
+    /// Where this mode's commands find this controller.
+    std::shared_ptr<ProfileModeController*> slot_;
 };
 
 /// The longitudinal profile (mode 14).

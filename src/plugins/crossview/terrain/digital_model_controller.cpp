@@ -53,9 +53,10 @@ bool hasModelView(GLObjectDB* record)
            dynamic_cast<GLSplineDB*>(record) || dynamic_cast<GLEllipseDB*>(record);
 }
 
-/// The extremes of the coordinates above 0 that records give.
+/// The extremes of the coordinates that records give: above 0 only, unless `anywhere`.
 struct Candidates
 {
+    bool anywhere = false;
     float minX = std::numeric_limits<float>::max();
     float maxX = std::numeric_limits<float>::lowest();
     float minY = std::numeric_limits<float>::max();
@@ -63,12 +64,12 @@ struct Candidates
 
     void addX(float x)
     {
-        if (x > 0)
+        if (anywhere || x > 0)
             minX = std::min(minX, x), maxX = std::max(maxX, x);
     }
     void addY(float y)
     {
-        if (y > 0)
+        if (anywhere || y > 0)
             minY = std::min(minY, y), maxY = std::max(maxY, y);
     }
     void add(const SpacePoint& p) { addX(p.x), addY(p.y); }
@@ -472,14 +473,16 @@ PlaneRect DigitalModelController::calcModelExtents(bool fitToModel)
         stored = project_->getProfileViewRect();
     else if (project_ && mode_ == KV_Modes::CrossProfile)
         stored = project_->getCrossProfileViewRect();
-    const PlaneRect result = fitToModel || stored.isEmpty() ? calcEntitiesRect(modeRecords()) : stored;
+    const PlaneRect result =
+        fitToModel || stored.isEmpty() ? calcEntitiesRect(modeRecords(), isProfileMode()) : stored;
     repaint();
     return result;
 }
 
-PlaneRect DigitalModelController::calcEntitiesRect(const GLObjectList& records)
+PlaneRect DigitalModelController::calcEntitiesRect(const GLObjectList& records, bool anywhere)
 {
     Candidates candidates;
+    candidates.anywhere = anywhere;
     for (const Ref<GLObjectDB>& record : records)
         candidates.add(*record);
     Candidates::settle(candidates.minX, candidates.maxX);

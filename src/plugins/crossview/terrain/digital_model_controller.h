@@ -135,8 +135,9 @@ public:
     /// Builds the views again and returns the rectangle to show: the records' extent enlarged by a
     /// tenth on every side when `fitToModel` or no view is stored, else the stored view.
     PlaneRect calcModelExtents(bool fitToModel);
-    /// The extent of the records' coordinates above 0, enlarged by a tenth on every side.
-    static PlaneRect calcEntitiesRect(const GLObjectList& records);
+    /// The extent of the records' coordinates, enlarged by a tenth on every side. The terrain counts
+    /// only coordinates above 0; a profile drawing may lie anywhere, so `anywhere` counts them all.
+    static PlaneRect calcEntitiesRect(const GLObjectList& records, bool anywhere = false);
     /// Draws the records' views (`drawModel`) or the faces' (`drawOverlay`) on `canvas`, from its paint.
     void drawModel(const ViewCanvasController& canvas);
     void drawOverlay(const ViewCanvasController& canvas);

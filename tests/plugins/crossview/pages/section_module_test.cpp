@@ -10,6 +10,7 @@
 #include "platform/drawing/dxf.h"
 #include "platform/drawing/ezdxf_reader.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
+#include "plugins/crossview/support/canvas_cursor.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "plugins/sheets/section/section_builder.h"
 
@@ -29,7 +30,6 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QMetaMethod>
-#include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -112,8 +112,7 @@ public:
         if (!widget_)
             return;
         modes_ = widget_->findChild<QTabWidget*>(QStringLiteral("sectionModes"));
-        QObject::connect(widget_, &KVWidget::signalShowStatusMessage, widget_,
-                         [this](const std::wstring& text) { status_ = QString::fromStdWString(text); });
+        cursor_ = std::make_unique<CanvasCursor>(widget_);
     }
 
     bool opened() const { return widget_ && modes_; }
@@ -175,33 +174,9 @@ public:
     }
 
     /// The drawing point under the plan's pixel, as the canvas reports it in the status bar.
-    QPointF drawingPointAt(const QPoint& pixel)
-    {
-        movePointer(pixel);
-        const QStringList parts = status_.split(QStringLiteral(", "));
-        EXPECT_EQ(parts.size(), 2) << status_.toStdString();
-        return parts.size() == 2 ? QPointF(parts[0].toDouble(), parts[1].toDouble()) : QPointF();
-    }
-    /// A pointer move over the plan, as the window system hands it on (the test's pointer moves
-    /// arrive only once the pointer has entered the window).
-    void movePointer(const QPoint& pixel)
-    {
-        QMouseEvent move(QEvent::MouseMove, pixel, plan()->mapToGlobal(pixel), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(plan(), &move);
-        QApplication::processEvents();
-    }
-    /// The plan's pixel of a drawing point: the canvas draws without rotation, so two points fix it.
-    QPoint pixelOf(float x, float y)
-    {
-        const QPoint a(10, 10);
-        const QPoint b(plan()->width() - 10, plan()->height() - 10);
-        const QPointF pa = drawingPointAt(a);
-        const QPointF pb = drawingPointAt(b);
-        const double sx = (b.x() - a.x()) / (pb.x() - pa.x());
-        const double sy = (b.y() - a.y()) / (pb.y() - pa.y());
-        return {int(std::lround(a.x() + (x - pa.x()) * sx)), int(std::lround(a.y() + (y - pa.y()) * sy))};
-    }
+    QPointF drawingPointAt(const QPoint& pixel) { return cursor_->drawingPointAt(plan(), pixel); }
+    void movePointer(const QPoint& pixel) { cursor_->move(plan(), pixel); }
+    QPoint pixelOf(float x, float y) { return cursor_->pixelOf(plan(), x, y); }
     /// Hovers over the borehole's symbol and clicks it, as the user picks it.
     void pickBorehole(const Borehole& borehole)
     {
@@ -223,7 +198,7 @@ private:
     IntervalShell shell_;
     KVWidget* widget_ = nullptr;
     QTabWidget* modes_ = nullptr;
-    QString status_;
+    std::unique_ptr<CanvasCursor> cursor_;
 };
 
 /// Counts the sections handed to the editor; their interfaces are only declared here.

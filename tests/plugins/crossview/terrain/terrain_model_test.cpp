@@ -513,7 +513,7 @@ TEST(ProfileDrawing, HoverHighlightsTheWholeBlockAndALeftClickPicksTheViewUnderT
     EXPECT_FALSE(apart->isHighlighted());
 }
 
-TEST(TerrainModel, TheExtentIgnoresCoordinatesOfZeroAndBelowAndGrowsByATenth)
+TEST(TerrainModel, TheTerrainsExtentLeavesOutCoordinatesOfZeroAndBelowAProfilesCountsAllAndBothGrowByATenth)
 {
     const auto line = [](SpacePoint a, SpacePoint b) -> Ref<GLObjectDB> {
         return makeRef<GLLineDB>(newId(), a, b, 1.0f, SpacePoint{}, kv::LineType::KeepsPattern, Id{});
@@ -523,6 +523,7 @@ TEST(TerrainModel, TheExtentIgnoresCoordinatesOfZeroAndBelowAndGrowsByATenth)
         const char* name;
         GLObjectList records;
         PlaneRect expected;
+        bool anywhere = false; // a profile drawing
     };
     const Case cases[] = {
         {"nothing", {}, {0, 0, 0, 0}},
@@ -531,6 +532,10 @@ TEST(TerrainModel, TheExtentIgnoresCoordinatesOfZeroAndBelowAndGrowsByATenth)
         {"negative ends left out",
          {line({-100, 200, 0}, {200, -400, 0}), line({100, 300, 0}, {100, 300, 0})},
          {90, 190, 120, 120}},
+        {"a profile's negative ends count",
+         {line({-100, 200, 0}, {200, -400, 0})},
+         {-130, -460, 360, 720},
+         true},
         {"a block's records",
          {makeRef<GLBlockDB>(newId(), GLObjectList{line({10, 10, 0}, {20, 20, 0})}, Id{}, L"B")},
          {9, 9, 12, 12}},
@@ -541,7 +546,7 @@ TEST(TerrainModel, TheExtentIgnoresCoordinatesOfZeroAndBelowAndGrowsByATenth)
          {40, 50, 120, 120}},
     };
     for (const Case& c : cases) {
-        const PlaneRect rect = DigitalModelController::calcEntitiesRect(c.records);
+        const PlaneRect rect = DigitalModelController::calcEntitiesRect(c.records, c.anywhere);
         EXPECT_NEAR(rect.getX(), c.expected.getX(), 1e-3) << c.name;
         EXPECT_NEAR(rect.getY(), c.expected.getY(), 1e-3) << c.name;
         EXPECT_NEAR(rect.getWidth(), c.expected.getWidth(), 1e-3) << c.name;

@@ -1,0 +1,210 @@
+// The two profile tabs of the section module in the real main window: which projects have them,
+// the module number they set, the folding docks, the load panel and the layer names of each mode.
+
+#include "constants/settings_keys.h"
+#include "plugins/crossview/modes/section_mode_fixture.h"
+#include "plugins/crossview/profiles/profile_module.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QOpenGLWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTest>
+
+namespace kv::test {
+namespace {
+
+Ref<DBProject> roadSite(int objectType = kRoadObjectType)
+{
+    Ref<DBProject> project = makeSite({{L"1", ExcavationKind::Borehole, 100, 200, L"120.5"},
+                                       {L"2", ExcavationKind::Borehole, 160, 200, L"119.0"}});
+    project->setTypeObject(objectType);
+    return project;
+}
+
+QStringList tabTexts(const QTabWidget* tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
+}
+
+QImage arrow(const QWidget* widget, QStyle::StandardPixmap pixmap)
+{
+    return widget->style()->standardIcon(pixmap).pixmap(16).toImage();
+}
+
+constexpr KV_Modes kProfileModes[] = {KV_Modes::LongitudinalProfile, KV_Modes::CrossProfile};
+
+TEST(ProfileTabsTest, OnlyARoadProjectHasTheProfileTabsAndEachSetsItsModuleNumber)
+{
+    const QStringList sections{"Без использования ЦММ", "С использованием ЦММ"};
+    for (const int type : {0, 1}) {
+        ProfileModule module(*roadSite(type));
+        ASSERT_TRUE(module.opened());
+        EXPECT_EQ(tabTexts(module.modes()), sections) << "object type " << type;
+    }
+
+    ProfileModule module(*roadSite());
+    ASSERT_TRUE(module.opened());
+    EXPECT_EQ(tabTexts(module.modes()), (sections + QStringList{"Продольный профиль", "Поперечный профиль"}));
+    for (const KV_Modes mode : {KV_Modes::LongitudinalProfile, KV_Modes::CrossProfile, KV_Modes::Section}) {
+        if (mode == KV_Modes::Section) {
+            module.modes()->tabBar()->setCurrentIndex(0);
+        } else {
+            ASSERT_TRUE(module.show(mode));
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(module.mode(), mode);
+    }
+}
+
+TEST(ProfileTabsTest, EachDockFoldsAwayAndComesBackAsItWas)
+{
+    ProfileModule module(*roadSite());
+    ASSERT_TRUE(module.opened());
+    struct Fold
+    {
+        const char* dock;
+        QStyle::StandardPixmap shown;
+        QStyle::StandardPixmap folded;
+    };
+    const Fold folds[] = {{"profileRecordPanel", QStyle::SP_ArrowDown, QStyle::SP_ArrowUp},
+                          {"profileSidePanel", QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft}};
+    for (const KV_Modes mode : kProfileModes) {
+        QWidget* tab = module.show(mode);
+        ASSERT_TRUE(tab);
+        for (const Fold& fold : folds) {
+            SCOPED_TRACE(fold.dock);
+            auto* dock = tab->findChild<QDockWidget*>(QString::fromLatin1(fold.dock));
+            ASSERT_TRUE(dock);
+            QWidget* panel = dock->widget();
+            auto* button = dock->titleBarWidget()->findChild<QPushButton*>();
+            ASSERT_TRUE(panel && button);
+            const bool bottom = dock->allowedAreas() == Qt::BottomDockWidgetArea;
+
+            QTest::mouseClick(button, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_FALSE(panel->isVisible());
+            EXPECT_EQ(button->icon().pixmap(16).toImage(), arrow(button, fold.folded));
+            if (bottom) {
+                EXPECT_GE(dock->height(), 20);
+            } else {
+                EXPECT_LE(dock->width(), 45);
+            }
+
+            QTest::mouseClick(button, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(dock->widget(), panel);
+            EXPECT_TRUE(panel->isVisible());
+            EXPECT_EQ(button->icon().pixmap(16).toImage(), arrow(button, fold.shown));
+            if (bottom) {
+                EXPECT_LE(dock->height(), 250);
+            } else {
+                EXPECT_EQ(dock->width(), 500);
+            }
+        }
+    }
+}
+
+TEST(ProfileTabsTest, LoadingIsOfferedOnlyOnceADrawingIsChosen)
+{
+    Ref<DBProject> project = roadSite();
+    project->setCrossProfileFile(L"/чертежи/Поперечники.dxf");
+    ProfileModule module(*project);
+    ASSERT_TRUE(module.opened());
+    for (const auto& [mode, offered] :
+         {std::pair{KV_Modes::LongitudinalProfile, false}, {KV_Modes::CrossProfile, true}}) {
+        module.show(mode);
+        QPushButton* load = module.button(mode, QStringLiteral("Загрузить"));
+        ASSERT_TRUE(load);
+        EXPECT_EQ(load->isEnabled(), offered) << int(mode);
+        // The progress of a load stays hidden until a load shows it.
+        for (QGroupBox* group : module.tab(mode)->findChildren<QGroupBox*>())
+            if (group->title().isEmpty()) {
+                EXPECT_FALSE(group->isVisible());
+            }
+    }
+}
+
+TEST(ProfileTabsTest, ALayerNameTypedIsStoredAtOnceForItsModeAndTheCrossProfileKeepsNoGraphLayer)
+{
+    ProfileModule module(*roadSite());
+    ASSERT_TRUE(module.opened());
+    IDBProject& project = module.project();
+    const std::wstring crossLines = project.getCrossProfileLinesLayer();
+    const std::wstring graph = project.getProfileGraphLayer();
+
+    /// The layer edits of the tab, top to bottom: lines, hatches, texts, graph.
+    const auto layerEdits = [&module](KV_Modes mode) {
+        QList<QLineEdit*> edits;
+        for (QLineEdit* edit : module.tab(mode)->findChildren<QLineEdit*>())
+            if (edit->parentWidget()->inherits("kv::SectionLayerNames"))
+                edits << edit;
+        return edits;
+    };
+    const auto type = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, text);
+    };
+
+    module.show(KV_Modes::LongitudinalProfile);
+    QList<QLineEdit*> edits = layerEdits(KV_Modes::LongitudinalProfile);
+    ASSERT_EQ(edits.size(), 4);
+    type(edits[0], QStringLiteral("_1"));
+    EXPECT_EQ(QString::fromStdWString(project.getProfileLinesLayer()), edits[0]->text());
+    EXPECT_EQ(project.getCrossProfileLinesLayer(), crossLines);
+
+    module.show(KV_Modes::CrossProfile);
+    edits = layerEdits(KV_Modes::CrossProfile);
+    ASSERT_EQ(edits.size(), 4);
+    EXPECT_EQ(edits[3]->text(), QStringLiteral("Продольный_геология_график"));
+    type(edits[3], QStringLiteral("_2"));
+    EXPECT_EQ(project.getProfileGraphLayer(), graph);
+    type(edits[2], QStringLiteral("_3"));
+    EXPECT_EQ(QString::fromStdWString(project.getCrossProfileTextLayer()), edits[2]->text());
+}
+
+TEST(ProfileTabsTest, AChangedBackgroundReachesTheCanvasOfBothProfiles)
+{
+    ProfileModule module(*roadSite());
+    ASSERT_TRUE(module.opened());
+    testSettings().set(kBackgroundSection, 1);
+    testSettings().set(kChooseBackgroundSectionColor, 0, 128, 255);
+    emit module.widget()->signalUpdateSetup();
+    for (const KV_Modes mode : kProfileModes) {
+        module.show(mode);
+        QOpenGLWidget* canvas = module.canvas(mode);
+        ASSERT_TRUE(canvas);
+        const QImage frame = canvas->grabFramebuffer();
+        EXPECT_EQ(frame.pixelColor(frame.width() / 2, frame.height() / 2), QColor(0, 128, 255)) << int(mode);
+    }
+}
+
+TEST(ProfileTabsTest, TabsAndTheirSideRollsAsTheUserSeesThem)
+{
+    ProfileModule module(*roadSite());
+    ASSERT_TRUE(module.opened());
+    for (const auto& [mode, name] : {std::pair{KV_Modes::LongitudinalProfile, "profile_tab"},
+                                     {KV_Modes::CrossProfile, "cross_profile_tab"}}) {
+        QWidget* tab = module.show(mode);
+        ASSERT_TRUE(tab);
+        saveScreenshot(module.widget(), QString::fromLatin1(name));
+        for (QScrollArea* area : tab->findChildren<QScrollArea*>())
+            if (area->inherits("kv::SectionProfileRoll"))
+                saveScreenshot(area->widget(), QString::fromLatin1(name) + QStringLiteral("_roll"));
+    }
+}
+
+} // namespace
+} // namespace kv::test
