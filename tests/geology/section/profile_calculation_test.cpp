@@ -199,19 +199,31 @@ TEST_F(TwoWindows, BoreholesOffTheProfileGetNoColumnAndTheirNeighboursJoinEachOt
     {
         const char* what;
         Borehole borehole;
+        bool picketNumber = true;
     } cases[] = {
         {"a cross profile's borehole", {L"2", 1.6, 101.5, kThreeLayers, ProfileKind::Cross}},
         {"a borehole on no profile", {L"2", 1.6, 101.5, kThreeLayers, ProfileKind::None}},
         {"a picket outside the windows", {L"2", 9, 101.5, kThreeLayers}},
+        // "+" alone would read as 0+00, which the first window holds.
+        {"a borehole without a picket number", {L"2", 0, 101.5, kThreeLayers}, false},
     };
+    water[{L"1", L"1.5"}] = {19, 5, 3, WaterLevelKind::Appeared, 0};
+    water[{L"2", L"1.5"}] = {19, 5, 3, WaterLevelKind::Appeared, 0};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         addBorehole(c.borehole);
+        if (!c.picketNumber) {
+            PointTable points = project.getPoints();
+            points[L"2"].records.front().picketNumber.clear();
+            project.setPoints(points);
+        }
         ProfileCalculation calc = calculation();
         calc.calcLongitudinalProfile(entries());
         const SectionCalcResult& first = calc.results().all().at(L"Сброс: 0");
         EXPECT_FALSE(first.columns.contains({L"2", 1}));
         EXPECT_FALSE(first.positions.contains({L"2", 1}));
+        EXPECT_FALSE(first.waterMarks.contains({L"2", 1}));
+        EXPECT_TRUE(first.waterMarks.contains({L"1", 1}));
         const ColumnCouple joined{{L"1", 1}, {L"3", 1}};
         ASSERT_TRUE(first.layerCases.contains(joined));
         EXPECT_EQ(first.layerCases.size(), 2u);

@@ -21,6 +21,8 @@ inline constexpr float kBaseElevation = 100;
 inline double picketOf(const std::wstring& key)
 {
     const std::size_t plus = key.find(L'+');
+    if (plus == std::wstring::npos)
+        return readFloatOr(key, 0);
     return readFloatOr(key.substr(0, plus), 0) + readFloatOr(key.substr(plus + 1), 0) / 100.0;
 }
 

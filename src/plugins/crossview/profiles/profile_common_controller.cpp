@@ -114,8 +114,9 @@ void SectionProfileCommonController::repaintCanvas()
 
 void SectionProfileCommonController::dropWellViews()
 {
-    // The hovered view is one of the views that go.
+    // The hovered view is one of the views that go; new wells are inked at their first paint.
     hoveredView_ = nullptr;
+    wellInk_.reset();
     releaseWellLists();
     wellViews_ = nullptr;
 }
@@ -141,8 +142,25 @@ void SectionProfileCommonController::rebuildWellViews()
 
 void SectionProfileCommonController::drawWellViews(const ViewCanvasController& canvas)
 {
-    if (wellViews_)
-        wellLists_.draw(*wellViews_, canvas.visibleArea(), canvas.pixelsPerUnit());
+    if (!wellViews_)
+        return;
+    inkWellsFor(canvas.getBackgroundColor());
+    wellLists_.draw(*wellViews_, canvas.visibleArea(), canvas.pixelsPerUnit());
+}
+
+void SectionProfileCommonController::inkWellsFor(const SpacePoint& background)
+{
+    const float lightness = 0.299f * background.x + 0.587f * background.y + 0.114f * background.z;
+    const SpacePoint ink = lightness < 0.5f ? SpacePoint{1, 1, 1} : SpacePoint{0, 0, 0};
+    if (wellInk_ == ink)
+        return;
+    wellInk_ = ink;
+    for (const Ref<GLWellDB>& well : wells_) {
+        well->setColor(ink);
+        for (const Ref<GLObjectDB>& part : well->getRecords())
+            part->setColor(ink);
+    }
+    wellStatesChanged();
 }
 
 void SectionProfileCommonController::releaseWellLists()
@@ -299,15 +317,6 @@ SectionProfileCommonController::collectAllBoreholeNames(const InformRecordList& 
         names.insert(names.end(), faults.begin(), faults.end());
     }
     return names;
-}
-
-std::vector<std::pair<std::wstring, std::wstring>>
-SectionProfileCommonController::neighbourPairs(const std::vector<std::wstring>& names)
-{
-    std::vector<std::pair<std::wstring, std::wstring>> pairs;
-    for (std::size_t i = 1; i < names.size(); ++i)
-        pairs.emplace_back(names[i - 1], names[i]);
-    return pairs;
 }
 
 ExcavationKind SectionProfileCommonController::excavationKindOf(const std::wstring& point) const

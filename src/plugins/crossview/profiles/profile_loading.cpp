@@ -8,8 +8,6 @@
 #include "constants/profile_texts.h"
 #include "constants/section_texts.h"
 #include "constants/settings_keys.h"
-#include "model/host/ikelvora_controller.h"
-#include "model/host/ikv_undo_redo.h"
 #include "model/host/isettings.h"
 #include "model/project/idb_project.h"
 #include "platform/automation/ole_log.h"
@@ -175,15 +173,11 @@ void ProfileModeController::readAndExchangeDrawing()
                 entity->setSelected(false);
 
     IDBProject* project = profileProject();
-    IKelvoraController* central = getController();
     SwapProfileModelCommand::Drawing before{(project->*traits_.entities)(), (project->*traits_.file)(),
                                             (project->*traits_.viewRect)()};
-    central->getUndoRedo()->execute(
-        central->getViewState(),
+    execute(
         makeRef<SwapProfileModelCommand>(traits_, project, std::move(before),
                                          SwapProfileModelCommand::Drawing{std::move(read), path, extents}));
-    if (KVWidget* widget = getOwnerWidget())
-        emit widget->signalUpdateMenus();
 }
 
 void ProfileModeController::setLoadPanelBusy(bool busy)

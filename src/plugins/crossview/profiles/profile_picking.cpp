@@ -31,7 +31,6 @@ namespace {
 constexpr int kIdle = 0;
 constexpr int kNaming = int(ProfileRole::WindowName);
 constexpr int kBoreholePick = int(ProfileRole::FaultBoreholes);
-constexpr int kReadout = 19;
 /// Where the hint stands from the pointer, in widget pixels.
 const QPoint kHintOffset{20, 20};
 /// The value of a cleared mark row.
@@ -151,7 +150,7 @@ void ProfileModeController::mouseMoveEvent(QMouseEvent* event)
     if (pickState_ == kIdle)
         return;
     std::wstring failure;
-    if (pickState_ == kReadout && hintWidget_) {
+    if (pickState_ == kReadoutPickState && hintWidget_) {
         try {
             hintWidget_->setText(getInformReader()->getPicketText(SpacePoint{point.x, point.y, 0}));
         } catch (const MException& e) {
@@ -203,10 +202,13 @@ void ProfileModeController::itemActivated(const QModelIndex& index)
         return;
     const int role = row->getActionCode();
     if (role == kBoreholePick) {
-        if (pressActivation_)
-            return bindBorehole(*row);
-        clearBoreholes(*row);
-        return finishPick();
+        if (pressActivation_) {
+            bindBorehole(*row);
+        } else {
+            clearBoreholes(*row);
+            finishPick();
+        }
+        return;
     }
     // Only a press on the canvas picks; the clear button and the keyboard hand over no entity.
     const RowPick pick{*row, pressActivation_ ? model_->getPickedId() : Id(), row->getValueId().isNull()};

@@ -384,6 +384,17 @@ TEST_F(WellsTest, EveryPointGetsAWellAndPlacingAgainKeepsThePicks)
     EXPECT_FALSE(well(L"C").isAnyPicked());
 }
 
+TEST_F(WellsTest, WellsShowOnADarkAndOnALightDrawing)
+{
+    const QColor white(255, 255, 255);
+    canvas_.setBackgroundColor({0, 0, 0.2f});
+    place();
+    EXPECT_GT(pixelsOf(kColumnA, white), 20);
+    canvas_.setBackgroundColor({1, 1, 1});
+    EXPECT_GT(pixelsOf(kColumnA, kInk), 20);
+    EXPECT_GT(pixelsOf(kColumnB, kInk), 20);
+}
+
 TEST_F(WellsTest, TheBoreholeToolHoversTheWellUnderThePointer)
 {
     place();

@@ -5,10 +5,15 @@
 #include "app/shell_fixture.h"
 #include "constants/profile_texts.h"
 #include "constants/section_texts.h"
+#include "constants/settings_keys.h"
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_text.h"
+#include "model/host/isettings.h"
+#include "platform/drawing/ezdxf_reader.h"
+#include "platform/paths.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_mode_window.h"
+#include "support/profile_records.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +21,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -24,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace kv::test {
 namespace {
@@ -287,6 +295,128 @@ TEST_F(ProfileLoading, BothDialogsOfferDrawingsAndOnlyTheGeologyDrawingIsStoredA
     EXPECT_EQ(seen, QStringList({QString::fromStdWString(kProfileGeologyFileCaption) + " | " + filter,
                                  QString::fromStdWString(kProfileFileCaption) + " | " + filter}));
     EXPECT_TRUE(filter.contains("*.dxf"));
+}
+
+/// A site of two logged boreholes, "1" and "2", bound to one complete record of the mode on a
+/// drawing of its relief: picket 10+00 at x 500, 100 units a picket (cross: 10 a metre); elevation 100
+/// at y 0, 10 units a metre. Longitudinal: the boreholes stand at 11+00 and 12+50 in the window's
+/// break; cross: 5 m left and right of the axis of the profile at 10+00.
+Ref<DBProject> boundSite(KV_Modes mode)
+{
+    const bool cross = mode == KV_Modes::CrossProfile;
+    const CurveBlock relief =
+        makeCurveBlock({{450, 0, 0}, {600, 10, 0}, {700, 5, 0}, {800, 0, 0}, {950, 5, 0}});
+    ProfileRecordValues values = cross ? crossProfileValues() : ProfileRecordValues{};
+    values.reliefBlock = relief.block->getId();
+    Ref<DBProject> site = profileProject(mode, {relief.block}, false);
+    if (cross) {
+        values.boreholes = {L"1", L"2"};
+        site->addCrossProfileInform(makeCrossProfileRecord(values));
+    } else {
+        Ref<InformRecord> window = makeProfileWindow(values);
+        addProfileBreak(*window, relief.curve->getId(), {L"1", L"2"});
+        site->addProfileInform(window);
+    }
+    const struct
+    {
+        const wchar_t* name;
+        const wchar_t* picket;
+        const wchar_t* plus;
+        const wchar_t* right;
+        const wchar_t* left;
+    } points[] = {{L"1", cross ? L"10" : L"11", L"0.00", L"", L"5"},
+                  {L"2", cross ? L"10" : L"12", cross ? L"0.00" : L"50.00", L"5", L""}};
+    for (const auto& point : points) {
+        site->addPoint(
+            point.name,
+            PointEntry{ExcavationKind::Borehole,
+                       {makePointRecord(L"0", L"0", L"101", BoreholeCategory::Geological, point.picket,
+                                        point.plus, point.right, point.left, ProfileKind::Both)}});
+        site->addLithology({point.name, L"2.0"}, {L"1", L""});
+        site->addLithology({point.name, L"5.0"}, {L"2", L""});
+    }
+    return site;
+}
+
+/// Writes the geology into a copy of an independent drawing: the messages shown, and whether the
+/// copy was made and the drawing stayed as it was.
+struct GeologyWrite
+{
+    QStringList messages;
+    bool copied = false;
+    bool kept = false;
+};
+
+GeologyWrite writeGeology(ProfileModeWindow& tab)
+{
+    QTemporaryDir files;
+    const QString drawing = writeProfileDrawing(files.filePath(QStringLiteral("Трасса.dxf")), 1);
+    const QByteArray digest = digestOf(drawing);
+    tab.controller().chooseGeologyPath(drawing.toStdWString());
+    GeologyWrite write;
+    write.messages = messagesDuring([&] { tab.action(kDrawGeologyCaption)->trigger(); });
+    write.kept = digestOf(drawing) == digest;
+    const QString copy = files.filePath(QStringLiteral("Трасса_геология.dxf"));
+    if (QFileInfo::exists(copy))
+        write.copied = readWithEzdxf(copy)["entities"].toArray().size() >
+                       readWithEzdxf(drawing)["entities"].toArray().size();
+    return write;
+}
+
+TEST(ProfileWells, BoundWellsStandAtTheirPicketsStayPickedWhenPlacedAgainAndTheGeologyGoesIntoACopy)
+{
+    Ref<DBProject> site = boundSite(KV_Modes::LongitudinalProfile);
+
+    // Opening the tab places the wells of the bound boreholes.
+    ProfileModeWindow tab(*site, KV_Modes::LongitudinalProfile);
+    ProfileModeController& controller = tab.controller();
+    const auto wellOf = [&](const std::wstring& name) -> GLWellDB* {
+        for (const Ref<GLWellDB>& well : controller.getWells())
+            if (well->getName() == name && !well->getRecords().empty())
+                return well.get();
+        return nullptr;
+    };
+    ASSERT_NE(wellOf(L"1"), nullptr);
+    ASSERT_NE(wellOf(L"2"), nullptr);
+    EXPECT_NEAR(wellOf(L"1")->getSquare().getX(), 600, 5);
+    EXPECT_NEAR(wellOf(L"2")->getSquare().getX(), 750, 5);
+
+    wellOf(L"2")->setPickedAll(true);
+    tab.action(kPlaceBoreholesCaption)->trigger();
+    EXPECT_FALSE(wellOf(L"1")->isAnyPicked());
+    EXPECT_TRUE(wellOf(L"2")->isAnyPicked());
+
+    // The geology of the chosen window goes into a copy of the geology drawing, which stays as it was.
+    tab.select(tab.records().front().get());
+    const GeologyWrite write = writeGeology(tab);
+    EXPECT_TRUE(write.messages.isEmpty()) << write.messages.join("; ").toStdString();
+    EXPECT_TRUE(write.copied);
+    EXPECT_TRUE(write.kept);
+}
+
+TEST(ProfileGeology, CrossProfilesAreWrittenOnceOneIsTickedAndTheLogOnlyWhenTheSettingAsks)
+{
+    Ref<DBProject> site = boundSite(KV_Modes::CrossProfile);
+    ProfileModeWindow tab(*site, KV_Modes::CrossProfile);
+    const QString log = dataHome() + QStringLiteral("/ole.log");
+    QFile::remove(log);
+    GeologyWrite write = writeGeology(tab);
+    EXPECT_EQ(write.messages, QStringList{QString::fromStdWString(kChooseProfileWindowMessage)});
+    EXPECT_FALSE(write.copied);
+    EXPECT_FALSE(QFileInfo::exists(log)) << "no log without the setting";
+
+    // The OLE log is written only with the setting on.
+    ISettings& settings = *tab.shell().fixture().controller().getSettings();
+    settings.set(kIsLog, true);
+    tab.select(tab.records().front().get());
+    tab.action(kSelectAllInformsCaption)->trigger();
+    write = writeGeology(tab);
+    EXPECT_TRUE(write.messages.isEmpty()) << write.messages.join("; ").toStdString();
+    EXPECT_TRUE(write.copied);
+    EXPECT_TRUE(write.kept);
+    EXPECT_GT(QFileInfo(log).size(), 0);
+    settings.set(kIsLog, false);
+    QFile::remove(log);
 }
 
 TEST(ProfileGeology, AWriteWithoutWhatItNeedsSaysWhatIsMissing)

@@ -335,7 +335,7 @@ TEST_F(ProfilePicking, TheReadoutShowsThePicketUnderThePointerOrWhyItCannot)
     QAction* readout = bench().action(kPickPointCaption);
     ASSERT_NE(readout, nullptr);
     readout->trigger();
-    EXPECT_EQ(controller().getPickState(), 19);
+    EXPECT_EQ(controller().getPickState(), ProfileModeController::kReadoutPickState);
     // The record is not filled in: the reader says what it lacks and the readout ends.
     const QStringList messages = messagesDuring([&] { bench().moveTo(kEmptySpot); });
     ASSERT_EQ(messages.size(), 1);

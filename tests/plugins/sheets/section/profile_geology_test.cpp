@@ -21,18 +21,20 @@ namespace {
 
 using sheettest::entitiesOfType;
 
-/// The ground line as drawn, x ascending: linear between its vertices.
+/// The drawing's ground line at x, linear between its vertices, whichever way it was drawn.
 double groundAt(const QJsonArray& ground, double x)
 {
-    for (int i = 1; i < ground.size(); ++i) {
-        const QJsonArray a = ground.at(i - 1).toArray();
-        const QJsonArray b = ground.at(i).toArray();
-        if (x <= b.at(0).toDouble() + 1e-6) {
-            const double t = (x - a.at(0).toDouble()) / (b.at(0).toDouble() - a.at(0).toDouble());
-            return a.at(1).toDouble() + t * (b.at(1).toDouble() - a.at(1).toDouble());
-        }
+    std::vector<std::pair<double, double>> points;
+    for (const QJsonValue& vertex : ground)
+        points.emplace_back(vertex.toArray().at(0).toDouble(), vertex.toArray().at(1).toDouble());
+    std::sort(points.begin(), points.end());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const auto [x0, y0] = points[i - 1];
+        const auto [x1, y1] = points[i];
+        if (x <= x1 + 1e-6)
+            return y0 + (x - x0) / (x1 - x0) * (y1 - y0);
     }
-    return ground.last().toArray().at(1).toDouble();
+    return points.back().second;
 }
 
 /// The section settings with the bodies hatched.
@@ -162,8 +164,8 @@ struct ProfileGeology : sheettest::HostTest
     }
 
     /// Each borehole's column line (0.5 wide) starts at its mouth on the drawing's ground and runs
-    /// down its 7 m log; the contact lines between the boreholes stay under the ground, the top one
-    /// on it, and the bodies are hatched.
+    /// down its 7 m log; the contact lines between the columns' strips stay under the ground, the
+    /// top one on it, and the bodies are hatched.
     static void expectOnTheGround(const QJsonObject& copy, const std::vector<Borehole>& boreholes,
                                   const QJsonArray& ground, float unitsAMetre)
     {
@@ -194,8 +196,13 @@ struct ProfileGeology : sheettest::HostTest
             for (const char* end : {"start", "end"}) {
                 const double x = sheettest::coordinate(line, end, 0);
                 const double y = sheettest::coordinate(line, end, 1);
-                if (line["layer"] != QStringLiteral("Геология_линии") || x < mouths.front().first + 3 ||
-                    x > mouths.back().first)
+                // A body meets a column's 3 units wide strip at the mouth's height, whatever the
+                // ground does across the strip.
+                const bool onAStrip = std::any_of(mouths.begin(), mouths.end(), [x](const auto& mouth) {
+                    return x >= mouth.first - 1e-3 && x <= mouth.first + 3 + 1e-3;
+                });
+                if (line["layer"] != QStringLiteral("Геология_линии") || onAStrip ||
+                    x < mouths.front().first || x > mouths.back().first)
                     continue;
                 EXPECT_LE(y, groundAt(ground, x) + 1e-3) << x;
                 highest = std::max(highest, y - groundAt(ground, x));
@@ -208,48 +215,81 @@ struct ProfileGeology : sheettest::HostTest
     std::vector<CrossProfileBoreholeEntry> crossEntries;
 };
 
-// Window 1 lies wholly at negative coordinates: picket P and elevation Z at (-480 + 50 P,
-// -160 + 5 (Z - 140)). The boreholes stand on the ground at ПК2+00, ПК3+50 and ПК5+00.
+/// The place of picket P and elevation Z on window `index` of the longitudinal drawing: 50 units a
+/// picket from its first, 5 units a metre above its datum.
+SpacePoint windowPoint(const QJsonObject& window, double picket, double z)
+{
+    const QJsonArray insert = window["insert"].toArray();
+    return {float(insert.at(0).toDouble() + 50 * (picket - window["first_picket"].toDouble())),
+            float(insert.at(1).toDouble() + 5 * (z - window["datum"].toDouble())), 0};
+}
+
+struct WindowCase
+{
+    int window;
+    std::vector<std::tuple<const wchar_t*, const wchar_t*, const wchar_t*, double, double>> boreholes;
+};
+
+// The first window lies wholly at negative coordinates; the second straddles x = 0, above a datum of
+// its own, with its ground line drawn from right to left. The boreholes stand on the ground.
 TEST_F(ProfileGeology, AWindowShowsItsBoreholesAtTheirPicketsOnTheGround)
 {
-    const auto at = [](double picket, double z) {
-        return SpacePoint{float(-480 + 50 * picket), float(-160 + 5 * (z - 140)), 0};
+    const WindowCase cases[] = {
+        {0,
+         {{L"2", L"00", L"148.60", 2, 148.6},
+          {L"3", L"50", L"151.90", 3.5, 151.9},
+          {L"5", L"00", L"154.80", 5, 154.8}}},
+        {1,
+         {{L"8", L"00", L"160.20", 8, 160.2},
+          {L"10", L"00", L"164.00", 10, 164},
+          {L"12", L"50", L"160.10", 12.5, 160.1}}},
     };
-    const std::vector<Borehole> boreholes{{L"1", L"2", L"00", L"", L"", L"148.60", at(2, 148.6)},
-                                          {L"2", L"3", L"50", L"", L"", L"151.90", at(3.5, 151.9)},
-                                          {L"3", L"5", L"00", L"", L"", L"154.80", at(5, 154.8)}};
-    addBoreholes(boreholes, ProfileKind::Longitudinal);
     const GLObjectList blocks = load(test::longitudinalProfileDrawing(drawings));
     ASSERT_EQ(blocks.size(), 2u);
-    const QJsonArray ground = described["longitudinal"].toArray().at(0).toObject()["ground"].toArray();
-    const auto [block, groundLine] = findGround(blocks, ground);
-    ASSERT_TRUE(groundLine);
-
-    test::ProfileRecordValues values;
-    values.startPicket = L"0+00.00";
-    values.startPicketX = L"-480.0";
-    values.endPicket = L"7+00.00";
-    values.endPicketX = L"-130.0";
-    values.startElevation = L"140.0";
-    values.startElevationY = L"-160.0";
-    values.verticalScale = L"1:200";
-    values.horizontalScale = L"1:2000";
-    values.reliefBlock = block->getId();
-    Ref<InformRecord> record = test::makeProfileWindow(values);
-    test::addProfileBreak(*record, groundLine->getId(), {L"1", L"2", L"3"});
-    project.setProfileInforms({record});
     project.setProfileEntities(blocks);
     project.setProfileGeologyFile(test::longitudinalProfileDrawing(drawings).toStdWString());
-    reader.setCurrentSource([record] { return record.get(); });
+    for (const WindowCase& c : cases) {
+        SCOPED_TRACE(c.window);
+        const QJsonObject window = described["longitudinal"].toArray().at(c.window).toObject();
+        std::vector<Borehole> boreholes;
+        for (const auto& [picket, plus, z, at, elevation] : c.boreholes)
+            boreholes.push_back({picket, picket, plus, L"", L"", z, windowPoint(window, at, elevation)});
+        addBoreholes(boreholes, ProfileKind::Longitudinal);
+        const QJsonArray ground = window["ground"].toArray();
+        const auto [block, groundLine] = findGround(blocks, ground);
+        ASSERT_TRUE(groundLine);
 
-    for (const Borehole& borehole : boreholes)
-        profileEntries.push_back({0, borehole.name, ExcavationKind::Borehole});
-    ProfileCalculation calc = calculation(KV_Modes::LongitudinalProfile);
-    calc.calcLongitudinalProfile(profileEntries);
-    ASSERT_EQ(calc.results().all().size(), 1u);
-    const QJsonObject copy = write(KV_Modes::LongitudinalProfile, calc.results(),
-                                   test::longitudinalProfileDrawing(drawings), "profile_window_geology.dxf");
-    expectOnTheGround(copy, boreholes, ground, 5);
+        const int first = window["first_picket"].toInt();
+        const int last = window["last_picket"].toInt();
+        test::ProfileRecordValues values;
+        values.startPicket = std::to_wstring(first) + L"+00.00";
+        values.startPicketX = QString::number(windowPoint(window, first, 0).x).toStdWString();
+        values.endPicket = std::to_wstring(last) + L"+00.00";
+        values.endPicketX = QString::number(windowPoint(window, last, 0).x).toStdWString();
+        values.startElevation = QString::number(window["datum"].toDouble()).toStdWString();
+        values.startElevationY = QString::number(window["insert"].toArray().at(1).toDouble()).toStdWString();
+        values.verticalScale = L"1:200";
+        values.horizontalScale = L"1:2000";
+        values.reliefBlock = block->getId();
+        Ref<InformRecord> record = test::makeProfileWindow(values);
+        std::vector<std::wstring> names;
+        profileEntries.clear();
+        for (const Borehole& borehole : boreholes) {
+            names.push_back(borehole.name);
+            profileEntries.push_back({0, borehole.name, ExcavationKind::Borehole});
+        }
+        test::addProfileBreak(*record, groundLine->getId(), names);
+        project.setProfileInforms({record});
+        reader.setCurrentSource([record] { return record.get(); });
+
+        ProfileCalculation calc = calculation(KV_Modes::LongitudinalProfile);
+        calc.calcLongitudinalProfile(profileEntries);
+        ASSERT_EQ(calc.results().all().size(), 1u);
+        const QJsonObject copy =
+            write(KV_Modes::LongitudinalProfile, calc.results(), test::longitudinalProfileDrawing(drawings),
+                  c.window == 0 ? "profile_window_geology.dxf" : "profile_second_window_geology.dxf");
+        expectOnTheGround(copy, boreholes, ground, 5);
+    }
 }
 
 // ПК 1+50 has its axis at x 0 and its datum 142 m at y 0, 5 units a metre both ways; the ground
