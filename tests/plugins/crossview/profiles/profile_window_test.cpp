@@ -189,6 +189,15 @@ protected:
         module.pickAt(mode, at.x(), at.y());
     }
 
+    /// The messages of "Нанести геологию на профиль", one after the other.
+    static std::string writeMessages(ProfileModule& module, KV_Modes mode)
+    {
+        return messagesDuring(
+                   [&] { EXPECT_TRUE(module.trigger(mode, QStringLiteral("Нанести геологию на профиль"))); })
+            .join(QStringLiteral(" | "))
+            .toStdString();
+    }
+
     /// Runs a step of the user's work; a message box it shows is answered and kept, with the step.
     void step(const char* what, const std::function<void()>& work)
     {
@@ -271,14 +280,8 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
     EXPECT_EQ(value("горизонтальный"), "1:2000");
 
     // An incomplete record names what it lacks: a window without breaks, a break without wells.
-    const auto writeMessages = [&module] {
-        return messagesDuring([&module] {
-            EXPECT_TRUE(module.trigger(kLongitudinal, QStringLiteral("Нанести геологию на профиль")));
-        });
-    };
     module.clickRecord(kLongitudinal, 0);
-    EXPECT_EQ(writeMessages(),
-              QStringList{QStringLiteral("Необходимо задать информационные записи для сбросов")});
+    EXPECT_EQ(writeMessages(module, kLongitudinal), "Необходимо задать информационные записи для сбросов");
 
     // The wells of the project on the drawing, a break and its wells picked from left to right.
     step("wells",
@@ -290,7 +293,7 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
              pointOf(window["ground"].toArray().at(3)));
     });
     module.clickRecord(kLongitudinal, 0);
-    EXPECT_EQ(writeMessages(), QStringList{QStringLiteral("Нет присвоеных скважин для сброса")});
+    EXPECT_EQ(writeMessages(module, kLongitudinal), "Нет присвоеных скважин для сброса");
     module.clickRecord(kLongitudinal, 0, 0);
     step("break wells", [&] {
         module.zoomAround(kLongitudinal, columnX(3), columnY(150), 130);
@@ -334,6 +337,98 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
         EXPECT_TRUE(hasColumnTopAt(written, columnX(pickets), columnY(mouth)))
             << "the borehole at " << pickets;
     saveScreenshot(module.widget(), QStringLiteral("profile_window_written"));
+}
+
+TEST_F(ProfileWindow, ACrossProfileBoundWithTheMouseGetsItsGeologyIntoACopyOfTheDrawing)
+{
+    const QString drawing = crossProfileDrawing(drawings.path());
+    const QJsonObject profile = described["cross"].toArray().at(0).toObject();
+    const QJsonArray scale = profile["scale"].toArray();
+    const QPointF origin = pointOf(profile["insert"]);
+    // Left of the axis is left on the sheet; 5 units a metre both ways.
+    const auto columnX = [&](double offset) { return origin.x() + offset * 5; };
+    const auto columnY = [&](double mouth) { return origin.y() + (mouth - profile["datum"].toDouble()) * 5; };
+    const std::pair<double, double> boreholes[] = {{-10, 146.7}, {0, 147.1}, {10, 147.5}};
+
+    ProfileModule module(*roadProject());
+    ASSERT_TRUE(module.opened());
+    load(module, kCross, drawing);
+    ASSERT_EQ(module.project().getCrossProfileEntities().size(), 4u) << "the four cross profiles' blocks";
+
+    // A cross profile named by its picket caption, its rows bound to the drawing.
+    ASSERT_TRUE(module.trigger(kCross, QStringLiteral("Создать информационную запись")));
+    const QPointF name = onText(profile["picket_insert"]);
+    module.zoomAround(kCross, name.x(), name.y(), 30);
+    module.pickAt(kCross, name.x(), name.y());
+    QTreeView* list = module.recordList(kCross);
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), profile["picket_text"].toString());
+    module.clickRecord(kCross, 0);
+    const auto row = [&](const char* caption, int child = -1) {
+        return module.gridRow(kCross, QString::fromUtf8(caption), child);
+    };
+    const auto value = [&](const char* caption, int child = -1) {
+        return row(caption, child).siblingAtColumn(1).data().toString().toStdString();
+    };
+    step("relief", [&] {
+        pick(module, kCross, row("Блок, содержащий рельеф профиля"),
+             pointOf(profile["ground"].toArray().at(2)));
+    });
+    step("picket", [&] {
+        pick(module, kCross, row("Начальный пикет профиля:", 0), name);
+        pick(module, kCross, row("Начальный пикет профиля:", 1),
+             pointOf(profile["axis"].toArray().at(0)) + QPointF(0, 0.3));
+    });
+    step("minimum mark", [&] {
+        pick(module, kCross, row("Минимальная отметка вертикальной шкалы профиля:", 0),
+             onText(scale.at(0).toObject()["insert"]));
+        pick(module, kCross, row("Минимальная отметка вертикальной шкалы профиля:", 1),
+             pointOf(scale.at(0).toObject()["tick"]) + QPointF(0, 0.3));
+    });
+    step("scales", [&] {
+        pick(module, kCross, row("вертикальный"), onText(scale.at(0).toObject()["insert"]));
+        const QPointF second = onText(scale.at(1).toObject()["insert"]);
+        module.pickAt(kCross, second.x(), second.y());
+        module.chooseInRow(kCross, row("горизонтальный"), QStringLiteral("1:200"));
+    });
+    EXPECT_EQ(value("Начальный пикет профиля:", 0), "1+50");
+    EXPECT_EQ(value("Минимальная отметка вертикальной шкалы профиля:", 0), "142");
+    EXPECT_EQ(value("вертикальный"), "1:200");
+
+    // What the record lacks is named: first its wells, then its tick.
+    EXPECT_EQ(writeMessages(module, kCross), "Нет присвоеных скважин для сброса");
+    step("wells", [&] {
+        EXPECT_TRUE(module.trigger(kCross, QStringLiteral("Нанесение скважин на профиль")));
+        module.zoomAround(kCross, columnX(0), columnY(147), 40);
+        module.clickRow(kCross, row("по одной"));
+        for (const auto& [offset, mouth] : boreholes)
+            module.pickAt(kCross, columnX(offset) + 1.5, columnY(mouth) - 3);
+        QTest::keyClick(module.canvas(kCross), Qt::Key_Escape);
+    });
+    EXPECT_EQ(writeMessages(module, kCross), "Необходимо выбрать окно профиля!");
+    ASSERT_TRUE(module.trigger(kCross, QStringLiteral("Выбрать все информационные записи")));
+    EXPECT_EQ(list->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(row("по одной").siblingAtColumn(1).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Скв.: 11; Скв.: 12; Скв.: 13; "));
+
+    ASSERT_TRUE(module.reopen());
+    module.show(kCross);
+    ASSERT_EQ(module.project().getCrossProfileInforms().size(), 1u);
+    module.clickRecord(kCross, 0);
+    EXPECT_EQ(value("по одной"), "Скважины выбранны");
+    module.chooseFile(module.fileButton(kCross, 1), drawing);
+    step("geology",
+         [&] { EXPECT_TRUE(module.trigger(kCross, QStringLiteral("Нанести геологию на профиль"))); });
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+
+    EXPECT_EQ(readFile(drawing), original) << "the chosen drawing is never changed";
+    const QString copy = drawings.filePath(QStringLiteral("cross_profiles_геология.dxf"));
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    const QJsonObject written = readWithEzdxf(copy);
+    EXPECT_TRUE(written["errors"].toArray().isEmpty());
+    EXPECT_EQ(entitiesLost(readWithEzdxf(drawing), written), 0);
+    for (const auto& [offset, mouth] : boreholes)
+        EXPECT_TRUE(hasColumnTopAt(written, columnX(offset), columnY(mouth))) << "the borehole at " << offset;
 }
 
 } // namespace
