@@ -3,17 +3,26 @@
 #include "app/main_window.h"
 #include "app/menu_state.h"
 #include "app/session/project_session.h"
+#include "app/shell_fixture.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QOpenGLWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeView>
+
+#include <functional>
 
 namespace kv::test {
 
@@ -24,6 +33,8 @@ ProfileModule::ProfileModule(const DBProject& project) : shell_(project)
 
 void ProfileModule::openModule()
 {
+    // The screen a geologist works on: the virtual display has no window manager to maximise it.
+    shell_.fixture().window()->resize(1920, 1080);
     main().action(MenuEntry::Section)->trigger();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(shell_.fixture().window()));
     QTest::qWait(50); // the module window takes its place
@@ -81,6 +92,164 @@ QPushButton* ProfileModule::button(KV_Modes mode, const QString& caption) const
         if (candidate->text() == caption)
             return candidate;
     return nullptr;
+}
+
+bool ProfileModule::trigger(KV_Modes mode, const QString& caption)
+{
+    QWidget* page = tab(mode);
+    for (QToolBar* bar : page ? page->findChildren<QToolBar*>() : QList<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (action->text() == caption && action->isEnabled()) {
+                QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+                QApplication::processEvents();
+                return true;
+            }
+    return false;
+}
+
+void ProfileModule::chooseFile(QPushButton* button, const QString& path)
+{
+    ASSERT_TRUE(button);
+    whenModalShows([path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog) << modal->metaObject()->className();
+        // The path typed as the file's name, as the user may; the dialog checks it when accepted.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_TRUE(name);
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+QPushButton* ProfileModule::fileButton(KV_Modes mode, int which) const
+{
+    QWidget* page = tab(mode);
+    int seen = 0;
+    for (QPushButton* candidate : page ? page->findChildren<QPushButton*>() : QList<QPushButton*>())
+        if (candidate->text() == QStringLiteral("...") && seen++ == which)
+            return candidate;
+    return nullptr;
+}
+
+void ProfileModule::zoomAround(KV_Modes mode, double x, double y, double half)
+{
+    ASSERT_TRUE(trigger(mode, QStringLiteral("Зуммирование рамкой")));
+    QOpenGLWidget* view = canvas(mode);
+    const QPoint from = cursor_->pixelOf(view, x - half, y + half);
+    const QPoint to = cursor_->pixelOf(view, x + half, y - half);
+    QTest::mousePress(view, Qt::LeftButton, {}, from);
+    QMouseEvent drag(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(view, &drag);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    QApplication::processEvents();
+}
+
+void ProfileModule::pickAt(KV_Modes mode, double x, double y, Qt::MouseButton button)
+{
+    QOpenGLWidget* view = canvas(mode);
+    const QPoint at = cursor_->pixelOf(view, x, y);
+    cursor_->move(view, at);
+    QTest::mouseClick(view, button, {}, at);
+    QApplication::processEvents();
+}
+
+void ProfileModule::clickRecord(KV_Modes mode, int row, int child)
+{
+    QTreeView* list = recordList(mode);
+    ASSERT_TRUE(list);
+    QModelIndex index = list->model()->index(row, 0);
+    if (child >= 0)
+        index = list->model()->index(child, 0, index);
+    ASSERT_TRUE(index.isValid()) << "no record " << row << "/" << child;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    QApplication::processEvents();
+}
+
+QModelIndex ProfileModule::gridRow(KV_Modes mode, const QString& caption, int child) const
+{
+    const QAbstractItemModel* model = grid(mode)->model();
+    const std::function<QModelIndex(const QModelIndex&)> search = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (index.data().toString() == caption)
+                return child < 0 ? index : model->index(child, 0, index);
+            if (const QModelIndex found = search(index); found.isValid())
+                return found;
+        }
+        return QModelIndex();
+    };
+    return search({});
+}
+
+void ProfileModule::clickRow(KV_Modes mode, const QModelIndex& index)
+{
+    ASSERT_TRUE(index.isValid());
+    QTreeView* view = grid(mode);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QApplication::processEvents();
+}
+
+QWidget* ProfileModule::openEditor(KV_Modes mode, const QModelIndex& index)
+{
+    QTreeView* view = grid(mode);
+    const QModelIndex value = index.siblingAtColumn(1);
+    view->scrollTo(value);
+    // A double click: the view opens the editor only on the row the press before it chose.
+    const QPoint at = view->visualRect(value).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+    for (QWidget* editor : view->viewport()->findChildren<QWidget*>())
+        if (editor->isVisible() && editor->inherits("kv::PropertyGridWidget"))
+            return editor;
+    ADD_FAILURE() << "no editor on " << index.data().toString().toStdString();
+    return nullptr;
+}
+
+void ProfileModule::typeIntoRow(KV_Modes mode, const QModelIndex& index, const QString& text,
+                                const QString& second)
+{
+    QWidget* editor = openEditor(mode, index);
+    ASSERT_TRUE(editor);
+    QList<QLineEdit*> fields;
+    for (QLineEdit* edit : editor->findChildren<QLineEdit*>())
+        if (edit->isVisible() && !edit->isReadOnly())
+            fields << edit;
+    ASSERT_FALSE(fields.isEmpty());
+    const auto type = [](QLineEdit* field, const QString& typed) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+    };
+    type(fields.front(), text);
+    if (!second.isEmpty() && fields.size() > 1)
+        type(fields[1], second);
+    QTest::keyClick(fields.back(), Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+void ProfileModule::chooseInRow(KV_Modes mode, const QModelIndex& index, const QString& choice)
+{
+    QWidget* editor = openEditor(mode, index);
+    ASSERT_TRUE(editor);
+    QPointer<QComboBox> box = editor->findChild<QComboBox*>();
+    ASSERT_TRUE(box);
+    const int position = box->findText(choice);
+    ASSERT_GE(position, 0) << choice.toStdString();
+    // Stepped to with the arrow keys, each step a choice, as the closed list takes them.
+    box->setFocus();
+    const Qt::Key key = position > box->currentIndex() ? Qt::Key_Down : Qt::Key_Up;
+    while (box && box->currentIndex() != position) {
+        QTest::keyClick(box, key);
+        QApplication::processEvents();
+        // A choice rebuilds the grid: the next step goes to the new editor.
+        if (!box || !box->isVisible())
+            return chooseInRow(mode, gridRow(mode, index.data().toString()), choice);
+    }
 }
 
 bool ProfileModule::reopen()

@@ -5,14 +5,26 @@
 #include "plugins/crossview/support/canvas_cursor.h"
 #include "plugins/intervals/support/interval_shell.h"
 
+#include <QModelIndex>
 #include <QString>
 
 #include <memory>
+#include <ostream>
 
 class QOpenGLWidget;
 class QPushButton;
 class QTabWidget;
 class QTreeView;
+
+// Readable failures: gtest finds these beside the Qt types.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << text.toStdString();
+}
+inline void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << texts.join(QStringLiteral(" | ")).toStdString();
+}
 
 namespace kv::test {
 
@@ -43,6 +55,34 @@ public:
     QTreeView* grid(KV_Modes mode) const;
     /// The push button of the tab captioned `caption`, the first of them when there are several.
     QPushButton* button(KV_Modes mode, const QString& caption) const;
+
+    // The user's hand on a profile tab.
+
+    /// Clicks the tool button of the tab's action captioned `caption`; false when there is none or
+    /// it is disabled.
+    bool trigger(KV_Modes mode, const QString& caption);
+    /// Clicks `button`, which opens a file dialog, and answers the dialog with `path`.
+    void chooseFile(QPushButton* button, const QString& path);
+    /// The "..." of the load panel's profile drawing (0) or geology drawing (1).
+    QPushButton* fileButton(KV_Modes mode, int which) const;
+    /// Frames the drawing's square of half side `half` around (x, y) with the zoom window.
+    void zoomAround(KV_Modes mode, double x, double y, double half);
+    /// Moves the pointer onto the drawing point and clicks it.
+    void pickAt(KV_Modes mode, double x, double y, Qt::MouseButton button = Qt::LeftButton);
+    /// Clicks the record list's row: a record, or with `child` its sub-record.
+    void clickRecord(KV_Modes mode, int row, int child = -1);
+    /// The grid's first row captioned `caption`, or its child `child`; invalid when there is none.
+    QModelIndex gridRow(KV_Modes mode, const QString& caption, int child = -1) const;
+    /// Clicks the grid row, so that it waits for a pick.
+    void clickRow(KV_Modes mode, const QModelIndex& index);
+    /// Opens the editor of the row's value with a double click; null when none opens.
+    QWidget* openEditor(KV_Modes mode, const QModelIndex& index);
+    /// Opens the row's editor and types the text into its first field, and `second` into its
+    /// second (a picket's metres), then Return.
+    void typeIntoRow(KV_Modes mode, const QModelIndex& index, const QString& text,
+                     const QString& second = {});
+    /// Opens the row's editor and clicks `choice` in the list of its combo box.
+    void chooseInRow(KV_Modes mode, const QModelIndex& index, const QString& choice);
 
     /// Saves the project, closes it with the module, then opens the saved file and the module
     /// again; false when any step failed.

@@ -1,0 +1,435 @@
+// A geologist's whole work on a profile in the real main window: the road designer's drawing
+// loaded, a record bound to it with the mouse, the project saved and opened again, and the geology
+// written into a copy of the drawing, which ezdxf reads back. The drawings come from an independent
+// writer (tests/support/make_profile_drawings.py).
+
+#include "platform/drawing/ezdxf_reader.h"
+#include "platform/files.h"
+#include "plugins/crossview/modes/section_mode_fixture.h"
+#include "plugins/crossview/profiles/profile_module.h"
+#include "support/profile_drawings.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QOpenGLWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kv::test {
+namespace {
+
+constexpr KV_Modes kLongitudinal = KV_Modes::LongitudinalProfile;
+constexpr KV_Modes kCross = KV_Modes::CrossProfile;
+
+/// A borehole of the road: where the road's profile places it and its mouth on the ground there.
+struct RoadBorehole
+{
+    std::wstring name;
+    std::wstring picket;
+    std::wstring metres;
+    std::wstring mouth;
+    ProfileKind kind;
+    std::wstring leftOffset = L"";
+    std::wstring rightOffset = L"";
+};
+
+/// Boreholes on the ground of the first window of the longitudinal drawing (ПК0 - ПК7), and on the
+/// cross profile at ПК 1+50, each logged with two layers.
+const std::vector<RoadBorehole> kRoad{
+    {L"1", L"1", L"00", L"146.30", ProfileKind::Longitudinal},
+    {L"2", L"3", L"00", L"150.40", ProfileKind::Longitudinal},
+    {L"3", L"5", L"50", L"155.60", ProfileKind::Longitudinal},
+    {L"11", L"1", L"50", L"146.70", ProfileKind::Cross, L"10"},
+    {L"12", L"1", L"50", L"147.10", ProfileKind::Cross},
+    {L"13", L"1", L"50", L"147.50", ProfileKind::Cross, L"", L"10"},
+};
+
+Ref<DBProject> roadProject()
+{
+    auto project = makeRef<DBProject>();
+    project->setFileName(L"Трасса.KVR");
+    project->setFolder(L"Трасса");
+    project->setTypeObject(kRoadObjectType);
+    float x = 100;
+    for (const RoadBorehole& borehole : kRoad) {
+        const PointRecord at = makePointRecord(
+            QString::number(x += 20).toStdWString(), L"200", borehole.mouth, BoreholeCategory::Geological,
+            borehole.picket, borehole.metres, borehole.rightOffset, borehole.leftOffset, borehole.kind);
+        project->addPoint(borehole.name, PointEntry{ExcavationKind::Borehole, {at}});
+        project->addLithology({borehole.name, L"2.0"}, {L"1", L"Суглинок"});
+        project->addLithology({borehole.name, L"6.0"}, {L"2", L"Песок"});
+    }
+    return project;
+}
+
+QPointF pointOf(const QJsonValue& value)
+{
+    const QJsonArray xy = value.toArray();
+    return {xy.at(0).toDouble(), xy.at(1).toDouble()};
+}
+
+/// A point inside the box of a text of height 2.5 or more, right of and above its anchor.
+QPointF onText(const QJsonValue& insert)
+{
+    return pointOf(insert) + QPointF(1.2, 1.0);
+}
+
+/// An entity as the independent reader sees it, without the handle a writer may renumber.
+QJsonObject withoutHandle(QJsonObject entity)
+{
+    entity.remove(QStringLiteral("handle"));
+    return entity;
+}
+
+/// How many of the entities of `before` the copy `after` does not hold, each counted as often as
+/// it occurs; the blocks' contents must be equal.
+int entitiesLost(const QJsonObject& before, const QJsonObject& after)
+{
+    std::vector<QJsonObject> left;
+    for (const QJsonValue& value : after["entities"].toArray())
+        left.push_back(withoutHandle(value.toObject()));
+    int lost = 0;
+    for (const QJsonValue& value : before["entities"].toArray()) {
+        const auto found = std::find(left.begin(), left.end(), withoutHandle(value.toObject()));
+        if (found == left.end())
+            ++lost;
+        else
+            left.erase(found);
+    }
+    const QJsonObject blocks = before["block_entities"].toObject();
+    for (auto block = blocks.begin(); block != blocks.end(); ++block)
+        if (!block.key().startsWith(QLatin1Char('*')) &&
+            after["block_entities"].toObject()[block.key()] != *block)
+            ++lost;
+    return lost;
+}
+
+/// The top of a drawn column: a vertex of a polyline on a geology layer at the mouth's height, at
+/// most a column's width from x.
+bool hasColumnTopAt(const QJsonObject& drawing, double x, double y)
+{
+    for (const QJsonValue& value : drawing["entities"].toArray()) {
+        const QJsonObject entity = value.toObject();
+        if (!entity["layer"].toString().contains(QStringLiteral("геология")))
+            continue;
+        for (const QJsonValue& point : entity["points"].toArray())
+            if (std::abs(pointOf(point).x() - x) <= 3 && std::abs(pointOf(point).y() - y) < 0.05)
+                return true;
+    }
+    return false;
+}
+
+/// Redraws the drawing's vertical lines inside its blocks (picket marks, grid lines, the vertical
+/// scale) as polylines of two points, with ezdxf: the rows of CAD coordinates are bound to the ends
+/// of such polylines, as road drawings mostly draw their marks.
+void drawMarksAsPolylines(const QString& path)
+{
+    static const char* kScript = R"py(
+import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+for block in doc.blocks:
+    if block.name.startswith("*"):
+        continue
+    for line in [e for e in block if e.dxftype() == "LINE"]:
+        start, end = line.dxf.start, line.dxf.end
+        if abs(start.x - end.x) < 1e-9:
+            block.add_lwpolyline([(start.x, start.y), (end.x, end.y)], dxfattribs={"layer": line.dxf.layer})
+            block.delete_entity(line)
+doc.saveas(sys.argv[1])
+)py";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromUtf8(kScript), path});
+    ASSERT_TRUE(python.waitForFinished(60000) && python.exitCode() == 0)
+        << python.readAllStandardError().toStdString();
+}
+
+/// The profile drawings of the road, the chosen drawing's bytes as they were before the work.
+class ProfileWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        described = makeProfileDrawings(drawings.path());
+        ASSERT_FALSE(described.isEmpty());
+        for (const QString& drawing :
+             {longitudinalProfileDrawing(drawings.path()), crossProfileDrawing(drawings.path())})
+            drawMarksAsPolylines(drawing);
+    }
+
+    void load(ProfileModule& module, KV_Modes mode, const QString& drawing)
+    {
+        original = readFile(drawing);
+        module.show(mode);
+        module.chooseFile(module.fileButton(mode, 0), drawing);
+        QPushButton* load = module.button(mode, QStringLiteral("Загрузить"));
+        ASSERT_TRUE(load && load->isEnabled());
+        const QStringList messages = messagesDuring([load] { QTest::mouseClick(load, Qt::LeftButton); });
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    }
+
+    /// Picks the entity at the drawing point for the grid row, zoomed in so that a text of the
+    /// drawing is some pixels high.
+    void pick(ProfileModule& module, KV_Modes mode, const QModelIndex& row, const QPointF& at)
+    {
+        module.zoomAround(mode, at.x(), at.y(), 20);
+        module.clickRow(mode, row);
+        module.pickAt(mode, at.x(), at.y());
+    }
+
+    /// The messages of "Нанести геологию на профиль", one after the other.
+    static std::string writeMessages(ProfileModule& module, KV_Modes mode)
+    {
+        return messagesDuring(
+                   [&] { EXPECT_TRUE(module.trigger(mode, QStringLiteral("Нанести геологию на профиль"))); })
+            .join(QStringLiteral(" | "))
+            .toStdString();
+    }
+
+    /// Runs a step of the user's work; a message box it shows is answered and kept, with the step.
+    void step(const char* what, const std::function<void()>& work)
+    {
+        for (const QString& message : messagesDuring(work))
+            shown << QString::fromUtf8(what) + QStringLiteral(": ") + message;
+    }
+
+    QTemporaryDir drawings;
+    QJsonObject described;
+    QStringList shown;
+    std::string original;
+};
+
+TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACopyOfTheDrawing)
+{
+    const QString drawing = longitudinalProfileDrawing(drawings.path());
+    const QJsonObject window = described["longitudinal"].toArray().at(0).toObject();
+    const QJsonArray pickets = window["pickets"].toArray();
+    const QJsonArray scale = window["scale"].toArray();
+    const QPointF origin = pointOf(window["insert"]);
+    const auto columnX = [&](double pickets) { return origin.x() + pickets * 50; };
+    const auto columnY = [&](double mouth) { return origin.y() + (mouth - 140) * 5; };
+
+    ProfileModule module(*roadProject());
+    ASSERT_TRUE(module.opened());
+    load(module, kLongitudinal, drawing);
+    ASSERT_EQ(module.project().getProfileEntities().size(), 2u) << "the two windows' blocks";
+    EXPECT_EQ(QString::fromStdWString(module.project().getProfileFile()), drawing);
+
+    // A window named by its caption on the drawing.
+    ASSERT_TRUE(module.trigger(kLongitudinal, QStringLiteral("Создать информационную запись")));
+    const QPointF name = onText(window["name_insert"]);
+    module.zoomAround(kLongitudinal, name.x(), name.y(), 40);
+    module.pickAt(kLongitudinal, name.x(), name.y());
+    QTreeView* list = module.recordList(kLongitudinal);
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), window["name"].toString());
+    module.clickRecord(kLongitudinal, 0);
+
+    // Its rows bound to the drawing: the ground's block, the picket marks, the scale's foot and
+    // marks. The picket captions ("ПК0") hold no number, so the pickets are typed.
+    const auto row = [&](const char* caption, int child = -1) {
+        return module.gridRow(kLongitudinal, QString::fromUtf8(caption), child);
+    };
+    step("relief", [&] {
+        pick(module, kLongitudinal, row("Блок, содержащий рельеф профиля"),
+             pointOf(window["ground"].toArray().at(1)));
+    });
+    step("start picket", [&] {
+        module.typeIntoRow(kLongitudinal, row("Начальный пикет профиля:", 0), QStringLiteral("0"),
+                           QStringLiteral("00"));
+        pick(module, kLongitudinal, row("Начальный пикет профиля:", 1),
+             pointOf(pickets.at(0).toObject()["mark"].toArray().at(1)));
+    });
+    step("end picket", [&] {
+        module.typeIntoRow(kLongitudinal, row("Конечный пикет профиля:", 0), QStringLiteral("7"),
+                           QStringLiteral("00"));
+        pick(module, kLongitudinal, row("Конечный пикет профиля:", 1),
+             pointOf(pickets.at(7).toObject()["mark"].toArray().at(1)));
+    });
+    step("minimum mark", [&] {
+        pick(module, kLongitudinal, row("Минимальная отметка вертикальной шкалы профиля:", 0),
+             onText(scale.at(0).toObject()["insert"]));
+        pick(module, kLongitudinal, row("Минимальная отметка вертикальной шкалы профиля:", 1),
+             pointOf(scale.at(0).toObject()["tick"]) + QPointF(0, 0.3));
+    });
+    step("vertical scale", [&] {
+        pick(module, kLongitudinal, row("вертикальный"), onText(scale.at(0).toObject()["insert"]));
+        const QPointF second = onText(scale.at(1).toObject()["insert"]);
+        module.pickAt(kLongitudinal, second.x(), second.y());
+    });
+    step("horizontal scale",
+         [&] { module.chooseInRow(kLongitudinal, row("горизонтальный"), QStringLiteral("1:2000")); });
+    const auto value = [&](const char* caption, int child = -1) {
+        return row(caption, child).siblingAtColumn(1).data().toString().toStdString();
+    };
+    EXPECT_EQ(value("Блок, содержащий рельеф профиля"), "Кривая выбрана");
+    EXPECT_EQ(value("Минимальная отметка вертикальной шкалы профиля:", 0), "140");
+    EXPECT_EQ(value("вертикальный"), "1:200");
+    EXPECT_EQ(value("горизонтальный"), "1:2000");
+
+    // An incomplete record names what it lacks: a window without breaks, a break without wells.
+    module.clickRecord(kLongitudinal, 0);
+    EXPECT_EQ(writeMessages(module, kLongitudinal), "Необходимо задать информационные записи для сбросов");
+
+    // The wells of the project on the drawing, a break and its wells picked from left to right.
+    step("wells",
+         [&] { EXPECT_TRUE(module.trigger(kLongitudinal, QStringLiteral("Нанесение скважин на профиль"))); });
+    step("break", [&] {
+        EXPECT_TRUE(module.trigger(kLongitudinal, QStringLiteral("Создать сброс профиля")));
+        module.clickRecord(kLongitudinal, 0, 0);
+        pick(module, kLongitudinal, module.gridRow(kLongitudinal, QStringLiteral("Выбор скважин:")),
+             pointOf(window["ground"].toArray().at(3)));
+    });
+    module.clickRecord(kLongitudinal, 0);
+    EXPECT_EQ(writeMessages(module, kLongitudinal), "Нет присвоеных скважин для сброса");
+    module.clickRecord(kLongitudinal, 0, 0);
+    step("break wells", [&] {
+        module.zoomAround(kLongitudinal, columnX(3), columnY(150), 130);
+        module.clickRow(kLongitudinal, module.gridRow(kLongitudinal, QStringLiteral("по одной")));
+        for (const auto& [pickets, mouth] : {std::pair{1.0, 146.3}, {3.0, 150.4}, {5.5, 155.6}})
+            module.pickAt(kLongitudinal, columnX(pickets) + 1.5, columnY(mouth) - 3);
+        QTest::keyClick(module.canvas(kLongitudinal), Qt::Key_Escape);
+    });
+    EXPECT_EQ(module.gridRow(kLongitudinal, QStringLiteral("по одной"))
+                  .siblingAtColumn(1)
+                  .data()
+                  .toString()
+                  .toStdString(),
+              "Скважины выбранны");
+
+    // Everything bound is kept with the project and found again.
+    ASSERT_TRUE(module.reopen());
+    module.show(kLongitudinal);
+    ASSERT_EQ(module.project().getProfileInforms().size(), 1u);
+    module.clickRecord(kLongitudinal, 0, 0);
+    EXPECT_EQ(module.gridRow(kLongitudinal, QStringLiteral("по одной"))
+                  .siblingAtColumn(1)
+                  .data(Qt::ToolTipRole)
+                  .toString(),
+              QStringLiteral("Скв.: 1; Скв.: 2; Скв.: 3; "));
+    module.clickRecord(kLongitudinal, 0);
+    EXPECT_EQ(value("вертикальный"), "1:200");
+    EXPECT_EQ(std::stod(value("Конечный пикет профиля:", 1)), columnX(7));
+    module.chooseFile(module.fileButton(kLongitudinal, 1), drawing);
+    step("geology",
+         [&] { EXPECT_TRUE(module.trigger(kLongitudinal, QStringLiteral("Нанести геологию на профиль"))); });
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+
+    EXPECT_EQ(readFile(drawing), original) << "the chosen drawing is never changed";
+    const QString copy = drawings.filePath(QStringLiteral("longitudinal_profile_геология.dxf"));
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    const QJsonObject written = readWithEzdxf(copy);
+    EXPECT_TRUE(written["errors"].toArray().isEmpty());
+    EXPECT_EQ(entitiesLost(readWithEzdxf(drawing), written), 0);
+    for (const auto& [pickets, mouth] : {std::pair{1.0, 146.3}, {3.0, 150.4}, {5.5, 155.6}})
+        EXPECT_TRUE(hasColumnTopAt(written, columnX(pickets), columnY(mouth)))
+            << "the borehole at " << pickets;
+    saveScreenshot(module.widget(), QStringLiteral("profile_window_written"));
+}
+
+TEST_F(ProfileWindow, ACrossProfileBoundWithTheMouseGetsItsGeologyIntoACopyOfTheDrawing)
+{
+    const QString drawing = crossProfileDrawing(drawings.path());
+    const QJsonObject profile = described["cross"].toArray().at(0).toObject();
+    const QJsonArray scale = profile["scale"].toArray();
+    const QPointF origin = pointOf(profile["insert"]);
+    // Left of the axis is left on the sheet; 5 units a metre both ways.
+    const auto columnX = [&](double offset) { return origin.x() + offset * 5; };
+    const auto columnY = [&](double mouth) { return origin.y() + (mouth - profile["datum"].toDouble()) * 5; };
+    const std::pair<double, double> boreholes[] = {{-10, 146.7}, {0, 147.1}, {10, 147.5}};
+
+    ProfileModule module(*roadProject());
+    ASSERT_TRUE(module.opened());
+    load(module, kCross, drawing);
+    ASSERT_EQ(module.project().getCrossProfileEntities().size(), 4u) << "the four cross profiles' blocks";
+
+    // A cross profile named by its picket caption, its rows bound to the drawing.
+    ASSERT_TRUE(module.trigger(kCross, QStringLiteral("Создать информационную запись")));
+    const QPointF name = onText(profile["picket_insert"]);
+    module.zoomAround(kCross, name.x(), name.y(), 30);
+    module.pickAt(kCross, name.x(), name.y());
+    QTreeView* list = module.recordList(kCross);
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 0).data().toString(), profile["picket_text"].toString());
+    module.clickRecord(kCross, 0);
+    const auto row = [&](const char* caption, int child = -1) {
+        return module.gridRow(kCross, QString::fromUtf8(caption), child);
+    };
+    const auto value = [&](const char* caption, int child = -1) {
+        return row(caption, child).siblingAtColumn(1).data().toString().toStdString();
+    };
+    step("relief", [&] {
+        pick(module, kCross, row("Блок, содержащий рельеф профиля"),
+             pointOf(profile["ground"].toArray().at(2)));
+    });
+    step("picket", [&] {
+        pick(module, kCross, row("Начальный пикет профиля:", 0), name);
+        pick(module, kCross, row("Начальный пикет профиля:", 1),
+             pointOf(profile["axis"].toArray().at(0)) + QPointF(0, 0.3));
+    });
+    step("minimum mark", [&] {
+        pick(module, kCross, row("Минимальная отметка вертикальной шкалы профиля:", 0),
+             onText(scale.at(0).toObject()["insert"]));
+        pick(module, kCross, row("Минимальная отметка вертикальной шкалы профиля:", 1),
+             pointOf(scale.at(0).toObject()["tick"]) + QPointF(0, 0.3));
+    });
+    step("scales", [&] {
+        pick(module, kCross, row("вертикальный"), onText(scale.at(0).toObject()["insert"]));
+        const QPointF second = onText(scale.at(1).toObject()["insert"]);
+        module.pickAt(kCross, second.x(), second.y());
+        module.chooseInRow(kCross, row("горизонтальный"), QStringLiteral("1:200"));
+    });
+    EXPECT_EQ(value("Начальный пикет профиля:", 0), "1+50");
+    EXPECT_EQ(value("Минимальная отметка вертикальной шкалы профиля:", 0), "142");
+    EXPECT_EQ(value("вертикальный"), "1:200");
+
+    // What the record lacks is named: first its wells, then its tick.
+    EXPECT_EQ(writeMessages(module, kCross), "Нет присвоеных скважин для сброса");
+    step("wells", [&] {
+        EXPECT_TRUE(module.trigger(kCross, QStringLiteral("Нанесение скважин на профиль")));
+        module.zoomAround(kCross, columnX(0), columnY(147), 40);
+        module.clickRow(kCross, row("по одной"));
+        for (const auto& [offset, mouth] : boreholes)
+            module.pickAt(kCross, columnX(offset) + 1.5, columnY(mouth) - 3);
+        QTest::keyClick(module.canvas(kCross), Qt::Key_Escape);
+    });
+    EXPECT_EQ(writeMessages(module, kCross), "Необходимо выбрать окно профиля!");
+    ASSERT_TRUE(module.trigger(kCross, QStringLiteral("Выбрать все информационные записи")));
+    EXPECT_EQ(list->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(row("по одной").siblingAtColumn(1).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Скв.: 11; Скв.: 12; Скв.: 13; "));
+
+    ASSERT_TRUE(module.reopen());
+    module.show(kCross);
+    ASSERT_EQ(module.project().getCrossProfileInforms().size(), 1u);
+    module.clickRecord(kCross, 0);
+    EXPECT_EQ(value("по одной"), "Скважины выбранны");
+    module.chooseFile(module.fileButton(kCross, 1), drawing);
+    step("geology",
+         [&] { EXPECT_TRUE(module.trigger(kCross, QStringLiteral("Нанести геологию на профиль"))); });
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+
+    EXPECT_EQ(readFile(drawing), original) << "the chosen drawing is never changed";
+    const QString copy = drawings.filePath(QStringLiteral("cross_profiles_геология.dxf"));
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    const QJsonObject written = readWithEzdxf(copy);
+    EXPECT_TRUE(written["errors"].toArray().isEmpty());
+    EXPECT_EQ(entitiesLost(readWithEzdxf(drawing), written), 0);
+    for (const auto& [offset, mouth] : boreholes)
+        EXPECT_TRUE(hasColumnTopAt(written, columnX(offset), columnY(mouth))) << "the borehole at " << offset;
+}
+
+} // namespace
+} // namespace kv::test
