@@ -463,8 +463,13 @@ void ProfileModeController::refresh(int fit)
     const PlaneRect rect = wholeInWidget(model_->calcModelExtents(fit != 0), getWidget());
     setViewRect(rect);
     setViewSize({rect.getWidth(), rect.getHeight()});
+    // The grid keeps the record the list has current, so that an edit reaches the record the user
+    // sees; without one it shows the last record, as after a load.
     const InformRecordList& records = getRecords();
-    setItems(records.empty() ? defaultItems_ : records.back()->getRows());
+    if (const InformRecord* current = currentRecord())
+        setItems(current->getRows());
+    else
+        setItems(records.empty() ? defaultItems_ : records.back()->getRows());
     expandAll();
     refreshCurrentRow();
     refreshCurrent();

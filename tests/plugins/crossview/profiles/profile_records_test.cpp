@@ -270,6 +270,20 @@ TEST_P(ProfileRecordsTest, NamingRefusesOnlyAnEqualName)
     EXPECT_EQ(window_.records().size(), 3u);
 }
 
+TEST_P(ProfileRecordsTest, AFitKeepsTheGridOnTheRecordTheListShows)
+{
+    add();
+    name(L"ПК10");
+    add();
+    name(L"ПК1");
+    const InformRecord* first = window_.records().front().get();
+    window_.select(first);
+    window_.action(kZoomPicketsCaption)->trigger();
+    // The grid edits the record the user sees, not the last one.
+    ASSERT_FALSE(controller().getItems().empty());
+    EXPECT_EQ(controller().getItems().front(), first->getRows().front());
+}
+
 TEST_P(ProfileRecordsTest, ADoubleClickNamesTheWindowAgain)
 {
     const auto doubleClick = [this](const InformRecord* record) {
