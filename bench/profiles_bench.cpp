@@ -1,29 +1,34 @@
 // profiles [ENTITIES = 50000] [BOREHOLES = 100]: a longitudinal profile drawing of ENTITIES entities
 // in 20 windows, each a block reference holding its ground line, grid, picket and elevation texts,
 // written by our DXF writer. Times loading it as the profile tabs load a drawing (the block
-// references exploded into blocks through the program's own CAD host) and writing the geology of
-// BOREHOLES boreholes into a copy of it. The geology is the section calculation of a generated
-// site of that many boreholes, standing for one window's profile. Fails when either takes more
-// than 2 s.
+// references exploded into blocks through the program's own CAD host) and drawing the geology of
+// BOREHOLES boreholes on the ground of its first window into a copy of it: the profile calculation
+// over a window record bound to that window (one break along its ground line) and the write. Fails
+// when the load or the geology takes more than 2 s.
 
 #include "generated_project.h"
 #include "harness.h"
 
 #include "base/mexception.h"
 #include "cad/cad_read_controller.h"
+#include "geology/section/profile_calculation.h"
 #include "geology/section/section_builders.h"
 #include "model/entities/gl_block.h"
-#include "geology/section/section_calculation.h"
+#include "model/entities/gl_polyline.h"
+#include "model/profiles/inform_record_reader.h"
 #include "platform/drawing/dxf.h"
 #include "platform/drawing/host/cad_host.h"
 #include "platform/paths.h"
 #include "plugins/sheets/section/section_builder.h"
 #include "support/default_settings.h"
+#include "support/profile_records.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -32,7 +37,8 @@ namespace {
 
 constexpr double kBudgetSeconds = 2;
 constexpr int kWindows = 20;
-const SectionScales kScales{0, 2}; // 1:100 vertically, 1:500 horizontally
+/// Where the first window's block stands; the others follow 2600 units apart.
+const drawing::Vec3 kFirstWindow{-1000, -200, 0};
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -97,7 +103,7 @@ QString writeProfileDrawing(const QString& folder, int entities)
         fillWindow(profile, block, window, entities / kWindows);
         drawing::Insert reference;
         reference.block = name;
-        reference.position = {-1000.0 + window * 2600, -200, 0};
+        reference.position = {kFirstWindow.x + window * 2600, kFirstWindow.y, 0};
         profile.addEntity(profile.modelSpace(), drawing::makeEntity(reference));
     }
     const QString path = folder + QStringLiteral("/profile.dxf");
@@ -105,7 +111,7 @@ QString writeProfileDrawing(const QString& folder, int entities)
     return path;
 }
 
-double loadProfile(const QString& path)
+double loadProfile(const QString& path, GLObjectList& blocks)
 {
     CADLoadModelController reader(nullptr, installedDataFolder());
     reader.connect();
@@ -113,7 +119,7 @@ double loadProfile(const QString& path)
     const auto start = std::chrono::steady_clock::now();
     reader.openDocument(path.toStdWString());
     const double open = secondsSince(start);
-    const GLObjectList blocks = reader.readModelSpace(nullptr, nullptr);
+    blocks = reader.readModelSpace(nullptr, nullptr);
     const double seconds = secondsSince(start);
     reader.closeDocument(false, L"");
     std::size_t parts = 0;
@@ -127,41 +133,101 @@ double loadProfile(const QString& path)
     return seconds;
 }
 
-double writeGeology(const QString& path, int boreholes)
+/// The ground line of a window in its block: a vertex every 5 units, 50 pickets long.
+double groundAt(int window, double x)
+{
+    const auto vertex = [window](int i) { return 40 + 20 * std::sin(i / 40.0 + window); };
+    const int i = std::clamp(int(x / 5), 0, 499);
+    const double t = x / 5 - i;
+    return vertex(i) + t * (vertex(i + 1) - vertex(i));
+}
+
+/// The loaded window whose ground line starts at the first window's insertion point, and that line.
+std::pair<const GLBlockDB*, const GLPolyLineDB*> firstWindow(const GLObjectList& blocks)
+{
+    for (const auto& object : blocks)
+        if (const auto* block = dynamic_cast<const GLBlockDB*>(object.get()))
+            for (const auto& part : block->getEntities())
+                if (const auto* line = dynamic_cast<const GLPolyLineDB*>(part.get());
+                    line && line->getPoints().size() == 501 && line->getPoints().front().x == kFirstWindow.x)
+                    return {block, line};
+    throw std::runtime_error("the first window's ground line was not read");
+}
+
+/// `generatedProject`'s boreholes spread along the first window, each with its mouth on the ground:
+/// 1:2000 horizontally (50 units a picket) and 1:200 vertically (5 units a metre, 100 m at the
+/// window's base).
+Ref<DBProject> boreholesOnTheWindow(int boreholes)
 {
     const Ref<DBProject> project = generatedProject(boreholes, 10, 0);
-    SectionPoints line;
-    std::vector<ProfileBoreholeEntry> entries;
-    for (int i = 1; i <= boreholes; ++i) {
-        line.push_back({std::to_wstring(i), i});
-        entries.push_back({0, std::to_wstring(i), ExcavationKind::Borehole});
+    PointTable points = project->getPoints();
+    int k = 0;
+    for (auto& [name, entry] : points) {
+        const double picket = 0.25 + 49.5 * k++ / std::max(boreholes - 1, 1);
+        PointRecord& record = entry.records.front();
+        record.picketNumber = std::to_wstring(int(picket));
+        record.picketPlus = QString::number((picket - int(picket)) * 100, 'f', 2).toStdWString();
+        record.z = QString::number(100 + groundAt(0, picket * 50) / 5, 'f', 3).toStdWString();
+        record.profileKind = ProfileKind::Longitudinal;
     }
-    const std::wstring section = L"Разрез: 1 - 1'";
-    project->addSectionLine(section, line);
+    project->setPoints(points);
+    return project;
+}
+
+double writeGeology(const QString& path, const GLObjectList& blocks, int boreholes)
+{
+    const Ref<DBProject> project = boreholesOnTheWindow(boreholes);
+    const auto [block, ground] = firstWindow(blocks);
+    test::ProfileRecordValues values;
+    values.startPicket = L"0+00.00";
+    values.startPicketX = QString::number(kFirstWindow.x).toStdWString();
+    values.endPicket = L"50+00.00";
+    values.endPicketX = QString::number(kFirstWindow.x + 2500).toStdWString();
+    values.startElevation = L"100.0";
+    values.startElevationY = QString::number(kFirstWindow.y).toStdWString();
+    values.verticalScale = L"1:200";
+    values.horizontalScale = L"1:2000";
+    values.reliefBlock = block->getId();
+    const Ref<InformRecord> window = test::makeProfileWindow(values);
+    std::vector<std::wstring> names;
+    std::vector<ProfileBoreholeEntry> entries;
+    for (const auto& [name, entry] : project->getPoints()) {
+        names.push_back(name);
+        entries.push_back({0, name, ExcavationKind::Borehole});
+    }
+    test::addProfileBreak(*window, ground->getId(), names);
+    project->setProfileInforms({window});
+    project->setProfileEntities(blocks);
     project->setProfileGeologyFile(path.toStdWString());
+    InformRecordReader reader(*project);
+    reader.setCurrentSource([window] { return window.get(); });
     const test::DefaultSettings settings;
 
     const auto start = std::chrono::steady_clock::now();
     const ProjectBoreholeLogs logs(*project, Language::Russian);
     const LayerCaseDispatcher dispatcher = makeSectionDispatcher();
-    SectionCalculation calculation(logs, makeSectionSource(*project, KV_Modes::Section, settings, kScales),
+    ProfileCalculation calculation(KV_Modes::LongitudinalProfile, logs, *project, reader,
+                                   makeSectionSource(*project, KV_Modes::LongitudinalProfile, settings, {}),
                                    dispatcher);
-    calculation.calcSection({section});
-    SectionResults results;
-    results.insert(L"Сброс: 0", *calculation.results().find(section));
+    calculation.calcLongitudinalProfile(entries);
+    const double calculated = secondsSince(start);
+    const auto result = calculation.results().all().find(L"Сброс: 0");
+    if (result == calculation.results().all().end() ||
+        result->second.positions.size() != std::size_t(boreholes))
+        throw std::runtime_error("the boreholes were not all placed on the window");
 
     SectionDrawingInput input;
     input.mode = KV_Modes::LongitudinalProfile;
     input.project = project.get();
     input.settings = const_cast<test::DefaultSettings*>(&settings);
-    input.profileResults = &results;
+    input.profileResults = &calculation.results();
     input.profileEntries = std::move(entries);
     input.layers = {L"Геология_линии", L"Геология_штриховка", L"Геология_текст", L"Геология_график", false};
     input.installation = installedDataFolder();
     SectionBuilder(std::move(input)).writeLongitudinalProfile();
     const double seconds = secondsSince(start);
-    std::printf("geology: %d boreholes, %.3f s, %lld bytes\n", boreholes, seconds,
-                static_cast<long long>(QFileInfo(profileGeologyPath(path)).size()));
+    std::printf("geology: %d boreholes, %.3f s (calculation %.3f s), %lld bytes\n", boreholes, seconds,
+                calculated, static_cast<long long>(QFileInfo(profileGeologyPath(path)).size()));
     return seconds;
 }
 
@@ -177,8 +243,9 @@ void run(const Arguments& arguments)
     double load = 0;
     double write = 0;
     try {
-        load = loadProfile(path);
-        write = writeGeology(path, boreholes);
+        GLObjectList blocks;
+        load = loadProfile(path, blocks);
+        write = writeGeology(path, blocks, boreholes);
     } catch (const MException& error) {
         unregisterCadHost();
         throw std::runtime_error(QString::fromStdWString(error.getMessage()).toStdString());

@@ -188,15 +188,24 @@ def longitudinal_window(doc, window, describe):
                      "scale": scale})
 
 
-def longitudinal(path):
+def new_sheet(profiles, add_profile, frame, title, title_at):
+    """A drawing of the profiles in their frame under the title; its description of them."""
     doc = new_document()
     describe = []
-    for window in WINDOWS:
-        longitudinal_window(doc, window, describe)
+    for profile in profiles:
+        add_profile(doc, profile, describe)
     msp = doc.modelspace()
-    msp.add_lwpolyline([(-560, -230), (360, -230), (360, 0), (-560, 0)], close=True,
+    (left, bottom), (right, top) = frame
+    msp.add_lwpolyline([(left, bottom), (right, bottom), (right, top), (left, top)], close=True,
                        dxfattribs={"layer": "РАМКА", "const_width": 0.5})
-    add_text(msp, "Продольный профиль по оси автодороги", (-240, -12), height=5, layer="РАМКА")
+    add_text(msp, title, title_at, height=5, layer="РАМКА")
+    return doc, describe
+
+
+def longitudinal(path):
+    doc, describe = new_sheet(WINDOWS, longitudinal_window, ((-560, -230), (360, 0)),
+                              "Продольный профиль по оси автодороги", (-240, -12))
+    msp = doc.modelspace()
     msp.add_mtext("Масштабы: гориз. 1:2000, верт. 1:200\\PОтметки в Балтийской системе высот",
                   dxfattribs={"insert": (-550, -205), "char_height": 2.5, "width": 120,
                               "layer": "ТЕКСТ"})
@@ -252,14 +261,8 @@ def cross_profile(doc, profile, describe):
 
 
 def cross(path):
-    doc = new_document()
-    describe = []
-    for profile in CROSS:
-        cross_profile(doc, profile, describe)
-    msp = doc.modelspace()
-    msp.add_lwpolyline([(-200, -40), (560, -40), (560, 330), (-200, 330)], close=True,
-                       dxfattribs={"layer": "РАМКА", "const_width": 0.5})
-    add_text(msp, "Поперечные профили", (150, 315), height=5, layer="РАМКА")
+    doc, describe = new_sheet(CROSS, cross_profile, ((-200, -40), (560, 330)), "Поперечные профили",
+                              (150, 315))
     doc.saveas(path)
     return describe
 

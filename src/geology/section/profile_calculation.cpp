@@ -8,6 +8,8 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <set>
 
 namespace kv {
@@ -78,38 +80,21 @@ LaidOutColumns layOut(const std::vector<ProfileCalculation::PlacedColumn>& colum
     return laidOut;
 }
 
-/// Which end of its window an entry marks. The first excavation of a later break is listed as
-/// (window − 1, name, 4) and (window, name, 4) before its own entry: it closes the window before and
-/// opens its own.
-enum class WindowEnd {
-    None,
-    Opens,
-    Closes
-};
-
-std::vector<WindowEnd> windowEndsOf(const std::vector<ProfileBoreholeEntry>& entries)
-{
-    std::vector<WindowEnd> ends(entries.size(), WindowEnd::None);
-    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
-        const ProfileBoreholeEntry& closing = entries[i];
-        const ProfileBoreholeEntry& opening = entries[i + 1];
-        if (closing.kind == ExcavationKind::Virtual && opening.kind == ExcavationKind::Virtual &&
-            closing.point == opening.point && opening.segment == closing.segment + 1) {
-            ends[i] = WindowEnd::Closes;
-            ends[++i] = WindowEnd::Opens;
-        }
-    }
-    return ends;
-}
-
-/// The ground line from left to right, as flat points, however it was drawn.
+/// The ground line from left to right by x, as flat points, however it was drawn.
 std::vector<SpacePoint> leftToRight(std::vector<SpacePoint> ground)
 {
     for (SpacePoint& p : ground)
         p.z = 0;
     if (!ground.empty() && ground.front().x > ground.back().x)
         std::reverse(ground.begin(), ground.end());
+    std::stable_sort(ground.begin(), ground.end(),
+                     [](const SpacePoint& a, const SpacePoint& b) { return a.x < b.x; });
     return ground;
+}
+
+bool lessX(const SpacePoint& p, float x)
+{
+    return p.x < x;
 }
 
 /// The ground at a column's x; the column's mouth where the ground line does not reach it.
@@ -117,25 +102,34 @@ SpacePoint groundAtColumn(const std::vector<SpacePoint>& ground, const ColumnEnt
 {
     if (ground.empty() || column.x < ground.front().x || column.x > ground.back().x)
         return {column.x, column.y, 0};
-    return groundPointAt(ground, column.x);
+    auto next = std::lower_bound(ground.begin(), ground.end(), column.x, lessX);
+    if (next == ground.begin())
+        return *next;
+    const SpacePoint& a = *std::prev(next);
+    const SpacePoint& b = *next;
+    const float t = (column.x - a.x) / (b.x - a.x);
+    return {column.x, a.y + (b.y - a.y) * t, 0};
 }
 
 /// The ground line between every two neighbouring columns: its points at the two columns' x and
-/// the vertices between them, from left to right.
+/// the vertices between them, from left to right. `ground` runs from left to right.
 void addGroundLines(ProfileReliefTable& table, const std::vector<ProfileCalculation::PlacedColumn>& columns,
-                    const std::vector<SpacePoint>& drawnGround)
+                    const std::vector<SpacePoint>& ground)
 {
-    if (drawnGround.empty())
+    if (ground.empty())
         return;
-    const std::vector<SpacePoint> ground = leftToRight(drawnGround);
     for (std::size_t i = 1; i < columns.size(); ++i) {
         const ColumnEntry& left = columns[i - 1].entry;
         const ColumnEntry& right = columns[i].entry;
         const SpacePoint start = groundAtColumn(ground, left);
         const SpacePoint end = groundAtColumn(ground, right);
         std::vector<SpacePoint> line{start};
-        std::copy_if(ground.begin(), ground.end(), std::back_inserter(line),
-                     [&](const SpacePoint& p) { return p.x > start.x && p.x < end.x; });
+        if (start.x < end.x) {
+            auto first = std::upper_bound(ground.begin(), ground.end(), start.x,
+                                          [](float x, const SpacePoint& p) { return x < p.x; });
+            auto last = std::lower_bound(first, ground.end(), end.x, lessX);
+            line.insert(line.end(), first, last);
+        }
         line.push_back(end);
         table.emplace(
             ProfileReliefKey{left.column.name, left.column.kind, right.column.name, right.column.kind},
@@ -287,74 +281,104 @@ ProfileWells ProfileCalculation::calcProfileSections(const std::vector<std::wstr
     return wells;
 }
 
+/// A window or cross profile: its columns in order and the ground lines between them.
+struct ProfileCalculation::Piece
+{
+    std::wstring name;
+    bool hasEntries = false;
+    std::vector<PlacedColumn> columns;
+    ProfileReliefTable grounds;
+    float bottom = 0;
+};
+
 void ProfileCalculation::calcLongitudinalProfile(const std::vector<ProfileBoreholeEntry>& entries)
 {
     profileEntries_ = entries;
     results_.reset();
-    const int windows = records_.windowCount();
-    std::vector<std::vector<PlacedColumn>> placed(std::size_t(std::max(windows, 0)));
-    ProfileReliefTable grounds;
-    for (int window = 0; window < windows; ++window) {
-        const std::vector<SpacePoint> ground = leftToRight(records_.windowGround(window));
-        placed[std::size_t(window)] = placeWindow(entries, window, ground);
-        addGroundLines(grounds, placed[std::size_t(window)], ground);
-    }
-    project_.clearProfileReliefs();
-    project_.setProfileReliefs(grounds);
-
+    const std::vector<WindowEnd> ends = windowEndsOf(entries);
+    std::map<int, std::vector<WindowEntry>> byWindow;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        byWindow[entries[i].segment].push_back({&entries[i], ends[i]});
+    std::vector<Piece> windows;
     const float bottom = records_.windowBottom();
-    for (int window = 0; window < windows; ++window) {
-        const bool hasEntries =
-            std::any_of(entries.begin(), entries.end(),
-                        [window](const ProfileBoreholeEntry& e) { return e.segment == window; });
-        if (hasEntries)
-            results_.insert(windowKey(window), calculate(placed[std::size_t(window)], bottom));
+    for (int window = 0, count = records_.windowCount(); window < count; ++window) {
+        const std::vector<SpacePoint> ground = leftToRight(records_.windowGround(window));
+        Piece& piece = windows.emplace_back();
+        piece.name = windowKey(window);
+        if (auto it = byWindow.find(window); it != byWindow.end()) {
+            piece.hasEntries = true;
+            piece.columns = placeWindow(it->second, ground);
+        }
+        addGroundLines(piece.grounds, piece.columns, ground);
+        piece.bottom = bottom;
     }
+    calculatePieces(windows);
 }
 
 void ProfileCalculation::calcCrossProfile(const std::vector<CrossProfileBoreholeEntry>& entries)
 {
     results_.reset();
-    const std::vector<std::wstring> pickets = records_.crossProfiles();
-    std::vector<std::vector<PlacedColumn>> placed;
-    ProfileReliefTable grounds;
-    for (const std::wstring& picket : pickets) {
-        placed.push_back(placeCrossProfile(entries, picket));
-        addGroundLines(grounds, placed.back(), records_.crossGround(picket));
+    std::map<std::wstring, std::vector<const CrossProfileBoreholeEntry*>> byPicket;
+    for (const CrossProfileBoreholeEntry& entry : entries)
+        byPicket[entry.picket].push_back(&entry);
+    std::vector<Piece> profiles;
+    for (const std::wstring& picket : records_.crossProfiles()) {
+        Piece& piece = profiles.emplace_back();
+        piece.name = picket;
+        if (auto it = byPicket.find(picket); it != byPicket.end()) {
+            piece.hasEntries = true;
+            piece.columns = placeCrossProfile(it->second);
+        }
+        addGroundLines(piece.grounds, piece.columns, leftToRight(records_.crossGround(picket)));
+        piece.bottom = records_.crossBottom(picket);
     }
+    calculatePieces(profiles);
+}
+
+void ProfileCalculation::calculatePieces(const std::vector<Piece>& pieces)
+{
+    ProfileReliefTable grounds;
+    for (const Piece& piece : pieces)
+        grounds.insert(piece.grounds.begin(), piece.grounds.end());
     project_.clearProfileReliefs();
     project_.setProfileReliefs(grounds);
+    for (const Piece& piece : pieces)
+        if (piece.hasEntries)
+            results_.insert(piece.name, calculate(piece));
+}
 
-    for (std::size_t i = 0; i < pickets.size(); ++i) {
-        const std::wstring& picket = pickets[i];
-        const bool hasEntries =
-            std::any_of(entries.begin(), entries.end(),
-                        [&](const CrossProfileBoreholeEntry& e) { return e.picket == picket; });
-        if (hasEntries)
-            results_.insert(picket, calculate(placed[i], records_.crossBottom(picket)));
+std::vector<ProfileCalculation::WindowEnd>
+ProfileCalculation::windowEndsOf(const std::vector<ProfileBoreholeEntry>& entries)
+{
+    std::vector<WindowEnd> ends(entries.size(), WindowEnd::None);
+    for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+        const ProfileBoreholeEntry& closing = entries[i];
+        const ProfileBoreholeEntry& opening = entries[i + 1];
+        if (closing.kind == ExcavationKind::Virtual && opening.kind == ExcavationKind::Virtual &&
+            closing.point == opening.point && opening.segment == closing.segment + 1) {
+            ends[i] = WindowEnd::Closes;
+            ends[++i] = WindowEnd::Opens;
+        }
     }
+    return ends;
 }
 
 std::vector<ProfileCalculation::PlacedColumn>
-ProfileCalculation::placeWindow(const std::vector<ProfileBoreholeEntry>& entries, int window,
+ProfileCalculation::placeWindow(const std::vector<WindowEntry>& entries,
                                 const std::vector<SpacePoint>& ground) const
 {
-    const std::vector<WindowEnd> ends = windowEndsOf(entries);
     std::vector<PlacedColumn> columns;
     std::set<BoreholeRef, BoreholeRefLess> seen;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const ProfileBoreholeEntry& entry = entries[i];
-        if (entry.segment != window)
-            continue;
+    for (const auto& [entry, end] : entries) {
         std::optional<PlacedColumn> column;
-        if (ends[i] == WindowEnd::None) {
-            column = placeAtPicket({entry.point, int(entry.kind)});
-        } else if (const auto place = placeOnProfile(project_, records_, mode_, entry.point);
+        if (end == WindowEnd::None) {
+            column = placeAtPicket({entry->point, int(entry->kind)});
+        } else if (const auto place = placeOnProfile(project_, records_, mode_, entry->point);
                    place && !ground.empty()) {
             // The window's ends are the ends of its ground line.
-            const SpacePoint& end = ends[i] == WindowEnd::Opens ? ground.front() : ground.back();
-            const BoreholeRef edge{entry.point, int(ExcavationKind::Virtual), true};
-            column = PlacedColumn{{edge, end.x, end.y}, records_.verticalFactor(place->key)};
+            const SpacePoint& at = end == WindowEnd::Opens ? ground.front() : ground.back();
+            const BoreholeRef edge{entry->point, int(ExcavationKind::Virtual), true};
+            column = PlacedColumn{{edge, at.x, at.y}, records_.verticalFactor(place->key)};
         }
         if (column && seen.insert(column->entry.column).second)
             columns.push_back(std::move(*column));
@@ -363,16 +387,13 @@ ProfileCalculation::placeWindow(const std::vector<ProfileBoreholeEntry>& entries
 }
 
 std::vector<ProfileCalculation::PlacedColumn>
-ProfileCalculation::placeCrossProfile(const std::vector<CrossProfileBoreholeEntry>& entries,
-                                      const std::wstring& picket) const
+ProfileCalculation::placeCrossProfile(const std::vector<const CrossProfileBoreholeEntry*>& entries) const
 {
     // The entries list a cross profile by its neighbouring pairs (A, B, B, C): each column once.
     std::vector<PlacedColumn> columns;
     std::set<BoreholeRef, BoreholeRefLess> seen;
-    for (const CrossProfileBoreholeEntry& entry : entries) {
-        if (entry.picket != picket)
-            continue;
-        const BoreholeRef ref{entry.point, int(entry.kind)};
+    for (const CrossProfileBoreholeEntry* entry : entries) {
+        const BoreholeRef ref{entry->point, int(entry->kind)};
         if (!seen.insert(ref).second)
             continue;
         if (std::optional<PlacedColumn> column = placeAtPicket(ref))
@@ -392,11 +413,11 @@ ProfileCalculation::placeAtPicket(const BoreholeRef& column) const
                         records_.verticalFactor(place->key)};
 }
 
-SectionCalcResult ProfileCalculation::calculate(const std::vector<PlacedColumn>& columns, float bottom) const
+SectionCalcResult ProfileCalculation::calculate(const Piece& piece) const
 {
-    const auto [entries, layout] = layOut(columns);
+    const auto [entries, layout] = layOut(piece.columns);
     SectionCalcResult result;
-    result.ruler.bottom = bottom;
+    result.ruler.bottom = piece.bottom;
     result.columns = buildColumnCells(entries, logs_, layout);
     result.positions = toPositions(entries);
     buildColumnItems(result, entries, source_, logs_, layout);
@@ -406,8 +427,11 @@ SectionCalcResult ProfileCalculation::calculate(const std::vector<PlacedColumn>&
     std::vector<ColumnCouple> couples;
     for (std::size_t i = 1; i < entries.size(); ++i)
         couples.push_back({entries[i - 1].column, entries[i].column});
-    const PairMap pairs = buildColumnPairs(couples, {logs_, result.columns, result.positions});
-    result.layerCases = buildCoupleCases(dispatcher_, layerCaseContext(), pairs);
+    // The bodies take the ground lines of their own piece, as stored in the project.
+    LayerCaseContext context = layerCaseContext();
+    context.relief.profile = &piece.grounds;
+    result.layerCases = buildCoupleCases(
+        dispatcher_, context, buildColumnPairs(couples, {logs_, result.columns, result.positions}));
     return result;
 }
 

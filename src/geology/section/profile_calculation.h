@@ -76,8 +76,8 @@ class ProfileCalculation
 {
 public:
     /// The logs, project, reader and dispatcher must outlive the calculation. `source` gives the
-    /// item tables, the profile ground lines and the section settings (its section lines are not
-    /// read).
+    /// item tables and the section settings; its section lines are not read, and the bodies take
+    /// the ground lines that the calculation stores, not those the source points to.
     ProfileCalculation(KV_Modes mode, const BoreholeLogs& logs, IDBProject& project,
                        const InformRecordReader& reader, SectionSource source,
                        const LayerCaseDispatcher& dispatcher);
@@ -111,13 +111,32 @@ public:
     };
 
 private:
-    std::vector<PlacedColumn> placeWindow(const std::vector<ProfileBoreholeEntry>& entries, int window,
+    struct Piece;
+    /// Which end of its window an entry marks. The first excavation of a later break is listed as
+    /// (window − 1, name, 4) and (window, name, 4) before its own entry: it closes the window before
+    /// and opens its own.
+    enum class WindowEnd {
+        None,
+        Opens,
+        Closes
+    };
+    struct WindowEntry
+    {
+        const ProfileBoreholeEntry* entry;
+        WindowEnd end;
+    };
+
+    static std::vector<WindowEnd> windowEndsOf(const std::vector<ProfileBoreholeEntry>& entries);
+    /// The columns of a window's entries; `ground` runs from left to right.
+    std::vector<PlacedColumn> placeWindow(const std::vector<WindowEntry>& entries,
                                           const std::vector<SpacePoint>& ground) const;
-    std::vector<PlacedColumn> placeCrossProfile(const std::vector<CrossProfileBoreholeEntry>& entries,
-                                                const std::wstring& picket) const;
+    std::vector<PlacedColumn>
+    placeCrossProfile(const std::vector<const CrossProfileBoreholeEntry*>& entries) const;
     /// The column at its picket; none when the point is not on the mode's profiles.
     std::optional<PlacedColumn> placeAtPicket(const BoreholeRef& column) const;
-    SectionCalcResult calculate(const std::vector<PlacedColumn>& columns, float bottom) const;
+    /// Stores the ground lines of all pieces in the project, then calculates those with entries.
+    void calculatePieces(const std::vector<Piece>& pieces);
+    SectionCalcResult calculate(const Piece& piece) const;
 
     KV_Modes mode_;
     const BoreholeLogs& logs_;

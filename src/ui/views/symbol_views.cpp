@@ -162,7 +162,7 @@ void GLWellView::draw(Sketch& sketch)
         return;
     const SpacePoint lines = isHighlighted() || isPicked() ? kPaleRedPoint
                              : isSelected()                ? kRedPoint
-                                                           : SpacePoint{0, 0, 0};
+                                                           : record_->getColor();
     while (chain_->hasNext()) {
         KVView* view = chain_->next();
         if (auto* polyline = dynamic_cast<GLPolyLineView*>(view))

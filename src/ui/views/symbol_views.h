@@ -72,7 +72,8 @@ private:
     std::array<Ref<GLPolygonView>, 3> sign_;
 };
 
-/// A well column drawn through the views of its records; its state is that of all its records.
+/// A well column drawn through the views of its records; its state is that of all its records. Its
+/// lines take the well's own colour (black unless set) while it is neither marked nor picked.
 class GLWellView : public KVView
 {
 public:

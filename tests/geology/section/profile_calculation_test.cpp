@@ -6,6 +6,7 @@
 #include "geology/section/section_builders.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "profile_site.h"
 #include "section_survey.h"
 
 #include <gtest/gtest.h>
@@ -15,175 +16,7 @@
 namespace kv {
 namespace {
 
-constexpr float kPerPicket = 50; // drawing units a picket of 100 m (1:2000)
-constexpr float kPerMetre = 10;  // drawing units a metre of elevation and depth (1:100)
-constexpr float kBaseElevation = 100;
-
-double picketOf(const std::wstring& key)
-{
-    const std::size_t plus = key.find(L'+');
-    return readFloatOr(key.substr(0, plus), 0) + readFloatOr(key.substr(plus + 1), 0) / 100.0;
-}
-
-/// Profile records as plain tables. A window covers a range of pickets and is drawn from its own
-/// origin, picket `from` at the origin's x and the base elevation at its y; a cross profile stands
-/// at one picket with its axis at the origin's x.
-struct TableProfileRecords : ProfileRecords
-{
-    struct Window
-    {
-        double from = 0;
-        double to = 0;
-        PlanePoint origin;
-        std::vector<SpacePoint> ground;
-        float verticalFactor = kPerMetre;
-    };
-    struct Cross
-    {
-        std::wstring picket; // the record's text
-        double at = 0;
-        PlanePoint origin;
-        std::vector<SpacePoint> ground;
-    };
-    std::vector<Window> windows;
-    std::vector<Cross> crosses;
-
-    const Window* windowOf(const std::wstring& key) const
-    {
-        const double p = picketOf(key);
-        for (const Window& w : windows)
-            if (w.from <= p && p <= w.to)
-                return &w;
-        return nullptr;
-    }
-    const Cross* crossOf(const std::wstring& key) const
-    {
-        for (const Cross& c : crosses)
-            if (std::fabs(c.at - picketOf(key)) < 1e-6)
-                return &c;
-        return nullptr;
-    }
-    const Cross* crossNamed(const std::wstring& picket) const
-    {
-        for (const Cross& c : crosses)
-            if (c.picket == picket)
-                return &c;
-        return nullptr;
-    }
-
-    bool holdsPicket(const std::wstring& key) const override
-    {
-        return crosses.empty() ? windowOf(key) != nullptr : crossOf(key) != nullptr;
-    }
-    float pointX(const std::wstring& key, float left, float right) const override
-    {
-        if (const Cross* c = crossOf(key))
-            return c->origin.x + (right - left) * kPerMetre;
-        const Window* w = windowOf(key);
-        return w ? w->origin.x + float(picketOf(key) - w->from) * kPerPicket : 0.f;
-    }
-    float pointY(const std::wstring& key, const std::wstring& elevation) const override
-    {
-        const float e = readFloatOr(elevation, 0) - kBaseElevation;
-        if (const Cross* c = crossOf(key))
-            return c->origin.y + e * kPerMetre;
-        const Window* w = windowOf(key);
-        return w ? w->origin.y + e * w->verticalFactor : 0.f;
-    }
-    float verticalFactor(const std::wstring& key) const override
-    {
-        const Window* w = windowOf(key);
-        return w ? w->verticalFactor : kPerMetre;
-    }
-    int windowCount() const override { return int(windows.size()); }
-    std::vector<SpacePoint> windowGround(int window) const override { return windows.at(window).ground; }
-    float windowBottom() const override { return windows.empty() ? 0.f : windows.front().origin.y; }
-    std::vector<std::wstring> crossProfiles() const override
-    {
-        std::vector<std::wstring> names;
-        for (const Cross& c : crosses)
-            names.push_back(c.picket);
-        return names;
-    }
-    std::vector<SpacePoint> crossGround(const std::wstring& picket) const override
-    {
-        const Cross* c = crossNamed(picket);
-        return c ? c->ground : std::vector<SpacePoint>{};
-    }
-    float crossBottom(const std::wstring& picket) const override
-    {
-        const Cross* c = crossNamed(picket);
-        return c ? c->origin.y : 0.f;
-    }
-};
-
-/// The drawing point of a picket and an elevation in a window.
-SpacePoint drawn(const TableProfileRecords::Window& w, double picket, float elevation)
-{
-    return {w.origin.x + float(picket - w.from) * kPerPicket,
-            w.origin.y + (elevation - kBaseElevation) * kPerMetre, 0};
-}
-
-std::wstring picketNumberText(double picket)
-{
-    const int number = int(picket);
-    return std::to_wstring(number);
-}
-
-std::wstring plusText(double picket)
-{
-    return floatToString(float((picket - int(picket)) * 100), 2);
-}
-
-struct Borehole
-{
-    std::wstring name;
-    double picket;
-    float elevation;
-    std::vector<std::pair<std::wstring, float>> layers;
-    ProfileKind profileKind = ProfileKind::Both;
-    ExcavationKind kind = ExcavationKind::Borehole;
-};
-
-/// A project with boreholes on profile records, and the calculation over them.
-struct ProfileSite
-{
-    ProjectHolder holder;
-    IDBProject& project = *holder.get();
-    TableBoreholeLogs logs;
-    TableProfileRecords records;
-    WaterLevelTable water;
-    SampleTable samples;
-    ConsistencyTable consistency;
-    survey::Survey tally;
-    LayerCaseDispatcher dispatcher = survey::surveyDispatcher(tally);
-    bool skeleton = false;
-
-    ProfileSite() { logs.orders = {{L"a", 1}, {L"b", 2}, {L"c", 3}}; }
-
-    void addBorehole(const Borehole& b)
-    {
-        PointTable points = project.getPoints();
-        PointEntry entry = makePoint(b.kind, L"0", L"0", floatToString(b.elevation, 2), b.profileKind);
-        entry.records.front().picketNumber = picketNumberText(b.picket);
-        entry.records.front().picketPlus = plusText(b.picket);
-        points[b.name] = entry;
-        project.setPoints(points);
-        logs.add(b.name, b.elevation, b.layers, 0, b.kind);
-    }
-
-    ProfileCalculation calculation(KV_Modes mode = KV_Modes::LongitudinalProfile)
-    {
-        SectionSource source;
-        source.relief.mode = mode;
-        source.relief.profile = &project.getProfileReliefs();
-        source.water = &water;
-        source.samples = &samples;
-        source.consistency = &consistency;
-        source.skeletonSection = skeleton;
-        return ProfileCalculation(mode, logs, project, records, source, dispatcher);
-    }
-};
+using namespace profile_site;
 
 const std::vector<std::pair<std::wstring, float>> kThreeLayers{{L"a", 2}, {L"b", 5}, {L"c", 9}};
 
@@ -233,22 +66,6 @@ const std::vector<SpacePoint>* findGround(const ProfileReliefTable& table, const
     auto [from, to] = table.equal_range(key);
     auto it = std::find_if(from, to, [&key](const auto& entry) { return entry.first == key; });
     return it == to ? nullptr : &it->second;
-}
-
-std::vector<BoreholeRef> columnOrder(const SectionCalcResult& result)
-{
-    std::vector<BoreholeRef> order;
-    for (const ColumnEntry& entry : copyNameList(result.positions))
-        order.push_back(entry.column);
-    return order;
-}
-
-std::vector<ColumnCouple> couplesOf(const std::vector<BoreholeRef>& columns)
-{
-    std::vector<ColumnCouple> couples;
-    for (std::size_t i = 1; i < columns.size(); ++i)
-        couples.push_back({columns[i - 1], columns[i]});
-    return couples;
 }
 
 TEST_F(TwoWindows, ColumnsStandAtTheirPicketsAndElevationsWithTheWindowEndsOnTheGroundLine)
@@ -340,7 +157,10 @@ TEST_F(TwoWindows, GroundLinesRunLeftToRightFromBoreholeToBoreholeHoweverTheLine
     // The couple across the break's start: the window's start, then the borehole beside it.
     const std::vector<SpacePoint>* opening = findGround(leftToRight, {L"4", 4, L"4", 1});
     ASSERT_NE(opening, nullptr);
+    // No vertex lies between them: the ground at the two columns alone.
+    ASSERT_EQ(opening->size(), 2u);
     EXPECT_EQ(opening->front(), records.windows[1].ground.front());
+    EXPECT_EQ(opening->back(), drawn(records.windows[1], 3.5, 104));
     EXPECT_EQ(leftToRight.size(), 5u);
 }
 
@@ -379,19 +199,31 @@ TEST_F(TwoWindows, BoreholesOffTheProfileGetNoColumnAndTheirNeighboursJoinEachOt
     {
         const char* what;
         Borehole borehole;
+        bool picketNumber = true;
     } cases[] = {
         {"a cross profile's borehole", {L"2", 1.6, 101.5, kThreeLayers, ProfileKind::Cross}},
         {"a borehole on no profile", {L"2", 1.6, 101.5, kThreeLayers, ProfileKind::None}},
         {"a picket outside the windows", {L"2", 9, 101.5, kThreeLayers}},
+        // "+" alone would read as 0+00, which the first window holds.
+        {"a borehole without a picket number", {L"2", 0, 101.5, kThreeLayers}, false},
     };
+    water[{L"1", L"1.5"}] = {19, 5, 3, WaterLevelKind::Appeared, 0};
+    water[{L"2", L"1.5"}] = {19, 5, 3, WaterLevelKind::Appeared, 0};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         addBorehole(c.borehole);
+        if (!c.picketNumber) {
+            PointTable points = project.getPoints();
+            points[L"2"].records.front().picketNumber.clear();
+            project.setPoints(points);
+        }
         ProfileCalculation calc = calculation();
         calc.calcLongitudinalProfile(entries());
         const SectionCalcResult& first = calc.results().all().at(L"Сброс: 0");
         EXPECT_FALSE(first.columns.contains({L"2", 1}));
         EXPECT_FALSE(first.positions.contains({L"2", 1}));
+        EXPECT_FALSE(first.waterMarks.contains({L"2", 1}));
+        EXPECT_TRUE(first.waterMarks.contains({L"1", 1}));
         const ColumnCouple joined{{L"1", 1}, {L"3", 1}};
         ASSERT_TRUE(first.layerCases.contains(joined));
         EXPECT_EQ(first.layerCases.size(), 2u);

@@ -124,6 +124,22 @@ QWidget* SectionCommonController::messageParent() const
     return getWidget();
 }
 
+SectionDrawingInput SectionCommonController::drawingInput(SheetProgress& progress, std::ostream* oleLog) const
+{
+    SectionDrawingInput input;
+    input.mode = mode_;
+    input.project = getProject();
+    input.settings = settings_;
+    input.glyphMetrics = getGlyphMetrics();
+    input.layers = {getLineLayerName(), getHatchLayerName(), getTextLayerName(), getGraphLayerName(),
+                    getOneLevelFlag()};
+    input.nameCodeMap = &soilCodes_;
+    input.progress = &progress;
+    input.messageParent = getWidget();
+    input.oleLog = oleLog;
+    return input;
+}
+
 void SectionCommonController::showWarning(const std::wstring& text, KV_Modes code) const
 {
     showCodedMessage(code, text, messageParent(), QMessageBox::Warning);

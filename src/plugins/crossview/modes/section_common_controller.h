@@ -219,6 +219,9 @@ public:
     void dateChanged(const std::wstring&, const QModelIndex&) override {}
 
 protected:
+    /// What every write of the mode hands the drawing builder: the mode, project and settings, the
+    /// canvas's glyph metrics, the mode's layers and soil codes, its progress, messages and log.
+    SectionDrawingInput drawingInput(SheetProgress& progress, std::ostream* oleLog) const;
     /// The message box of the mode's code over the canvas.
     void showWarning(const std::wstring& text, KV_Modes code) const;
     QWidget* messageParent() const;

@@ -181,19 +181,9 @@ void SectionController::generateDrawing(SectionCalculation& calc, ColumnCalcCont
     std::wstring message;
     try {
         StatusSheetProgress progress(statusPanel_, rollPanel_, mainPanel_);
-        SectionDrawingInput input;
-        input.mode = traits_.mode;
-        input.project = project_;
-        input.settings = getSettings();
+        SectionDrawingInput input = drawingInput(progress, log.is_open() ? &log : nullptr);
         input.calc = &calc;
         input.columns = columns;
-        input.glyphMetrics = getGlyphMetrics();
-        input.layers = {getLineLayerName(), getHatchLayerName(), getTextLayerName(), getGraphLayerName(),
-                        getOneLevelFlag()};
-        input.nameCodeMap = &getSoilCodes();
-        input.progress = &progress;
-        input.messageParent = getWidget();
-        input.oleLog = log.is_open() ? &log : nullptr;
         SectionBuilder builder(std::move(input));
         builder.writeSection();
     } catch (const MException& e) {

@@ -27,7 +27,8 @@ std::size_t positionOf(const InformRecordList& records, const InformRecord* reco
 }
 
 /// `records` with `record` at `position` (at the end when the list has become shorter).
-InformRecordList insertedAt(const InformRecordList& records, const Ref<InformRecord>& record, std::size_t position)
+InformRecordList insertedAt(const InformRecordList& records, const Ref<InformRecord>& record,
+                            std::size_t position)
 {
     InformRecordList result = without(records, record.get());
     result.insert(result.begin() + static_cast<std::ptrdiff_t>(std::min(position, result.size())), record);
@@ -90,7 +91,8 @@ void ProfileRecordCommand::showCurrent(InformRecord* current) const
 
 // ---- records ----
 
-AddInformCommand::AddInformCommand(const ProfileModeTraits& traits, IDBProject* project, Ref<InformRecord> record)
+AddInformCommand::AddInformCommand(const ProfileModeTraits& traits, IDBProject* project,
+                                   Ref<InformRecord> record)
     : ProfileRecordCommand(traits, project), record_(std::move(record))
 {}
 
@@ -108,8 +110,10 @@ void AddInformCommand::undo()
     showCurrent(lastOf(records()));
 }
 
-DelInformCommand::DelInformCommand(const ProfileModeTraits& traits, IDBProject* project, Ref<InformRecord> record)
-    : ProfileRecordCommand(traits, project), record_(std::move(record)), position_(positionOf(records(), record_.get()))
+DelInformCommand::DelInformCommand(const ProfileModeTraits& traits, IDBProject* project,
+                                   Ref<InformRecord> record)
+    : ProfileRecordCommand(traits, project), record_(std::move(record)),
+      position_(positionOf(records(), record_.get()))
 {}
 
 void DelInformCommand::redo()
@@ -136,8 +140,8 @@ AddFaultInformCommand::AddFaultInformCommand(const ProfileModeTraits& traits, ID
 void AddFaultInformCommand::redo()
 {
     applied_ = true;
-    window_->setObjects(
-        ProfileModeController::renumberBreaks(insertedAt(window_->getObjects(), fault_, window_->getObjects().size())));
+    window_->setObjects(ProfileModeController::renumberBreaks(
+        insertedAt(window_->getObjects(), fault_, window_->getObjects().size())));
     storeRecords(records());
     showCurrent(fault_.get());
 }
@@ -180,7 +184,8 @@ void DelFaultInformCommand::undo()
     InformRecord* window = findWindow(fault_->getOwnerId());
     if (!window)
         return;
-    window->setObjects(ProfileModeController::renumberBreaks(insertedAt(window->getObjects(), fault_, position_)));
+    window->setObjects(
+        ProfileModeController::renumberBreaks(insertedAt(window->getObjects(), fault_, position_)));
     storeRecords(records());
     showCurrent(fault_.get());
 }

@@ -114,8 +114,9 @@ void SectionProfileCommonController::repaintCanvas()
 
 void SectionProfileCommonController::dropWellViews()
 {
-    // The hovered view is one of the views that go.
+    // The hovered view is one of the views that go; new wells are inked at their first paint.
     hoveredView_ = nullptr;
+    wellInk_.reset();
     releaseWellLists();
     wellViews_ = nullptr;
 }
@@ -141,8 +142,25 @@ void SectionProfileCommonController::rebuildWellViews()
 
 void SectionProfileCommonController::drawWellViews(const ViewCanvasController& canvas)
 {
-    if (wellViews_)
-        wellLists_.draw(*wellViews_, canvas.visibleArea(), canvas.pixelsPerUnit());
+    if (!wellViews_)
+        return;
+    inkWellsFor(canvas.getBackgroundColor());
+    wellLists_.draw(*wellViews_, canvas.visibleArea(), canvas.pixelsPerUnit());
+}
+
+void SectionProfileCommonController::inkWellsFor(const SpacePoint& background)
+{
+    const float lightness = 0.299f * background.x + 0.587f * background.y + 0.114f * background.z;
+    const SpacePoint ink = lightness < 0.5f ? SpacePoint{1, 1, 1} : SpacePoint{0, 0, 0};
+    if (wellInk_ == ink)
+        return;
+    wellInk_ = ink;
+    for (const Ref<GLWellDB>& well : wells_) {
+        well->setColor(ink);
+        for (const Ref<GLObjectDB>& part : well->getRecords())
+            part->setColor(ink);
+    }
+    wellStatesChanged();
 }
 
 void SectionProfileCommonController::releaseWellLists()
@@ -301,15 +319,6 @@ SectionProfileCommonController::collectAllBoreholeNames(const InformRecordList& 
     return names;
 }
 
-std::vector<std::pair<std::wstring, std::wstring>>
-SectionProfileCommonController::neighbourPairs(const std::vector<std::wstring>& names)
-{
-    std::vector<std::pair<std::wstring, std::wstring>> pairs;
-    for (std::size_t i = 1; i < names.size(); ++i)
-        pairs.emplace_back(names[i - 1], names[i]);
-    return pairs;
-}
-
 ExcavationKind SectionProfileCommonController::excavationKindOf(const std::wstring& point) const
 {
     return DBProjectController(project_).getExcavationKind(point);
@@ -442,6 +451,18 @@ std::wstring SectionProfileCommonController::entityText(const Id& id) const
 
 GLObjectDB* SectionProfileCommonController::findModelEntity(const Id& id) const
 {
+    const GLBlockDB* block = findBlock(id);
+    if (!block)
+        return nullptr;
+    // A block found by its own id holds no entity of that id: it gives none.
+    for (const Ref<GLObjectDB>& entity : block->getEntities())
+        if (entity->getId() == id)
+            return entity.get();
+    return nullptr;
+}
+
+const GLBlockDB* SectionProfileCommonController::findBlock(const Id& id) const
+{
     if (id.isNull())
         return nullptr;
     for (const Ref<GLObjectDB>& top : modeEntities()) {
@@ -449,29 +470,18 @@ GLObjectDB* SectionProfileCommonController::findModelEntity(const Id& id) const
         if (!block)
             continue;
         const GLObjectList& entities = block->getEntities();
-        const auto inner = std::find_if(entities.begin(), entities.end(),
-                                        [&](const Ref<GLObjectDB>& entity) { return entity->getId() == id; });
-        if (inner != entities.end())
-            return inner->get();
-        if (block->getId() == id)
-            return nullptr;
+        if (block->getId() == id ||
+            std::any_of(entities.begin(), entities.end(),
+                        [&](const Ref<GLObjectDB>& entity) { return entity->getId() == id; }))
+            return block;
     }
     return nullptr;
 }
 
 Id SectionProfileCommonController::findBlockOf(const Id& id) const
 {
-    if (id.isNull())
-        return {};
-    for (const Ref<GLObjectDB>& top : modeEntities()) {
-        if (top->getId() == id)
-            return id;
-        if (const auto* block = dynamic_cast<const GLBlockDB*>(top.get()))
-            for (const Ref<GLObjectDB>& entity : block->getEntities())
-                if (entity->getId() == id)
-                    return block->getId();
-    }
-    return {};
+    const GLBlockDB* block = findBlock(id);
+    return block ? block->getId() : Id{};
 }
 
 Id SectionProfileCommonController::findItemEntityId(const InformRecord& record, ProfileRole role) const
@@ -481,17 +491,11 @@ Id SectionProfileCommonController::findItemEntityId(const InformRecord& record, 
     return found;
 }
 
-void SectionProfileCommonController::selectModelBlock(const Id& blockId, bool on)
+void SectionProfileCommonController::selectModelBlock(const Id& id, bool on)
 {
-    if (blockId.isNull())
-        return;
-    for (const Ref<GLObjectDB>& top : modeEntities())
-        if (top->getId() == blockId) {
-            if (const auto* block = dynamic_cast<const GLBlockDB*>(top.get()))
-                for (const Ref<GLObjectDB>& entity : block->getEntities())
-                    entity->setSelected(on);
-            return;
-        }
+    if (const GLBlockDB* block = findBlock(id))
+        for (const Ref<GLObjectDB>& entity : block->getEntities())
+            entity->setSelected(on);
 }
 
 void SectionProfileCommonController::clearModelSelection()
@@ -585,8 +589,7 @@ void SectionProfileCommonController::showRecordSelection(const InformRecord& rec
     for (const std::wstring& name : row->getLinkedRecords())
         if (GLWellDB* well = findWell(name))
             well->setPickedAll(!well->isAnyPicked());
-    // The curve row is bound to the polyline itself: its block is marked.
-    selectModelBlock(findBlockOf(findItemEntityId(record, ProfileRole::FaultCurve)), on);
+    selectModelBlock(findItemEntityId(record, ProfileRole::FaultCurve), on);
     wellStatesChanged();
     repaintCanvas();
 }

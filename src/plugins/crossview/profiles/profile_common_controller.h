@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@ class QWidget;
 
 namespace kv {
 
+class GLBlockDB;
 class GLObjectDB;
 class IKelvoraController;
 class KVView;
@@ -107,9 +109,6 @@ public:
     std::vector<std::wstring> collectBoreholeNames(const InformRecordList& records) const;
     /// Over every break of every record given.
     std::vector<std::wstring> collectAllBoreholeNames(const InformRecordList& records) const;
-    /// The pairs of neighbours of a list: A, B, C give (A, B), (B, C).
-    static std::vector<std::pair<std::wstring, std::wstring>>
-    neighbourPairs(const std::vector<std::wstring>& names);
     /// The excavations of the current window for the write, a break's first excavation also closing
     /// the segment before as a virtual point.
     std::vector<ProfileBoreholeEntry> collectCurrentProfile() const;
@@ -141,7 +140,9 @@ public:
     Id findItemEntityId(const InformRecord& record, ProfileRole role) const;
     /// The top-level block that is or holds the entity `id`; the null id when none.
     Id findBlockOf(const Id& id) const;
-    void selectModelBlock(const Id& blockId, bool on);
+    /// Marks the entities of a top-level block, named by its id or by the id of an entity in it
+    /// (the rows of picked texts and curves keep the entity).
+    void selectModelBlock(const Id& id, bool on);
     void clearModelSelection();
     void selectItemWells(const ProfilePropertyGridItem& item, bool on);
     /// The pick and the selection of the wells of a break; repaints.
@@ -168,8 +169,12 @@ protected:
     GLWellDB* findWell(const std::wstring& name) const;
 
 private:
+    /// The top-level block that is or holds the entity `id`; null when none.
+    const GLBlockDB* findBlock(const Id& id) const;
     /// The views, their display lists and the hover go.
     void dropWellViews();
+    /// The wells in black, or in white on a dark background, so that they show on the drawing.
+    void inkWellsFor(const SpacePoint& background);
     /// The wells' states changed: their display lists are made again at the next paint.
     void wellStatesChanged() { wellLists_.invalidate(); }
     /// The excavations of the record's row of role 18; none without one.
@@ -191,6 +196,8 @@ private:
     ChainDisplayLists wellLists_;
     std::vector<Ref<GLWellDB>> wells_;
     KVView* hoveredView_ = nullptr;
+    /// The colour the wells are drawn in; none before their first paint.
+    std::optional<SpacePoint> wellInk_;
     QPointer<QAbstractItemView> listView_;
 };
 

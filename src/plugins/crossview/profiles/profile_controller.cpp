@@ -4,11 +4,11 @@
 #include "base/mexception.h"
 #include "constants/profile_texts.h"
 #include "constants/section_texts.h"
+#include "geology/section/section_builders.h"
 #include "model/host/ikelvora_controller.h"
 #include "model/host/ikv_undo_redo.h"
 #include "model/project/idb_project.h"
 #include "plugins/crossview/profiles/profile_commands.h"
-#include "geology/section/section_builders.h"
 #include "plugins/crossview/profiles/profile_list_models.h"
 #include "ui/kv_widget.h"
 
@@ -112,7 +112,8 @@ void execMenu(QWidget* parent, const QPoint& globalPosition, std::initializer_li
 bool isRestorable(const PlaneRect& rect)
 {
     constexpr float kLeast = 1e-5f;
-    return rect.getX() > kLeast && rect.getY() > kLeast && rect.getWidth() > kLeast && rect.getHeight() > kLeast;
+    return rect.getX() > kLeast && rect.getY() > kLeast && rect.getWidth() > kLeast &&
+           rect.getHeight() > kLeast;
 }
 
 bool isFault(const InformRecord& record)
@@ -154,8 +155,9 @@ void findLastById(const InformRecordList& records, const Id& id, int levels, Inf
 // ---- construction ----
 
 ProfileModeController::ProfileModeController(IKelvoraController* controller, const ProfileModeTraits& traits)
-    : SectionCommonController(controller, traits.mode), SectionProfileCommonController(controller, traits.mode),
-      traits_(traits), model_(std::make_unique<DigitalModelController>(traits.mode, this, controller)),
+    : SectionCommonController(controller, traits.mode),
+      SectionProfileCommonController(controller, traits.mode), traits_(traits),
+      model_(std::make_unique<DigitalModelController>(traits.mode, this, controller)),
       modelReader_(std::make_unique<CADLoadModelController>(controller->getSettings())),
       dispatcher_(makeSectionDispatcher()), slot_(profileControllerSlot(traits.mode))
 {
@@ -254,17 +256,21 @@ void ProfileModeController::buildRecordToolBar(QToolBar* toolBar)
         tickAllAction_ = makeAction(":/images/check.png", kSelectAllInformsCaption, toolBar);
         tickAllAction_->setCheckable(true);
     }
-    addActions(*toolBar, {addRecordAction_, deleteRecordAction_, addBreakAction_, deleteBreakAction_, tickAllAction_});
+    addActions(*toolBar,
+               {addRecordAction_, deleteRecordAction_, addBreakAction_, deleteBreakAction_, tickAllAction_});
     updateRecordActions(nullptr);
 
-    QObject::connect(addRecordAction_, &QAction::triggered, [this] { guarded([this] { addInformRecord(); }); });
+    QObject::connect(addRecordAction_, &QAction::triggered,
+                     [this] { guarded([this] { addInformRecord(); }); });
     QObject::connect(deleteRecordAction_, &QAction::triggered,
                      [this] { guarded([this] { deleteInformRecord(); }); });
     if (traits_.breaks) {
         QObject::connect(addBreakAction_, &QAction::triggered, [this] { guarded([this] { addBreak(); }); });
-        QObject::connect(deleteBreakAction_, &QAction::triggered, [this] { guarded([this] { deleteBreak(); }); });
+        QObject::connect(deleteBreakAction_, &QAction::triggered,
+                         [this] { guarded([this] { deleteBreak(); }); });
     } else {
-        QObject::connect(tickAllAction_, &QAction::toggled, [this](bool ticked) { setAllRecordsTicked(ticked); });
+        QObject::connect(tickAllAction_, &QAction::toggled,
+                         [this](bool ticked) { setAllRecordsTicked(ticked); });
     }
 }
 
@@ -331,7 +337,8 @@ QModelIndex ProfileModeController::indexOfRecord(const InformRecord* record) con
 {
     if (!record || !listModel_)
         return {};
-    const InformRecord* window = record->getOwnerId().isNull() ? nullptr : findParentRecord(record->getOwnerId());
+    const InformRecord* window =
+        record->getOwnerId().isNull() ? nullptr : findParentRecord(record->getOwnerId());
     const QModelIndex parent = window ? indexOfRecord(window) : QModelIndex();
     if (window && !parent.isValid())
         return {};
@@ -355,8 +362,8 @@ void ProfileModeController::addInformRecord()
         return;
     }
     ProfileItemTree tree = traits_.makeItems();
-    auto record = makeRef<InformRecord>(traits_.mode, newId(), getSectionGuid(), InformLink{}, std::move(tree.rows),
-                                        std::move(tree.links), std::wstring(), Id{});
+    auto record = makeRef<InformRecord>(traits_.mode, newId(), getSectionGuid(), InformLink{},
+                                        std::move(tree.rows), std::move(tree.links), std::wstring(), Id{});
     execute(makeRef<AddInformCommand>(traits_, getProject(), record));
     setPickState(int(ProfileRole::WindowName));
 }
@@ -383,8 +390,9 @@ void ProfileModeController::addBreak()
         return;
     const std::wstring name = kFaultPrefix + std::to_wstring(window->getObjects().size());
     ProfileItemTree tree = makeFaultItems(name);
-    auto fault = makeRef<InformRecord>(traits_.mode, newId(), getSectionGuid(), InformLink{InformRecordKind::Fault, {}, {}},
-                                       std::move(tree.rows), std::move(tree.links), name, window->getId());
+    auto fault = makeRef<InformRecord>(traits_.mode, newId(), getSectionGuid(),
+                                       InformLink{InformRecordKind::Fault, {}, {}}, std::move(tree.rows),
+                                       std::move(tree.links), name, window->getId());
     execute(makeRef<AddFaultInformCommand>(traits_, getProject(), Ref<InformRecord>::share(window), fault));
 }
 
@@ -439,7 +447,8 @@ void ProfileModeController::selectRecord(const QModelIndex& index)
     selectModelBlock(record->getHeader().second, true);
     if (const ProfilePropertyGridItem* relief = profileRow(record->findLinkedRow(ProfileRole::ReliefBlock)))
         selectModelBlock(relief->getValueId(), true);
-    if (const ProfilePropertyGridItem* boreholes = profileRow(record->findLinkedRow(ProfileRole::FaultBoreholes)))
+    if (const ProfilePropertyGridItem* boreholes =
+            profileRow(record->findLinkedRow(ProfileRole::FaultBoreholes)))
         selectItemWells(*boreholes, true);
     repaintCanvas();
 }
@@ -481,8 +490,10 @@ void ProfileModeController::showRecordText(const QModelIndex& index)
 
 void ProfileModeController::updateWindowRecordItem(const QModelIndex& index)
 {
+    // Only a press on the canvas names a window. The list's own activation (a double click, the
+    // Enter key) brings no pick: the text hovered last may be long behind the pointer.
     InformRecord* record = recordOf(index);
-    if (!record || isFault(*record))
+    if (!pressActivation_ || !record || isFault(*record))
         return;
     const Id picked = model_->getPickedId();
     const std::wstring name = picked.isNull() ? std::wstring() : entityText(picked);
@@ -558,6 +569,7 @@ void ProfileModeController::unmarkFaultWells(const InformRecord& fault)
 void ProfileModeController::showExchangedDrawing(const std::wstring& path)
 {
     profileFile_ = path;
+    showPath(profileFileLabel_, path, true);
     endPickQuietly();
     if (listView_) {
         listView_->reset();

@@ -36,8 +36,8 @@ std::wstring scaleValue(const std::wstring& number)
 }
 
 /// A row that a picket or a mark caption heads: the value and its point in the drawing.
-std::vector<RowSpec> picketRows(int depth, const std::wstring& caption, const std::wstring& value, Kind valueKind,
-                                Role valueRole, Role pointRole)
+std::vector<RowSpec> picketRows(int depth, const std::wstring& caption, const std::wstring& value,
+                                Kind valueKind, Role valueRole, Role pointRole)
 {
     return {
         {depth, caption, L"", Kind::Text, 0, false},
@@ -54,12 +54,26 @@ std::vector<RowSpec> windowHead()
     };
 }
 
-std::vector<RowSpec> boreholeRows(int depth, const std::wstring& bindingCaption, const std::wstring& choiceCaption)
+std::vector<RowSpec> boreholeRows(int depth, const std::wstring& bindingCaption,
+                                  const std::wstring& choiceCaption)
 {
     return {
         {depth, bindingCaption, L"", Kind::ReadOnly, role(Role::BoreholeBinding), true},
         {depth + 1, choiceCaption, L"", Kind::Text, 0, false},
-        {depth + 2, kOneByOneCaption, kBoreholesNotChosenValue, Kind::Chooser, role(Role::FaultBoreholes), true},
+        {depth + 2, kOneByOneCaption, kBoreholesNotChosenValue, Kind::Chooser, role(Role::FaultBoreholes),
+         true},
+    };
+}
+
+/// The scales of a record under their caption: the vertical one starts at 1:100.
+std::vector<RowSpec> scaleRows(const std::wstring& horizontal)
+{
+    return {
+        {2, kProfileScalesCaption, L"", Kind::Text, 0, false},
+        {3, kVerticalScaleRowCaption, scaleValue(L"100"), Kind::ChooserWithChoice, role(Role::VerticalScale),
+         true},
+        {3, kHorizontalScaleRowCaption, scaleValue(horizontal), Kind::ChooserWithChoice,
+         role(Role::HorizontalScale), true},
     };
 }
 
@@ -98,17 +112,13 @@ ProfileItemTree makeWindowItems()
 {
     return buildTree(joined({
         windowHead(),
-        picketRows(2, kStartPicketCaption, kZeroPicketText, Kind::Picket, Role::StartPicket, Role::StartPicketX),
+        picketRows(2, kStartPicketCaption, kZeroPicketText, Kind::Picket, Role::StartPicket,
+                   Role::StartPicketX),
         picketRows(2, kEndPicketCaption, kZeroPicketText, Kind::Picket, Role::EndPicket, Role::EndPicketX),
         picketRows(2, kMinimumMarkCaption, kZeroCoordinateText, Kind::DecimalChooser, Role::StartElevation,
                    Role::StartElevationY),
-        {
-            {2, kProfileScalesCaption, L"", Kind::Text, 0, false},
-            {3, kVerticalScaleRowCaption, scaleValue(L"100"), Kind::ChooserWithChoice, role(Role::VerticalScale), true},
-            {3, kHorizontalScaleRowCaption, scaleValue(L"10000"), Kind::ChooserWithChoice, role(Role::HorizontalScale),
-             true},
-            {3, kGeologyScaleRowCaption, scaleValue(L"100"), Kind::Choice, role(Role::GeologyScale), true},
-        },
+        scaleRows(L"10000"),
+        {{3, kGeologyScaleRowCaption, scaleValue(L"100"), Kind::Choice, role(Role::GeologyScale), true}},
     }));
 }
 
@@ -127,15 +137,11 @@ ProfileItemTree makeCrossItems()
 {
     return buildTree(joined({
         windowHead(),
-        picketRows(2, kStartPicketCaption, kZeroPicketText, Kind::Picket, Role::StartPicket, Role::StartPicketX),
+        picketRows(2, kStartPicketCaption, kZeroPicketText, Kind::Picket, Role::StartPicket,
+                   Role::StartPicketX),
         picketRows(2, kMinimumMarkCaption, kZeroCoordinateText, Kind::DecimalChooser, Role::StartElevation,
                    Role::StartElevationY),
-        {
-            {2, kProfileScalesCaption, L"", Kind::Text, 0, false},
-            {3, kVerticalScaleRowCaption, scaleValue(L"100"), Kind::ChooserWithChoice, role(Role::VerticalScale), true},
-            {3, kHorizontalScaleRowCaption, scaleValue(L"100"), Kind::ChooserWithChoice, role(Role::HorizontalScale),
-             true},
-        },
+        scaleRows(L"100"),
         boreholeRows(1, kBoreholeBindingCaption, kBoreholeBindingCaption),
     }));
 }
@@ -178,8 +184,9 @@ std::wstring profileHintText(int key)
 const ScaleChoices<float>* profileScaleChoices(KV_Modes mode, int rowRole)
 {
     if (mode == KV_Modes::CrossProfile)
-        return rowRole == role(Role::VerticalScale) || rowRole == role(Role::HorizontalScale) ? &kScaleChoices100To200
-                                                                                             : nullptr;
+        return rowRole == role(Role::VerticalScale) || rowRole == role(Role::HorizontalScale)
+                   ? &kScaleChoices100To200
+                   : nullptr;
     switch (static_cast<Role>(rowRole)) {
     case Role::VerticalScale:
         return &kScaleChoices10To2000;

@@ -8,8 +8,6 @@
 #include "constants/profile_texts.h"
 #include "constants/section_texts.h"
 #include "constants/settings_keys.h"
-#include "model/host/ikelvora_controller.h"
-#include "model/host/ikv_undo_redo.h"
 #include "model/host/isettings.h"
 #include "model/project/idb_project.h"
 #include "platform/automation/ole_log.h"
@@ -175,15 +173,11 @@ void ProfileModeController::readAndExchangeDrawing()
                 entity->setSelected(false);
 
     IDBProject* project = profileProject();
-    IKelvoraController* central = getController();
     SwapProfileModelCommand::Drawing before{(project->*traits_.entities)(), (project->*traits_.file)(),
                                             (project->*traits_.viewRect)()};
-    central->getUndoRedo()->execute(central->getViewState(),
-                                    makeRef<SwapProfileModelCommand>(traits_, project, std::move(before),
-                                                                     SwapProfileModelCommand::Drawing{
-                                                                         std::move(read), path, extents}));
-    if (KVWidget* widget = getOwnerWidget())
-        emit widget->signalUpdateMenus();
+    execute(
+        makeRef<SwapProfileModelCommand>(traits_, project, std::move(before),
+                                         SwapProfileModelCommand::Drawing{std::move(read), path, extents}));
 }
 
 void ProfileModeController::setLoadPanelBusy(bool busy)
@@ -214,10 +208,11 @@ ProfileCalculation& ProfileModeController::renewCalculation()
 {
     IDBProject& project = *profileProject();
     logs_ = std::make_unique<ProjectBoreholeLogs>(project, getContext()->getReportLanguage());
-    calc_ = std::make_unique<ProfileCalculation>(
-        traits_.mode, *logs_, project, *getInformReader(),
-        makeSectionSource(project, traits_.mode, *getSettings(), {*getVerticalScale(), *getHorizontalScale()}),
-        dispatcher_);
+    calc_ =
+        std::make_unique<ProfileCalculation>(traits_.mode, *logs_, project, *getInformReader(),
+                                             makeSectionSource(project, traits_.mode, *getSettings(),
+                                                               {*getVerticalScale(), *getHorizontalScale()}),
+                                             dispatcher_);
     return *calc_;
 }
 
@@ -237,13 +232,14 @@ void ProfileModeController::writeGeology()
     std::ofstream log;
     std::wstring message;
     try {
-        SectionDrawingInput input;
+        std::vector<ProfileBoreholeEntry> entries;
+        std::vector<CrossProfileBoreholeEntry> crossEntries;
         ProfileCalculation& calc = renewCalculation();
         InformRecordReader& reader = *getInformReader();
         if (traits_.breaks) {
             reader.applyCurrent(traits_.mode);
-            input.profileEntries = collectCurrentProfile();
-            calc.calcLongitudinalProfile(input.profileEntries);
+            entries = collectCurrentProfile();
+            calc.calcLongitudinalProfile(entries);
             log = openWriteLog(*getSettings());
         } else {
             log = openWriteLog(*getSettings());
@@ -252,21 +248,14 @@ void ProfileModeController::writeGeology()
             if (std::none_of(records.begin(), records.end(),
                              [](const Ref<InformRecord>& record) { return record->isFlagSet(); }))
                 throw MException(kChooseProfileWindowMessage);
-            input.crossEntries = collectSelectedBoreholes();
-            calc.calcCrossProfile(input.crossEntries);
+            crossEntries = collectSelectedBoreholes();
+            calc.calcCrossProfile(crossEntries);
         }
         StatusSheetProgress progress(statusWidget_, roll_, panelWidget_);
-        input.mode = traits_.mode;
-        input.project = profileProject();
-        input.settings = getSettings();
+        SectionDrawingInput input = drawingInput(progress, log.is_open() ? &log : nullptr);
         input.profileResults = &calc.results();
-        input.glyphMetrics = getGlyphMetrics();
-        input.layers = {getLineLayerName(), getHatchLayerName(), getTextLayerName(), getGraphLayerName(),
-                        getOneLevelFlag()};
-        input.nameCodeMap = &getSoilCodes();
-        input.progress = &progress;
-        input.messageParent = getWidget();
-        input.oleLog = log.is_open() ? &log : nullptr;
+        input.profileEntries = std::move(entries);
+        input.crossEntries = std::move(crossEntries);
         SectionBuilder builder(std::move(input));
         if (traits_.breaks)
             builder.writeLongitudinalProfile();

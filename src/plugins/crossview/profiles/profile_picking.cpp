@@ -31,7 +31,6 @@ namespace {
 constexpr int kIdle = 0;
 constexpr int kNaming = int(ProfileRole::WindowName);
 constexpr int kBoreholePick = int(ProfileRole::FaultBoreholes);
-constexpr int kReadout = 19;
 /// Where the hint stands from the pointer, in widget pixels.
 const QPoint kHintOffset{20, 20};
 /// The value of a cleared mark row.
@@ -51,6 +50,18 @@ bool startsPick(int role)
     return hasRole(role, {R::ReliefBlock, R::StartPicket, R::StartPicketX, R::EndPicket, R::EndPicketX,
                           R::StartElevation, R::StartElevationY, R::VerticalScale, R::HorizontalScale,
                           R::FaultCurve, R::FaultBoreholes});
+}
+
+/// `rect` grown in height about its middle until its width fits the widget too: the canvas takes
+/// its scale from the height, and a profile is much wider than high.
+PlaneRect wholeInWidget(const PlaneRect& rect, const QWidget* widget)
+{
+    if (!widget || widget->width() <= 0 || widget->height() <= 0)
+        return rect;
+    const float height = rect.getWidth() * float(widget->height()) / float(widget->width());
+    if (height <= rect.getHeight())
+        return rect;
+    return {rect.getX(), rect.getY() - (height - rect.getHeight()) / 2, rect.getWidth(), height};
 }
 
 void setValue(ProfilePropertyGridItem& row, const std::wstring& value)
@@ -110,8 +121,8 @@ bool ProfileModeController::checkDrawMode(DrawCheck check, const Id& itemId)
     const int role = row->getActionCode();
     switch (check) {
     case DrawCheck::Text:
-        return hasRole(role, {R::StartPicket, R::EndPicket, R::StartElevation, R::VerticalScale,
-                              R::HorizontalScale});
+        return hasRole(
+            role, {R::StartPicket, R::EndPicket, R::StartElevation, R::VerticalScale, R::HorizontalScale});
     case DrawCheck::VerticalEnds:
         return hasRole(role, {R::StartPicketX, R::EndPicketX, R::StartElevationY});
     case DrawCheck::LongPolyline:
@@ -139,7 +150,7 @@ void ProfileModeController::mouseMoveEvent(QMouseEvent* event)
     if (pickState_ == kIdle)
         return;
     std::wstring failure;
-    if (pickState_ == kReadout && hintWidget_) {
+    if (pickState_ == kReadoutPickState && hintWidget_) {
         try {
             hintWidget_->setText(getInformReader()->getPicketText(SpacePoint{point.x, point.y, 0}));
         } catch (const MException& e) {
@@ -191,10 +202,13 @@ void ProfileModeController::itemActivated(const QModelIndex& index)
         return;
     const int role = row->getActionCode();
     if (role == kBoreholePick) {
-        if (pressActivation_)
-            return bindBorehole(*row);
-        clearBoreholes(*row);
-        return finishPick();
+        if (pressActivation_) {
+            bindBorehole(*row);
+        } else {
+            clearBoreholes(*row);
+            finishPick();
+        }
+        return;
     }
     // Only a press on the canvas picks; the clear button and the keyboard hand over no entity.
     const RowPick pick{*row, pressActivation_ ? model_->getPickedId() : Id(), row->getValueId().isNull()};
@@ -381,7 +395,8 @@ bool ProfileModeController::setItemValue(const QModelIndex& index, const std::ws
 {
     PropertyGridController::setItemValue(index, text);
     // A picket typed by hand counts as bound, so its clear button shows.
-    if (ProfilePropertyGridItem* row = profileRowAt(index); row && row->getKind() == PropertyEditorKind::Picket)
+    if (ProfilePropertyGridItem* row = profileRowAt(index);
+        row && row->getKind() == PropertyEditorKind::Picket)
         row->setValueId(getSectionGuid());
     return true;
 }
@@ -445,7 +460,7 @@ void ProfileModeController::drawScene()
 
 void ProfileModeController::refresh(int fit)
 {
-    const PlaneRect rect = model_->calcModelExtents(fit != 0);
+    const PlaneRect rect = wholeInWidget(model_->calcModelExtents(fit != 0), getWidget());
     setViewRect(rect);
     setViewSize({rect.getWidth(), rect.getHeight()});
     const InformRecordList& records = getRecords();

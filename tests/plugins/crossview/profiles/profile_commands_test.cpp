@@ -43,7 +43,10 @@ protected:
     ProfileCommandsTest() : site_(siteWithCaptions(GetParam())), window_(*site_, GetParam()) {}
 
     ProfileModeController& controller() { return window_.controller(); }
-    const ProfileModeTraits& traits() { return controller().traits(); }
+    const ProfileModeTraits& traits()
+    {
+        return GetParam() == KV_Modes::CrossProfile ? kCrossProfileTraits : kLongitudinalProfileTraits;
+    }
     IDBProject& project() { return window_.project(); }
     /// Adds a record and names it with the caption.
     InformRecord& addNamed(const std::wstring& caption)
@@ -56,7 +59,8 @@ protected:
     {
         const GLTextDB* text = findText(project(), GetParam(), caption);
         EXPECT_NE(text, nullptr);
-        return text ? SpacePoint{text->getPosition().x + 0.5f, text->getPosition().y + 1.2f, 0} : SpacePoint{};
+        return text ? SpacePoint{text->getPosition().x + 0.5f, text->getPosition().y + 1.2f, 0}
+                    : SpacePoint{};
     }
     bool enabled(const std::wstring& caption) { return window_.action(caption)->isEnabled(); }
     InformRecord* current() { return controller().currentRecord(); }
@@ -118,7 +122,8 @@ TEST_P(ProfileCommandsTest, DeletingTheLastRecordLeavesNothingToDelete)
     EXPECT_TRUE(window_.records().empty());
     EXPECT_EQ(controller().getItems(), controller().getDefaultItems());
     EXPECT_FALSE(enabled(kDeleteInformCaption));
-    EXPECT_FALSE(enabled(GetParam() == KV_Modes::CrossProfile ? kSelectAllInformsCaption : kCreateFaultCaption));
+    EXPECT_FALSE(
+        enabled(GetParam() == KV_Modes::CrossProfile ? kSelectAllInformsCaption : kCreateFaultCaption));
     EXPECT_TRUE(enabled(kCreateInformCaption));
 }
 
@@ -150,13 +155,15 @@ TEST_P(ProfileCommandsTest, ExchangingTheDrawingKeepsWhatComesBack)
     const PlaneRect oldRect(1, 2, 30, 40);
     (project().*traits().setViewRect)(oldRect);
 
-    SwapProfileModelCommand::Drawing next{{textBlock({{L"ПК9", {5, 5, 0}}})}, L"Новый.dxf", PlaneRect(5, 6, 70, 80)};
+    SwapProfileModelCommand::Drawing next{
+        {textBlock({{L"ПК9", {5, 5, 0}}})}, L"Новый.dxf", PlaneRect(5, 6, 70, 80)};
     const GLObjectList newEntities = next.entities;
     IKelvoraController& central = window_.shell().fixture().controller();
     central.getUndoRedo()->execute(
-        central.getViewState(), makeRef<SwapProfileModelCommand>(
-                                    traits(), &project(), SwapProfileModelCommand::Drawing{oldEntities, oldPath, oldRect},
-                                    std::move(next)));
+        central.getViewState(),
+        makeRef<SwapProfileModelCommand>(traits(), &project(),
+                                         SwapProfileModelCommand::Drawing{oldEntities, oldPath, oldRect},
+                                         std::move(next)));
     EXPECT_TRUE(window_.records().empty());
     EXPECT_TRUE(window_.listRows().empty());
     EXPECT_EQ((project().*traits().entities)(), newEntities);
@@ -181,12 +188,15 @@ TEST_P(ProfileCommandsTest, ExchangingTheDrawingKeepsWhatComesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, ProfileCommandsTest,
-                         testing::Values(KV_Modes::LongitudinalProfile, KV_Modes::CrossProfile));
+                         testing::Values(KV_Modes::LongitudinalProfile, KV_Modes::CrossProfile),
+                         profileModeName);
 
 class ProfileBreakCommandsTest : public testing::Test
 {
 protected:
-    ProfileBreakCommandsTest() : site_(siteWithCaptions(KV_Modes::LongitudinalProfile)), window_(*site_, kMode) {}
+    ProfileBreakCommandsTest()
+        : site_(siteWithCaptions(KV_Modes::LongitudinalProfile)), window_(*site_, kMode)
+    {}
     static constexpr KV_Modes kMode = KV_Modes::LongitudinalProfile;
 
     /// A window named by the caption, with its breaks.
@@ -241,22 +251,14 @@ TEST_F(ProfileBreakCommandsTest, UndoingABreakAdditionSelectsItsWindow)
     EXPECT_EQ(window_.listRows(), (Rows{L"ПК1", L"  Сброс: 0", L"  Сброс: 1"}));
 }
 
-/// A well of one layer cell, 4 units wide and 20 high, with its lower left corner at (x, y).
-WellSource wellAt(const std::wstring& name, float x, float y)
-{
-    WellSource source;
-    source.pointName = name;
-    source.layers[name] = {WellLayerCell{L"2.00", {x, y + 20, 0}, {x + 4, y + 20, 0}, {x, y, 0}, {x + 4, y, 0}}};
-    return source;
-}
-
 TEST_F(ProfileBreakCommandsTest, ABreakMarksItsOwnWells)
 {
     // Each window's first break is "Сброс: 0"; the wells it marks are those bound to it.
     InformRecord& first = windowWithBreaks(1, L"ПК1");
     InformRecord& second = windowWithBreaks(1, L"ПК2");
     const auto bind = [](const InformRecord& window, const std::wstring& well) {
-        findProfileRow(window.getObjects().front()->getRows(), ProfileRole::FaultBoreholes)->setLinkedRecords({well});
+        findProfileRow(window.getObjects().front()->getRows(), ProfileRole::FaultBoreholes)
+            ->setLinkedRecords({well});
     };
     bind(first, L"1");
     bind(second, L"2");

@@ -153,15 +153,23 @@ TEST_F(ProfileCommonTest, BoreholeListNamesEachKindInTheReportLanguage)
     EXPECT_EQ(common().formatBoreholeList(*row), L"Свд.: A; : D; : S; ");
 }
 
+/// Two marks picked on a scale row, `distance` units apart along the row's axis (x for the horizontal
+/// scale, y otherwise), the first one at negative coordinates.
 struct ScaleCase
 {
     const char* name;
     KV_Modes mode;
     ProfileRole role;
-    NamedPoint first;
-    NamedPoint last;
+    std::wstring firstMark;
+    std::wstring lastMark;
+    float distance;
     std::wstring expected;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ScaleTextTest : public ProfileCommonTest, public testing::WithParamInterface<ScaleCase>
 {};
@@ -169,8 +177,11 @@ class ScaleTextTest : public ProfileCommonTest, public testing::WithParamInterfa
 TEST_P(ScaleTextTest, TwoPickedMarksGiveTheScaleOfTheirTable)
 {
     const ScaleCase& c = GetParam();
+    const SpacePoint first{-300, -40, 0};
+    SpacePoint last = first;
+    (c.role == ProfileRole::HorizontalScale ? last.x : last.y) += c.distance;
     const auto row = rec::row(c.role);
-    row->setNamedPoints({c.first, c.last});
+    row->setNamedPoints({{c.firstMark, first}, {c.lastMark, last}});
     EXPECT_EQ(common(c.mode).formatScaleText(*row), c.expected);
 }
 
@@ -183,33 +194,18 @@ INSTANTIATE_TEST_SUITE_P(
     Scales, ScaleTextTest,
     testing::Values(
         // Horizontal marks in metres: 100 units for 100 m is one unit a metre.
-        ScaleCase{"MetresOneUnit", kLong, kHorizontal, {L"0", {0, 5, 0}}, {L"100", {100, 5, 0}}, L"1:1000"},
-        ScaleCase{"MetresHalfUnit", kLong, kHorizontal, {L"0", {0, 5, 0}}, {L"100", {50, 5, 0}}, L"1:2000"},
-        ScaleCase{
-            "PicketsFiftyUnits", kLong, kHorizontal, {L"12", {-300, 5, 0}}, {L"13", {-250, 5, 0}}, L"1:2000"},
-        ScaleCase{"NoScaleOfThatRatio", kLong, kHorizontal, {L"0", {0, 5, 0}}, {L"100", {30, 5, 0}}, L"1:"},
-        ScaleCase{"TextWithoutNumberIsZero",
-                  kLong,
-                  kHorizontal,
-                  {L"abc", {0, 5, 0}},
-                  {L"100", {100, 5, 0}},
-                  L"1:1000"},
-        ScaleCase{"VerticalFiveUnitsAMetre",
-                  kLong,
-                  kVertical,
-                  {L"120", {7, 40, 0}},
-                  {L"121", {7, 45, 0}},
-                  L"1:200"},
+        ScaleCase{"MetresOneUnit", kLong, kHorizontal, L"0", L"100", 100, L"1:1000"},
+        ScaleCase{"MetresHalfUnit", kLong, kHorizontal, L"0", L"100", 50, L"1:2000"},
+        ScaleCase{"PicketsFiftyUnits", kLong, kHorizontal, L"12", L"13", 50, L"1:2000"},
+        ScaleCase{"NoScaleOfThatRatio", kLong, kHorizontal, L"0", L"100", 30, L"1:"},
+        ScaleCase{"TextWithoutNumberIsZero", kLong, kHorizontal, L"abc", L"100", 100, L"1:1000"},
+        ScaleCase{"VerticalFiveUnitsAMetre", kLong, kVertical, L"120", L"121", 5, L"1:200"},
         // 0.1 m apart does not divide exactly in floats.
-        ScaleCase{
-            "VerticalRounding", kLong, kVertical, {L"120.1", {7, 40, 0}}, {L"120.2", {7, 41, 0}}, L"1:100"},
-        ScaleCase{
-            "DecimalComma", kLong, kVertical, {L"120,5", {7, 40, 0}}, {L"121", {7, 42.5f, 0}}, L"1:200"},
-        ScaleCase{"EqualMarks", kLong, kVertical, {L"120", {7, 40, 0}}, {L"120", {7, 45, 0}}, L"1:"},
-        ScaleCase{
-            "CrossHorizontalPerMetre", kCross, kHorizontal, {L"0", {0, 5, 0}}, {L"2", {20, 5, 0}}, L"1:100"},
-        ScaleCase{
-            "NotAScaleRow", kLong, ProfileRole::StartPicket, {L"0", {0, 0, 0}}, {L"1", {10, 10, 0}}, L"1:"}),
+        ScaleCase{"VerticalRounding", kLong, kVertical, L"120.1", L"120.2", 1, L"1:100"},
+        ScaleCase{"DecimalComma", kLong, kVertical, L"120,5", L"121", 2.5f, L"1:200"},
+        ScaleCase{"EqualMarks", kLong, kVertical, L"120", L"120", 5, L"1:"},
+        ScaleCase{"CrossHorizontalPerMetre", kCross, kHorizontal, L"0", L"2", 20, L"1:100"},
+        ScaleCase{"NotAScaleRow", kLong, ProfileRole::StartPicket, L"0", L"1", 10, L"1:"}),
     [](const testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileTexts, PickedPicketTextGivesItsNumber)
@@ -251,7 +247,8 @@ TEST_F(DrawingLookupTest, EntitiesAreFoundInsideTheirBlocksOnly)
     EXPECT_EQ(common().entityTextPosition(text_->getId()), (SpacePoint{5, 6, 0}));
     EXPECT_EQ(common().entityTextPosition(polyline_->getId()), SpacePoint{});
     // The cross mode reads its own drawing.
-    EXPECT_EQ(common(KV_Modes::CrossProfile).entityText(text_->getId()), L"");
+    const ProbeProfileCommon cross(&shell_.fixture().controller(), KV_Modes::CrossProfile);
+    EXPECT_EQ(cross.entityText(text_->getId()), L"");
 }
 
 TEST_F(DrawingLookupTest, CoordinatesComeFromATextOrTheMarkedPolylineEnd)
@@ -317,11 +314,13 @@ protected:
         widget_.reset();
     }
 
-    /// A column of one layer for A from x 10 to 13, and for B from x 50 to 53, from y 50 to 80.
+    /// A column of one layer for A from x 10 to 13, for B from x 50 to 53 and for C from x 80 to 83,
+    /// from y 50 to 80.
     static ProfileWells columns()
     {
         ProfileWells wells;
-        for (const auto& [point, x] : {std::pair{L"A", 10.0f}, std::pair{L"B", 50.0f}})
+        for (const auto& [point, x] :
+             {std::pair{L"A", 10.0f}, std::pair{L"B", 50.0f}, std::pair{L"C", 80.0f}})
             wells.layers[point] = {
                 WellLayerCell{L"5.0", {x, 80, 0}, {x + 3, 80, 0}, {x, 50, 0}, {x + 3, 50, 0}}};
         return wells;
@@ -375,7 +374,7 @@ TEST_F(WellsTest, EveryPointGetsAWellAndPlacingAgainKeepsThePicks)
     place();
     ASSERT_EQ(common().getWells().size(), project().getPoints().size());
     EXPECT_FALSE(well(L"A").getRecords().empty());
-    EXPECT_TRUE(well(L"C").getRecords().empty()); // no column: nothing to draw
+    EXPECT_TRUE(well(L"D").getRecords().empty()); // no column: nothing to draw
     well(L"A").setPickedAll(true);
     well(L"B").setPickedAll(true);
     EXPECT_EQ(common().collectPickedWellNames(), (std::vector<std::wstring>{L"A", L"B"}));
@@ -383,6 +382,17 @@ TEST_F(WellsTest, EveryPointGetsAWellAndPlacingAgainKeepsThePicks)
     EXPECT_TRUE(well(L"A").isAnyPicked());
     EXPECT_TRUE(well(L"B").isAnyPicked());
     EXPECT_FALSE(well(L"C").isAnyPicked());
+}
+
+TEST_F(WellsTest, WellsShowOnADarkAndOnALightDrawing)
+{
+    const QColor white(255, 255, 255);
+    canvas_.setBackgroundColor({0, 0, 0.2f});
+    place();
+    EXPECT_GT(pixelsOf(kColumnA, white), 20);
+    canvas_.setBackgroundColor({1, 1, 1});
+    EXPECT_GT(pixelsOf(kColumnA, kInk), 20);
+    EXPECT_GT(pixelsOf(kColumnB, kInk), 20);
 }
 
 TEST_F(WellsTest, TheBoreholeToolHoversTheWellUnderThePointer)
@@ -471,7 +481,7 @@ TEST_F(WellsTest, ABreakClickedShowsItsWindowItsWellsAndItsCurve)
     EXPECT_TRUE(well(L"A").isAnyPicked() && well(L"B").isAnyPicked());
     EXPECT_FALSE(well(L"C").isAnyPicked());
     // The window's marks are those of all its breaks.
-    EXPECT_TRUE(well(L"A").isAnySelected() && well(L"C").isAnySelected());
+    EXPECT_TRUE(well(L"A").isAnySelected() && well(L"B").isAnySelected() && well(L"C").isAnySelected());
 
     common().clearModelSelection();
     EXPECT_FALSE(lineInWindow->isSelected() || curve->isSelected());

@@ -5,10 +5,15 @@
 #include "app/shell_fixture.h"
 #include "constants/profile_texts.h"
 #include "constants/section_texts.h"
+#include "constants/settings_keys.h"
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_text.h"
+#include "model/host/isettings.h"
+#include "platform/drawing/ezdxf_reader.h"
+#include "platform/paths.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
-#include "plugins/crossview/profiles/profile_bench.h"
+#include "plugins/crossview/profiles/profile_mode_window.h"
+#include "support/profile_records.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +21,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -25,12 +31,16 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace kv::test {
 namespace {
 
 /// `references` references of one profile block (a ground line of five points, a picket caption
-/// and a scale tick) side by side, and a loose line that is no block; written by ezdxf.
-QString writeProfileDrawing(const QString& path, int references)
+/// and a scale tick) side by side, and a loose line that is no block; written by ezdxf. With
+/// `addOn`, the model space also holds an object of a CAD add-on, which ezdxf cannot make: it is
+/// put into the written text.
+QString writeProfileDrawing(const QString& path, int references, bool addOn = false)
 {
     static const QString kScript = QStringLiteral(R"py(
 import sys, ezdxf
@@ -45,9 +55,17 @@ for i in range(count):
     msp.add_blockref("PROFILE", (i * 500, -20))
 msp.add_line((0, -100), (50, -100))
 doc.saveas(path)
+if sys.argv[3] == "1":
+    text = open(path, encoding="utf-8").read()
+    end = text.index("ENDSEC", text.index("ENTITIES"))
+    end = text.rindex("  0\n", 0, end)
+    text = text[:end] + "  0\nGCDBPROFILEVIEW\n  5\nFFF0\n  8\n0\n" + text[end:]
+    open(path, "w", encoding="utf-8").write(text)
 )py");
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), kScript, path, QString::number(references)});
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), kScript, path, QString::number(references),
+                  addOn ? QStringLiteral("1") : QStringLiteral("0")});
     EXPECT_TRUE(python.waitForFinished(60000));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
     return path;
@@ -64,7 +82,8 @@ QByteArray digestOf(const QString& path)
 GLObjectList oldDrawing()
 {
     const Id block = newId();
-    GLObjectList parts{makeRef<GLTextDB>(newId(), L"старый", SpacePoint{5, 5, 0}, 5.0f, SpacePoint{}, 0.0f, block)};
+    GLObjectList parts{
+        makeRef<GLTextDB>(newId(), L"старый", SpacePoint{5, 5, 0}, 5.0f, SpacePoint{}, 0.0f, block)};
     return {makeRef<GLBlockDB>(block, std::move(parts), Id(), L"GLBlockDB")};
 }
 
@@ -87,8 +106,8 @@ struct LoadPanel
         for (QWidget* part : std::initializer_list<QWidget*>{references, parts, stop})
             progressLayout->addWidget(part);
         progress->hide();
-        for (QWidget* part : std::initializer_list<QWidget*>{profileLabel, profileButton, geologyLabel, geologyButton,
-                                                             loadButton, progress})
+        for (QWidget* part : std::initializer_list<QWidget*>{profileLabel, profileButton, geologyLabel,
+                                                             geologyButton, loadButton, progress})
             layout->addWidget(part);
         controller.setProfileFileLabel(profileLabel);
         controller.setGeologyFileLabel(geologyLabel);
@@ -97,7 +116,8 @@ struct LoadPanel
         controller.setGeologyFileButton(geologyButton);
         controller.setProgressGroup(progress);
         controller.setProgressBars(references, parts);
-        QObject::connect(loadButton, &QPushButton::clicked, [&controller] { controller.loadProfileDrawing(); });
+        QObject::connect(loadButton, &QPushButton::clicked,
+                         [&controller] { controller.loadProfileDrawing(); });
         QObject::connect(stop, &QPushButton::clicked, [&controller] { controller.requestStop(); });
         widget.show();
     }
@@ -129,7 +149,7 @@ protected:
         Ref<DBProject> site = profileProject(KV_Modes::LongitudinalProfile, oldDrawing());
         site->setProfileFile(kOldPath);
         site->setProfileViewRect(kOldView);
-        bench = std::make_unique<ProfileBench>(*site);
+        bench = std::make_unique<ProfileModeWindow>(*site, KV_Modes::LongitudinalProfile);
         bench->shell().fixture().controller().setMode(KV_Modes::LongitudinalProfile);
         panel = std::make_unique<LoadPanel>(bench->controller());
         before = project().getProfileEntities();
@@ -149,7 +169,7 @@ protected:
     const std::wstring kOldPath = L"/profiles/old.dxf";
     const PlaneRect kOldView{1, 2, 300, 200};
     QTemporaryDir files;
-    std::unique_ptr<ProfileBench> bench;
+    std::unique_ptr<ProfileModeWindow> bench;
     std::unique_ptr<LoadPanel> panel;
     GLObjectList before;
     InformRecordList beforeRecords;
@@ -178,10 +198,11 @@ TEST_F(ProfileLoading, ALoadExchangesTheDrawingAsOneUndoableStepAndLeavesTheFile
     for (const Ref<GLObjectDB>& block : loaded) {
         const auto* read = dynamic_cast<const GLBlockDB*>(block.get());
         ASSERT_NE(read, nullptr);
-        EXPECT_TRUE(std::any_of(read->getEntities().begin(), read->getEntities().end(), [](const Ref<GLObjectDB>& e) {
-            const auto* text = dynamic_cast<const GLTextDB*>(e.get());
-            return text && text->getText() == L"ПК12";
-        }));
+        EXPECT_TRUE(
+            std::any_of(read->getEntities().begin(), read->getEntities().end(), [](const Ref<GLObjectDB>& e) {
+                const auto* text = dynamic_cast<const GLTextDB*>(e.get());
+                return text && text->getText() == L"ПК12";
+            }));
     }
     EXPECT_EQ(project().getProfileFile(), path.toStdWString());
     const PlaneRect view = project().getProfileViewRect();
@@ -191,8 +212,10 @@ TEST_F(ProfileLoading, ALoadExchangesTheDrawingAsOneUndoableStepAndLeavesTheFile
     EXPECT_TRUE(project().getProfileInforms().empty());
     EXPECT_EQ(digestOf(path), digest);
 
+    // Undo brings back the older drawing with its path, which a load would read again.
     bench->shell().undo();
     expectOldDrawing();
+    EXPECT_EQ(panel->profileLabel->toolTip().toStdWString(), kOldPath);
     bench->shell().redo();
     EXPECT_EQ(project().getProfileEntities(), loaded);
     EXPECT_EQ(project().getProfileFile(), path.toStdWString());
@@ -202,10 +225,11 @@ TEST_F(ProfileLoading, AStoppedLoadChangesNothingAndAddsNoUndoStep)
 {
     const QString path = writeProfileDrawing(files.filePath(QStringLiteral("Длинный.dxf")), 300);
     controller().chooseProfilePath(path.toStdWString());
-    QMetaObject::Connection stopping = QObject::connect(panel->references, &QProgressBar::valueChanged, [&](int value) {
-        if (value > 0)
-            QTest::mouseClick(panel->stop, Qt::LeftButton);
-    });
+    QMetaObject::Connection stopping =
+        QObject::connect(panel->references, &QProgressBar::valueChanged, [&](int value) {
+            if (value > 0)
+                QTest::mouseClick(panel->stop, Qt::LeftButton);
+        });
     controller().loadProfileDrawing();
     QObject::disconnect(stopping);
     EXPECT_TRUE(panel->idle());
@@ -224,6 +248,19 @@ TEST_F(ProfileLoading, AMissingDrawingIsNamedAndChangesNothing)
     const QStringList messages = messagesDuring([&] { controller().loadProfileDrawing(); });
     EXPECT_EQ(messages, QStringList{QString::fromStdWString(kModelFileMissingPrefix) + path +
                                     QString::fromStdWString(kModelFileMissingSuffix)});
+    EXPECT_TRUE(panel->idle());
+    expectOldDrawing();
+}
+
+TEST_F(ProfileLoading, ADrawingWithAddOnObjectsIsRefusedBeforeAnythingIsRead)
+{
+    const QString path = writeProfileDrawing(files.filePath(QStringLiteral("Надстройка.dxf")), 2, true);
+    controller().chooseProfilePath(path.toStdWString());
+    bool read = false;
+    QObject::connect(panel->references, &QProgressBar::valueChanged, [&] { read = true; });
+    const QStringList messages = messagesDuring([&] { controller().loadProfileDrawing(); });
+    EXPECT_EQ(messages, QStringList{QString::fromStdWString(kForeignObjectsWarning)});
+    EXPECT_FALSE(read);
     EXPECT_TRUE(panel->idle());
     expectOldDrawing();
 }
@@ -260,6 +297,128 @@ TEST_F(ProfileLoading, BothDialogsOfferDrawingsAndOnlyTheGeologyDrawingIsStoredA
     EXPECT_TRUE(filter.contains("*.dxf"));
 }
 
+/// A site of two logged boreholes, "1" and "2", bound to one complete record of the mode on a
+/// drawing of its relief: picket 10+00 at x 500, 100 units a picket (cross: 10 a metre); elevation 100
+/// at y 0, 10 units a metre. Longitudinal: the boreholes stand at 11+00 and 12+50 in the window's
+/// break; cross: 5 m left and right of the axis of the profile at 10+00.
+Ref<DBProject> boundSite(KV_Modes mode)
+{
+    const bool cross = mode == KV_Modes::CrossProfile;
+    const CurveBlock relief =
+        makeCurveBlock({{450, 0, 0}, {600, 10, 0}, {700, 5, 0}, {800, 0, 0}, {950, 5, 0}});
+    ProfileRecordValues values = cross ? crossProfileValues() : ProfileRecordValues{};
+    values.reliefBlock = relief.block->getId();
+    Ref<DBProject> site = profileProject(mode, {relief.block}, false);
+    if (cross) {
+        values.boreholes = {L"1", L"2"};
+        site->addCrossProfileInform(makeCrossProfileRecord(values));
+    } else {
+        Ref<InformRecord> window = makeProfileWindow(values);
+        addProfileBreak(*window, relief.curve->getId(), {L"1", L"2"});
+        site->addProfileInform(window);
+    }
+    const struct
+    {
+        const wchar_t* name;
+        const wchar_t* picket;
+        const wchar_t* plus;
+        const wchar_t* right;
+        const wchar_t* left;
+    } points[] = {{L"1", cross ? L"10" : L"11", L"0.00", L"", L"5"},
+                  {L"2", cross ? L"10" : L"12", cross ? L"0.00" : L"50.00", L"5", L""}};
+    for (const auto& point : points) {
+        site->addPoint(
+            point.name,
+            PointEntry{ExcavationKind::Borehole,
+                       {makePointRecord(L"0", L"0", L"101", BoreholeCategory::Geological, point.picket,
+                                        point.plus, point.right, point.left, ProfileKind::Both)}});
+        site->addLithology({point.name, L"2.0"}, {L"1", L""});
+        site->addLithology({point.name, L"5.0"}, {L"2", L""});
+    }
+    return site;
+}
+
+/// Writes the geology into a copy of an independent drawing: the messages shown, and whether the
+/// copy was made and the drawing stayed as it was.
+struct GeologyWrite
+{
+    QStringList messages;
+    bool copied = false;
+    bool kept = false;
+};
+
+GeologyWrite writeGeology(ProfileModeWindow& tab)
+{
+    QTemporaryDir files;
+    const QString drawing = writeProfileDrawing(files.filePath(QStringLiteral("Трасса.dxf")), 1);
+    const QByteArray digest = digestOf(drawing);
+    tab.controller().chooseGeologyPath(drawing.toStdWString());
+    GeologyWrite write;
+    write.messages = messagesDuring([&] { tab.action(kDrawGeologyCaption)->trigger(); });
+    write.kept = digestOf(drawing) == digest;
+    const QString copy = files.filePath(QStringLiteral("Трасса_геология.dxf"));
+    if (QFileInfo::exists(copy))
+        write.copied = readWithEzdxf(copy)["entities"].toArray().size() >
+                       readWithEzdxf(drawing)["entities"].toArray().size();
+    return write;
+}
+
+TEST(ProfileWells, BoundWellsStandAtTheirPicketsStayPickedWhenPlacedAgainAndTheGeologyGoesIntoACopy)
+{
+    Ref<DBProject> site = boundSite(KV_Modes::LongitudinalProfile);
+
+    // Opening the tab places the wells of the bound boreholes.
+    ProfileModeWindow tab(*site, KV_Modes::LongitudinalProfile);
+    ProfileModeController& controller = tab.controller();
+    const auto wellOf = [&](const std::wstring& name) -> GLWellDB* {
+        for (const Ref<GLWellDB>& well : controller.getWells())
+            if (well->getName() == name && !well->getRecords().empty())
+                return well.get();
+        return nullptr;
+    };
+    ASSERT_NE(wellOf(L"1"), nullptr);
+    ASSERT_NE(wellOf(L"2"), nullptr);
+    EXPECT_NEAR(wellOf(L"1")->getSquare().getX(), 600, 5);
+    EXPECT_NEAR(wellOf(L"2")->getSquare().getX(), 750, 5);
+
+    wellOf(L"2")->setPickedAll(true);
+    tab.action(kPlaceBoreholesCaption)->trigger();
+    EXPECT_FALSE(wellOf(L"1")->isAnyPicked());
+    EXPECT_TRUE(wellOf(L"2")->isAnyPicked());
+
+    // The geology of the chosen window goes into a copy of the geology drawing, which stays as it was.
+    tab.select(tab.records().front().get());
+    const GeologyWrite write = writeGeology(tab);
+    EXPECT_TRUE(write.messages.isEmpty()) << write.messages.join("; ").toStdString();
+    EXPECT_TRUE(write.copied);
+    EXPECT_TRUE(write.kept);
+}
+
+TEST(ProfileGeology, CrossProfilesAreWrittenOnceOneIsTickedAndTheLogOnlyWhenTheSettingAsks)
+{
+    Ref<DBProject> site = boundSite(KV_Modes::CrossProfile);
+    ProfileModeWindow tab(*site, KV_Modes::CrossProfile);
+    const QString log = dataHome() + QStringLiteral("/ole.log");
+    QFile::remove(log);
+    GeologyWrite write = writeGeology(tab);
+    EXPECT_EQ(write.messages, QStringList{QString::fromStdWString(kChooseProfileWindowMessage)});
+    EXPECT_FALSE(write.copied);
+    EXPECT_FALSE(QFileInfo::exists(log)) << "no log without the setting";
+
+    // The OLE log is written only with the setting on.
+    ISettings& settings = *tab.shell().fixture().controller().getSettings();
+    settings.set(kIsLog, true);
+    tab.select(tab.records().front().get());
+    tab.action(kSelectAllInformsCaption)->trigger();
+    write = writeGeology(tab);
+    EXPECT_TRUE(write.messages.isEmpty()) << write.messages.join("; ").toStdString();
+    EXPECT_TRUE(write.copied);
+    EXPECT_TRUE(write.kept);
+    EXPECT_GT(QFileInfo(log).size(), 0);
+    settings.set(kIsLog, false);
+    QFile::remove(log);
+}
+
 TEST(ProfileGeology, AWriteWithoutWhatItNeedsSaysWhatIsMissing)
 {
     const struct
@@ -271,7 +430,7 @@ TEST(ProfileGeology, AWriteWithoutWhatItNeedsSaysWhatIsMissing)
         {KV_Modes::CrossProfile, kChooseProfileWindowMessage},
     };
     for (const auto& c : cases) {
-        ProfileBench bench(*profileProject(c.mode, {}, false), c.mode);
+        ProfileModeWindow bench(*profileProject(c.mode, {}, false), c.mode);
         const QStringList messages = messagesDuring([&] { bench.controller().writeGeology(); });
         EXPECT_EQ(messages, QStringList{QString::fromStdWString(c.message)});
     }

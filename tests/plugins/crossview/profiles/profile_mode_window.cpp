@@ -3,6 +3,9 @@
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_text.h"
 #include "model/project/idb_project.h"
+#include "plugins/crossview/profiles/profile_items.h"
+#include "ui/property_grid/property_grid.h"
+#include "ui/property_grid/property_grid_delegate.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +15,11 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 
 namespace kv::test {
 
@@ -30,7 +35,9 @@ ProfileModeWindow::~ProfileModeWindow()
 
 const InformRecordList& ProfileModeWindow::records() const
 {
-    return (project().*controller_->traits().records)();
+    const ProfileModeTraits& traits =
+        mode_ == KV_Modes::CrossProfile ? kCrossProfileTraits : kLongitudinalProfileTraits;
+    return (project().*traits.records)();
 }
 
 void ProfileModeWindow::open()
@@ -63,10 +70,8 @@ void ProfileModeWindow::open()
                      [profile](const QModelIndex& index) { profile->showRecordText(index); });
     QObject::connect(list_, &QTreeView::activated,
                      [profile](const QModelIndex& index) { profile->updateWindowRecordItem(index); });
-    grid_ = new QTreeView(window_.get());
-    auto* gridModel = new ProfilePropertyGridModel(profile, grid_);
-    grid_->setModel(gridModel);
-    controller_->setModel(gridModel);
+    grid_ = new PropertyGrid(profile, new ProfilePropertyGridModel(profile, window_.get()),
+                             new PropertyGridDelegate(profile, window_.get()), window_.get());
     controller_->setGridView(grid_);
     layout->addWidget(grid_);
     window_->show();
@@ -76,9 +81,14 @@ void ProfileModeWindow::open()
     QApplication::processEvents();
 }
 
-// The controller goes first: it deletes its display lists in the canvas's context.
+// The controller goes first: it deletes its display lists in the canvas's context. The list and
+// the grid, which ask it for their rows, let go of it before.
 void ProfileModeWindow::close()
 {
+    if (!controller_)
+        return;
+    list_->setModel(nullptr);
+    grid_->setModel(nullptr);
     controller_.reset();
     window_.reset();
 }
@@ -104,20 +114,71 @@ QPoint ProfileModeWindow::pixelOf(const SpacePoint& point) const
 {
     const ViewProjection projection = controller_->currentProjection();
     const QVector3D n = projection.projection.map(QVector3D(point.x, point.y, 0));
-    return {int(std::lround((n.x() + 1) / 2 * kWidth)), int(std::lround(kHeight - (n.y() + 1) / 2 * kHeight))};
+    return {int(std::lround((n.x() + 1) / 2 * kWidth)),
+            int(std::lround(kHeight - (n.y() + 1) / 2 * kHeight))};
 }
 
-void ProfileModeWindow::clickAt(const SpacePoint& point)
+void ProfileModeWindow::clickAt(const SpacePoint& point, Qt::MouseButton button)
 {
     const QPoint at = pixelOf(point);
-    const auto send = [this, at](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, canvas_->mapToGlobal(at), button, held, Qt::NoModifier);
+    const auto send = [this, at](QEvent::Type type, Qt::MouseButton pressed, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, canvas_->mapToGlobal(at), pressed, held, Qt::NoModifier);
         QApplication::sendEvent(canvas_, &event);
     };
     send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, button, button);
+    send(QEvent::MouseButtonRelease, button, Qt::NoButton);
     QApplication::processEvents();
+}
+
+void ProfileModeWindow::moveTo(const SpacePoint& point)
+{
+    const QPoint at = pixelOf(point);
+    QMouseEvent move(QEvent::MouseMove, at, canvas_->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas_, &move);
+}
+
+QModelIndex ProfileModeWindow::gridIndex(ProfileRole role) const
+{
+    const QAbstractItemModel* model = grid_->model();
+    const std::function<QModelIndex(const QModelIndex&)> search = [&](const QModelIndex& parent) {
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (profileRoleOf(PropertyGridController::itemOf(index)) == int(role))
+                return index;
+            if (const QModelIndex found = search(index); found.isValid())
+                return found;
+        }
+        return QModelIndex();
+    };
+    return search({});
+}
+
+ProfilePropertyGridItem* ProfileModeWindow::gridRow(ProfileRole role) const
+{
+    return profileRow(PropertyGridController::itemOf(gridIndex(role)));
+}
+
+void ProfileModeWindow::clickRow(ProfileRole role)
+{
+    const QModelIndex index = gridIndex(role);
+    ASSERT_TRUE(index.isValid()) << "no row of role " << int(role);
+    grid_->scrollTo(index);
+    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, Qt::NoModifier, grid_->visualRect(index).center());
+}
+
+void ProfileModeWindow::pressClear(ProfileRole role)
+{
+    const QModelIndex index = gridIndex(role).siblingAtColumn(1);
+    grid_->setCurrentIndex(index);
+    grid_->edit(index);
+    QToolButton* clear = nullptr;
+    for (QToolButton* button : grid_->viewport()->findChildren<QToolButton*>())
+        if (button->isVisible() && button->toolTip() == QString::fromStdWString(profileHintText(1)))
+            clear = button;
+    ASSERT_NE(clear, nullptr) << "no clear button on the row of role " << int(role);
+    clear->click();
 }
 
 std::vector<std::wstring> ProfileModeWindow::listRows() const
@@ -131,6 +192,36 @@ std::vector<std::wstring> ProfileModeWindow::listRows() const
             rows.push_back(L"  " + model->index(child, 0, record).data().toString().toStdWString());
     }
     return rows;
+}
+
+Ref<DBProject> profileProject(KV_Modes mode, const GLObjectList& drawing, bool withRecord)
+{
+    auto project = makeRef<DBProject>();
+    project->setFileName(L"Профиль.KVR");
+    project->setFolder(L"Профиль");
+    const bool cross = mode == KV_Modes::CrossProfile;
+    (project.get()->*(cross ? &DBProject::setCrossProfileEntities : &DBProject::setProfileEntities))(drawing);
+    if (!withRecord)
+        return project;
+    ProfileItemTree tree = cross ? makeCrossItems() : makeWindowItems();
+    auto record = makeRef<InformRecord>(mode, newId(), newId(), InformLink{}, std::move(tree.rows),
+                                        std::move(tree.links), std::wstring(), Id());
+    (project.get()->*(cross ? &DBProject::addCrossProfileInform : &DBProject::addProfileInform))(record);
+    return project;
+}
+
+WellSource wellAt(const std::wstring& name, float x, float y)
+{
+    WellSource source;
+    source.pointName = name;
+    source.layers[name] = {
+        WellLayerCell{L"2.00", {x, y + 20, 0}, {x + 4, y + 20, 0}, {x, y, 0}, {x + 4, y, 0}}};
+    return source;
+}
+
+std::string profileModeName(const testing::TestParamInfo<KV_Modes>& info)
+{
+    return info.param == KV_Modes::CrossProfile ? "Cross" : "Longitudinal";
 }
 
 Ref<GLObjectDB> textBlock(const std::vector<std::pair<std::wstring, SpacePoint>>& texts)

@@ -7,6 +7,8 @@
 #include "plugins/intervals/support/interval_shell.h"
 #include "ui/canvas/canvas_widget.h"
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 #include <QTreeView>
 #include <QWidget>
@@ -34,6 +36,7 @@ public:
     IntervalShell& shell() { return shell_; }
     ProfileListView* list() const { return list_; }
     QTreeView* grid() const { return grid_; }
+    QWidget* window() const { return window_.get(); }
     const InformRecordList& records() const;
 
     /// The controller and its widgets go, as when the module closes; the project and the undo
@@ -46,17 +49,30 @@ public:
     QAction* action(const std::wstring& caption) const;
     /// Clicks the record's row in the list, as the tab's list does.
     void select(const InformRecord* record);
-    /// Moves the pointer over the drawing point and presses the left button there.
-    void clickAt(const SpacePoint& point);
+    /// Moves the pointer over the drawing point and presses `button` there.
+    void clickAt(const SpacePoint& point, Qt::MouseButton button = Qt::LeftButton);
     /// What the list shows: one text a row, a break indented by two blanks.
     std::vector<std::wstring> listRows() const;
 
     void undo() { shell_.undo(); }
     void redo() { shell_.redo(); }
 
-private:
-    QPoint pixelOf(const SpacePoint& point) const;
+    // The canvas and the grid as the pick protocol meets them.
 
+    CanvasWidget* canvas() const { return canvas_; }
+    /// The canvas pixel of a drawing point.
+    QPoint pixelOf(const SpacePoint& point) const;
+    /// Moves the pointer over the drawing point, no button held.
+    void moveTo(const SpacePoint& point);
+    /// The grid's index of the first row of `role`; invalid when there is none.
+    QModelIndex gridIndex(ProfileRole role) const;
+    ProfilePropertyGridItem* gridRow(ProfileRole role) const;
+    /// Clicks the grid row of `role`: the row waits for a pick.
+    void clickRow(ProfileRole role);
+    /// Opens the editor of the row of `role` and presses its clear button.
+    void pressClear(ProfileRole role);
+
+private:
     KV_Modes mode_;
     mutable IntervalShell shell_;
     std::unique_ptr<QWidget> window_;
@@ -67,6 +83,14 @@ private:
     QToolBar* tools_ = nullptr;
     QToolBar* recordTools_ = nullptr;
 };
+
+/// A project holding `drawing` as the mode's loaded drawing and, unless `withRecord` is false, one
+/// new record of the mode with the mode's rows, as the user starts to bind it.
+Ref<DBProject> profileProject(KV_Modes mode, const GLObjectList& drawing, bool withRecord = true);
+/// A well of one layer cell, 4 units wide and 20 high, with its lower left corner at (x, y).
+WellSource wellAt(const std::wstring& name, float x, float y);
+/// "Longitudinal" or "Cross", the name of a case of either mode.
+std::string profileModeName(const testing::TestParamInfo<KV_Modes>& info);
 
 /// A block of the drawing holding texts, as a profile drawing's sheet holds its captions.
 Ref<GLObjectDB> textBlock(const std::vector<std::pair<std::wstring, SpacePoint>>& texts);

@@ -8,8 +8,8 @@
 #include "model/entities/gl_polyline.h"
 #include "model/entities/gl_text.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
-#include "plugins/crossview/profiles/profile_bench.h"
 #include "plugins/crossview/profiles/profile_items.h"
+#include "plugins/crossview/profiles/profile_mode_window.h"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +31,12 @@ constexpr float kTextHeight = 8;
 struct ProfileDrawing
 {
     Id block = newId();
-    Id picketDigits = newId();   // "12"
-    Id picketWritten = newId();  // "12+35.40"
-    Id picketWords = newId();    // "слева 3м"
-    Id scaleLow = newId();       // "0"
-    Id scaleHigh = newId();      // "100"
-    Id tick = newId();           // from (150, 40) to (150, 140)
+    Id picketDigits = newId();  // "12"
+    Id picketWritten = newId(); // "12+35.40"
+    Id picketWords = newId();   // "слева 3м"
+    Id scaleLow = newId();      // "0"
+    Id scaleHigh = newId();     // "100"
+    Id tick = newId();          // from (150, 40) to (150, 140)
     Id ground = newId();
     GLObjectList entities;
 
@@ -49,10 +49,11 @@ struct ProfileDrawing
         GLObjectList parts{text(picketDigits, L"12", 20, 180), text(picketWritten, L"12+35.40", 120, 180),
                            text(picketWords, L"слева 3м", 240, 180), text(scaleLow, L"0", 100, 10),
                            text(scaleHigh, L"100", 200, 10)};
-        parts.push_back(makeRef<GLPolyLineDB>(tick, std::vector<SpacePoint>{{150, 40, 0}, {150, 140, 0}}, black,
-                                              1.0f, false, LineType::KeepsPattern, block));
+        parts.push_back(makeRef<GLPolyLineDB>(tick, std::vector<SpacePoint>{{150, 40, 0}, {150, 140, 0}},
+                                              black, 1.0f, false, LineType::KeepsPattern, block));
         parts.push_back(makeRef<GLPolyLineDB>(
-            ground, std::vector<SpacePoint>{{10, 60, 0}, {100, 80, 0}, {200, 70, 0}, {300, 90, 0}, {390, 75, 0}},
+            ground,
+            std::vector<SpacePoint>{{10, 60, 0}, {100, 80, 0}, {200, 70, 0}, {300, 90, 0}, {390, 75, 0}},
             black, 1.0f, false, LineType::KeepsPattern, block));
         entities.push_back(makeRef<GLBlockDB>(block, std::move(parts), Id(), L"GLBlockDB"));
     }
@@ -92,33 +93,19 @@ protected:
     void open(KV_Modes mode = KV_Modes::LongitudinalProfile)
     {
         project_ = profileProject(mode, drawing.entities);
-        bench_ = std::make_unique<ProfileBench>(*project_, mode);
-        bench_->chooseFirstRecord();
+        bench_ = std::make_unique<ProfileModeWindow>(*project_, mode);
+        bench_->select(bench_->records().front().get());
     }
-    ProfileBench& bench() { return *bench_; }
+    ProfileModeWindow& bench() { return *bench_; }
     ProfileModeController& controller() { return bench_->controller(); }
     void pickAt(const SpacePoint& point, Qt::MouseButton button = Qt::LeftButton)
     {
-        bench_->clickAt(bench_->pixelOf(point), button);
+        bench_->clickAt(point, button);
     }
-    /// The clear button of the row's editor, as the user presses it.
-    void pressClear(ProfileRole role)
-    {
-        const QModelIndex index = bench_->gridIndex(role).siblingAtColumn(1);
-        bench_->grid()->setCurrentIndex(index);
-        bench_->grid()->edit(index);
-        QToolButton* clear = nullptr;
-        for (QToolButton* button : bench_->grid()->viewport()->findChildren<QToolButton*>())
-            if (button->isVisible() && button->toolTip() == QString::fromStdWString(profileHintText(1)))
-                clear = button;
-        ASSERT_NE(clear, nullptr) << "no clear button on the row of role " << int(role);
-        clear->click();
-    }
-
     /// The drawing's block as the project holds it, its entities marked.
     bool blockSelected() const
     {
-        for (const Ref<GLObjectDB>& top : bench_->project().getProfileEntities()) 
+        for (const Ref<GLObjectDB>& top : bench_->project().getProfileEntities())
             if (top->getId() == drawing.block)
                 return static_cast<const GLBlockDB&>(*top).getEntities().front()->isSelected();
         for (const Ref<GLObjectDB>& top : bench_->project().getCrossProfileEntities())
@@ -131,7 +118,7 @@ protected:
 
 private:
     Ref<DBProject> project_;
-    std::unique_ptr<ProfileBench> bench_;
+    std::unique_ptr<ProfileModeWindow> bench_;
 };
 
 TEST_F(ProfilePicking, APickedPicketTextIsCompletedToAWholePicketAndBindsTheRow)
@@ -164,8 +151,9 @@ TEST_F(ProfilePicking, APickedPicketTextIsCompletedToAWholePicketAndBindsTheRow)
 TEST_F(ProfilePicking, APressThatHitsNothingLeavesTheWaitingRowAndThePickAsTheyWere)
 {
     open();
-    for (const ProfileRole role : {ProfileRole::ReliefBlock, ProfileRole::StartPicket, ProfileRole::StartPicketX,
-                                   ProfileRole::StartElevation, ProfileRole::HorizontalScale}) {
+    for (const ProfileRole role :
+         {ProfileRole::ReliefBlock, ProfileRole::StartPicket, ProfileRole::StartPicketX,
+          ProfileRole::StartElevation, ProfileRole::HorizontalScale}) {
         const Bound before = stateOf(bench().gridRow(role));
         bench().clickRow(role);
         pickAt(kEmptySpot);
@@ -186,7 +174,7 @@ TEST_F(ProfilePicking, TheReliefRowKeepsThePickedBlockUntilItsClearButtonUnbinds
     EXPECT_EQ(row->getValueId(), drawing.block);
     EXPECT_TRUE(blockSelected());
 
-    pressClear(ProfileRole::ReliefBlock);
+    bench().pressClear(ProfileRole::ReliefBlock);
     row = bench().gridRow(ProfileRole::ReliefBlock);
     EXPECT_EQ(row->getText().second, kCurveNotChosenValue);
     EXPECT_TRUE(row->getValueId().isNull());
@@ -209,7 +197,7 @@ TEST_F(ProfilePicking, AScaleTakesTwoTextsAndItsClearButtonSetsItTo1To100)
     EXPECT_TRUE(row->getNamedPoints().empty());
     EXPECT_EQ(controller().getPickState(), 0);
 
-    pressClear(ProfileRole::HorizontalScale);
+    bench().pressClear(ProfileRole::HorizontalScale);
     row = bench().gridRow(ProfileRole::HorizontalScale);
     EXPECT_EQ(row->getText().second, L"1:100");
     EXPECT_TRUE(row->getValueId().isNull());
@@ -224,18 +212,9 @@ TEST_F(ProfilePicking, ACoordinateRowTakesTheEndOfATickUnderThePointer)
     EXPECT_EQ(row->getText().second, L"140.00000");
     EXPECT_FALSE(row->getValueId().isNull());
 
-    pressClear(ProfileRole::StartElevationY);
+    bench().pressClear(ProfileRole::StartElevationY);
     EXPECT_EQ(stateOf(bench().gridRow(ProfileRole::StartElevationY)).value, L"0.0");
     EXPECT_FALSE(stateOf(bench().gridRow(ProfileRole::StartElevationY)).bound);
-}
-
-/// A well of one layer cell, 4 units wide and 20 high, with its lower left corner at (x, y).
-WellSource wellAt(const std::wstring& name, float x, float y)
-{
-    WellSource source;
-    source.pointName = name;
-    source.layers[name] = {WellLayerCell{L"2.00", {x, y + 20, 0}, {x + 4, y + 20, 0}, {x, y, 0}, {x + 4, y, 0}}};
-    return source;
 }
 
 TEST_F(ProfilePicking, WellsArePickedOneByOneUntilTheClearButtonEmptiesTheRow)
@@ -251,7 +230,7 @@ TEST_F(ProfilePicking, WellsArePickedOneByOneUntilTheClearButtonEmptiesTheRow)
     EXPECT_FALSE(row->getValueId().isNull());
     EXPECT_EQ(controller().getPickState(), int(ProfileRole::FaultBoreholes));
 
-    pressClear(ProfileRole::FaultBoreholes);
+    bench().pressClear(ProfileRole::FaultBoreholes);
     row = bench().gridRow(ProfileRole::FaultBoreholes);
     EXPECT_TRUE(row->getLinkedRecords().empty());
     EXPECT_EQ(row->getText().second, kBoreholesNotChosenValue);
@@ -260,7 +239,7 @@ TEST_F(ProfilePicking, WellsArePickedOneByOneUntilTheClearButtonEmptiesTheRow)
 
     // Placing the wells again frees the views: the hover does not outlive them.
     bench().clickRow(ProfileRole::FaultBoreholes);
-    bench().moveTo(bench().pixelOf({62, 110, 0}));
+    bench().moveTo({62, 110, 0});
     ASSERT_NE(controller().SectionProfileCommonController::getHoveredView(), nullptr);
     controller().placeWells({wellAt(L"1", 60, 100)}, {});
     EXPECT_EQ(controller().SectionProfileCommonController::getHoveredView(), nullptr);
@@ -313,11 +292,12 @@ TEST_F(ProfilePicking, TheRightButtonConfirmsThePickAndEndsItWhileEscapeEndsItAl
     EXPECT_EQ(controller().getPickState(), 0);
 
     bench().clickRow(ProfileRole::EndPicket);
-    bench().moveTo(bench().pixelOf(drawing.onText(drawing.picketDigits)));
+    bench().moveTo(drawing.onText(drawing.picketDigits));
     auto* hint = bench().canvas()->findChild<ProfileInformWidget*>();
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->text().toStdWString(), profileHintText(int(ProfileRole::EndPicket)));
+    saveScreenshot(bench().canvas()->window(), QStringLiteral("profile_pick_hint"));
     QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     controller().keyReleaseEvent(&escape);
     EXPECT_EQ(controller().getPickState(), 0);
@@ -352,26 +332,30 @@ TEST_F(ProfilePicking, TheScaleListsFollowTheModeAndAChoiceSetsOnlyTheValue)
 TEST_F(ProfilePicking, TheReadoutShowsThePicketUnderThePointerOrWhyItCannot)
 {
     open();
-    QToolBar bar;
-    controller().buildToolBar(&bar);
-    QAction* readout = nullptr;
-    for (QAction* action : bar.actions())
-        if (action->text().toStdWString() == kPickPointCaption)
-            readout = action;
+    QAction* readout = bench().action(kPickPointCaption);
     ASSERT_NE(readout, nullptr);
     readout->trigger();
-    EXPECT_EQ(controller().getPickState(), 19);
+    EXPECT_EQ(controller().getPickState(), ProfileModeController::kReadoutPickState);
     // The record is not filled in: the reader says what it lacks and the readout ends.
-    const QStringList messages = messagesDuring([&] { bench().moveTo(bench().pixelOf(kEmptySpot)); });
+    const QStringList messages = messagesDuring([&] { bench().moveTo(kEmptySpot); });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(controller().getPickState(), 0);
+}
+
+TEST_F(ProfilePicking, AFitShowsTheWholeDrawingThoughItIsWiderThanTheCanvas)
+{
+    open();
+    controller().zoomToExtents();
+    const QRect canvas(0, 0, ProfileModeWindow::kWidth, ProfileModeWindow::kHeight);
+    for (const SpacePoint& corner : {SpacePoint{10, 10, 0}, SpacePoint{390, 188, 0}})
+        EXPECT_TRUE(canvas.contains(bench().pixelOf(corner))) << corner.x << ", " << corner.y;
 }
 
 TEST_F(ProfilePicking, TheWheelStepIsKeptInTheProjectAndAFitStartsItAgainInMemoryOnly)
 {
     open();
     const auto wheel = [&](int delta) {
-        const QPointF at(ProfileBench::kWidth / 2, ProfileBench::kHeight / 2);
+        const QPointF at(ProfileModeWindow::kWidth / 2, ProfileModeWindow::kHeight / 2);
         QWheelEvent event(at, bench().canvas()->mapToGlobal(at.toPoint()), {}, {0, delta}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         controller().wheelEvent(&event);
@@ -384,7 +368,7 @@ TEST_F(ProfilePicking, TheWheelStepIsKeptInTheProjectAndAFitStartsItAgainInMemor
     wheel(-120);
     EXPECT_EQ(bench().project().getProfileZoom(), 1);
 
-    bench().moveTo({10, 10});
+    bench().moveTo({20, 20, 0});
     EXPECT_EQ(bench().project().getProfileViewRect(), *controller().getViewRect());
 }
 

@@ -4,6 +4,7 @@
 
 #include "constants/profile_grid.h"
 #include "constants/profile_texts.h"
+#include "constants/section_texts.h"
 #include "model/entities/gl_block.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_items.h"
@@ -12,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 
 #include <set>
 
@@ -29,8 +33,9 @@ QString q(const std::wstring& text)
 void outline(const PropertyGridItemList& rows, int depth, std::vector<std::wstring>& lines)
 {
     for (const Ref<PropertyGridItem>& row : rows) {
-        lines.push_back(std::to_wstring(depth) + L"|" + row->getText().first + L"|" + row->getText().second + L"|" +
-                        std::to_wstring(int(row->getKind())) + L"|" + std::to_wstring(profileRoleOf(row.get())));
+        lines.push_back(std::to_wstring(depth) + L"|" + row->getText().first + L"|" + row->getText().second +
+                        L"|" + std::to_wstring(int(row->getKind())) + L"|" +
+                        std::to_wstring(profileRoleOf(row.get())));
         outline(row->getChildren(), depth + 1, lines);
     }
 }
@@ -155,9 +160,11 @@ TEST(ProfileItemTrees, ScaleListsByModeAndRole)
         Role role;
         Texts texts;
     } cases[] = {
-        {KV_Modes::LongitudinalProfile, Role::VerticalScale,
+        {KV_Modes::LongitudinalProfile,
+         Role::VerticalScale,
          {L"1:10", L"1:50", L"1:100", L"1:200", L"1:500", L"1:1000", L"1:2000"}},
-        {KV_Modes::LongitudinalProfile, Role::HorizontalScale,
+        {KV_Modes::LongitudinalProfile,
+         Role::HorizontalScale,
          {L"1:100", L"1:200", L"1:500", L"1:1000", L"1:2000", L"1:5000", L"1:10000", L"1:20000"}},
         {KV_Modes::LongitudinalProfile, Role::GeologyScale, {L"1:10", L"1:50", L"1:100", L"1:200", L"1:500"}},
         {KV_Modes::CrossProfile, Role::VerticalScale, {L"1:100", L"1:200"}},
@@ -170,7 +177,8 @@ TEST(ProfileItemTrees, ScaleListsByModeAndRole)
         EXPECT_EQ(profileScaleChoiceTexts(c.mode, int(c.role)), c.texts);
         for (int position = -1; position <= int(c.texts.size()); ++position)
             EXPECT_EQ(profileScaleChoiceText(c.mode, int(c.role), position),
-                      position >= 0 && position < int(c.texts.size()) ? c.texts[std::size_t(position)] : L"1:");
+                      position >= 0 && position < int(c.texts.size()) ? c.texts[std::size_t(position)]
+                                                                      : L"1:");
     }
 }
 
@@ -188,7 +196,8 @@ TEST(ProfileItemTrees, HintsByKey)
 /// The drawing's captions: "ПК10" and "ПК1" in one block, another "ПК10" in a second.
 Ref<DBProject> siteWithCaptions(KV_Modes mode)
 {
-    Ref<DBProject> site = makeSite({{L"1", ExcavationKind::Borehole, 0, 0}, {L"2", ExcavationKind::Borehole, 10, 0}});
+    Ref<DBProject> site =
+        makeSite({{L"1", ExcavationKind::Borehole, 0, 0}, {L"2", ExcavationKind::Borehole, 10, 0}});
     const GLObjectList drawing{textBlock({{L"ПК10", {10, 10, 0}}, {L"ПК1", {10, 40, 0}}}),
                                textBlock({{L"ПК10", {80, 10, 0}}})};
     if (mode == KV_Modes::CrossProfile)
@@ -210,7 +219,10 @@ protected:
     ProfileRecordsTest() : site_(siteWithCaptions(GetParam())), window_(*site_, GetParam()) {}
 
     ProfileModeController& controller() { return window_.controller(); }
-    QStringList add() { return messagesDuring([this] { window_.action(kCreateInformCaption)->trigger(); }); }
+    QStringList add()
+    {
+        return messagesDuring([this] { window_.action(kCreateInformCaption)->trigger(); });
+    }
     /// Picks the text for the window being named.
     QStringList name(const std::wstring& text, int skip = 0)
     {
@@ -239,7 +251,8 @@ TEST_P(ProfileRecordsTest, NamingRefusesOnlyAnEqualName)
     const InformRecord& first = *window_.records().front();
     EXPECT_EQ(first.getHeader().first, findText(window_.project(), GetParam(), L"ПК10")->getId());
     // The block that holds the text names the window's drawing.
-    EXPECT_EQ(first.getHeader().second, (window_.project().*controller().traits().entities)().front()->getId());
+    EXPECT_EQ(first.getHeader().second,
+              (window_.project().*controller().traits().entities)().front()->getId());
     EXPECT_EQ(first.getRows().front()->getText().second, L"ПК10");
 
     // A name that another merely starts with is a name of its own.
@@ -257,6 +270,59 @@ TEST_P(ProfileRecordsTest, NamingRefusesOnlyAnEqualName)
     EXPECT_EQ(window_.records().size(), 3u);
 }
 
+TEST_P(ProfileRecordsTest, ADoubleClickNamesTheWindowAgain)
+{
+    const auto doubleClick = [this](const InformRecord* record) {
+        const QModelIndex row = controller().indexOfRecord(record);
+        QTest::mouseDClick(window_.list()->viewport(), Qt::LeftButton, {},
+                           window_.list()->visualRect(row).center());
+    };
+    add();
+    const InformRecord* window = window_.records().front().get();
+    // A text the pointer passed over names nothing, nor does the list's own activation: only a
+    // press on the canvas does.
+    window_.moveTo(insideOf(*findText(window_.project(), GetParam(), L"ПК1")));
+    ASSERT_NE(controller().digitalModel()->getHoveredView(), nullptr);
+    int activations = 0;
+    QObject::connect(window_.list(), &QTreeView::activated, [&activations] { ++activations; });
+    window_.list()->setFocus();
+    QTest::keyClick(window_.list(), Qt::Key_Return);
+    EXPECT_EQ(activations, 1);
+    EXPECT_EQ(window_.listRows(), std::vector<std::wstring>{kNewRecordName});
+    EXPECT_TRUE(name(L"ПК10").isEmpty());
+
+    window_.select(window);
+    EXPECT_EQ(controller().getPickState(), 0);
+    doubleClick(window);
+    EXPECT_EQ(controller().getPickState(), 2);
+    // Its own name does not stand in its way.
+    EXPECT_TRUE(name(L"ПК10").isEmpty());
+    EXPECT_TRUE(name(L"ПК1").isEmpty());
+    EXPECT_EQ(window_.listRows(), std::vector<std::wstring>{L"ПК1"});
+}
+
+TEST_P(ProfileRecordsTest, AClickMarksTheBlocksOfItsRecordOnly)
+{
+    add();
+    name(L"ПК10");
+    add();
+    name(L"ПК1");
+    const GLObjectList& drawing = (window_.project().*controller().traits().entities)();
+    const auto marked = [&drawing] {
+        std::vector<bool> states;
+        for (const Ref<GLObjectDB>& block : drawing)
+            states.push_back(dynamic_cast<const GLBlockDB&>(*block).getEntities().front()->isSelected());
+        return states;
+    };
+    // Both records are named from the first block; the first has its relief in the second.
+    const InformRecord* first = window_.records().front().get();
+    findProfileRow(first->getRows(), Role::ReliefBlock)->setValueId(drawing.back()->getId());
+    window_.select(first);
+    EXPECT_EQ(marked(), (std::vector<bool>{true, true}));
+    window_.select(window_.records().back().get());
+    EXPECT_EQ(marked(), (std::vector<bool>{true, false}));
+}
+
 TEST_P(ProfileRecordsTest, ActionsFollowTheSelectedRecord)
 {
     const bool longitudinal = GetParam() == KV_Modes::LongitudinalProfile;
@@ -269,6 +335,7 @@ TEST_P(ProfileRecordsTest, ActionsFollowTheSelectedRecord)
     name(L"ПК10");
     EXPECT_TRUE(enabled(kDeleteInformCaption));
     EXPECT_TRUE(enabled(second));
+    saveScreenshot(window_.window(), longitudinal ? "profile_records_longitudinal" : "profile_records_cross");
     if (!longitudinal)
         return;
     EXPECT_FALSE(enabled(kDeleteFaultCaption));
@@ -286,7 +353,8 @@ TEST_P(ProfileRecordsTest, ActionsFollowTheSelectedRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, ProfileRecordsTest,
-                         testing::Values(KV_Modes::LongitudinalProfile, KV_Modes::CrossProfile));
+                         testing::Values(KV_Modes::LongitudinalProfile, KV_Modes::CrossProfile),
+                         profileModeName);
 
 class ProfileBreaksTest : public testing::Test
 {
@@ -341,6 +409,27 @@ TEST_F(ProfileBreaksTest, BreaksAreListedUnderTheirWindow)
     EXPECT_EQ(controller().getRecordRow(nullptr), 0);
 }
 
+TEST_F(ProfileBreaksTest, WindowsAndBreaksComeBackFromTheProjectFile)
+{
+    InformRecord& window = addWindow(2);
+    const Ref<DBProject> saved = window_.shell().saveAndReadBack();
+    ASSERT_NE(saved, nullptr);
+    ASSERT_EQ(saved->getProfileInforms().size(), 1u);
+    const InformRecord& read = *saved->getProfileInforms().front();
+    EXPECT_EQ(read.getId(), window.getId());
+    EXPECT_EQ(outline(read.getRows()), outline(window.getRows()));
+    EXPECT_EQ(read.getLinks(), window.getLinks());
+    ASSERT_EQ(read.getObjects().size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const InformRecord& fault = *read.getObjects()[i];
+        EXPECT_EQ(fault.getName(), window.getObjects()[i]->getName());
+        EXPECT_EQ(fault.getOwnerId(), window.getId());
+        EXPECT_EQ(fault.getHeader().type, InformRecordKind::Fault);
+        EXPECT_EQ(outline(fault.getRows()), outline(window.getObjects()[i]->getRows()));
+        EXPECT_EQ(fault.getLinks(), window.getObjects()[i]->getLinks());
+    }
+}
+
 TEST_F(ProfileBreaksTest, DeletingABreakNumbersTheOthersAgain)
 {
     InformRecord& window = addWindow(3);
@@ -361,7 +450,8 @@ TEST_F(ProfileBreaksTest, RefusalsLeaveTheRecords)
 {
     InformRecord& window = addWindow(1);
     InformRecord* fault = window.getObjects().front().get();
-    const auto press = [this](const std::wstring& caption, QMessageBox::StandardButton answer = QMessageBox::Ok) {
+    const auto press = [this](const std::wstring& caption,
+                              QMessageBox::StandardButton answer = QMessageBox::Ok) {
         return messagesDuring([&] { window_.action(caption)->trigger(); }, answer);
     };
     window_.list()->setCurrentIndex({});
@@ -374,6 +464,63 @@ TEST_F(ProfileBreaksTest, RefusalsLeaveTheRecords)
     EXPECT_EQ(press(kDeleteInformCaption, QMessageBox::No), QStringList{q(kDeleteProfileWindowQuestion)});
     ASSERT_EQ(window_.records().size(), 1u);
     EXPECT_EQ(window.getObjects().size(), 1u);
+}
+
+TEST(ProfileModeStartTest, TheGridShowsTheLastRecordAndOnlyAPositiveViewIsRestored)
+{
+    const struct
+    {
+        PlaneRect stored;
+        bool restored;
+    } cases[] = {
+        {PlaneRect(5, 10, 100, 50), true},
+        {PlaneRect(-5, 10, 100, 50), false},
+        {PlaneRect(5, 0, 100, 50), false},
+    };
+    for (const auto& c : cases) {
+        Ref<DBProject> site = profileProject(KV_Modes::LongitudinalProfile, {});
+        site->setProfileViewRect(c.stored);
+        IntervalShell shell(*site);
+        const InformRecord& last = *shell.fixture().controller().getProject()->getProfileInforms().back();
+        SectionProfileController controller(&shell.fixture().controller());
+        EXPECT_EQ(*controller.getViewRect() == c.stored, c.restored);
+        EXPECT_EQ(controller.getItems(), last.getRows());
+        EXPECT_EQ(controller.getSectionGuid(), last.getSectionId());
+    }
+}
+
+/// The texts of the actions of the menu that `show` opens; the menu is closed.
+QStringList menuDuring(const std::function<void()>& show)
+{
+    QStringList texts;
+    QTimer::singleShot(50, [&texts] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            for (QAction* action : popup->actions())
+                texts << action->text();
+            popup->close();
+        }
+    });
+    show();
+    return texts;
+}
+
+TEST_P(ProfileRecordsTest, MenusListTheActionsOfTheirToolBars)
+{
+    const bool longitudinal = GetParam() == KV_Modes::LongitudinalProfile;
+    QStringList records{q(kCreateInformCaption), q(kDeleteInformCaption)};
+    QStringList canvas{q(kZoomPicketsCaption), q(kZoomWindowCaption)};
+    if (longitudinal) {
+        records << q(kCreateFaultCaption) << q(kDeleteFaultCaption);
+        canvas << q(kPickPointCaption);
+    } else {
+        records << q(kSelectAllInformsCaption);
+    }
+    canvas << q(kPlaceBoreholesCaption) << q(kDrawGeologyCaption);
+    QWidget* parent = window_.window();
+    EXPECT_EQ(menuDuring([&] { controller().showRecordMenu(parent, parent->mapToGlobal(QPoint(20, 20))); }),
+              records);
+    EXPECT_EQ(menuDuring([&] { controller().showTabMenu(parent, parent->mapToGlobal(QPoint(20, 20))); }),
+              canvas);
 }
 
 TEST(ProfileCrossRecordsTest, TickingAllMarksEveryRecord)

@@ -85,6 +85,14 @@ SectionResults twoProfiles(const sheettest::Site& site, const std::wstring& firs
     return results;
 }
 
+bool hasLayer(const QJsonObject& drawing, const char* name)
+{
+    for (const QJsonValue& layer : drawing["layers"].toArray())
+        if (layer.toObject()["name"].toString() == QString::fromUtf8(name))
+            return true;
+    return false;
+}
+
 struct ProfileWrite : sheettest::HostTest
 {
     sheettest::Site site;
@@ -135,6 +143,33 @@ struct ProfileWrite : sheettest::HostTest
     }
     QString crossCopy() const { return drawings + QStringLiteral("/cross_profiles_геология.dxf"); }
 
+    /// A caption and the profile it stands in, 0 the first of `twoProfiles`, 1 the second.
+    struct Caption
+    {
+        const char* text;
+        int profile;
+    };
+
+    /// The copy holds all that `drawing` holds, the four layers of the geology and each caption
+    /// once, above the base of its profile, on `layer`.
+    void expectGeologyCopy(const QString& drawing, const QJsonObject& copy,
+                           std::initializer_list<Caption> expected, const char* layer)
+    {
+        expectKeptWhole(drawing, copy);
+        for (const char* name : {"Геология_линии", "Геология_штриховка", "Геология_текст", "Геология_график"})
+            EXPECT_TRUE(hasLayer(copy, name)) << name;
+        const auto captions = captionsOf(copy);
+        ASSERT_EQ(captions.size(), expected.size());
+        for (const auto& [text, profile] : expected) {
+            const auto& found = captions.at(QString::fromUtf8(text));
+            ASSERT_EQ(found.size(), 1u) << text;
+            EXPECT_NEAR(coordinate(found.front(), "insert", 1), site.result().ruler.bottom - 60 * profile + 2,
+                        1e-4)
+                << text;
+            EXPECT_EQ(found.front()["layer"].toString(), QString::fromUtf8(layer)) << text;
+        }
+    }
+
     void expectKeptWhole(const QString& drawing, const QJsonObject& copy)
     {
         const QJsonObject before = test::readWithEzdxf(drawing);
@@ -153,14 +188,6 @@ struct ProfileWrite : sheettest::HostTest
     }
 };
 
-bool hasLayer(const QJsonObject& drawing, const char* name)
-{
-    for (const QJsonValue& layer : drawing["layers"].toArray())
-        if (layer.toObject()["name"].toString() == QString::fromUtf8(name))
-            return true;
-    return false;
-}
-
 // Each window shows only the excavations of its own segment; the drawing keeps all it held, nothing
 // of it moves, and the chosen drawing stays as it was.
 TEST_F(ProfileWrite, TheLongitudinalGeologyGoesIntoACopyThatKeepsTheDrawing)
@@ -178,20 +205,7 @@ TEST_F(ProfileWrite, TheLongitudinalGeologyGoesIntoACopyThatKeepsTheDrawing)
     EXPECT_EQ(readFile(longitudinal()), original);
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("Kelvora"))));
     const QJsonObject copy = test::readWithEzdxf(longitudinalCopy());
-    expectKeptWhole(longitudinal(), copy);
-    for (const char* layer : {"Геология_линии", "Геология_штриховка", "Геология_текст", "Геология_график"})
-        EXPECT_TRUE(hasLayer(copy, layer)) << layer;
-
-    const float bottom = site.result().ruler.bottom;
-    const auto captions = captionsOf(copy);
-    const std::pair<const char*, float> expected[] = {
-        {"Скв.1", bottom}, {"Скв.2", bottom}, {"Скв.3", bottom - 60}};
-    ASSERT_EQ(captions.size(), std::size(expected));
-    for (const auto& [text, base] : expected) {
-        const auto& found = captions.at(QString::fromUtf8(text));
-        ASSERT_EQ(found.size(), 1u) << text;
-        EXPECT_NEAR(coordinate(found.front(), "insert", 1), base + 2, 1e-4) << text;
-    }
+    expectGeologyCopy(longitudinal(), copy, {{"Скв.1", 0}, {"Скв.2", 0}, {"Скв.3", 1}}, "Геология_текст");
     // The columns are where the calculation put them, in each window: nothing was moved.
     const SpacePoint top = site.result().columns.at({L"1", int(ExcavationKind::Borehole)}).front().topEdge[0];
     for (const float dy : {0.f, 60.f}) {
@@ -232,20 +246,7 @@ TEST_F(ProfileWrite, CrossProfilesMatchTheirPicketTextExactly)
     writeCross(std::move(in));
 
     const QJsonObject copy = test::readWithEzdxf(crossCopy());
-    expectKeptWhole(cross(), copy);
-    for (const char* layer : {"Геология_линии", "Геология_штриховка", "Геология_текст", "Геология_график"})
-        EXPECT_TRUE(hasLayer(copy, layer)) << layer;
-    const float bottom = site.result().ruler.bottom;
-    const auto captions = captionsOf(copy);
-    const std::pair<const char*, float> expected[] = {
-        {"Скв.1", bottom}, {"Вирт.2", bottom}, {"Скв.3", bottom - 60}};
-    ASSERT_EQ(captions.size(), std::size(expected));
-    for (const auto& [text, base] : expected) {
-        const auto& found = captions.at(QString::fromUtf8(text));
-        ASSERT_EQ(found.size(), 1u) << text;
-        EXPECT_NEAR(coordinate(found.front(), "insert", 1), base + 2, 1e-4) << text;
-        EXPECT_EQ(found.front()["layer"].toString(), QStringLiteral("0")) << text;
-    }
+    expectGeologyCopy(cross(), copy, {{"Скв.1", 0}, {"Вирт.2", 0}, {"Скв.3", 1}}, "0");
 }
 
 // A second write starts again from the chosen drawing: the geology is not drawn twice.
