@@ -571,10 +571,12 @@ void ProfileModeController::showExchangedDrawing(const std::wstring& path)
     profileFile_ = path;
     showPath(profileFileLabel_, path, true);
     endPickQuietly();
+    // The list and the grid forget the rows of the records that went with the other drawing.
     if (listView_) {
         listView_->reset();
         expandList();
     }
+    PropertyGridController::resetView();
     updateRecordActions(nullptr);
     zoomToExtents();
 }

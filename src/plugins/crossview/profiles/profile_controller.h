@@ -136,6 +136,8 @@ public:
     void showProfileProperties(const QModelIndex& index);
     /// A double click on a window starts naming it from a picked text.
     void showRecordText(const QModelIndex& index);
+    /// A press on the canvas while naming: the picked text names the window, unless another record
+    /// shows that very text.
     void updateWindowRecordItem(const QModelIndex& index);
 
     // The record tree of the list model.
@@ -158,8 +160,7 @@ public:
     // What the record commands show after they change the records.
 
     /// The list shown again with `current` as its current row and its rows in the grid (none: the
-    /// last record's rows, or the default tree without records), its entities marked and the
-    /// record actions following it.
+    /// default tree), its entities marked and the record actions following it.
     void showRecordChange(InformRecord* current);
     /// The wells bound to the break itself lose their pick and selection.
     void unmarkFaultWells(const InformRecord& fault);

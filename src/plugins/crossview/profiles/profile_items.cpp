@@ -2,8 +2,8 @@
 
 #include "base/id.h"
 #include "constants/profile_grid.h"
-#include "constants/profile_picks.h"
 #include "constants/profile_texts.h"
+#include "ui/property_grid/property_grid_texts.h"
 
 #include <functional>
 
@@ -177,8 +177,8 @@ ProfilePropertyGridItem* findProfileRow(const PropertyGridItemList& rows, Profil
 
 std::wstring profileHintText(int key)
 {
-    const auto found = kProfilePickPrompts.find(key);
-    return found == kProfilePickPrompts.end() ? std::wstring() : found->second;
+    // The grid's editors read the same table for the tool tips of their buttons.
+    return lookupConstantText(key);
 }
 
 const ScaleChoices<float>* profileScaleChoices(KV_Modes mode, int rowRole)
