@@ -28,6 +28,7 @@ namespace kv {
 namespace {
 
 constexpr int kPanelWidth = 500;
+constexpr int kRecordPanelHeight = 250;
 constexpr int kRecordListWidth = 250;
 constexpr int kRecordGridCaptionWidth = 500;
 
@@ -64,7 +65,7 @@ SectionProfileControl::SectionProfileControl(const KV_Modes& mode, IKelvoraContr
 
     auto* records = new SectionProfileInformWidget(modeController, this);
     setPolicy(records, QSizePolicy::Expanding, QSizePolicy::Fixed);
-    records->setMaximumHeight(250);
+    records->setMaximumHeight(kRecordPanelHeight);
     QDockWidget* recordDock = makeFoldingDock(this, records, kBottomDock, kShowHideInformsCaption,
                                               *modeController->traits().recordsCaption);
     recordDock->setObjectName(QStringLiteral("profileRecordPanel"));

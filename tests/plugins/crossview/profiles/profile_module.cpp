@@ -4,6 +4,7 @@
 #include "app/menu_state.h"
 #include "app/session/project_session.h"
 #include "app/shell_fixture.h"
+#include "app/small_widgets.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,20 @@ void ProfileModule::chooseInRow(KV_Modes mode, const QModelIndex& index, const Q
         if (!box || !box->isVisible())
             return chooseInRow(mode, gridRow(mode, index.data().toString()), choice);
     }
+}
+
+bool ProfileModule::closeAndOpenAgain()
+{
+    MdiChild* window = main().findModuleWindow(KV_Modes::Section);
+    if (!window)
+        return false;
+    window->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (main().moduleWidget(KV_Modes::Section))
+        return false;
+    openModule();
+    return opened();
 }
 
 bool ProfileModule::reopen()

@@ -84,6 +84,12 @@ public:
     /// Opens the row's editor and clicks `choice` in the list of its combo box.
     void chooseInRow(KV_Modes mode, const QModelIndex& index, const QString& choice);
 
+    /// Closes the module's window, as its close button does, and opens the module again over the
+    /// same project and undo history; false when any step failed.
+    bool closeAndOpenAgain();
+    void undo() { shell_.undo(); }
+    void redo() { shell_.redo(); }
+
     /// Saves the project, closes it with the module, then opens the saved file and the module
     /// again; false when any step failed.
     bool reopen();

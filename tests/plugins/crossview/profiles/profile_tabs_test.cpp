@@ -201,8 +201,21 @@ TEST(ProfileTabsTest, TabsAndTheirSideRollsAsTheUserSeesThem)
         ASSERT_TRUE(tab);
         saveScreenshot(module.widget(), QString::fromLatin1(name));
         for (QScrollArea* area : tab->findChildren<QScrollArea*>())
-            if (area->inherits("kv::SectionProfileRoll"))
+            if (area->inherits("kv::SectionProfileRoll")) {
                 saveScreenshot(area->widget(), QString::fromLatin1(name) + QStringLiteral("_roll"));
+                // The progress of a load, as a load shows it.
+                for (QGroupBox* group : area->widget()->findChildren<QGroupBox*>())
+                    if (group->title().isEmpty())
+                        group->show();
+                saveScreenshot(area->widget(), QString::fromLatin1(name) + QStringLiteral("_loading"));
+            }
+        for (const char* dock : {"profileRecordPanel", "profileSidePanel"})
+            QTest::mouseClick(tab->findChild<QDockWidget*>(QString::fromLatin1(dock))
+                                  ->titleBarWidget()
+                                  ->findChild<QPushButton*>(),
+                              Qt::LeftButton);
+        QApplication::processEvents();
+        saveScreenshot(module.widget(), QString::fromLatin1(name) + QStringLiteral("_folded"));
     }
 }
 

@@ -339,6 +339,39 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
     saveScreenshot(module.widget(), QStringLiteral("profile_window_written"));
 }
 
+// The commands stay in the history when the module closes: undo and redo reach the controller of
+// the module opened again, and take back the record and then the drawing.
+TEST_F(ProfileWindow, UndoAndRedoWorkAfterTheModuleIsClosedAndOpenedAgain)
+{
+    const QString drawing = longitudinalProfileDrawing(drawings.path());
+    ProfileModule module(*roadProject());
+    ASSERT_TRUE(module.opened());
+    load(module, kLongitudinal, drawing);
+    ASSERT_TRUE(module.trigger(kLongitudinal, QStringLiteral("Создать информационную запись")));
+    ASSERT_EQ(module.project().getProfileInforms().size(), 1u);
+
+    ASSERT_TRUE(module.closeAndOpenAgain());
+    module.show(kLongitudinal);
+    const auto state = [&module] {
+        return std::pair{module.project().getProfileInforms().size(),
+                         module.project().getProfileEntities().size()};
+    };
+    EXPECT_EQ(module.recordList(kLongitudinal)->model()->rowCount(), 1);
+    const std::pair<std::size_t, std::size_t> steps[] = {{0, 2}, {0, 0}};
+    for (const auto& expected : steps) {
+        module.undo();
+        QApplication::processEvents();
+        EXPECT_EQ(state(), expected);
+    }
+    EXPECT_TRUE(module.project().getProfileFile().empty());
+    module.redo();
+    module.redo();
+    QApplication::processEvents();
+    EXPECT_EQ(state(), (std::pair<std::size_t, std::size_t>{1, 2}));
+    EXPECT_EQ(module.recordList(kLongitudinal)->model()->rowCount(), 1);
+    EXPECT_EQ(QString::fromStdWString(module.project().getProfileFile()), drawing);
+}
+
 TEST_F(ProfileWindow, ACrossProfileBoundWithTheMouseGetsItsGeologyIntoACopyOfTheDrawing)
 {
     const QString drawing = crossProfileDrawing(drawings.path());
