@@ -499,6 +499,24 @@ Ref<AutomationObject> CADReadController::findLayer(const std::wstring& name)
     return nullptr;
 }
 
+namespace {
+
+/// A vertical line that joins nothing becomes a two-point polyline of the same id, so that a pick
+/// can take either of its ends (a picket's tick, a mark of the elevation scale).
+GLObjectList verticalLinesAsPolylines(GLObjectList records)
+{
+    for (Ref<GLObjectDB>& record : records) {
+        const auto* line = dynamic_cast<const GLLineDB*>(record.get());
+        if (line && line->isVertical())
+            record = makeRef<GLPolyLineDB>(
+                line->getId(), std::vector<SpacePoint>{line->getStart(), line->getEnd()}, line->getColor(),
+                line->getWidth(), false, line->getLineType(), line->getOwnerId());
+    }
+    return records;
+}
+
+} // namespace
+
 void CADReadController::joinBlockLines(GLBlockDB& block)
 {
     const auto appendJoined = [&block](const GLObjectList& joined) {
@@ -510,7 +528,8 @@ void CADReadController::joinBlockLines(GLBlockDB& block)
     };
     const auto twoPoints = [](const GLPolyLineDB& polyline) { return polyline.getPoints().size() == 2; };
     appendJoined(joinPolylines(takeRecordsOf<GLPolyLineDB>(block, twoPoints)));
-    appendJoined(joinLines(takeRecordsOf<GLLineDB>(block, [](const GLLineDB&) { return true; })));
+    appendJoined(verticalLinesAsPolylines(
+        joinLines(takeRecordsOf<GLLineDB>(block, [](const GLLineDB&) { return true; }))));
 }
 
 GLObjectList CADReadController::joinLines(const GLObjectList& lines)

@@ -39,7 +39,8 @@ public:
     /// The block references exploded into blocks, their pieces joined. Empty after a stop.
     GLObjectList readModelSpace(QProgressBar* referenceBar, QProgressBar* partBar);
 
-    /// Joins the two-point polylines and then the lines of a profile block into polylines.
+    /// Joins the two-point polylines and then the lines of a profile block into polylines; a lone
+    /// vertical line becomes a two-point polyline, whose ends a pick can take.
     static void joinBlockLines(GLBlockDB& block);
     /// The lines strung into polylines, each chain in connected order; the chains' lines are
     /// replaced by their polyline at the end of the list, lone and vertical lines stay.

@@ -1,5 +1,6 @@
 #include "cad/cad_read_controller.h"
 #include "cad/chain_joining.h"
+#include "model/entities/gl_block.h"
 #include "model/entities/gl_line.h"
 #include "model/entities/gl_polyline.h"
 
@@ -96,6 +97,27 @@ TEST(ChainJoining, TwoPointPolylinesJoinLikeLinesInTheDirectionOfTheEarliest)
     ASSERT_EQ(joined.size(), 1u);
     EXPECT_EQ(static_cast<const GLPolyLineDB*>(joined[0].get())->getPoints(),
               (std::vector<SpacePoint>{C, B, B, A}));
+}
+
+TEST(ChainJoining, AProfileBlockKeepsAVerticalLineAsATwoPointPolylineWhoseEndsCanBePicked)
+{
+    const Id block = newId();
+    const Id tick = newId();
+    const SpacePoint top{3, 9, 0};
+    GLBlockDB profile(block,
+                      {makeRef<GLLineDB>(tick, D, top, 1.5f, SpacePoint{}, LineType::Dashed, block),
+                       makeRef<GLLineDB>(newId(), A, B, 1.0f, SpacePoint{}, LineType::Dashed, block),
+                       makeRef<GLLineDB>(newId(), B, C, 1.0f, SpacePoint{}, LineType::Dashed, block)},
+                      Id{}, L"GLBlockDB");
+    CADReadController::joinBlockLines(profile);
+    ASSERT_EQ(profile.getEntities().size(), 2u);
+    const auto* kept = dynamic_cast<const GLPolyLineDB*>(profile.getEntities()[0].get());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->getId(), tick);
+    EXPECT_TRUE(kept->isVertical());
+    EXPECT_EQ(kept->getPoints(), (std::vector<SpacePoint>{D, top}));
+    EXPECT_EQ(kept->getOwnerId(), block);
+    EXPECT_EQ(kept->getLineType(), LineType::Dashed);
 }
 
 } // namespace

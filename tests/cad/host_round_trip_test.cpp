@@ -239,9 +239,10 @@ TEST_F(HostDrawing, AProfileBlockIsExplodedWhereItWasInsertedAndItsGroundLineJoi
     ASSERT_EQ(blocks.size(), 1u);
     const auto& parts = static_cast<const GLBlockDB*>(blocks[0].get())->getEntities();
     ASSERT_EQ(parts.size(), 2u);
-    const auto* picket = dynamic_cast<const GLLineDB*>(parts[0].get());
+    // The picket's tick stays apart, as a polyline of its two ends.
+    const auto* picket = dynamic_cast<const GLPolyLineDB*>(parts[0].get());
     ASSERT_TRUE(picket);
-    EXPECT_EQ(picket->getStart(), (SpacePoint{101, 50, 0}));
+    EXPECT_EQ(picket->getPoints().front(), (SpacePoint{101, 50, 0}));
     const auto* ground = dynamic_cast<const GLPolyLineDB*>(parts[1].get());
     ASSERT_TRUE(ground);
     // In connected order from one end, which one depends on the order of the parts.

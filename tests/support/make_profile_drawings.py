@@ -28,7 +28,7 @@ design line (LWPOLYLINE on "ПРОЕКТ"), the grid on "СЕТКА" (a LINE up 
 picket, a LINE across every 2 m), the vertical scale at x = -15 (a LINE, ticks every metre, a text
 every 2 m such as "140" left of it), the band below the datum (rows "Отметки земли" with the
 ground elevations turned upright, "Расстояния, м" with "100" between pickets, "Пикеты" with a
-picket mark, a vertical LINE from y = -35 to -25, and the picket text "ПК0", "ПК1"... right of
+picket mark, a vertical LINE from y = -35 to -25, and the picket's number "0", "1"... right of
 each mark) and the window's name above the grid ("ПК0 - ПК7"). Outside the blocks, loose in the
 model space: the sheet frame, the title, a note in MTEXT, a north arrow (a CIRCLE, a LINE and a
 solid HATCH), a benchmark POINT and an ARC; the loader reads none of them, and a copy of the
@@ -169,8 +169,8 @@ def longitudinal_window(doc, window, describe):
     for picket in range(first, last + 1):
         x = (picket - first) * LONG_H
         block.add_line((x, -35), (x, -25), dxfattribs={"layer": "СЕТКА"})
-        add_text(block, "ПК%d" % picket, (x + 1, -31.25))
-        pickets.append({"text": "ПК%d" % picket, "insert": world(insert, (x + 1, -31.25)),
+        add_text(block, "%d" % picket, (x + 1, -31.25))
+        pickets.append({"text": "%d" % picket, "insert": world(insert, (x + 1, -31.25)),
                         "mark": [world(insert, (x, -35)), world(insert, (x, -25))],
                         "grid_top": world(insert, (x, top))})
         if picket < last:

@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QOpenGLWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,31 +130,6 @@ bool hasColumnTopAt(const QJsonObject& drawing, double x, double y)
     return false;
 }
 
-/// Redraws the drawing's vertical lines inside its blocks (picket marks, grid lines, the vertical
-/// scale) as polylines of two points, with ezdxf: the rows of CAD coordinates are bound to the ends
-/// of such polylines, as road drawings mostly draw their marks.
-void drawMarksAsPolylines(const QString& path)
-{
-    static const char* kScript = R"py(
-import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-for block in doc.blocks:
-    if block.name.startswith("*"):
-        continue
-    for line in [e for e in block if e.dxftype() == "LINE"]:
-        start, end = line.dxf.start, line.dxf.end
-        if abs(start.x - end.x) < 1e-9:
-            block.add_lwpolyline([(start.x, start.y), (end.x, end.y)], dxfattribs={"layer": line.dxf.layer})
-            block.delete_entity(line)
-doc.saveas(sys.argv[1])
-)py";
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QString::fromUtf8(kScript), path});
-    ASSERT_TRUE(python.waitForFinished(60000) && python.exitCode() == 0)
-        << python.readAllStandardError().toStdString();
-}
-
 /// The profile drawings of the road, the chosen drawing's bytes as they were before the work.
 class ProfileWindow : public ::testing::Test
 {
@@ -164,9 +138,6 @@ protected:
     {
         described = makeProfileDrawings(drawings.path());
         ASSERT_FALSE(described.isEmpty());
-        for (const QString& drawing :
-             {longitudinalProfileDrawing(drawings.path()), crossProfileDrawing(drawings.path())})
-            drawMarksAsPolylines(drawing);
     }
 
     void load(ProfileModule& module, KV_Modes mode, const QString& drawing)
@@ -237,24 +208,23 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), window["name"].toString());
     module.clickRecord(kLongitudinal, 0);
 
-    // Its rows bound to the drawing: the ground's block, the picket marks, the scale's foot and
-    // marks. The picket captions ("ПК0") hold no number, so the pickets are typed.
+    // Its rows bound to the drawing: the ground's block, the picket numbers and marks, the scale's
+    // foot and marks, two picket numbers for the horizontal scale.
     const auto row = [&](const char* caption, int child = -1) {
         return module.gridRow(kLongitudinal, QString::fromUtf8(caption), child);
     };
+    const auto picketText = [&](int index) { return onText(pickets.at(index).toObject()["insert"]); };
     step("relief", [&] {
         pick(module, kLongitudinal, row("Блок, содержащий рельеф профиля"),
              pointOf(window["ground"].toArray().at(1)));
     });
     step("start picket", [&] {
-        module.typeIntoRow(kLongitudinal, row("Начальный пикет профиля:", 0), QStringLiteral("0"),
-                           QStringLiteral("00"));
+        pick(module, kLongitudinal, row("Начальный пикет профиля:", 0), picketText(0));
         pick(module, kLongitudinal, row("Начальный пикет профиля:", 1),
              pointOf(pickets.at(0).toObject()["mark"].toArray().at(1)));
     });
     step("end picket", [&] {
-        module.typeIntoRow(kLongitudinal, row("Конечный пикет профиля:", 0), QStringLiteral("7"),
-                           QStringLiteral("00"));
+        pick(module, kLongitudinal, row("Конечный пикет профиля:", 0), picketText(7));
         pick(module, kLongitudinal, row("Конечный пикет профиля:", 1),
              pointOf(pickets.at(7).toObject()["mark"].toArray().at(1)));
     });
@@ -269,12 +239,17 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
         const QPointF second = onText(scale.at(1).toObject()["insert"]);
         module.pickAt(kLongitudinal, second.x(), second.y());
     });
-    step("horizontal scale",
-         [&] { module.chooseInRow(kLongitudinal, row("горизонтальный"), QStringLiteral("1:2000")); });
+    step("horizontal scale", [&] {
+        pick(module, kLongitudinal, row("горизонтальный"), picketText(1));
+        const QPointF second = picketText(2);
+        module.pickAt(kLongitudinal, second.x(), second.y());
+    });
     const auto value = [&](const char* caption, int child = -1) {
         return row(caption, child).siblingAtColumn(1).data().toString().toStdString();
     };
     EXPECT_EQ(value("Блок, содержащий рельеф профиля"), "Кривая выбрана");
+    EXPECT_EQ(value("Начальный пикет профиля:", 0), "0+00.00");
+    EXPECT_EQ(value("Конечный пикет профиля:", 0), "7+00.00");
     EXPECT_EQ(value("Минимальная отметка вертикальной шкалы профиля:", 0), "140");
     EXPECT_EQ(value("вертикальный"), "1:200");
     EXPECT_EQ(value("горизонтальный"), "1:2000");
