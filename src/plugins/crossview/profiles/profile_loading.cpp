@@ -65,7 +65,8 @@ void ProfileModeController::showPath(QLabel* label, const std::wstring& path, bo
 void ProfileModeController::setProfileFileLabel(QLabel* label)
 {
     profileFileLabel_ = label;
-    showPath(label, profileFile_, true);
+    // As the terrain model's label: a project without a drawing says so.
+    showPath(label, profileFile_.empty() ? kNoModelText : profileFile_, true);
 }
 
 void ProfileModeController::setGeologyFileLabel(QLabel* label)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDockWidget>
 #include <QGroupBox>
@@ -128,6 +130,13 @@ TEST(ProfileTabsTest, LoadingIsOfferedOnlyOnceADrawingIsChosen)
         QPushButton* load = module.button(mode, QStringLiteral("Загрузить"));
         ASSERT_TRUE(load);
         EXPECT_EQ(load->isEnabled(), offered) << int(mode);
+        // The drawing's label names the drawing, or says there is none.
+        const QString shown =
+            offered ? QStringLiteral("/чертежи/Поперечники.dxf") : QStringLiteral("Модель не задана");
+        const QList<QLabel*> labels = module.tab(mode)->findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
+            return label->text() == shown;
+        })) << int(mode);
         // The progress of a load stays hidden until a load shows it.
         for (QGroupBox* group : module.tab(mode)->findChildren<QGroupBox*>())
             if (group->title().isEmpty()) {
