@@ -225,6 +225,9 @@ protected:
     /// The message box of the mode's code over the canvas.
     void showWarning(const std::wstring& text, KV_Modes code) const;
     QWidget* messageParent() const;
+    /// Without a stratigraphic index, the soil codes of the IGEs (the types the project lacks
+    /// added), which the layer bodies hatch by.
+    void updateSoilCodes();
 
 private:
     struct EndTexts
@@ -247,7 +250,6 @@ private:
     void fillListModel(QStandardItemModel& model, const std::vector<std::wstring>& names);
     void readReliefOfSections(const std::vector<std::wstring>& names);
     void setReliefProgressShown(bool shown);
-    void updateSoilCodes();
     SectionScales scales() const { return {verticalScale_, horizontalScale_}; }
     std::unique_ptr<SectionCalculation> makeCalculation(const BoreholeLogs& logs) const;
     std::unique_ptr<ColumnCalcController> makeColumns() const;

@@ -239,6 +239,7 @@ void ProfileModeController::writeGeology()
         InformRecordReader& reader = *getInformReader();
         if (traits_.breaks) {
             reader.applyCurrent(traits_.mode);
+            updateSoilCodes();
             entries = collectCurrentProfile();
             calc.calcLongitudinalProfile(entries);
             log = openWriteLog(*getSettings());
@@ -249,6 +250,7 @@ void ProfileModeController::writeGeology()
             if (std::none_of(records.begin(), records.end(),
                              [](const Ref<InformRecord>& record) { return record->isFlagSet(); }))
                 throw MException(kChooseProfileWindowMessage);
+            updateSoilCodes();
             crossEntries = collectSelectedBoreholes();
             calc.calcCrossProfile(crossEntries);
         }

@@ -3,6 +3,7 @@
 // written into a copy of the drawing, which ezdxf reads back. The drawings come from an independent
 // writer (tests/support/make_profile_drawings.py).
 
+#include "constants/settings_keys.h"
 #include "platform/drawing/ezdxf_reader.h"
 #include "platform/files.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
@@ -70,6 +71,9 @@ Ref<DBProject> roadProject()
         project->addLithology({borehole.name, L"2.0"}, {L"1", L"Суглинок"});
         project->addLithology({borehole.name, L"6.0"}, {L"2", L"Песок"});
     }
+    // The soils of the two IGEs, loam and sand, which their bodies are hatched by.
+    project->addSoundingSoilType(L"1", 1);
+    project->addSoundingSoilType(L"2", 3);
     return project;
 }
 
@@ -298,6 +302,8 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
     EXPECT_EQ(value("вертикальный"), "1:200");
     EXPECT_EQ(std::stod(value("Конечный пикет профиля:", 1)), columnX(7));
     module.chooseFile(module.fileButton(kLongitudinal, 1), drawing);
+    // The bodies hatched by the soils of their IGEs, which no unit of a column gives.
+    testSettings().set(kIsPatternSectionActivated, true);
     step("geology",
          [&] { EXPECT_TRUE(module.trigger(kLongitudinal, QStringLiteral("Нанести геологию на профиль"))); });
     EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
@@ -311,6 +317,11 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
     for (const auto& [pickets, mouth] : {std::pair{1.0, 146.3}, {3.0, 150.4}, {5.5, 155.6}})
         EXPECT_TRUE(hasColumnTopAt(written, columnX(pickets), columnY(mouth)))
             << "the borehole at " << pickets;
+    const QJsonArray entities = written["entities"].toArray();
+    EXPECT_TRUE(std::any_of(entities.begin(), entities.end(), [](const QJsonValue& entity) {
+        return entity["type"].toString() == QStringLiteral("HATCH") &&
+               entity["layer"].toString() == QStringLiteral("Продольный_геология_штриховка");
+    }));
     saveScreenshot(module.widget(), QStringLiteral("profile_window_written"));
 }
 
