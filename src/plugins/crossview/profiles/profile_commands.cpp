@@ -4,6 +4,7 @@
 #include "plugins/crossview/profiles/profile_controller.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace kv {
@@ -202,7 +203,7 @@ void SwapProfileModelCommand::redo()
 {
     applied_ = true;
     store(new_);
-    (project_->*traits_.clearRecords)();
+    std::invoke(traits_.clearRecords, project_);
     if (ProfileModeController* controller = liveController())
         controller->showExchangedDrawing(new_.path);
 }
