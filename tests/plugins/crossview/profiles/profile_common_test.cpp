@@ -151,6 +151,7 @@ TEST_F(ProfileCommonTest, BoreholeListNamesEachKindInTheReportLanguage)
     EXPECT_EQ(common().formatBoreholeList(*row), L"Скв.: A; Шурф: D; Тсз.: S; ");
     settings().set(kReportLanguage, 1);
     EXPECT_EQ(common().formatBoreholeList(*row), L"Свд.: A; : D; : S; ");
+    settings().set(kReportLanguage, 0); // the run's settings are shared by the tests after it
 }
 
 /// Two marks picked on a scale row, `distance` units apart along the row's axis (x for the horizontal
