@@ -56,7 +56,7 @@ std::optional<int> leadingNumber(const std::wstring& text);
 std::optional<int> sectionNumberOf(const std::wstring& fullName);
 
 /// The common part of the section modes (11 the section, 13 the section on the terrain model; the
-/// profiles later): the project's sections of the mode with their excavations and parameters, the
+/// profile modes 14 and 15 build on it too): the project's sections of the mode with their excavations and parameters, the
 /// two list models and the property grid of the chosen section, the mode's CAD layers, scales and
 /// relief interval, and the "Формировать" command, which calculates the chosen sections and writes
 /// them into CAD drawings or hands them to the section editor.
