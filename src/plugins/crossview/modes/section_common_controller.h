@@ -56,10 +56,11 @@ std::optional<int> leadingNumber(const std::wstring& text);
 std::optional<int> sectionNumberOf(const std::wstring& fullName);
 
 /// The common part of the section modes (11 the section, 13 the section on the terrain model; the
-/// profile modes 14 and 15 build on it too): the project's sections of the mode with their excavations and parameters, the
-/// two list models and the property grid of the chosen section, the mode's CAD layers, scales and
-/// relief interval, and the "Формировать" command, which calculates the chosen sections and writes
-/// them into CAD drawings or hands them to the section editor.
+/// profile modes 14 and 15 build on it too): the project's sections of the mode with their
+/// excavations and parameters, the two list models and the property grid of the chosen section,
+/// the mode's CAD layers, scales and relief interval, and the "Формировать" command, which
+/// calculates the chosen sections and writes them into CAD drawings or hands them to the section
+/// editor.
 ///
 /// Every edit of the sections is stored in the project at once and cannot be undone. While a build
 /// runs only "Прервать" takes input, and no second build starts. The widgets the pages hand over

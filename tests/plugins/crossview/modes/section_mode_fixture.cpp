@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -131,6 +132,14 @@ const SectionLineParamsTable& SectionModeWindow::params() const
 {
     return *controller_->getMode() == KV_Modes::Section ? project().getSectionLineParams()
                                                         : project().getTerrainSectionLineParams();
+}
+
+QStringList tabTexts(const QTabWidget* tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs->count(); ++i)
+        texts << tabs->tabText(i);
+    return texts;
 }
 
 QStringList messagesDuring(const std::function<void()>& action, QMessageBox::StandardButton answer)

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class QTabWidget;
+
 namespace kv::test {
 
 /// One point of a test site: its name, kind and plan position, and its mouth elevation as typed.
@@ -68,6 +70,9 @@ private:
     std::unique_ptr<SectionController> controller_;
     CanvasWidget* canvas_ = nullptr;
 };
+
+/// The captions of the tabs, in order.
+QStringList tabTexts(const QTabWidget* tabs);
 
 /// The texts of the message boxes that show while `action` runs, each answered with `answer`.
 QStringList messagesDuring(const std::function<void()>& action,

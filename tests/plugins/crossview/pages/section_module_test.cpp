@@ -91,14 +91,6 @@ Ref<DBProject> siteWithASection()
     return project;
 }
 
-QStringList tabTexts(const QTabWidget* tabs)
-{
-    QStringList texts;
-    for (int i = 0; i < tabs->count(); ++i)
-        texts << tabs->tabText(i);
-    return texts;
-}
-
 /// The section module opened from its menu entry over a project, and the user's hand on it.
 class SectionModule
 {

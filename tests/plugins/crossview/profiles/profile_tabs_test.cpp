@@ -32,14 +32,6 @@ Ref<DBProject> roadSite(int objectType = kRoadObjectType)
     return project;
 }
 
-QStringList tabTexts(const QTabWidget* tabs)
-{
-    QStringList texts;
-    for (int i = 0; i < tabs->count(); ++i)
-        texts << tabs->tabText(i);
-    return texts;
-}
-
 QImage arrow(const QWidget* widget, QStyle::StandardPixmap pixmap)
 {
     return widget->style()->standardIcon(pixmap).pixmap(16).toImage();
