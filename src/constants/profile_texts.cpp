@@ -34,6 +34,8 @@ const std::wstring kBoreholesNotAssignedValue = L"Скважины не прис
 const std::wstring kFaultPrefix = L"Сброс: ";
 
 const std::wstring kProfileLoadError = L"Ошибка загрузки профиля!";
+const std::wstring kNoProfileBlocksMessage =
+    L"В загруженной модели нет блоков! Каждый профиль должен быть вставлен в чертеж блоком.";
 const std::wstring kProfileNamePrefix = L"Профиль ";
 const std::wstring kProfileExistsSuffix = L" уже существует!";
 const std::wstring kNewProfileExistsMessage = L"Профиль с именем <Новая запись> уже существует!";

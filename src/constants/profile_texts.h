@@ -44,6 +44,8 @@ extern const std::wstring kFaultPrefix;
 
 // Messages of the profile modes.
 extern const std::wstring kProfileLoadError;
+/// A profile drawing whose model space holds no block reference: there is nothing to bind.
+extern const std::wstring kNoProfileBlocksMessage;
 /// "Профиль " + name + `kProfileExistsSuffix`.
 extern const std::wstring kProfileNamePrefix;
 extern const std::wstring kProfileExistsSuffix;

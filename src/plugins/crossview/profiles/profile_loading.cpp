@@ -166,8 +166,10 @@ void ProfileModeController::readAndExchangeDrawing()
         setLoadPanelBusy(false);
     }
     // A stopped read answers nothing: the project keeps its drawing and records.
-    if (stopRequested_ || read.empty())
+    if (stopRequested_)
         return;
+    if (read.empty())
+        throw MException(kNoProfileBlocksMessage);
     for (const Ref<GLObjectDB>& block : read)
         if (auto* entities = dynamic_cast<GLBlockDB*>(block.get()))
             for (const Ref<GLObjectDB>& entity : entities->getEntities())

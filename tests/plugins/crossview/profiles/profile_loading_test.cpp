@@ -252,6 +252,16 @@ TEST_F(ProfileLoading, AMissingDrawingIsNamedAndChangesNothing)
     expectOldDrawing();
 }
 
+TEST_F(ProfileLoading, ADrawingWithoutBlocksIsNamedAndChangesNothing)
+{
+    const QString path = writeProfileDrawing(files.filePath(QStringLiteral("Без блоков.dxf")), 0);
+    controller().chooseProfilePath(path.toStdWString());
+    const QStringList messages = messagesDuring([&] { controller().loadProfileDrawing(); });
+    EXPECT_EQ(messages, QStringList{QString::fromStdWString(kNoProfileBlocksMessage)});
+    EXPECT_TRUE(panel->idle());
+    expectOldDrawing();
+}
+
 TEST_F(ProfileLoading, ADrawingWithAddOnObjectsIsRefusedBeforeAnythingIsRead)
 {
     const QString path = writeProfileDrawing(files.filePath(QStringLiteral("Надстройка.dxf")), 2, true);
