@@ -186,6 +186,9 @@ ProfileModeController::~ProfileModeController()
     // The commands left in the history change the project alone until the module opens again.
     if (*slot_ == this)
         *slot_ = nullptr;
+    // The display lists go while the canvas, when it is still there, can make its context current.
+    model_->releaseDisplayLists();
+    releaseWellLists();
 }
 
 // ---- widgets ----
