@@ -1,7 +1,5 @@
 #pragma once
 
-#include "constants/codes.h"
-
 #include <map>
 #include <string>
 #include <utility>
@@ -20,29 +18,10 @@ extern const ScaleChoices<float> kScaleChoices100To20000;
 extern const ScaleChoices<float> kScaleChoices10To2000;
 extern const ScaleChoices<float> kScaleChoices100To200;
 
-/// A measured ratio of drawing units to values to the scale number as text.
-extern const std::map<float, std::wstring> kScaleTexts100To20000;
-extern const std::map<float, std::wstring> kScaleTexts10To2000;
-
-/// A scale number as text to its index in the matching choice list.
-extern const std::map<std::wstring, int> kScaleByText100To20000;
-extern const std::map<std::wstring, int> kScaleByText10To2000;
-extern const std::map<std::wstring, int> kScaleByText100To200;
-
 /// Drawing units per picket (horizontal, longitudinal profile) or per metre, by choice index.
 extern const std::map<int, float> kScaleFactorsA;
 extern const std::map<int, float> kScaleFactorsB;
 extern const std::map<int, float> kScaleFactors100To200;
-
-enum class ScaleAxis {
-    Horizontal,
-    Vertical
-};
-
-/// The factor of a stored scale text such as "1:500": the part after the last colon (the whole text
-/// without one) names the scale. A longitudinal profile has a family per axis; any other module
-/// uses the cross-profile family for both. Gives 0 when the family has no such scale.
-float scaleFactorOfText(const std::wstring& scaleText, KV_Modes module, ScaleAxis axis);
 
 // Scales and intervals of sections and engineering-geological columns.
 
