@@ -39,7 +39,7 @@ struct ProfileRecordValues
 
 namespace profile_records_detail {
 
-struct RowSpec
+struct RowPlan
 {
     int depth;
     const wchar_t* caption;
@@ -57,9 +57,9 @@ constexpr auto kFaultBinding = static_cast<ProfileRole>(17);
 using K = PropertyEditorKind;
 using R = ProfileRole;
 
-inline std::vector<RowSpec> joinRows(std::initializer_list<std::vector<RowSpec>> parts)
+inline std::vector<RowPlan> joinRows(std::initializer_list<std::vector<RowPlan>> parts)
 {
-    std::vector<RowSpec> rows;
+    std::vector<RowPlan> rows;
     for (const auto& part : parts)
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
@@ -67,19 +67,19 @@ inline std::vector<RowSpec> joinRows(std::initializer_list<std::vector<RowSpec>>
 
 // The parts of the trees; a window and a cross profile share all but the end picket, the scale of
 // the geology, the first horizontal scale and the cross profile's own boreholes.
-inline const std::vector<RowSpec> kHeadRows{
+inline const std::vector<RowPlan> kHeadRows{
     {0, L"Характеристики", L"Нет окна профиля", K::Text, R::WindowName, true},
     {1, L"Блок, содержащий рельеф профиля", L"Кривая не выбрана", K::Chooser, R::ReliefBlock, true},
     {2, L"Начальный пикет профиля:", L"", K::Text, kNoRole, false},
     {3, L"", L"0+00.00", K::Picket, R::StartPicket, true},
     {3, L"В координатах CAD", L"0.0", K::Chooser, R::StartPicketX, true},
 };
-inline const std::vector<RowSpec> kEndPicketRows{
+inline const std::vector<RowPlan> kEndPicketRows{
     {2, L"Конечный пикет профиля:", L"", K::Text, kNoRole, false},
     {3, L"", L"0+00.00", K::Picket, R::EndPicket, true},
     {3, L"В координатах CAD", L"0.0", K::Chooser, R::EndPicketX, true},
 };
-inline const std::vector<RowSpec> kElevationAndScaleRows{
+inline const std::vector<RowPlan> kElevationAndScaleRows{
     {2, L"Минимальная отметка вертикальной шкалы профиля:", L"", K::Text, kNoRole, false},
     {3, L"", L"0.0", K::DecimalChooser, R::StartElevation, true},
     {3, L"В координатах CAD", L"0.0", K::Chooser, R::StartElevationY, true},
@@ -87,7 +87,7 @@ inline const std::vector<RowSpec> kElevationAndScaleRows{
     {3, L"вертикальный", L"1:100", K::ChooserWithChoice, R::VerticalScale, true},
 };
 /// The rows that bind boreholes one by one, below a row at `depth`.
-inline std::vector<RowSpec> boreholeRows(int depth, const wchar_t* caption, const wchar_t* choiceCaption)
+inline std::vector<RowPlan> boreholeRows(int depth, const wchar_t* caption, const wchar_t* choiceCaption)
 {
     return {
         {depth, caption, L"", K::ReadOnly, kFaultBinding, true},
@@ -96,7 +96,7 @@ inline std::vector<RowSpec> boreholeRows(int depth, const wchar_t* caption, cons
     };
 }
 
-inline const std::vector<RowSpec> kWindowRows = joinRows({
+inline const std::vector<RowPlan> kWindowRows = joinRows({
     kHeadRows,
     kEndPicketRows,
     kElevationAndScaleRows,
@@ -104,13 +104,13 @@ inline const std::vector<RowSpec> kWindowRows = joinRows({
      {3, L"геологии", L"1:100", K::Choice, kGeologyScale, true}},
 });
 
-inline const std::vector<RowSpec> kFaultRows = joinRows({
+inline const std::vector<RowPlan> kFaultRows = joinRows({
     {{0, L"Характеристики", L"", K::Text, kFaultName, false},
      {1, L"Выбор скважин:", L"Кривая не выбрана", K::Chooser, R::FaultCurve, true}},
     boreholeRows(1, L"Привязка скважин к сбросу", L"Выбор скважин:"),
 });
 
-inline const std::vector<RowSpec> kCrossRows = joinRows({
+inline const std::vector<RowPlan> kCrossRows = joinRows({
     kHeadRows,
     kElevationAndScaleRows,
     {{3, L"горизонтальный", L"1:100", K::ChooserWithChoice, R::HorizontalScale, true}},
@@ -123,23 +123,23 @@ struct RowTree
     std::vector<InformRecordLink> links;
 };
 
-/// The rows of `specs`, each below the last row of the depth above it, and the links in row order.
-inline RowTree buildRows(const std::vector<RowSpec>& specs)
+/// The rows of `plans`, each below the last row of the depth above it, and the links in row order.
+inline RowTree buildRows(const std::vector<RowPlan>& plans)
 {
     RowTree tree;
     std::vector<Ref<ProfilePropertyGridItem>> parents;
-    for (const RowSpec& spec : specs) {
-        parents.resize(spec.depth);
+    for (const RowPlan& plan : plans) {
+        parents.resize(plan.depth);
         const Id ownerId = parents.empty() ? Id{} : parents.back()->getId();
         auto row = makeRef<ProfilePropertyGridItem>(
-            PropertyGridItem(newId(), {spec.caption, spec.value}, spec.kind, {}, ownerId),
-            static_cast<std::int32_t>(spec.role));
+            PropertyGridItem(newId(), {plan.caption, plan.value}, plan.kind, {}, ownerId),
+            static_cast<std::int32_t>(plan.role));
         if (parents.empty())
             tree.roots.push_back(row);
         else
             parents.back()->addChild(row);
-        if (spec.linked)
-            tree.links.push_back({spec.role, row->getId()});
+        if (plan.linked)
+            tree.links.push_back({plan.role, row->getId()});
         parents.push_back(row);
     }
     return tree;
@@ -172,7 +172,7 @@ inline void bindBoreholes(const InformRecord& record, const std::vector<std::wst
     row.setValueId(record.getSectionId());
 }
 
-inline Ref<InformRecord> makeRecord(KV_Modes mode, const std::vector<RowSpec>& rows,
+inline Ref<InformRecord> makeRecord(KV_Modes mode, const std::vector<RowPlan>& rows,
                                     const ProfileRecordValues& values, const Id& sectionId)
 {
     RowTree tree = buildRows(rows);

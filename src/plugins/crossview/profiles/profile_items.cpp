@@ -15,7 +15,7 @@ using Role = ProfileRole;
 
 /// One row of a tree: its depth (0 a root), texts, editor, role (0 for a caption row) and whether
 /// the record links its role to it.
-struct RowSpec
+struct RowPlan
 {
     int depth;
     std::wstring caption;
@@ -36,7 +36,7 @@ std::wstring scaleValue(const std::wstring& number)
 }
 
 /// A row that a picket or a mark caption heads: the value and its point in the drawing.
-std::vector<RowSpec> picketRows(int depth, const std::wstring& caption, const std::wstring& value,
+std::vector<RowPlan> picketRows(int depth, const std::wstring& caption, const std::wstring& value,
                                 Kind valueKind, Role valueRole, Role pointRole)
 {
     return {
@@ -46,7 +46,7 @@ std::vector<RowSpec> picketRows(int depth, const std::wstring& caption, const st
     };
 }
 
-std::vector<RowSpec> windowHead()
+std::vector<RowPlan> windowHead()
 {
     return {
         {0, kProfileCharacteristicsCaption, kNoProfileWindowValue, Kind::Text, role(Role::WindowName), true},
@@ -54,7 +54,7 @@ std::vector<RowSpec> windowHead()
     };
 }
 
-std::vector<RowSpec> boreholeRows(int depth, const std::wstring& bindingCaption,
+std::vector<RowPlan> boreholeRows(int depth, const std::wstring& bindingCaption,
                                   const std::wstring& choiceCaption)
 {
     return {
@@ -66,7 +66,7 @@ std::vector<RowSpec> boreholeRows(int depth, const std::wstring& bindingCaption,
 }
 
 /// The scales of a record under their caption: the vertical one starts at 1:100.
-std::vector<RowSpec> scaleRows(const std::wstring& horizontal)
+std::vector<RowPlan> scaleRows(const std::wstring& horizontal)
 {
     return {
         {2, kProfileScalesCaption, L"", Kind::Text, 0, false},
@@ -77,31 +77,31 @@ std::vector<RowSpec> scaleRows(const std::wstring& horizontal)
     };
 }
 
-std::vector<RowSpec> joined(std::initializer_list<std::vector<RowSpec>> parts)
+std::vector<RowPlan> joined(std::initializer_list<std::vector<RowPlan>> parts)
 {
-    std::vector<RowSpec> rows;
+    std::vector<RowPlan> rows;
     for (const auto& part : parts)
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }
 
 /// Builds the rows in order: a row of depth d is a child of the last row of depth d - 1.
-ProfileItemTree buildTree(const std::vector<RowSpec>& specs)
+ProfileItemTree buildTree(const std::vector<RowPlan>& plans)
 {
     ProfileItemTree tree;
     std::vector<PropertyGridItem*> parents;
-    for (const RowSpec& spec : specs) {
-        parents.resize(spec.depth);
+    for (const RowPlan& plan : plans) {
+        parents.resize(plan.depth);
         const Id ownerId = parents.empty() ? Id{} : parents.back()->getId();
         auto row = makeRef<ProfilePropertyGridItem>(
-            PropertyGridItem(newId(), {spec.caption, spec.value}, spec.kind, {}, ownerId), spec.role);
-        if (spec.linked)
-            tree.links.push_back({static_cast<ProfileRole>(spec.role), row->getId()});
+            PropertyGridItem(newId(), {plan.caption, plan.value}, plan.kind, {}, ownerId), plan.role);
+        if (plan.linked)
+            tree.links.push_back({static_cast<ProfileRole>(plan.role), row->getId()});
         parents.push_back(row.get());
-        if (spec.depth == 0)
+        if (plan.depth == 0)
             tree.rows.push_back(row);
         else
-            parents[spec.depth - 1]->addChild(row);
+            parents[plan.depth - 1]->addChild(row);
     }
     return tree;
 }

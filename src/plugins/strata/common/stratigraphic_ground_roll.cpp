@@ -19,7 +19,7 @@ namespace kv {
 
 /// One box of a row: its code, the width that lines the boxes to its right up in columns (0: its
 /// own), and whether its indicator stays at the first line of a caption of several lines.
-struct ChoiceBoxSpec
+struct ChoiceBoxPlan
 {
     int code = 0;
     int minimumWidth = 0;
@@ -27,31 +27,31 @@ struct ChoiceBoxSpec
 };
 
 /// A row of boxes, or a sub-heading line between rows (an empty heading spaces the groups).
-struct ChoiceRowSpec
+struct ChoiceRowPlan
 {
-    std::vector<ChoiceBoxSpec> boxes;
+    std::vector<ChoiceBoxPlan> boxes;
     const std::wstring* heading = nullptr;
 };
 
 namespace {
 
-struct ChoiceGroupSpec
+struct ChoiceGroupPlan
 {
     QString caption;
-    std::vector<ChoiceRowSpec> rows;
+    std::vector<ChoiceRowPlan> rows;
 };
 
 const std::wstring kSpacer;
 
-ChoiceRowSpec headingRow(const std::wstring& text)
+ChoiceRowPlan headingRow(const std::wstring& text)
 {
     return {{}, &text};
 }
 
 /// One background row a code, the runs ascending, as the group lists its subdivisions.
-std::vector<ChoiceRowSpec> backgroundRows(std::initializer_list<std::pair<int, int>> runs)
+std::vector<ChoiceRowPlan> backgroundRows(std::initializer_list<std::pair<int, int>> runs)
 {
-    std::vector<ChoiceRowSpec> rows;
+    std::vector<ChoiceRowPlan> rows;
     for (const auto& [first, last] : runs) {
         for (int code = first; code <= last; ++code) {
             rows.push_back({{{code}}});
@@ -60,9 +60,9 @@ std::vector<ChoiceRowSpec> backgroundRows(std::initializer_list<std::pair<int, i
     return rows;
 }
 
-std::vector<ChoiceRowSpec> joined(std::initializer_list<std::vector<ChoiceRowSpec>> parts)
+std::vector<ChoiceRowPlan> joined(std::initializer_list<std::vector<ChoiceRowPlan>> parts)
 {
-    std::vector<ChoiceRowSpec> rows;
+    std::vector<ChoiceRowPlan> rows;
     for (const auto& part : parts) {
         rows.insert(rows.end(), part.begin(), part.end());
     }
@@ -70,10 +70,10 @@ std::vector<ChoiceRowSpec> joined(std::initializer_list<std::vector<ChoiceRowSpe
 }
 
 // Each row lists its boxes from left to right as {code, minimum width, indicator at the top}.
-const std::vector<ChoiceGroupSpec>& groundTypeGroups()
+const std::vector<ChoiceGroupPlan>& groundTypeGroups()
 {
     constexpr bool kTopLeft = true;
-    static const std::vector<ChoiceGroupSpec> groups{
+    static const std::vector<ChoiceGroupPlan> groups{
         {QStringLiteral("4.1. Осадочные грунты"),
          {{{{1, 170}, {2, 120}, {3}}},
           {{{4, 170}, {5, 120}, {6}}},
@@ -121,9 +121,9 @@ const std::vector<ChoiceGroupSpec>& groundTypeGroups()
     return groups;
 }
 
-const std::vector<ChoiceGroupSpec>& featureGroups()
+const std::vector<ChoiceGroupPlan>& featureGroups()
 {
-    static const std::vector<ChoiceGroupSpec> groups{
+    static const std::vector<ChoiceGroupPlan> groups{
         {QStringLiteral("5.1. Особенности грунтов"),
          {{{{501, 170}, {502}}},
           {{{503, 170}, {504}}},
@@ -141,9 +141,9 @@ const std::vector<ChoiceGroupSpec>& featureGroups()
     return groups;
 }
 
-const std::vector<ChoiceGroupSpec>& backgroundGroups()
+const std::vector<ChoiceGroupPlan>& backgroundGroups()
 {
-    static const std::vector<ChoiceGroupSpec> groups{
+    static const std::vector<ChoiceGroupPlan> groups{
         // No full stop after "6.1", unlike the two groups below it.
         {QStringLiteral("6.1 ") + QString::fromStdWString(kQuaternaryGeneticTypesHeading),
          backgroundRows({{11, 19}, {110, 132}})},
@@ -163,7 +163,7 @@ const std::vector<ChoiceGroupSpec>& backgroundGroups()
     return groups;
 }
 
-const std::vector<ChoiceGroupSpec>& groupsOf(GroundChoice kind)
+const std::vector<ChoiceGroupPlan>& groupsOf(GroundChoice kind)
 {
     switch (kind) {
     case GroundChoice::GroundType:
@@ -210,12 +210,12 @@ StratigraphicChoiceRoll::StratigraphicChoiceRoll(const KV_Modes& mode, GroundCho
 {
     QVBoxLayout* content = getContentLayout();
     content->setContentsMargins(10, 5, 5, 5);
-    for (const ChoiceGroupSpec& groupShape : groupsOf(kind)) {
+    for (const ChoiceGroupPlan& groupShape : groupsOf(kind)) {
         auto* group = new QGroupBox(groupShape.caption, getContentWidget());
         group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         group->setMaximumWidth(480);
         auto* rows = new QVBoxLayout(group);
-        for (const ChoiceRowSpec& row : groupShape.rows) {
+        for (const ChoiceRowPlan& row : groupShape.rows) {
             if (row.heading != nullptr) {
                 rows->addWidget(new QLabel(QString::fromStdWString(*row.heading), group));
             } else if (kind == GroundChoice::Background) {
@@ -250,19 +250,19 @@ QCheckBox* StratigraphicChoiceRoll::addBox(QGroupBox* group, QHBoxLayout* row, i
     return box;
 }
 
-void StratigraphicChoiceRoll::addGroundRow(QGroupBox* group, const ChoiceRowSpec& rowShape)
+void StratigraphicChoiceRoll::addGroundRow(QGroupBox* group, const ChoiceRowPlan& rowShape)
 {
     auto* row = new QHBoxLayout;
     row->setAlignment(Qt::AlignLeft);
-    for (const ChoiceBoxSpec& boxSpec : rowShape.boxes) {
+    for (const ChoiceBoxPlan& boxPlan : rowShape.boxes) {
         // Always the Russian names, whatever the report language.
-        QCheckBox* box = addBox(group, row, boxSpec.code,
-                                captionOf(kRockNamesNumbered, TermKey{Language::Russian, boxSpec.code}));
-        if (boxSpec.minimumWidth > 0) {
+        QCheckBox* box = addBox(group, row, boxPlan.code,
+                                captionOf(kRockNamesNumbered, TermKey{Language::Russian, boxPlan.code}));
+        if (boxPlan.minimumWidth > 0) {
             box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-            box->setMinimumWidth(boxSpec.minimumWidth);
+            box->setMinimumWidth(boxPlan.minimumWidth);
         }
-        if (boxSpec.topLeft) {
+        if (boxPlan.topLeft) {
             box->setStyleSheet(QStringLiteral("QCheckBox::indicator{subcontrol-position: left top;}"));
         }
     }

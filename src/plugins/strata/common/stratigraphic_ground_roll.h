@@ -10,7 +10,7 @@ class QTabWidget;
 
 namespace kv {
 
-struct ChoiceRowSpec;
+struct ChoiceRowPlan;
 
 /// One tab of the ground chooser: group boxes of check boxes, one a code of its kind, of which the
 /// controller keeps at most one checked. The three tabs are this one panel built from three tables.
@@ -27,7 +27,7 @@ public:
     QCheckBox* boxOf(int code) const;
 
 private:
-    void addGroundRow(QGroupBox* group, const ChoiceRowSpec& row);
+    void addGroundRow(QGroupBox* group, const ChoiceRowPlan& row);
     void addBackgroundRow(QGroupBox* group, int code);
     QCheckBox* addBox(QGroupBox* group, QHBoxLayout* row, int code, const QString& caption);
     /// The user's click: only one box of the kind stays checked, and unchecking it chooses none.
