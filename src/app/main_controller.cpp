@@ -286,7 +286,10 @@ void MainController::closeModuleWindows()
 {
     for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::CreationOrder))
         if (auto* child = qobject_cast<MdiChild*>(window); child && child->getMode() != KV_Modes::Projects)
-            child->close();
+            // A closed window goes at once, not later: the project it shows is freed next, and an
+            // event still waiting for one of its views would reach into it.
+            if (child->close())
+                delete child;
 }
 
 void MainController::connectModuleWindow(KV_Modes mode, QWidget* widget)
