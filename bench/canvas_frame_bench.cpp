@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -191,12 +192,31 @@ void canvasFrame(const Arguments& arguments)
     controller.setChain(nullptr);
 }
 
+/// The frame as on paper: the canvas's white lines and texts black on white, colours kept. Only
+/// greys are turned, so that a coloured line keeps its colour.
+QImage onPaper(const QImage& frame)
+{
+    QImage paper = frame.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < paper.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(paper.scanLine(y));
+        for (int x = 0; x < paper.width(); ++x) {
+            const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            if (std::max({r, g, b}) - std::min({r, g, b}) < 24)
+                line[x] = qRgb(255 - r, 255 - g, 255 - b);
+        }
+    }
+    return paper;
+}
+
 /// Reads every visible entity of a drawing as the CAD reader does, shows it fitted on a black canvas of
-/// 1280 x 800 and saves the frame.
+/// 1280 x 800 (or the size given) and saves the frame; "paper" saves it black on white.
 void canvasDrawing(const Arguments& arguments)
 {
-    if (arguments.size() != 2)
-        throw std::runtime_error("usage: canvas-drawing IN.dxf OUT.png");
+    if (arguments.size() != 2 && arguments.size() != 4 && arguments.size() != 5)
+        throw std::runtime_error("usage: canvas-drawing IN.dxf OUT.png [WIDTH HEIGHT [paper]]");
+    const int pictureWidth = intArgument(arguments, 2, kWidth);
+    const int pictureHeight = intArgument(arguments, 3, kHeight);
+    const bool paper = arguments.size() == 5 && arguments[4] == "paper";
     int argc = 1;
     char name[] = "kelvora-bench";
     char* argv[] = {name, nullptr};
@@ -214,7 +234,7 @@ void canvasDrawing(const Arguments& arguments)
     }
     ViewCanvasController controller(KV_Modes::Section);
     CanvasWidget widget(&controller);
-    widget.resize(kWidth, kHeight);
+    widget.resize(pictureWidth, pictureHeight);
     widget.show();
     QApplication::processEvents();
     std::vector<Ref<KVView>> views;
@@ -225,18 +245,20 @@ void canvasDrawing(const Arguments& arguments)
     const auto bounds = extent.bounds();
     if (!bounds)
         throw std::runtime_error("the drawing shows nothing");
-    const float height = std::max(bounds->getHeight(), bounds->getWidth() * kHeight / kWidth) * 1.05f;
-    const float width = height * kWidth / kHeight;
+    const float aspect = float(pictureHeight) / float(pictureWidth);
+    const float height = std::max(bounds->getHeight(), bounds->getWidth() * aspect) * 1.05f;
+    const float width = height / aspect;
     controller.setViewRect(
         {bounds->getCenter().x - width / 2, bounds->getCenter().y - height / 2, width, height});
     controller.setChain(makeRef<DrawChain>(std::move(views)));
-    widget.grabFramebuffer().save(QString::fromStdString(arguments[1]));
+    const QImage frame = widget.grabFramebuffer();
+    (paper ? onPaper(frame) : frame).save(QString::fromStdString(arguments[1]));
     std::printf("%zu views of %zu records\n", controller.chain()->size(), records.size());
     controller.setChain(nullptr);
     unregisterCadHost();
 }
 
-const Registration drawingRegistration({"canvas-drawing", "IN.dxf OUT.png", canvasDrawing});
+const Registration drawingRegistration({"canvas-drawing", "IN.dxf OUT.png [WIDTH HEIGHT [paper]]", canvasDrawing});
 const Registration registration({"canvas-frame", "[faces = 100000] [excavations = 2000] [picture.png]",
                                  canvasFrame});
 

@@ -138,7 +138,7 @@ TEST(ExampleSite, TerrainDrawingIsAClosedSurfaceOfFaces)
             ++faces;
             EXPECT_EQ(entity->common.layer, L"РЕЛЬЕФ");
         }
-    EXPECT_EQ(faces, 2u * 14 * 5) << "two faces a cell of the 15 x 6 grid";
+    EXPECT_EQ(faces, 2u * 12 * 8) << "two faces a cell of the 13 x 9 grid";
 }
 
 /// The road's source as the test reads it: the windows, their datum and the scales.
