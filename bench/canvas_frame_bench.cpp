@@ -209,14 +209,15 @@ QImage onPaper(const QImage& frame)
 }
 
 /// Reads every visible entity of a drawing as the CAD reader does, shows it fitted on a black canvas of
-/// 1280 x 800 (or the size given) and saves the frame; "paper" saves it black on white.
+/// 1280 x 800 (or the size given) and saves the frame; "paper" saves it black on white, and four shares
+/// of the drawing's extent (0 to 1) picture only that part of it.
 void canvasDrawing(const Arguments& arguments)
 {
-    if (arguments.size() != 2 && arguments.size() != 4 && arguments.size() != 5)
-        throw std::runtime_error("usage: canvas-drawing IN.dxf OUT.png [WIDTH HEIGHT [paper]]");
+    if (arguments.size() != 2 && arguments.size() != 4 && arguments.size() != 5 && arguments.size() != 9)
+        throw std::runtime_error("usage: canvas-drawing IN.dxf OUT.png [WIDTH HEIGHT [paper [LEFT BOTTOM RIGHT TOP]]]");
     const int pictureWidth = intArgument(arguments, 2, kWidth);
     const int pictureHeight = intArgument(arguments, 3, kHeight);
-    const bool paper = arguments.size() == 5 && arguments[4] == "paper";
+    const bool paper = arguments.size() >= 5 && arguments[4] == "paper";
     int argc = 1;
     char name[] = "kelvora-bench";
     char* argv[] = {name, nullptr};
@@ -242,9 +243,17 @@ void canvasDrawing(const Arguments& arguments)
     Sketch extent;
     for (const auto& view : views)
         view->draw(extent);
-    const auto bounds = extent.bounds();
+    auto bounds = extent.bounds();
     if (!bounds)
         throw std::runtime_error("the drawing shows nothing");
+    if (arguments.size() == 9) {
+        // A part of the drawing: left, bottom, right and top as shares of its extent.
+        const auto share = [&](std::size_t i) { return std::stof(arguments[i]); };
+        const PlanePoint low = bounds->origin;
+        const PlanePoint size = bounds->size;
+        bounds = PlaneRect(low.x + share(5) * size.x, low.y + share(6) * size.y, (share(7) - share(5)) * size.x,
+                           (share(8) - share(6)) * size.y);
+    }
     const float aspect = float(pictureHeight) / float(pictureWidth);
     const float height = std::max(bounds->getHeight(), bounds->getWidth() * aspect) * 1.05f;
     const float width = height / aspect;
@@ -258,7 +267,7 @@ void canvasDrawing(const Arguments& arguments)
     unregisterCadHost();
 }
 
-const Registration drawingRegistration({"canvas-drawing", "IN.dxf OUT.png [WIDTH HEIGHT [paper]]", canvasDrawing});
+const Registration drawingRegistration({"canvas-drawing", "IN.dxf OUT.png [WIDTH HEIGHT [paper [LEFT BOTTOM RIGHT TOP]]]", canvasDrawing});
 const Registration registration({"canvas-frame", "[faces = 100000] [excavations = 2000] [picture.png]",
                                  canvasFrame});
 

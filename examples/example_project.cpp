@@ -3,6 +3,7 @@
 #include "example_source.h"
 
 #include "constants/choices.h"
+#include "constants/settings_keys.h"
 #include "constants/soils.h"
 #include "constants/water_levels.h"
 
@@ -59,6 +60,13 @@ void addHeader(DBProject& project, const SourceFile& site)
     project.setCode(site.text(header, "code", QStringLiteral("header")));
     project.setName(site.text(header, "name", QStringLiteral("header")));
     project.setFolder(site.text(header, "folder", QStringLiteral("header")));
+    // The object types as the settings dialog names them; a linear object has the profile tabs.
+    static const std::map<std::wstring, DesignObjectType> kObjectTypes{
+        {L"Площадной", DesignObjectType::Area},
+        {L"Линейный", DesignObjectType::Linear},
+    };
+    project.setTypeObject(
+        int(lookUp(kObjectTypes, site.text(header, "objectType", QStringLiteral("header")), site, QStringLiteral("header"))));
 }
 
 void addPoints(DBProject& project, const SourceFile& file)

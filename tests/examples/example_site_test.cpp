@@ -6,6 +6,7 @@
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "model/strata/column_file.h"
 #include "platform/drawing/dxf.h"
+#include "constants/settings_keys.h"
 #include "support/default_settings.h"
 
 #include <QDir>
@@ -68,6 +69,7 @@ TEST(ExampleSite, ProjectHoldsEveryTable)
     EXPECT_EQ(project->getSoundings().size(), 2u);
     EXPECT_EQ(project->getSectionLines().size(), 3u);
     EXPECT_EQ(project->getIgkColumns().size(), 2u);
+    EXPECT_EQ(project->getTypeObject(), int(DesignObjectType::Linear)) << "a road's project has the profile tabs";
 
     // Every IGE of the logs has its unit, and every sample with laboratory data is a sample.
     for (const auto& [key, value] : project->getLithology())
