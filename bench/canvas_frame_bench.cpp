@@ -214,7 +214,8 @@ QImage onPaper(const QImage& frame)
 void canvasDrawing(const Arguments& arguments)
 {
     if (arguments.size() != 2 && arguments.size() != 4 && arguments.size() != 5 && arguments.size() != 9)
-        throw std::runtime_error("usage: canvas-drawing IN.dxf OUT.png [WIDTH HEIGHT [paper [LEFT BOTTOM RIGHT TOP]]]");
+        throw std::runtime_error(
+            "usage: canvas-drawing IN.dxf OUT.png [WIDTH HEIGHT [paper [LEFT BOTTOM RIGHT TOP]]]");
     const int pictureWidth = intArgument(arguments, 2, kWidth);
     const int pictureHeight = intArgument(arguments, 3, kHeight);
     const bool paper = arguments.size() >= 5 && arguments[4] == "paper";
@@ -251,8 +252,8 @@ void canvasDrawing(const Arguments& arguments)
         const auto share = [&](std::size_t i) { return std::stof(arguments[i]); };
         const PlanePoint low = bounds->origin;
         const PlanePoint size = bounds->size;
-        bounds = PlaneRect(low.x + share(5) * size.x, low.y + share(6) * size.y, (share(7) - share(5)) * size.x,
-                           (share(8) - share(6)) * size.y);
+        bounds = PlaneRect(low.x + share(5) * size.x, low.y + share(6) * size.y,
+                           (share(7) - share(5)) * size.x, (share(8) - share(6)) * size.y);
     }
     const float aspect = float(pictureHeight) / float(pictureWidth);
     const float height = std::max(bounds->getHeight(), bounds->getWidth() * aspect) * 1.05f;
@@ -267,7 +268,9 @@ void canvasDrawing(const Arguments& arguments)
     unregisterCadHost();
 }
 
-const Registration drawingRegistration({"canvas-drawing", "IN.dxf OUT.png [WIDTH HEIGHT [paper [LEFT BOTTOM RIGHT TOP]]]", canvasDrawing});
+const Registration drawingRegistration({"canvas-drawing",
+                                        "IN.dxf OUT.png [WIDTH HEIGHT [paper [LEFT BOTTOM RIGHT TOP]]]",
+                                        canvasDrawing});
 const Registration registration({"canvas-frame", "[faces = 100000] [excavations = 2000] [picture.png]",
                                  canvasFrame});
 

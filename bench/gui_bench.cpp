@@ -28,8 +28,8 @@
 #include "platform/paths.h"
 #include "plugins/strata/common/stratigraphic_column_files.h"
 #include "resources/resources.h"
-#include "ui/hatches/ground_hatch.h"
 #include "ui/canvas/canvas_widget.h"
+#include "ui/hatches/ground_hatch.h"
 #include "ui/kv_widget.h"
 #include "ui/main_control.h"
 
@@ -344,8 +344,9 @@ void windowPicture(const Arguments& arguments)
             continue;
         const QPointF middle(canvas->width() / 2.0, canvas->height() / 2.0);
         for (int step = 0; step < std::abs(wheel); ++step) {
-            QWheelEvent event(middle, QPointF(canvas->mapToGlobal(middle.toPoint())), QPoint(), QPoint(0, wheel < 0 ? -120 : 120), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent event(middle, QPointF(canvas->mapToGlobal(middle.toPoint())), QPoint(),
+                              QPoint(0, wheel < 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
             QApplication::sendEvent(canvas, &event);
         }
         break;

@@ -26,8 +26,8 @@ const std::wstring kFrameLayer = L"РАМКА";
 void addLayers(Drawing& drawing)
 {
     static const std::pair<const std::wstring*, int> kLayers[] = {
-        {&kReliefLayer, 3}, {&kAxisLayer, 1},  {&kGridLayer, 8},  {&kGroundLayer, 3},
-        {&kDesignLayer, 1}, {&kTextLayer, 7},  {&kFrameLayer, 7},
+        {&kReliefLayer, 3}, {&kAxisLayer, 1}, {&kGridLayer, 8},  {&kGroundLayer, 3},
+        {&kDesignLayer, 1}, {&kTextLayer, 7}, {&kFrameLayer, 7},
     };
     for (const auto& [name, colour] : kLayers)
         drawing.addLayer(*name).color = colour;
@@ -170,7 +170,8 @@ void writeWindow(Drawing& drawing, const Window& window, const Road& road, const
     const double width = (window.last - window.first) * road.unitsPerPicket;
     const double top = road.scaleHeight * road.unitsPerMetre;
     const auto local = [&](double picket, double elevation) {
-        return std::pair{(picket - window.first) * road.unitsPerPicket, (elevation - window.datum) * road.unitsPerMetre};
+        return std::pair{(picket - window.first) * road.unitsPerPicket,
+                         (elevation - window.datum) * road.unitsPerMetre};
     };
 
     std::vector<std::pair<double, double>> ground;
@@ -193,7 +194,8 @@ void writeWindow(Drawing& drawing, const Window& window, const Road& road, const
         addLine(drawing, block, kGridLayer, {x, 0, 0}, {x, top, 0});
     }
     for (int metre = 0; metre <= road.scaleHeight; metre += 2)
-        addLine(drawing, block, kGridLayer, {0, metre * road.unitsPerMetre, 0}, {width, metre * road.unitsPerMetre, 0});
+        addLine(drawing, block, kGridLayer, {0, metre * road.unitsPerMetre, 0},
+                {width, metre * road.unitsPerMetre, 0});
 
     // The vertical scale left of the grid: a tick every metre, a mark every two.
     const double scaleX = -15;
@@ -202,7 +204,8 @@ void writeWindow(Drawing& drawing, const Window& window, const Road& road, const
         const double y = metre * road.unitsPerMetre;
         addLine(drawing, block, kGridLayer, {scaleX, y, 0}, {scaleX + 2, y, 0});
         if (metre % 2 == 0)
-            addText(drawing, block, kTextLayer, fixed(window.datum + metre, 0), {scaleX - 10, y - 1.25, 0}, 2.5);
+            addText(drawing, block, kTextLayer, fixed(window.datum + metre, 0), {scaleX - 10, y - 1.25, 0},
+                    2.5);
     }
 
     // The band under the grid: ground elevations, distances, pickets.
@@ -279,8 +282,8 @@ void writeProfileDrawing(const TerrainGrid& grid, const SourceFile& road, const 
     }
     const double top = axis.scaleHeight * axis.unitsPerMetre + 30;
     drawing::Block& model = drawing.modelSpace();
-    addPolyline(drawing, model, kFrameLayer, {{-80, -60}, {right + 20, -60}, {right + 20, top}, {-80, top}}, 0.5,
-                true);
+    addPolyline(drawing, model, kFrameLayer, {{-80, -60}, {right + 20, -60}, {right + 20, top}, {-80, top}},
+                0.5, true);
     addText(drawing, model, kFrameLayer, road.text(road.object(), "title", QStringLiteral("road")),
             {-70, -52, 0}, 5);
     // Drawing units are millimetres of the sheet: a picket is 100 m, a metre of height 1000 mm.

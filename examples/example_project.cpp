@@ -48,8 +48,9 @@ auto lookUp(const Map& map, const Key& key, const SourceFile& file, const QStrin
 {
     const auto found = map.find(key);
     if (found == map.end())
-        file.fail(where, QStringLiteral("\"%1\" is none of the names the program uses")
-                             .arg(QString::fromStdWString(key)));
+        file.fail(
+            where,
+            QStringLiteral("\"%1\" is none of the names the program uses").arg(QString::fromStdWString(key)));
     return found->second;
 }
 
@@ -65,8 +66,8 @@ void addHeader(DBProject& project, const SourceFile& site)
         {L"Площадной", DesignObjectType::Area},
         {L"Линейный", DesignObjectType::Linear},
     };
-    project.setTypeObject(
-        int(lookUp(kObjectTypes, site.text(header, "objectType", QStringLiteral("header")), site, QStringLiteral("header"))));
+    project.setTypeObject(int(lookUp(kObjectTypes, site.text(header, "objectType", QStringLiteral("header")),
+                                     site, QStringLiteral("header"))));
 }
 
 void addPoints(DBProject& project, const SourceFile& file)
@@ -92,7 +93,8 @@ void addPoints(DBProject& project, const SourceFile& file)
 
 WaterLevelValue waterLevel(const QJsonArray& row, const SourceFile& file, const QString& where)
 {
-    const QDate date = QDate::fromString(QString::fromStdWString(file.cell(row, 2, where)), QStringLiteral("dd.MM.yyyy"));
+    const QDate date =
+        QDate::fromString(QString::fromStdWString(file.cell(row, 2, where)), QStringLiteral("dd.MM.yyyy"));
     if (!date.isValid())
         file.fail(where, QStringLiteral("the date must read as DD.MM.YYYY"));
     static const std::map<std::wstring, WaterLevelKind> kinds = [] {
@@ -121,8 +123,8 @@ void addIntervalTables(DBProject& project, const QString& folder)
     });
     const SourceFile water(folder, QStringLiteral("water.json"));
     forEachPointRow(water, [&](const std::wstring& point, const QJsonArray& row, const QString& where) {
-        require(project.addWaterLevel({point, water.cell(row, 0, where)}, waterLevel(row, water, where)), water,
-                where);
+        require(project.addWaterLevel({point, water.cell(row, 0, where)}, waterLevel(row, water, where)),
+                water, where);
     });
     const SourceFile consistency(folder, QStringLiteral("consistency.json"));
     forEachPointRow(consistency, [&](const std::wstring& point, const QJsonArray& row, const QString& where) {
@@ -153,8 +155,9 @@ void addLaboratory(DBProject& project, const QString& folder)
             LabSampleData data;
             data.number = int(project.getLabSamples().size()) + 1;
             for (const auto& [name, property] : kProperties)
-                data.values.push_back({int(property), true,
-                                       QString::number(file.number(sample.value().toObject(), name, where)).toStdWString()});
+                data.values.push_back(
+                    {int(property), true,
+                     QString::number(file.number(sample.value().toObject(), name, where)).toStdWString()});
             require(project.addLabSample(key, data), file, where);
         }
     }
@@ -200,8 +203,8 @@ void addSectionsAndColumns(DBProject& project, const SourceFile& site)
     }
     const QJsonObject columns = site.objectAt(header, "logColumns", QStringLiteral("header"));
     for (auto column = columns.begin(); column != columns.end(); ++column)
-        require(project.addIgkColumn(column.key().toStdWString(), column.value().toString().toStdWString()), site,
-                column.key());
+        require(project.addIgkColumn(column.key().toStdWString(), column.value().toString().toStdWString()),
+                site, column.key());
 }
 
 ColumnLayerRecord indexOf(const SourceFile& file, const QJsonObject& unit, const QString& where)

@@ -39,7 +39,8 @@ std::ptrdiff_t cellOf(const std::vector<double>& axis, double value)
 SourceFile::SourceFile(const QString& folder, const QString& name) : name_(name)
 {
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(readWhole(folder + QLatin1Char('/') + name), &error);
+    const QJsonDocument document =
+        QJsonDocument::fromJson(readWhole(folder + QLatin1Char('/') + name), &error);
     if (document.isNull())
         failIn(name, QStringLiteral("at byte %1: %2").arg(error.offset).arg(error.errorString()));
     root_ = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
@@ -164,7 +165,8 @@ TerrainGrid readTerrainGrid(const QString& path)
             continue;
         }
         if (values.size() != grid.xs.size() + 1)
-            failIn(path, where + QStringLiteral(": expected an ordinate and %1 elevations").arg(grid.xs.size()));
+            failIn(path,
+                   where + QStringLiteral(": expected an ordinate and %1 elevations").arg(grid.xs.size()));
         if (!grid.ys.empty() && values.front() >= grid.ys.back())
             failIn(path, where + QStringLiteral(": the rows must run from north to south"));
         grid.ys.push_back(values.front());

@@ -44,8 +44,8 @@ private:
 /// The terrain surface: elevations at the nodes of a grid, rows from north to south.
 struct TerrainGrid
 {
-    std::vector<double> xs; // west to east
-    std::vector<double> ys; // as the rows come, north to south
+    std::vector<double> xs;                      // west to east
+    std::vector<double> ys;                      // as the rows come, north to south
     std::vector<std::vector<double>> elevations; // [row][column]
 
     /// The elevation at a plan point, linear across the triangle of the cell that holds it, as the

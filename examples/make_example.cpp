@@ -30,7 +30,8 @@ void make(const QString& source, const QString& output)
     const SourceFile site(source, QStringLiteral("site.json"));
     const SourceFile road(source, QStringLiteral("road.json"));
     const auto target = [&](const SourceFile& file, const char* key) {
-        return output + QLatin1Char('/') + QString::fromStdWString(file.text(file.object(), key, QStringLiteral("header")));
+        return output + QLatin1Char('/') +
+               QString::fromStdWString(file.text(file.object(), key, QStringLiteral("header")));
     };
     writeTerrainDrawing(grid, road, target(site, "terrainDrawing"));
     writeProfileDrawing(grid, road, target(road, "file"));
@@ -48,7 +49,8 @@ int main(int argc, char** argv)
     try {
         kv::example::make(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     } catch (const kv::MException& error) {
-        std::cerr << "kelvora-make-example: " << QString::fromStdWString(error.getMessage()).toStdString() << '\n';
+        std::cerr << "kelvora-make-example: " << QString::fromStdWString(error.getMessage()).toStdString()
+                  << '\n';
         return 1;
     } catch (const std::exception& error) {
         std::cerr << "kelvora-make-example: " << error.what() << '\n';

@@ -2,11 +2,11 @@
 // every table filled, sections that calculate into bodies that tile, the column file and the two
 // drawings, whose ground agrees with the boreholes' mouths.
 
+#include "constants/settings_keys.h"
 #include "geology/section/section_survey.h"
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "model/strata/column_file.h"
 #include "platform/drawing/dxf.h"
-#include "constants/settings_keys.h"
 #include "support/default_settings.h"
 
 #include <QDir>
@@ -69,11 +69,13 @@ TEST(ExampleSite, ProjectHoldsEveryTable)
     EXPECT_EQ(project->getSoundings().size(), 2u);
     EXPECT_EQ(project->getSectionLines().size(), 3u);
     EXPECT_EQ(project->getIgkColumns().size(), 2u);
-    EXPECT_EQ(project->getTypeObject(), int(DesignObjectType::Linear)) << "a road's project has the profile tabs";
+    EXPECT_EQ(project->getTypeObject(), int(DesignObjectType::Linear))
+        << "a road's project has the profile tabs";
 
     // Every IGE of the logs has its unit, and every sample with laboratory data is a sample.
     for (const auto& [key, value] : project->getLithology())
-        EXPECT_TRUE(project->getStratigraphicIges().contains(value.first)) << "IGE " << survey::utf8(value.first);
+        EXPECT_TRUE(project->getStratigraphicIges().contains(value.first))
+            << "IGE " << survey::utf8(value.first);
     for (const auto& [key, data] : project->getLabSamples())
         EXPECT_TRUE(project->getSamples().contains(key)) << survey::utf8(key.first + L" " + key.second);
     // Every point of a section line and of a log column is a point of the project.
@@ -90,7 +92,8 @@ TEST(ExampleSite, SectionsCalculateIntoTilingBodies)
     const ProjectBoreholeLogs logs(*project, Language::Russian);
     survey::Survey survey;
     const LayerCaseDispatcher dispatcher = survey::surveyDispatcher(survey);
-    const SectionSource source = makeSectionSource(*project, KV_Modes::Section, test::DefaultSettings{}, {1, 3});
+    const SectionSource source =
+        makeSectionSource(*project, KV_Modes::Section, test::DefaultSettings{}, {1, 3});
     SectionCalculation calculation(logs, source, dispatcher);
     for (const auto& [name, points] : project->getSectionLines()) {
         survey::SectionUnderSurvey section;
@@ -191,10 +194,12 @@ TEST(ExampleSite, ProfileGroundMeetsTheMouthsOfTheRoadBoreholes)
             const double first = window.value(QStringLiteral("first")).toDouble();
             if (picket < first || picket > window.value(QStringLiteral("last")).toDouble())
                 continue;
-            const drawing::Block* block = profile.findBlock(window.value(QStringLiteral("block")).toString().toStdWString());
+            const drawing::Block* block =
+                profile.findBlock(window.value(QStringLiteral("block")).toString().toStdWString());
             ASSERT_NE(block, nullptr);
-            const std::optional<double> ground = groundAt(
-                *block, (picket - first) * unitsPerPicket, window.value(QStringLiteral("datum")).toDouble(), unitsPerMetre);
+            const std::optional<double> ground =
+                groundAt(*block, (picket - first) * unitsPerPicket,
+                         window.value(QStringLiteral("datum")).toDouble(), unitsPerMetre);
             ASSERT_TRUE(ground) << survey::utf8(name);
             // Boreholes stand a few metres off the axis on a slope of 1:20.
             EXPECT_NEAR(*ground, std::stod(record.z), 0.5) << "borehole " << survey::utf8(name);
