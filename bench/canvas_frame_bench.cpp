@@ -6,8 +6,10 @@
 // one.
 
 #include "harness.h"
+#include "hatch_strokes.h"
 
 #include "cad/cad_read_controller.h"
+#include "platform/drawing/dxf.h"
 #include "platform/drawing/host/cad_host.h"
 #include "platform/paths.h"
 #include "ui/views/sketch.h"
@@ -208,7 +210,7 @@ QImage onPaper(const QImage& frame)
     return paper;
 }
 
-/// Reads every visible entity of a drawing as the CAD reader does, shows it fitted on a black canvas of
+/// Reads every visible entity of a drawing as the CAD reader does, with the strokes of its hatches, shows it fitted on a black canvas of
 /// 1280 x 800 (or the size given) and saves the frame; "paper" saves it black on white, and four shares
 /// of the drawing's extent (0 to 1) picture only that part of it.
 void canvasDrawing(const Arguments& arguments)
@@ -234,6 +236,9 @@ void canvasDrawing(const Arguments& arguments)
             records.push_back(plane);
         reader.closeDocument(false, L"");
     }
+    // Under the lines and texts, as a CAD program draws a hatch.
+    const GLObjectList strokes = hatchStrokes(drawing::readDxf(QString::fromStdString(arguments[0])));
+    records.insert(records.begin(), strokes.begin(), strokes.end());
     ViewCanvasController controller(KV_Modes::Section);
     CanvasWidget widget(&controller);
     widget.resize(pictureWidth, pictureHeight);
