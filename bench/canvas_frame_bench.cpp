@@ -210,9 +210,9 @@ QImage onPaper(const QImage& frame)
     return paper;
 }
 
-/// Reads every visible entity of a drawing as the CAD reader does, with the strokes of its hatches, shows it fitted on a black canvas of
-/// 1280 x 800 (or the size given) and saves the frame; "paper" saves it black on white, and four shares
-/// of the drawing's extent (0 to 1) picture only that part of it.
+/// Reads every visible entity of a drawing as the CAD reader does, with the strokes of its hatches, shows it
+/// fitted on a black canvas of 1280 x 800 (or the size given) and saves the frame; "paper" saves it black on
+/// white, and four shares of the drawing's extent (0 to 1) picture only that part of it.
 void canvasDrawing(const Arguments& arguments)
 {
     if (arguments.size() != 2 && arguments.size() != 4 && arguments.size() != 5 && arguments.size() != 9)

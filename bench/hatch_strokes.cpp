@@ -147,7 +147,8 @@ SpacePoint colourOf(const drawing::Drawing& drawing, const drawing::EntityCommon
             index = layer->color;
         }
     if (rgb)
-        return {float((*rgb >> 16) & 0xFF) / 255.0f, float((*rgb >> 8) & 0xFF) / 255.0f, float(*rgb & 0xFF) / 255.0f};
+        return {float((*rgb >> 16) & 0xFF) / 255.0f, float((*rgb >> 8) & 0xFF) / 255.0f,
+                float(*rgb & 0xFF) / 255.0f};
     const auto palette = drawing::paletteRgb(std::abs(index));
     return {palette[0] / 255.0f, palette[1] / 255.0f, palette[2] / 255.0f};
 }
@@ -185,8 +186,9 @@ GLObjectList hatchStrokes(const drawing::Drawing& drawing)
                     dashRun(family.dashes, ts[i], ts[i + 1], [&](double from, double to) {
                         const SpacePoint a{float(q.x + from * d.x), float(q.y + from * d.y), 0};
                         const SpacePoint b{float(q.x + to * d.x), float(q.y + to * d.y), 0};
-                        strokes.push_back(makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{a, b}, colour,
-                                                                1.0f, false, LineType::KeepsPattern, Id{}));
+                        strokes.push_back(makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{a, b},
+                                                                colour, 1.0f, false, LineType::KeepsPattern,
+                                                                Id{}));
                     });
             }
         }

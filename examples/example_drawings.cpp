@@ -9,12 +9,14 @@
 #include <string>
 
 namespace kv::example {
+
+const std::wstring kReliefLayer = L"РЕЛЬЕФ";
+
 namespace {
 
 using drawing::Drawing;
 using drawing::Vec3;
 
-const std::wstring kReliefLayer = L"РЕЛЬЕФ";
 const std::wstring kAxisLayer = L"ОСЬ_ДОРОГИ";
 const std::wstring kGridLayer = L"СЕТКА";
 const std::wstring kGroundLayer = L"ЗЕМЛЯ";

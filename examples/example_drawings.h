@@ -4,7 +4,12 @@
 
 #include <QString>
 
+#include <string>
+
 namespace kv::example {
+
+/// The layer of the terrain drawing whose faces are the terrain model.
+extern const std::wstring kReliefLayer;
 
 /// The terrain drawing: the grid as two faces a cell on the relief layer "РЕЛЬЕФ", which the
 /// terrain tab turns into its model, with the road's axis and its pickets on layers of their own.

@@ -7,10 +7,14 @@
 #include "example_project.h"
 
 #include "base/mexception.h"
+#include "cad/cad_read_controller.h"
 #include "model/project/file/project_file_writer.h"
 #include "model/strata/column_file.h"
+#include "platform/drawing/host/cad_host.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <exception>
 #include <iostream>
@@ -18,11 +22,33 @@
 namespace kv::example {
 namespace {
 
+/// Reads the drawing through the program's own CAD host and reader, every layer shown and the relief
+/// layer's faces taken as the model's planes, and stores it in the project as a load on the terrain
+/// tab does. The project keeps the drawing's file name: the copy a user gets lies beside the project.
+void loadTerrainModel(DBProject& project, const QString& drawing, const QString& installation)
+{
+    registerCadHost();
+    CADLoadModelController reader(nullptr, installation);
+    reader.connect();
+    reader.openDocument(drawing.toStdWString());
+    LayerGroups levels = reader.readLayers();
+    levels[1] = {kReliefLayer};
+    project.setTerrainModelEntities(reader.readEntities(levels, nullptr));
+    project.setTerrainModelPlanes(reader.getEntities());
+    const SpacePoint low = reader.getExtentMin(), high = reader.getExtentMax();
+    project.setTerrainSectionViewRect(PlaneRect(low.x, low.y, high.x - low.x, high.y - low.y));
+    reader.closeDocument(false, L"");
+    unregisterCadHost();
+    project.setTerrainModelLevels(levels);
+    project.setTerrainModelFile(QFileInfo(drawing).fileName().toStdWString());
+    if (project.getTerrainModelPlanes().empty())
+        throw std::runtime_error("the terrain drawing gives no faces on its relief layer");
+}
+
 void make(const QString& source, const QString& output)
 {
     QDir().mkpath(output);
     const Ref<DBProject> project = buildExampleProject(source);
-    saveProjectFile(output + QLatin1Char('/') + QString::fromStdWString(project->getFileName()), *project);
     const Ref<DBStratigraphicColumn> column = buildExampleColumn(source);
     writeStratigraphicColumn(output + QLatin1Char('/') + QString::fromStdWString(column->getName()), *column);
 
@@ -33,8 +59,16 @@ void make(const QString& source, const QString& output)
         return output + QLatin1Char('/') +
                QString::fromStdWString(file.text(file.object(), key, QStringLiteral("header")));
     };
-    writeTerrainDrawing(grid, road, target(site, "terrainDrawing"));
+    const QString terrain = target(site, "terrainDrawing");
+    writeTerrainDrawing(grid, road, terrain);
     writeProfileDrawing(grid, road, target(road, "file"));
+
+    // The terrain model as the terrain tab loads it, with the section lines on it too, so that the
+    // tab shows the model and its sections calculate; then the project is written.
+    loadTerrainModel(*project, terrain, output + QStringLiteral("/.."));
+    for (const auto& [name, points] : project->getSectionLines())
+        project->addTerrainSectionLine(name, points);
+    saveProjectFile(output + QLatin1Char('/') + QString::fromStdWString(project->getFileName()), *project);
 }
 
 } // namespace
@@ -46,6 +80,8 @@ int main(int argc, char** argv)
         std::cerr << "usage: kelvora-make-example SOURCE_FOLDER OUTPUT_FOLDER\n";
         return 2;
     }
+    // The CAD host's automation objects live in a Qt application.
+    QCoreApplication application(argc, argv);
     try {
         kv::example::make(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
     } catch (const kv::MException& error) {

@@ -71,6 +71,8 @@ TEST(ExampleSite, ProjectHoldsEveryTable)
     EXPECT_EQ(project->getIgkColumns().size(), 2u);
     EXPECT_EQ(project->getTypeObject(), int(DesignObjectType::Linear))
         << "a road's project has the profile tabs";
+    EXPECT_EQ(project->getTerrainModelPlanes().size(), 2u * 12 * 8) << "the terrain drawing's faces";
+    EXPECT_EQ(project->getTerrainSectionLines(), project->getSectionLines());
 
     // Every IGE of the logs has its unit, and every sample with laboratory data is a sample.
     for (const auto& [key, value] : project->getLithology())
@@ -86,16 +88,19 @@ TEST(ExampleSite, ProjectHoldsEveryTable)
         EXPECT_TRUE(project->getPoints().contains(point)) << survey::utf8(column);
 }
 
-TEST(ExampleSite, SectionsCalculateIntoTilingBodies)
+/// Both section modes: between the boreholes' mouths, and on the terrain model.
+class ExampleSections : public ::testing::TestWithParam<KV_Modes>
+{};
+
+TEST_P(ExampleSections, CalculateIntoTilingBodies)
 {
     const Ref<DBProject> project = readExampleProject();
     const ProjectBoreholeLogs logs(*project, Language::Russian);
     survey::Survey survey;
     const LayerCaseDispatcher dispatcher = survey::surveyDispatcher(survey);
-    const SectionSource source =
-        makeSectionSource(*project, KV_Modes::Section, test::DefaultSettings{}, {1, 3});
+    const SectionSource source = makeSectionSource(*project, GetParam(), test::DefaultSettings{}, {1, 3});
     SectionCalculation calculation(logs, source, dispatcher);
-    for (const auto& [name, points] : project->getSectionLines()) {
+    for (const auto& [name, points] : *source.lines) {
         survey::SectionUnderSurvey section;
         section.name = name;
         for (const SectionPointRef& point : points) {
@@ -119,6 +124,12 @@ TEST(ExampleSite, SectionsCalculateIntoTilingBodies)
     for (const std::string& failure : survey.labelFailures)
         ADD_FAILURE() << failure;
 }
+
+INSTANTIATE_TEST_SUITE_P(ExampleSite, ExampleSections,
+                         ::testing::Values(KV_Modes::Section, KV_Modes::TerrainSection),
+                         [](const auto& mode) {
+                             return mode.param == KV_Modes::Section ? "BetweenMouths" : "OnTerrainModel";
+                         });
 
 TEST(ExampleSite, ColumnFileGivesTheUnitsOfTheAssignment)
 {
