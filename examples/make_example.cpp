@@ -1,7 +1,9 @@
 // Makes the example site's project, stratigraphic column and drawings from its readable source,
 // with the program's own writers, so that the example opens as a user's own work would.
 //
-//   kelvora-make-example SOURCE_FOLDER OUTPUT_FOLDER
+//   kelvora-make-example SOURCE_FOLDER OUTPUT_FOLDER PROGRAM_FOLDER
+//
+// PROGRAM_FOLDER holds the program's installed data, which its CAD reader needs.
 
 #include "example_drawings.h"
 #include "example_project.h"
@@ -45,7 +47,7 @@ void loadTerrainModel(DBProject& project, const QString& drawing, const QString&
         throw std::runtime_error("the terrain drawing gives no faces on its relief layer");
 }
 
-void make(const QString& source, const QString& output)
+void make(const QString& source, const QString& output, const QString& program)
 {
     QDir().mkpath(output);
     const Ref<DBProject> project = buildExampleProject(source);
@@ -65,7 +67,7 @@ void make(const QString& source, const QString& output)
 
     // The terrain model as the terrain tab loads it, with the section lines on it too, so that the
     // tab shows the model and its sections calculate; then the project is written.
-    loadTerrainModel(*project, terrain, output + QStringLiteral("/.."));
+    loadTerrainModel(*project, terrain, program);
     for (const auto& [name, points] : project->getSectionLines())
         project->addTerrainSectionLine(name, points);
     saveProjectFile(output + QLatin1Char('/') + QString::fromStdWString(project->getFileName()), *project);
@@ -76,14 +78,15 @@ void make(const QString& source, const QString& output)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: kelvora-make-example SOURCE_FOLDER OUTPUT_FOLDER\n";
+    if (argc != 4) {
+        std::cerr << "usage: kelvora-make-example SOURCE_FOLDER OUTPUT_FOLDER PROGRAM_FOLDER\n";
         return 2;
     }
     // The CAD host's automation objects live in a Qt application.
     QCoreApplication application(argc, argv);
     try {
-        kv::example::make(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+        kv::example::make(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
+                          QString::fromLocal8Bit(argv[3]));
     } catch (const kv::MException& error) {
         std::cerr << "kelvora-make-example: " << QString::fromStdWString(error.getMessage()).toStdString()
                   << '\n';
