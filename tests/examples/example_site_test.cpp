@@ -145,7 +145,7 @@ TEST(ExampleSite, ColumnFileGivesTheUnitsOfTheAssignment)
     }
 }
 
-TEST(ExampleSite, TerrainDrawingIsAClosedSurfaceOfFaces)
+TEST(ExampleSite, TerrainDrawingHoldsTwoFacesACellOnItsReliefLayer)
 {
     const drawing::Drawing terrain = drawing::readDxf(exampleFile(QStringLiteral("_рельеф.dxf")));
     std::size_t faces = 0;
