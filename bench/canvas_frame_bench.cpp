@@ -6,8 +6,10 @@
 // one.
 
 #include "harness.h"
+#include "hatch_strokes.h"
 
 #include "cad/cad_read_controller.h"
+#include "platform/drawing/dxf.h"
 #include "platform/drawing/host/cad_host.h"
 #include "platform/paths.h"
 #include "ui/views/sketch.h"
@@ -20,6 +22,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -191,12 +194,33 @@ void canvasFrame(const Arguments& arguments)
     controller.setChain(nullptr);
 }
 
-/// Reads every visible entity of a drawing as the CAD reader does, shows it fitted on a black canvas of
-/// 1280 x 800 and saves the frame.
+/// The frame as on paper: the canvas's white lines and texts black on white, colours kept. Only
+/// greys are turned, so that a coloured line keeps its colour.
+QImage onPaper(const QImage& frame)
+{
+    QImage paper = frame.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < paper.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(paper.scanLine(y));
+        for (int x = 0; x < paper.width(); ++x) {
+            const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            if (std::max({r, g, b}) - std::min({r, g, b}) < 24)
+                line[x] = qRgb(255 - r, 255 - g, 255 - b);
+        }
+    }
+    return paper;
+}
+
+/// Reads every visible entity of a drawing as the CAD reader does, with the strokes of its hatches, shows it
+/// fitted on a black canvas of 1280 x 800 (or the size given) and saves the frame; "paper" saves it black on
+/// white, and four shares of the drawing's extent (0 to 1) picture only that part of it.
 void canvasDrawing(const Arguments& arguments)
 {
-    if (arguments.size() != 2)
-        throw std::runtime_error("usage: canvas-drawing IN.dxf OUT.png");
+    if (arguments.size() != 2 && arguments.size() != 4 && arguments.size() != 5 && arguments.size() != 9)
+        throw std::runtime_error(
+            "usage: canvas-drawing IN.dxf OUT.png [WIDTH HEIGHT [paper [LEFT BOTTOM RIGHT TOP]]]");
+    const int pictureWidth = intArgument(arguments, 2, kWidth);
+    const int pictureHeight = intArgument(arguments, 3, kHeight);
+    const bool paper = arguments.size() >= 5 && arguments[4] == "paper";
     int argc = 1;
     char name[] = "kelvora-bench";
     char* argv[] = {name, nullptr};
@@ -212,9 +236,12 @@ void canvasDrawing(const Arguments& arguments)
             records.push_back(plane);
         reader.closeDocument(false, L"");
     }
+    // Under the lines and texts, as a CAD program draws a hatch.
+    const GLObjectList strokes = hatchStrokes(drawing::readDxf(QString::fromStdString(arguments[0])));
+    records.insert(records.begin(), strokes.begin(), strokes.end());
     ViewCanvasController controller(KV_Modes::Section);
     CanvasWidget widget(&controller);
-    widget.resize(kWidth, kHeight);
+    widget.resize(pictureWidth, pictureHeight);
     widget.show();
     QApplication::processEvents();
     std::vector<Ref<KVView>> views;
@@ -222,21 +249,33 @@ void canvasDrawing(const Arguments& arguments)
     Sketch extent;
     for (const auto& view : views)
         view->draw(extent);
-    const auto bounds = extent.bounds();
+    auto bounds = extent.bounds();
     if (!bounds)
         throw std::runtime_error("the drawing shows nothing");
-    const float height = std::max(bounds->getHeight(), bounds->getWidth() * kHeight / kWidth) * 1.05f;
-    const float width = height * kWidth / kHeight;
+    if (arguments.size() == 9) {
+        // A part of the drawing: left, bottom, right and top as shares of its extent.
+        const auto share = [&](std::size_t i) { return std::stof(arguments[i]); };
+        const PlanePoint low = bounds->origin;
+        const PlanePoint size = bounds->size;
+        bounds = PlaneRect(low.x + share(5) * size.x, low.y + share(6) * size.y,
+                           (share(7) - share(5)) * size.x, (share(8) - share(6)) * size.y);
+    }
+    const float aspect = float(pictureHeight) / float(pictureWidth);
+    const float height = std::max(bounds->getHeight(), bounds->getWidth() * aspect) * 1.05f;
+    const float width = height / aspect;
     controller.setViewRect(
         {bounds->getCenter().x - width / 2, bounds->getCenter().y - height / 2, width, height});
     controller.setChain(makeRef<DrawChain>(std::move(views)));
-    widget.grabFramebuffer().save(QString::fromStdString(arguments[1]));
+    const QImage frame = widget.grabFramebuffer();
+    (paper ? onPaper(frame) : frame).save(QString::fromStdString(arguments[1]));
     std::printf("%zu views of %zu records\n", controller.chain()->size(), records.size());
     controller.setChain(nullptr);
     unregisterCadHost();
 }
 
-const Registration drawingRegistration({"canvas-drawing", "IN.dxf OUT.png", canvasDrawing});
+const Registration drawingRegistration({"canvas-drawing",
+                                        "IN.dxf OUT.png [WIDTH HEIGHT [paper [LEFT BOTTOM RIGHT TOP]]]",
+                                        canvasDrawing});
 const Registration registration({"canvas-frame", "[faces = 100000] [excavations = 2000] [picture.png]",
                                  canvasFrame});
 

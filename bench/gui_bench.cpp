@@ -6,6 +6,10 @@
 // point through the side panel.
 // open-column [units]: writes a column of generated units into the column folder of a temporary
 // home and times its opening in the column editor, from "Открыть" to the table showing its rows.
+// window FOLDER MODE OUT.png [WHEEL]: copies a project folder (a project file, its drawings and column
+// files) into a temporary home as a user keeps them, opens the project in the main window with the
+// module of that mode number, turns the wheel over its canvas by WHEEL steps (back is negative) and
+// saves a picture of the window.
 // All need a display; scripts/bench starts a virtual one when there is none.
 
 #include "generated_project.h"
@@ -24,6 +28,7 @@
 #include "platform/paths.h"
 #include "plugins/strata/common/stratigraphic_column_files.h"
 #include "resources/resources.h"
+#include "ui/canvas/canvas_widget.h"
 #include "ui/hatches/ground_hatch.h"
 #include "ui/kv_widget.h"
 #include "ui/main_control.h"
@@ -32,12 +37,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <cstdio>
@@ -293,9 +301,65 @@ void openColumn(const Arguments& arguments)
     }
 }
 
+/// Lets the event loop run for `milliseconds`, so that late paints and timers settle.
+void settle(int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void windowPicture(const Arguments& arguments)
+{
+    if (arguments.size() != 3 && arguments.size() != 4)
+        throw std::invalid_argument("usage: window FOLDER MODE OUT.png [WHEEL]");
+    const Desktop desktop;
+    // The folder's project and drawings go where a user's own lie, its column files into the column folder.
+    const QDir source(QString::fromStdString(arguments[0]));
+    const QStringList projects = source.entryList({QStringLiteral("*.KVR")}, QDir::Files);
+    if (projects.size() != 1)
+        throw std::runtime_error("the folder must hold one project file");
+    const QString folder = desktop.projectsFolder() + QFileInfo(projects.front()).completeBaseName();
+    QDir().mkpath(folder);
+    QDir().mkpath(columnFolder());
+    for (const QString& file : source.entryList(QDir::Files))
+        QFile::copy(source.filePath(file), (file.endsWith(QStringLiteral(".str")) ? columnFolder() : folder) +
+                                               QLatin1Char('/') + file);
+
+    const auto workbench = desktop.start();
+    MainWindow* mainWindow = workbench->mainWindow();
+    mainWindow->setGeometry(mainWindow->screen()->availableGeometry());
+    workbench->openProject((folder + QLatin1Char('/') + projects.front()).toStdWString());
+    const auto mode = KV_Modes(intArgument(arguments, 1, int(KV_Modes::Lithology)));
+    workbench->mainController().showModule(mode);
+    KVWidget* module = workbench->mainController().moduleWidget(mode);
+    if (!module)
+        throw std::runtime_error("the module did not open");
+    settle(1000);
+    // Wheel steps at the middle of the module's canvas, as a user zooms: back (negative) zooms out.
+    const int wheel = intArgument(arguments, 3, 0);
+    for (CanvasWidget* canvas : module->findChildren<CanvasWidget*>()) {
+        if (!canvas->isVisible())
+            continue;
+        const QPointF middle(canvas->width() / 2.0, canvas->height() / 2.0);
+        for (int step = 0; step < std::abs(wheel); ++step) {
+            QWheelEvent event(middle, QPointF(canvas->mapToGlobal(middle.toPoint())), QPoint(),
+                              QPoint(0, wheel < 0 ? -120 : 120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(canvas, &event);
+        }
+        break;
+    }
+    settle(500);
+    if (!mainWindow->grab().save(QString::fromStdString(arguments[2])))
+        throw std::runtime_error("cannot write " + arguments[2]);
+}
+
 const Registration startupRegistration({"startup", "[repeats = 5]", startup});
 const Registration modulesRegistration({"modules", "[points = 2000] [layers = 20]", modules});
 const Registration openColumnRegistration({"open-column", "[units = 200]", openColumn});
+const Registration windowRegistration({"window", "FOLDER MODE OUT.png", windowPicture});
 
 } // namespace
 } // namespace kv::bench
