@@ -23,7 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time and linked by nothing: the OpenGL driver of the canvases, Liberation Serif (the
-# metrics of "Times New Roman" in drawings, read from its file) and Qt's Russian texts.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, fonts-liberation, qttranslations5-l10n")
+# metrics of "Times New Roman" in drawings, read from its file), Qt's Russian texts, and DejaVu Sans,
+# the face of the windows: with Liberation alone, Debian's font settings give them a monospace one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1-mesa-dri, fonts-liberation, fonts-dejavu-core, qttranslations5-l10n")
 
 include(CPack)
