@@ -232,7 +232,7 @@ struct Drawing
     std::set<QString> texts;
     std::map<QString, int> kinds;
     QStringList errors;
-    int soilHatches = 0; ///< boundaries of three sides or more hatched by a soil
+    int soilHatches = 0; ///< hatches in the pattern of a soil
 };
 
 Drawing readDrawing(const QString& path)
@@ -250,9 +250,7 @@ Drawing readDrawing(const QString& path)
             continue;
         // The soils' own patterns are named in Russian: a body of a layer, or its legend's box.
         const QString pattern = entity["pattern"].toString();
-        if (!pattern.isEmpty() && pattern.front().script() == QChar::Script_Cyrillic)
-            for (const QJsonValue& loop : entity["loops"].toArray())
-                drawing.soilHatches += loop["edges"].toArray().size() + loop["vertices"].toArray().size() >= 3;
+        drawing.soilHatches += !pattern.isEmpty() && pattern.front().script() == QChar::Script_Cyrillic;
     }
     return drawing;
 }
@@ -460,6 +458,7 @@ protected:
         auto* modes = section->findChild<QTabWidget*>(QStringLiteral("sectionModes"));
         ASSERT_NE(modes, nullptr);
         QWidget* page = modes->widget(0);
+        pictures_->take(QStringLiteral("section_opened"));
         CanvasCursor& cursor = cursorOf(section);
         auto* plan = page->findChild<QOpenGLWidget*>(QStringLiteral("sectionPlan"));
         for (const Borehole& borehole : kSite)
@@ -672,7 +671,7 @@ TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
     // The sheets, read back by independent readers.
     const Drawing section = readDrawing(sectionSheets.front());
     EXPECT_TRUE(section.errors.isEmpty()) << section.errors.join("; ").toStdString();
-    EXPECT_GE(section.soilHatches, 4) << "the bodies of the two IGEs between the boreholes are hatched polygons";
+    EXPECT_EQ(section.soilHatches, 6) << "the bodies of the two IGEs in both spans, and their legend";
     for (const QString text : {"Скв.Б1", "Скв.Б2", "Скв.Б3", "120.5", "119.8", "118.2"})
         EXPECT_TRUE(section.texts.count(text)) << text.toStdString() << " in " << joined(section.texts);
     const Drawing column = readDrawing(columnSheets.front());
