@@ -4,6 +4,7 @@
 // save, quit, start again and reopen. At the end the reopened project holds every value typed, and
 // every sheet written is read back by an independent reader.
 
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/shell_fixture.h"
 #include "app/site_user.h"
@@ -298,6 +299,19 @@ protected:
     }
 
     MainController& main() const { return shell_->main(); }
+
+    /// F1 where the user works: the title of the page of the guide it shows, which is then closed.
+    QString guideTitle() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : shell_->window(), Qt::Key_F1);
+        HelpWindow* help = main().helpWindow();
+        if (!help || !help->isVisible())
+            return {};
+        const QString title = help->browser()->documentTitle();
+        help->close();
+        return title;
+    }
     KVWidget* module(KV_Modes mode) const { return main().moduleWidget(mode); }
     QString projectsFolder() const { return shell_->projectsFolder(); }
     QString projectFile() const { return projectsFolder() + QLatin1Char('/') + kFolder + QLatin1Char('/') + kFolder + QStringLiteral(".KVR"); }
@@ -591,6 +605,7 @@ TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
     pictures_->take(QStringLiteral("points"));
     ASSERT_NO_FATAL_FAILURE(typeLithology());
     pictures_->take(QStringLiteral("lithology"));
+    EXPECT_EQ(guideTitle(), QStringLiteral("Kelvora: Литология, пробы, вода, консистенция"));
     user_->save();
     ASSERT_TRUE(QFileInfo::exists(projectFile())) << projectFile().toStdString();
 
@@ -623,6 +638,7 @@ TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
     const QJsonObject described = makeProfileDrawings(road.path());
     ASSERT_FALSE(described.isEmpty());
     ASSERT_NO_FATAL_FAILURE(loadProfile(longitudinalProfileDrawing(road.path()), described));
+    EXPECT_EQ(guideTitle(), QStringLiteral("Kelvora: Профили"));
     ASSERT_NO_FATAL_FAILURE(writeCoordinatesSheet());
     const QString sheet = projectsFolder() + QLatin1Char('/') + kFolder + QStringLiteral("/Ведомость координат.xlsx");
     ASSERT_TRUE(QFileInfo::exists(sheet)) << sheet.toStdString();
