@@ -261,11 +261,13 @@ std::string joined(const std::set<QString>& texts)
     return QStringList(texts.begin(), texts.end()).join(QStringLiteral(" | ")).toStdString();
 }
 
-// Prints the texts of the workbook's first sheet, row by row.
+// Prints the texts of the workbook's first sheet, row by row, and whether it prints one page wide.
 const QString kSheetScript = QStringLiteral(R"py(
 import json, sys, openpyxl
 ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
-print(json.dumps({"rows": [[str(c.value) if c.value is not None else "" for c in row] for row in ws.iter_rows()]}))
+fits = bool(ws.sheet_properties.pageSetUpPr and ws.sheet_properties.pageSetUpPr.fitToPage)
+print(json.dumps({"rows": [[str(c.value) if c.value is not None else "" for c in row] for row in ws.iter_rows()],
+                  "oneWide": fits and ws.page_setup.fitToWidth == 1 and ws.page_setup.fitToHeight == 0}))
 )py");
 
 /// The road's user: the main window, its modules and their controls.
@@ -696,7 +698,9 @@ TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
                                QStringLiteral("2.00"), QStringLiteral("6.00"), QStringLiteral("QIV"), QStringLiteral("J3"), QStringLiteral("Глина"),
                                QStringLiteral("Песок крупный"), kCode})
         EXPECT_TRUE(column.texts.count(text)) << text.toStdString() << " in " << joined(column.texts);
-    const QJsonArray rows = runOpenpyxl(kSheetScript, {sheet})["rows"].toArray();
+    const QJsonObject workbook = runOpenpyxl(kSheetScript, {sheet});
+    EXPECT_TRUE(workbook["oneWide"].toBool()) << "the road's eleven columns print on one page's width";
+    const QJsonArray rows = workbook["rows"].toArray();
     std::set<QString> cells;
     for (const QJsonValue& row : rows)
         for (const QJsonValue& cell : row.toArray())
