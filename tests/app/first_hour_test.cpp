@@ -9,11 +9,11 @@
 #include "app/shell_fixture.h"
 #include "app/site_user.h"
 #include "model/project/file/db_from_file_v104_factory.h"
+#include "model/project/idb_project.h"
 #include "platform/drawing/ezdxf_reader.h"
 #include "platform/files.h"
 #include "platform/workbook/openpyxl_reader.h"
 #include "plugins/crossview/support/canvas_cursor.h"
-#include "model/project/idb_project.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "support/modal.h"
 #include "support/profile_drawings.h"
@@ -35,9 +35,7 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QListView>
-#include <QListWidget>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QOpenGLWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +43,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -92,15 +91,14 @@ std::wstring stored(const QString& typed)
 class Pictures
 {
 public:
-    explicit Pictures(QWidget* window) : window_(window) {}
-    void take(const QString& name)
+    void take(QWidget* window, const QString& name)
     {
         QApplication::processEvents();
-        saveScreenshot(window_, QStringLiteral("first_hour_%1_%2").arg(++count_, 2, 10, QLatin1Char('0')).arg(name));
+        saveScreenshot(window,
+                       QStringLiteral("first_hour_%1_%2").arg(++count_, 2, 10, QLatin1Char('0')).arg(name));
     }
 
 private:
-    QWidget* window_;
     int count_ = 0;
 };
 
@@ -203,7 +201,8 @@ void dragRow(QAbstractItemView* from, int row, QAbstractItemView* to, int target
         player.stop();
         QTest::mouseMove(window, onTarget - QPoint(0, 3));
         QTest::mouseMove(window, onTarget);
-        QTimer::singleShot(20, [window, onTarget] { QTest::mouseRelease(window, Qt::LeftButton, {}, onTarget); });
+        QTimer::singleShot(20,
+                           [window, onTarget] { QTest::mouseRelease(window, Qt::LeftButton, {}, onTarget); });
     });
     player.start();
     QTest::mousePress(window, Qt::LeftButton, {}, start);
@@ -274,10 +273,7 @@ print(json.dumps({"rows": [[str(c.value) if c.value is not None else "" for c in
 class FirstHour : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        startProgram();
-    }
+    void SetUp() override { startProgram(); }
 
     void startProgram()
     {
@@ -286,14 +282,12 @@ protected:
         // A geologist's screen; the virtual display has no window manager to maximise the window.
         shell_->window()->resize(1600, 1000);
         user_ = std::make_unique<SiteUser>(*shell_);
-        pictures_ = std::make_unique<Pictures>(shell_->window());
     }
 
     /// Quits as "Выход" does and starts the program again over the same settings file.
     void quitAndStartAgain()
     {
         user_.reset();
-        pictures_.reset();
         shell_.reset();
         cursors_.clear();
         settings_.restart();
@@ -301,6 +295,7 @@ protected:
     }
 
     MainController& main() const { return shell_->main(); }
+    void picture(const QString& name) { pictures_.take(shell_->window(), name); }
 
     /// F1 where the user works: the title of the page of the guide it shows, which is then closed.
     QString guideTitle() const
@@ -316,34 +311,38 @@ protected:
     }
     KVWidget* module(KV_Modes mode) const { return main().moduleWidget(mode); }
     QString projectsFolder() const { return shell_->projectsFolder(); }
-    QString projectFile() const { return projectsFolder() + QLatin1Char('/') + kFolder + QLatin1Char('/') + kFolder + QStringLiteral(".KVR"); }
+    QString projectFile() const
+    {
+        return projectsFolder() + QLatin1Char('/') + kFolder + QLatin1Char('/') + kFolder +
+               QStringLiteral(".KVR");
+    }
 
     /// In the settings, before the project is made: the object type of a road, whose section module
     /// has the profile tabs, and the bodies of the sections hatched by their soils.
     void chooseSettings()
     {
         QStringList chosen;
-        const std::size_t answered =
-            whileModal([&] { user_->choose(MenuEntry::Setup); }, {answerDialog([&](QDialog* dialog) {
-                           auto* tabs = dialog->findChild<QTabWidget*>();
-                           // A click on the tab of the page that holds the control, then on the control.
-                           const auto clickOnPage = [tabs](QAbstractButton* control) {
-                               QTabBar* bar = tabs->tabBar();
-                               for (int tab = 0; tab < tabs->count(); ++tab)
-                                   if (tabs->widget(tab)->isAncestorOf(control))
-                                       QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-                               QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
-                               return control->isChecked();
-                           };
-                           QGroupBox* linear = groupTitled(dialog, QStringLiteral("Линейный"));
-                           if (linear && clickOnPage(linear->findChild<QRadioButton*>()))
-                               chosen << QStringLiteral("Линейный");
-                           saveScreenshot(dialog, QStringLiteral("first_hour_00_settings"));
-                           auto* hatching = findByTextAnywhere<QCheckBox>(
-                               dialog, QStringLiteral("Активизировать автоматическую штриховку"));
-                           if (hatching && clickOnPage(hatching))
-                               chosen << hatching->text();
-                       })});
+        const std::size_t answered = whileModal(
+            [&] { user_->choose(MenuEntry::Setup); }, {answerDialog([&](QDialog* dialog) {
+                auto* tabs = dialog->findChild<QTabWidget*>();
+                // A click on the tab of the page that holds the control, then on the control.
+                const auto clickOnPage = [tabs](QAbstractButton* control) {
+                    QTabBar* bar = tabs->tabBar();
+                    for (int tab = 0; tab < tabs->count(); ++tab)
+                        if (tabs->widget(tab)->isAncestorOf(control))
+                            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+                    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+                    return control->isChecked();
+                };
+                QGroupBox* linear = groupTitled(dialog, QStringLiteral("Линейный"));
+                if (linear && clickOnPage(linear->findChild<QRadioButton*>()))
+                    chosen << QStringLiteral("Линейный");
+                saveScreenshot(dialog, QStringLiteral("first_hour_00_settings"));
+                auto* hatching = findByTextAnywhere<QCheckBox>(
+                    dialog, QStringLiteral("Активизировать автоматическую штриховку"));
+                if (hatching && clickOnPage(hatching))
+                    chosen << hatching->text();
+            })});
         EXPECT_EQ(answered, 1u);
         EXPECT_EQ(chosen, (QStringList{"Линейный", "Активизировать автоматическую штриховку"}));
     }
@@ -378,7 +377,8 @@ protected:
     {
         user_->startCoordinates();
         for (const Borehole& borehole : kSite)
-            user_->typePoint({borehole.name, borehole.x, borehole.y, borehole.z, borehole.picket, borehole.plus});
+            user_->typePoint(
+                {borehole.name, borehole.x, borehole.y, borehole.z, borehole.picket, borehole.plus});
     }
 
     void typeLithology()
@@ -430,12 +430,13 @@ protected:
             ASSERT_TRUE(chooser && chooser->isVisible());
             auto* ground = findByTextAnywhere<QCheckBox>(chooser, units[row].second);
             ASSERT_NE(ground, nullptr) << units[row].second.toStdString();
-            if (auto* area = qobject_cast<QScrollArea*>(ground->parentWidget()->parentWidget()->parentWidget()))
+            if (auto* area =
+                    qobject_cast<QScrollArea*>(ground->parentWidget()->parentWidget()->parentWidget()))
                 area->ensureWidgetVisible(ground);
             QTest::mouseClick(ground, Qt::LeftButton, {}, QPoint(8, ground->height() / 2));
             click(findByText<QPushButton>(chooser, QStringLiteral("OK")));
         }
-        pictures_->take(QStringLiteral("column_editor"));
+        picture(QStringLiteral("column_editor"));
         user_->save();
     }
 
@@ -449,8 +450,9 @@ protected:
         auto* units = chart->findChild<QTableView*>(QStringLiteral("columnTable"));
         auto* list = chart->findChild<QListView*>();
         ASSERT_TRUE(ige && units && list);
-        const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
-                                                           kColumnName + QStringLiteral(".str"), 1, Qt::MatchExactly);
+        const QModelIndexList found =
+            list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                 kColumnName + QStringLiteral(".str"), 1, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << "the list offers the column made";
         clickRow(list, found.front().row());
         click(findByText<QPushButton>(chart, QStringLiteral("Открыть")));
@@ -461,7 +463,7 @@ protected:
             dragRow(units, 1, ige, 1);
         });
         EXPECT_EQ(ige->model()->index(0, 2).data().toString(), QStringLiteral("4.1. Глина"));
-        pictures_->take(QStringLiteral("ige_assigned"));
+        picture(QStringLiteral("ige_assigned"));
     }
 
     /// The section module: the three boreholes picked on the plan in order, the section added,
@@ -474,7 +476,7 @@ protected:
         auto* modes = section->findChild<QTabWidget*>(QStringLiteral("sectionModes"));
         ASSERT_NE(modes, nullptr);
         QWidget* page = modes->widget(0);
-        pictures_->take(QStringLiteral("section_opened"));
+        picture(QStringLiteral("section_opened"));
         CanvasCursor& cursor = cursorOf(section);
         auto* plan = page->findChild<QOpenGLWidget*>(QStringLiteral("sectionPlan"));
         for (const Borehole& borehole : kSite)
@@ -488,7 +490,7 @@ protected:
         ASSERT_EQ(sections->model()->rowCount(), 1) << "the section added";
         clickRow(sections, 0);
         user_->answering([&] { click(findByText<QPushButton>(page, QStringLiteral("Формировать"))); });
-        pictures_->take(QStringLiteral("section"));
+        picture(QStringLiteral("section"));
     }
 
     /// The log-column module: borehole Б1 picked on the plan, added to the list and written with the
@@ -513,7 +515,7 @@ protected:
         user_->answering([&] { click(findByText<QPushButton>(tab, QStringLiteral("Добавить"))); });
         clickRow(tab->findChild<QListView*>(QStringLiteral("igkColumnList")), 0);
         user_->answering([&] { click(findByText<QPushButton>(tab, QStringLiteral("Формировать"))); });
-        pictures_->take(QStringLiteral("log_column"));
+        picture(QStringLiteral("log_column"));
     }
 
     /// The road designer's longitudinal profile loaded on the profile tab of the section module, and
@@ -529,7 +531,8 @@ protected:
             if (modes->tabText(i) == QStringLiteral("Продольный профиль"))
                 tab = modes->widget(i);
         ASSERT_NE(tab, nullptr) << "a road project has the profile tabs";
-        QTest::mouseClick(modes->tabBar(), Qt::LeftButton, {}, modes->tabBar()->tabRect(modes->indexOf(tab)).center());
+        QTest::mouseClick(modes->tabBar(), Qt::LeftButton, {},
+                          modes->tabBar()->tabRect(modes->indexOf(tab)).center());
         QApplication::processEvents();
         EXPECT_EQ(shell_->controller().getMode(), KV_Modes::LongitudinalProfile);
         QPushButton* chooser = findByText<QPushButton>(tab, QStringLiteral("..."));
@@ -556,15 +559,17 @@ protected:
         const double x = at.at(0).toDouble() + 1.2, y = at.at(1).toDouble() + 1.0;
         // Framed with the zoom window, so that the caption is some pixels high.
         ASSERT_TRUE(trigger(QStringLiteral("Зуммирование рамкой")));
-        const QPoint from = cursor.pixelOf(canvas, x - 40, y + 40), to = cursor.pixelOf(canvas, x + 40, y - 40);
+        const QPoint from = cursor.pixelOf(canvas, x - 40, y + 40),
+                     to = cursor.pixelOf(canvas, x + 40, y - 40);
         QTest::mousePress(canvas, Qt::LeftButton, {}, from);
-        QMouseEvent drag(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent drag(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(canvas, &drag);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
         QApplication::processEvents();
         user_->answering([&] { clickOnPlan(cursor, canvas, x, y); });
         ASSERT_EQ(main().getProject()->getProfileInforms().size(), 1u) << "the record of the window";
-        pictures_->take(QStringLiteral("profile"));
+        picture(QStringLiteral("profile"));
     }
 
     /// "Генерация отчетной документации" in the coordinates list writes the coordinates sheet.
@@ -573,7 +578,7 @@ protected:
         user_->choose(MenuEntry::NewProject);
         ASSERT_EQ(shell_->controller().getMode(), KV_Modes::Coordinates);
         user_->choose(MenuEntry::FileReport);
-        pictures_->take(QStringLiteral("coordinates_sheet"));
+        picture(QStringLiteral("coordinates_sheet"));
     }
 
     /// The cursor report of a module's canvases, one a module window: it listens as long as the
@@ -591,12 +596,12 @@ protected:
     std::map<KVWidget*, std::unique_ptr<CanvasCursor>> cursors_;
     std::unique_ptr<ShellFixture> shell_;
     std::unique_ptr<SiteUser> user_;
-    std::unique_ptr<Pictures> pictures_;
+    Pictures pictures_;
 };
 
 TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
 {
-    pictures_->take(QStringLiteral("start"));
+    picture(QStringLiteral("start"));
     ASSERT_NO_FATAL_FAILURE(chooseSettings());
 
     // A new project, named, with its points and lithology.
@@ -604,9 +609,9 @@ TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
     ASSERT_NE(main().getProject(), nullptr);
     ASSERT_NO_FATAL_FAILURE(nameTheProject());
     ASSERT_NO_FATAL_FAILURE(typePoints());
-    pictures_->take(QStringLiteral("points"));
+    picture(QStringLiteral("points"));
     ASSERT_NO_FATAL_FAILURE(typeLithology());
-    pictures_->take(QStringLiteral("lithology"));
+    picture(QStringLiteral("lithology"));
     EXPECT_EQ(guideTitle(), QStringLiteral("Kelvora: Литология, пробы, вода, консистенция"));
     user_->save();
     ASSERT_TRUE(QFileInfo::exists(projectFile())) << projectFile().toStdString();
@@ -617,7 +622,7 @@ TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
     ASSERT_NO_FATAL_FAILURE(makeColumn());
     // The editor closes as a project does, which brings the project list back.
     user_->closeProject();
-    pictures_->take(QStringLiteral("column_closed"));
+    picture(QStringLiteral("column_closed"));
     user_->openFromList(kFolder + QStringLiteral(".KVR"));
     ASSERT_NE(main().getProject(), nullptr) << user_->messages().join(" | ").toStdString();
     ASSERT_NO_FATAL_FAILURE(assignUnits());
@@ -642,7 +647,8 @@ TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
     ASSERT_NO_FATAL_FAILURE(loadProfile(longitudinalProfileDrawing(road.path()), described));
     EXPECT_EQ(guideTitle(), QStringLiteral("Kelvora: Профили"));
     ASSERT_NO_FATAL_FAILURE(writeCoordinatesSheet());
-    const QString sheet = projectsFolder() + QLatin1Char('/') + kFolder + QStringLiteral("/Ведомость координат.xlsx");
+    const QString sheet =
+        projectsFolder() + QLatin1Char('/') + kFolder + QStringLiteral("/Ведомость координат.xlsx");
     ASSERT_TRUE(QFileInfo::exists(sheet)) << sheet.toStdString();
     user_->save();
     EXPECT_EQ(user_->messages(), (QStringList{"Сохранить текущий проект?", "Сохранить текущую колонку?"}))
@@ -655,7 +661,7 @@ TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
 
     // Quit, start again and reopen: everything typed is there.
     quitAndStartAgain();
-    pictures_->take(QStringLiteral("started_again"));
+    picture(QStringLiteral("started_again"));
     user_->openFromList(kFolder + QStringLiteral(".KVR"));
     IDBProject* project = main().getProject();
     ASSERT_NE(project, nullptr);
@@ -684,7 +690,7 @@ TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
     EXPECT_EQ(project->getSectionLines().size(), 1u);
     EXPECT_EQ(project->getProfileInforms().size(), 1u);
     EXPECT_EQ(QString::fromStdWString(project->getProfileFile()), longitudinalProfileDrawing(road.path()));
-    pictures_->take(QStringLiteral("reopened"));
+    picture(QStringLiteral("reopened"));
 
     // The sheets, read back by independent readers.
     const Drawing section = readDrawing(sectionSheets.front());
@@ -694,9 +700,10 @@ TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
         EXPECT_TRUE(section.texts.count(text)) << text.toStdString() << " in " << joined(section.texts);
     const Drawing column = readDrawing(columnSheets.front());
     EXPECT_TRUE(column.errors.isEmpty()) << column.errors.join("; ").toStdString();
-    for (const QString& text : {QStringLiteral("Скважина №: Б1"), QStringLiteral("Отметка устья: 120.5 м"),
-                               QStringLiteral("2.00"), QStringLiteral("6.00"), QStringLiteral("QIV"), QStringLiteral("J3"), QStringLiteral("Глина"),
-                               QStringLiteral("Песок крупный"), kCode})
+    for (const QString& text :
+         {QStringLiteral("Скважина №: Б1"), QStringLiteral("Отметка устья: 120.5 м"), QStringLiteral("2.00"),
+          QStringLiteral("6.00"), QStringLiteral("QIV"), QStringLiteral("J3"), QStringLiteral("Глина"),
+          QStringLiteral("Песок крупный"), kCode})
         EXPECT_TRUE(column.texts.count(text)) << text.toStdString() << " in " << joined(column.texts);
     const QJsonObject workbook = runOpenpyxl(kSheetScript, {sheet});
     EXPECT_TRUE(workbook["oneWide"].toBool()) << "the road's eleven columns print on one page's width";

@@ -10,12 +10,12 @@
 #include <set>
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
-#include <QDialog>
 #include <QMdiArea>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -290,11 +290,16 @@ TEST(Guide, EveryModuleHasAPageAndEveryLinkLeadsToAPage)
     for (int code = 0; code <= int(KV_Modes::None); ++code)
         pages.insert(guidePageOf(KV_Modes(code)));
     const std::map<KV_Modes, QString> ownPages{
-        {KV_Modes::Projects, "projects.html"},        {KV_Modes::Setup, "settings.html"},
-        {KV_Modes::Coordinates, "coordinates.html"},  {KV_Modes::Consistency, "intervals.html"},
-        {KV_Modes::StratigraphicColumns, "strata.html"}, {KV_Modes::StratigraphicColumn, "strata.html"},
-        {KV_Modes::Section, "sections.html"},         {KV_Modes::CrossProfile, "profiles.html"},
-        {KV_Modes::Igk, "logcolumns.html"},           {KV_Modes::Laboratory, "index.html"},
+        {KV_Modes::Projects, "projects.html"},
+        {KV_Modes::Setup, "settings.html"},
+        {KV_Modes::Coordinates, "coordinates.html"},
+        {KV_Modes::Consistency, "intervals.html"},
+        {KV_Modes::StratigraphicColumns, "strata.html"},
+        {KV_Modes::StratigraphicColumn, "strata.html"},
+        {KV_Modes::Section, "sections.html"},
+        {KV_Modes::CrossProfile, "profiles.html"},
+        {KV_Modes::Igk, "logcolumns.html"},
+        {KV_Modes::Laboratory, "index.html"},
     };
     for (const auto& [mode, page] : ownPages)
         EXPECT_EQ(guidePageOf(mode), page) << int(mode);
