@@ -15,6 +15,7 @@
 #include "platform/workbook/openpyxl_reader.h"
 #include "plugins/crossview/support/canvas_cursor.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "support/find_controls.h"
 #include "support/modal.h"
 #include "support/profile_drawings.h"
 #include "support/typing.h"
@@ -108,14 +109,6 @@ T* findByText(QWidget* within, const QString& text)
     for (T* candidate : within->findChildren<T*>())
         if (candidate->text() == text && candidate->isVisibleTo(within))
             return candidate;
-    return nullptr;
-}
-
-QGroupBox* groupTitled(QWidget* within, const QString& title)
-{
-    for (QGroupBox* box : within->findChildren<QGroupBox*>())
-        if (box->title() == title)
-            return box;
     return nullptr;
 }
 
@@ -416,12 +409,8 @@ protected:
             doubleClickCell(row, 1);
             QGroupBox* index = groupTitled(editor, QStringLiteral("Геоиндекс"));
             ASSERT_TRUE(index && index->isVisible());
-            // The main symbol's edit stands alone in the middle column of the index grid.
-            std::map<int, std::vector<QLineEdit*>> byColumn;
-            for (QLineEdit* edit : index->findChildren<QLineEdit*>())
-                byColumn[edit->mapTo(index, QPoint()).x()].push_back(edit);
-            ASSERT_EQ(byColumn.size(), 5u);
-            QLineEdit* center = std::next(byColumn.begin(), 2)->second.front();
+            QLineEdit* center = indexMainSymbolEdit(index);
+            ASSERT_NE(center, nullptr);
             QTest::mouseClick(center, Qt::LeftButton);
             typeInto(center, units[row].first);
             click(findByText<QPushButton>(index, QStringLiteral("OK")));
@@ -540,16 +529,7 @@ protected:
         user_->answering([&] { click(findByText<QPushButton>(tab, QStringLiteral("Загрузить"))); });
         ASSERT_EQ(main().getProject()->getProfileEntities().size(), 2u) << "the blocks of the two windows";
 
-        const auto trigger = [tab](const QString& caption) {
-            for (QToolBar* bar : tab->findChildren<QToolBar*>())
-                for (QAction* action : bar->actions())
-                    if (action->text() == caption && action->isEnabled()) {
-                        QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
-                        QApplication::processEvents();
-                        return true;
-                    }
-            return false;
-        };
+        const auto trigger = [tab](const QString& caption) { return clickToolAction(tab, caption); };
         ASSERT_TRUE(trigger(QStringLiteral("Создать информационную запись")));
         auto* canvas = tab->findChild<QOpenGLWidget*>(QStringLiteral("profileCanvas"));
         ASSERT_NE(canvas, nullptr);
