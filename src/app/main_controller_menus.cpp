@@ -187,6 +187,11 @@ void MainController::createMenus()
     action(E::SamplePropertySet)->setCheckable(true);
 
     QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
+    // The guide has an entry of its own, so that a user who does not know F1 finds it.
+    QAction* guide = help->addAction(QIcon(image("help")), QStringLiteral("Руководство пользователя"));
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    guide->setStatusTip(QStringLiteral("Руководство пользователя по текущему модулю"));
+    actions_[E::HelpGuide] = guide;
     QAction* about = help->addAction(QIcon(image("about")), QStringLiteral("О Kelvora..."));
     about->setShortcut(QKeySequence());
     about->setStatusTip(about->text());
@@ -273,6 +278,7 @@ void MainController::connectEntries()
     // "Экспорт в ОГМ" offers nothing yet; the entry stays for its place in the menu.
     on(E::Exit, [] { QApplication::closeAllWindows(); });
     on(E::ToolBarAbout, [this] { showAbout(); });
+    on(E::HelpGuide, [this] { showHelp(); });
     on(E::HelpAbout, [this] { showAbout(); });
     const auto undoOrRedo = [this](void (IKelvoraController::*step)()) {
         closeAllEditCells();
@@ -441,7 +447,7 @@ void MainController::showHelp()
 {
     if (!help_)
         help_ = new HelpWindow(mainWindow_);
-    help_->showGuide();
+    help_->showGuide(guidePageOf(controller_->getMode()));
 }
 
 void MainController::handleClose(QCloseEvent* event)
