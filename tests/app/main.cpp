@@ -15,6 +15,18 @@ namespace {
 
 Settings* settingsOfRun = nullptr;
 
+/// Every test starts from the settings the run began with, as when CTest runs it alone: a setting
+/// that one test changed must not decide what the next one sees.
+class SettingsOfEachTest : public testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const testing::TestInfo&) override { before_ = *settingsOfRun; }
+    void OnTestEnd(const testing::TestInfo&) override { *settingsOfRun = before_; }
+
+private:
+    Settings before_;
+};
+
 } // namespace
 
 Settings& testSettings()
@@ -36,5 +48,6 @@ int main(int argc, char** argv)
     kv::KVApplication application(argc, argv, settings.get());
     settings->open();
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new kv::test::SettingsOfEachTest);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,8 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 
+#include "constants/settings_keys.h"
+#include "model/host/isettings.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -35,8 +38,10 @@ Ref<DBProject> makeSite(const std::vector<SitePoint>& points,
     return project;
 }
 
-SectionModeWindow::SectionModeWindow(const DBProject& project, KV_Modes mode) : shell_(project)
+SectionModeWindow::SectionModeWindow(const DBProject& project, KV_Modes mode)
+    : shell_(project), runProjectPath_(settings().get(kProjectPath))
 {
+    settings().set(kProjectPath, outputFolder_.path().toStdWString());
     IKelvoraController* central = &shell_.fixture().controller();
     if (mode == KV_Modes::TerrainSection)
         controller_ = std::make_unique<SectionDmmController>(central);
@@ -61,6 +66,7 @@ SectionModeWindow::~SectionModeWindow()
 {
     controller_.reset();
     window_.reset();
+    settings().set(kProjectPath, runProjectPath_);
 }
 
 QPoint SectionModeWindow::pixelOf(const std::wstring& pointName) const
