@@ -1,8 +1,5 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 
-#include "constants/settings_keys.h"
-#include "model/host/isettings.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -38,10 +35,8 @@ Ref<DBProject> makeSite(const std::vector<SitePoint>& points,
     return project;
 }
 
-SectionModeWindow::SectionModeWindow(const DBProject& project, KV_Modes mode)
-    : shell_(project), runProjectPath_(settings().get(kProjectPath))
+SectionModeWindow::SectionModeWindow(const DBProject& project, KV_Modes mode) : shell_(project)
 {
-    settings().set(kProjectPath, outputFolder_.path().toStdWString());
     IKelvoraController* central = &shell_.fixture().controller();
     if (mode == KV_Modes::TerrainSection)
         controller_ = std::make_unique<SectionDmmController>(central);
@@ -66,7 +61,6 @@ SectionModeWindow::~SectionModeWindow()
 {
     controller_.reset();
     window_.reset();
-    settings().set(kProjectPath, runProjectPath_);
 }
 
 QPoint SectionModeWindow::pixelOf(const std::wstring& pointName) const

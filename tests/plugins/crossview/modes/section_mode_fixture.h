@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <memory>
@@ -67,10 +66,6 @@ private:
     QPoint pixelOf(const std::wstring& pointName) const;
 
     mutable IntervalShell shell_;
-    // The drawings a window writes go into a folder of its own, so that none is left for the next
-    // window of the run to find.
-    QTemporaryDir outputFolder_;
-    std::wstring runProjectPath_;
     std::unique_ptr<QWidget> window_;
     std::unique_ptr<SectionController> controller_;
     CanvasWidget* canvas_ = nullptr;
