@@ -35,7 +35,11 @@ constexpr double kMegabytesPerMebibyte = 1.048576;
 /// The command line of another DXF reader to compare ours with, the file's path appended.
 constexpr const char* kDxfReferenceVariable = "KV_BENCH_DXF_REFERENCE";
 
-enum class Unit { Seconds, Milliseconds, Ratio };
+enum class Unit {
+    Seconds,
+    Milliseconds,
+    Ratio
+};
 
 struct BudgetLine
 {
@@ -59,7 +63,9 @@ std::string formatted(Unit unit, double value)
     char text[64];
     switch (unit) {
     case Unit::Seconds:
-        if (value >= 60)
+        if (value >= 60 && int(value) % 60 == 0)
+            std::snprintf(text, sizeof text, "%d min", int(value) / 60);
+        else if (value >= 60)
             std::snprintf(text, sizeof text, "%d min %d s", int(value) / 60, int(value) % 60);
         else
             std::snprintf(text, sizeof text, "%.3f s", value);
@@ -76,7 +82,8 @@ std::string formatted(Unit unit, double value)
 
 std::string budgetText(const BudgetLine& line)
 {
-    std::string text = line.limit > 0 ? (line.atLeast ? ">= " : "<= ") + formatted(line.unit, line.limit) : "";
+    std::string text =
+        line.limit > 0 ? (line.atLeast ? ">= " : "<= ") + formatted(line.unit, line.limit) : "";
     if (line.memoryLimitMegabytes)
         text += (text.empty() ? "<= " : ", ") + std::to_string(int(*line.memoryLimitMegabytes)) + " MB";
     return text;
@@ -109,10 +116,10 @@ std::string resultText(const BudgetLine& line)
 
 void printTable(const std::vector<BudgetLine>& lines)
 {
-    std::printf("\n%-66s %-16s %-14s %-8s %-6s %s\n", "budget", "limit", "figure", "peak", "result",
+    std::printf("\n%-70s %-18s %-12s %-7s %-6s %s\n", "budget", "limit", "figure", "peak", "result",
                 "measured by");
     for (const BudgetLine& line : lines)
-        std::printf("%-66s %-16s %-14s %-8s %-6s %s\n", line.what.c_str(), budgetText(line).c_str(),
+        std::printf("%-70s %-18s %-12s %-7s %-6s %s\n", line.what.c_str(), budgetText(line).c_str(),
                     figureText(line).c_str(), peakText(line).c_str(), resultText(line).c_str(),
                     line.command.c_str());
 }
@@ -263,8 +270,7 @@ void oldProjectConversion(Table& table, const Work& work)
             best = std::min(best, secondsSince(start));
             peakMost = std::max(peakMost, peakMegabytes(peak));
         }
-        BudgetLine& line =
-            table.add(what, "make-old-project OUT; convert-old-project OUT", Unit::Seconds, 3);
+        BudgetLine& line = table.add(what, "make-old-project OUT; convert-old-project OUT", Unit::Seconds, 3);
         line.figure = best;
         line.peakMegabytes = peakMost;
         line.memoryLimitMegabytes = 500;
@@ -276,49 +282,50 @@ void oldProjectConversion(Table& table, const Work& work)
 void projectFiles(Table& table, const Work& work)
 {
     const char* load = "project of 2,000 points x 20 layers, 200,000 faces: load";
-    table.measure({{load, "resave"}, {"  ... save", "resave"}, {"  ten times the data: load", "resave"},
-                   {"  ten times the data: save", "resave"}, {"  query of one point, ten times the points", "-"}},
-                  [&] {
-                      const QString small = work.path("big.KVR");
-                      const QString large = work.path("big10.KVR");
-                      const QString copy = work.path("copy.KVR");
-                      writeBigProject(small, 2000, 200000);
-                      const PeakMemory peak;
-                      ResaveFigures one = resaveProject(small, copy);
-                      for (int run = 0; run < 2; ++run) {
-                          const ResaveFigures again = resaveProject(small, copy);
-                          one.loadSeconds = std::min(one.loadSeconds, again.loadSeconds);
-                          one.saveSeconds = std::min(one.saveSeconds, again.saveSeconds);
-                      }
-                      const double smallPeak = peakMegabytes(peak);
-                      const double smallQuery = pointQueryMicroseconds(small);
+    table.measure(
+        {{load, "resave"},
+         {"  ... save", "resave"},
+         {"  ten times the data: load", "resave"},
+         {"  ten times the data: save", "resave"},
+         {"  query of one point, ten times the points", "-"}},
+        [&] {
+            const QString small = work.path("big.KVR");
+            const QString large = work.path("big10.KVR");
+            const QString copy = work.path("copy.KVR");
+            writeBigProject(small, 2000, 200000);
+            const PeakMemory peak;
+            ResaveFigures one = resaveProject(small, copy);
+            for (int run = 0; run < 2; ++run) {
+                const ResaveFigures again = resaveProject(small, copy);
+                one.loadSeconds = std::min(one.loadSeconds, again.loadSeconds);
+                one.saveSeconds = std::min(one.saveSeconds, again.saveSeconds);
+            }
+            const double smallPeak = peakMegabytes(peak);
+            const double smallQuery = pointQueryMicroseconds(small);
 
-                      writeBigProject(large, 20000, 2000000);
-                      ResaveFigures ten = resaveProject(large, copy);
-                      const ResaveFigures again = resaveProject(large, copy);
-                      ten.loadSeconds = std::min(ten.loadSeconds, again.loadSeconds);
-                      ten.saveSeconds = std::min(ten.saveSeconds, again.saveSeconds);
-                      const double largeQuery = pointQueryMicroseconds(large);
-                      QFile::remove(large);
-                      QFile::remove(copy);
+            writeBigProject(large, 20000, 2000000);
+            ResaveFigures ten = resaveProject(large, copy);
+            const ResaveFigures again = resaveProject(large, copy);
+            ten.loadSeconds = std::min(ten.loadSeconds, again.loadSeconds);
+            ten.saveSeconds = std::min(ten.saveSeconds, again.saveSeconds);
+            const double largeQuery = pointQueryMicroseconds(large);
+            QFile::remove(large);
+            QFile::remove(copy);
 
-                      BudgetLine& loading = table.add(load, "make-big-project OUT; resave OUT COPY",
-                                                      Unit::Seconds, 1);
-                      loading.figure = one.loadSeconds;
-                      loading.peakMegabytes = smallPeak;
-                      loading.memoryLimitMegabytes = 300;
-                      table.add("  ... save", "resave OUT COPY", Unit::Seconds, 0.5).figure = one.saveSeconds;
-                      const char* tenfold = "make-big-project OUT 20000 2000000; resave OUT COPY";
-                      table.add("  ten times the data: load, times the time", tenfold, Unit::Ratio,
-                                10 * kLinearSlack)
-                          .figure = ten.loadSeconds / one.loadSeconds;
-                      table.add("  ten times the data: save, times the time", tenfold, Unit::Ratio,
-                                10 * kLinearSlack)
-                          .figure = ten.saveSeconds / one.saveSeconds;
-                      // A query that scanned the other points' rows would take ten times as long.
-                      table.add("  query of one point's rows, ten times the points", "-", Unit::Ratio, 3)
-                          .figure = largeQuery / smallQuery;
-                  });
+            BudgetLine& loading = table.add(load, "make-big-project OUT; resave OUT COPY", Unit::Seconds, 1);
+            loading.figure = one.loadSeconds;
+            loading.peakMegabytes = smallPeak;
+            loading.memoryLimitMegabytes = 300;
+            table.add("  ... save", "resave OUT COPY", Unit::Seconds, 0.5).figure = one.saveSeconds;
+            const char* tenfold = "make-big-project OUT 20000 2000000; resave OUT COPY";
+            table.add("  ten times the data: load, times the time", tenfold, Unit::Ratio, 10 * kLinearSlack)
+                .figure = ten.loadSeconds / one.loadSeconds;
+            table.add("  ten times the data: save, times the time", tenfold, Unit::Ratio, 10 * kLinearSlack)
+                .figure = ten.saveSeconds / one.saveSeconds;
+            // A query that scanned the other points' rows would take ten times as long.
+            table.add("  query of one point's rows, ten times the points", "-", Unit::Ratio, 3).figure =
+                largeQuery / smallQuery;
+        });
 }
 
 void projectList(Table& table, const Work& work)
@@ -327,12 +334,13 @@ void projectList(Table& table, const Work& work)
     table.measure({{what, "list-projects"}}, [&] {
         const QString folder = work.path("projects");
         writeSurveyProjects(folder, 1000);
-        table.add(what, "make-projects DIR 1000; list-projects DIR", Unit::Seconds, 1).figure = bestOf(3, [&] {
-            const auto start = std::chrono::steady_clock::now();
-            if (listProjectsByCode(folder) != 1000)
-                throw std::runtime_error("not every project was listed");
-            return secondsSince(start);
-        });
+        table.add(what, "make-projects DIR 1000; list-projects DIR", Unit::Seconds, 1).figure =
+            bestOf(3, [&] {
+                const auto start = std::chrono::steady_clock::now();
+                if (listProjectsByCode(folder) != 1000)
+                    throw std::runtime_error("not every project was listed");
+                return secondsSince(start);
+            });
         QDir(folder).removeRecursively();
     });
 }
@@ -346,11 +354,13 @@ void sectionsAndColumns(Table& table, const Work& work)
                   [&] {
                       const SectionTiming one = timeSectionCalculation(20, 20, 40);
                       const SectionTiming two = timeSectionCalculation(40, 20, 40);
-                      table.add("section of 20 boreholes x 20 layers calculated (median of 40)",
-                                "section-calc 20 20", Unit::Milliseconds, 20)
+                      table
+                          .add("section of 20 boreholes x 20 layers calculated (median of 40)",
+                               "section-calc 20 20", Unit::Milliseconds, 20)
                           .figure = one.medianMs;
-                      table.add("  twice the boreholes, times the time", "section-calc 20 20", Unit::Ratio,
-                                2 * kLinearSlack)
+                      table
+                          .add("  twice the boreholes, times the time", "section-calc 20 20", Unit::Ratio,
+                               2 * kLinearSlack)
                           .figure = two.medianMs / one.medianMs;
                   });
     table.measure({{"section of 20 boreholes from project to DXF", "sections generated OUT"}}, [&] {
@@ -373,31 +383,31 @@ void sectionsAndColumns(Table& table, const Work& work)
             return (figures.indexMs + figures.sampleMs) / 1000;
         });
     });
-    table.measure({{"log columns of 200 boreholes x 20 layers: separate drawings", "columns generated OUT"},
-                   {"  ... one common drawing", "columns generated OUT"}},
-                  [&] {
-                      const ColumnFigures figures = drawColumns("generated", work.path("columns"), 0);
-                      table
-                          .add("log columns of 200 boreholes x 20 layers: separate drawings",
-                               "columns generated OUT", Unit::Seconds, 5)
-                          .figure = figures.separateMs / 1000;
-                      table.add("  ... one common drawing", "columns generated OUT", Unit::Seconds, 5).figure =
-                          figures.commonMs / 1000;
-                  });
-    table.measure({{"profile drawing of 50,000 entities loaded", "profiles"},
-                   {"  geology of 100 boreholes written into it", "profiles"}},
-                  [&] {
-                      const ProfileFigures figures = loadProfileAndWriteGeology(50000, 100);
-                      table.add("profile drawing of 50,000 entities loaded", "profiles 50000 100",
-                                Unit::Seconds, 2)
-                          .figure = figures.loadSeconds;
-                      table.add("  geology of 100 boreholes written into it", "profiles 50000 100",
-                                Unit::Seconds, 2)
-                          .figure = figures.geologySeconds;
-                  });
+    table.measure(
+        {{"log columns of 200 boreholes x 20 layers: separate drawings", "columns generated OUT"},
+         {"  ... one common drawing", "columns generated OUT"}},
+        [&] {
+            const ColumnFigures figures = drawColumns("generated", work.path("columns"), 0);
+            table
+                .add("log columns of 200 boreholes x 20 layers: separate drawings", "columns generated OUT",
+                     Unit::Seconds, 5)
+                .figure = figures.separateMs / 1000;
+            table.add("  ... one common drawing", "columns generated OUT", Unit::Seconds, 5).figure =
+                figures.commonMs / 1000;
+        });
+    table.measure(
+        {{"profile drawing of 50,000 entities loaded", "profiles"},
+         {"  geology of 100 boreholes written into it", "profiles"}},
+        [&] {
+            const ProfileFigures figures = loadProfileAndWriteGeology(50000, 100);
+            table.add("profile drawing of 50,000 entities loaded", "profiles 50000 100", Unit::Seconds, 2)
+                .figure = figures.loadSeconds;
+            table.add("  geology of 100 boreholes written into it", "profiles 50000 100", Unit::Seconds, 2)
+                .figure = figures.geologySeconds;
+        });
     table.measure({{"coordinates sheet of 2,000 points written", "coordinate-sheet"}}, [&] {
-        table.add("coordinates sheet of 2,000 points written", "coordinate-sheet 2000", Unit::Seconds, 1).figure =
-            bestOf(3, [] { return writeCoordinateSheetSeconds(2000); });
+        table.add("coordinates sheet of 2,000 points written", "coordinate-sheet 2000", Unit::Seconds, 1)
+            .figure = bestOf(3, [] { return writeCoordinateSheetSeconds(2000); });
     });
 }
 
@@ -433,25 +443,27 @@ void windows(Table& table, const Desktop& desktop)
             slowest / 1000;
     });
     const char* open = "data entry modules, 2,000 points x 20 layers: open (slowest)";
-    table.measure({{open, "modules 2000 20"},
-                   {"  edit of a cell", "modules 2000 20"},
-                   {"  undo", "modules 2000 20"},
-                   {"  change of point", "modules 2000 20"}},
-                  [&] {
-                      const std::vector<ModuleFigures> modules = measureModules(desktop, 2000, 20);
-                      const auto slowest = [&](const char* what, double limit, double ModuleFigures::*step) {
-                          const auto worst = std::max_element(
-                              modules.begin(), modules.end(),
-                              [step](const auto& a, const auto& b) { return a.*step < b.*step; });
-                          table.add(std::string(what) + " (" + worst->name + ")", "modules 2000 20",
-                                    Unit::Milliseconds, limit)
-                              .figure = (*worst).*step;
-                      };
-                      slowest("data entry modules, 2,000 points x 20 layers: open", 300, &ModuleFigures::open);
-                      slowest("  edit of a cell", 50, &ModuleFigures::edit);
-                      slowest("  undo", 50, &ModuleFigures::undo);
-                      slowest("  change of point", 50, &ModuleFigures::changePoint);
-                  });
+    table.measure(
+        {{open, "modules 2000 20"},
+         {"  edit of a cell", "modules 2000 20"},
+         {"  undo", "modules 2000 20"},
+         {"  change of point", "modules 2000 20"}},
+        [&] {
+            const std::vector<ModuleFigures> modules = measureModules(desktop, 2000, 20);
+            const auto slowest = [&](const char* what, double limit, double ModuleFigures::*step) {
+                const auto worst =
+                    std::max_element(modules.begin(), modules.end(),
+                                     [step](const auto& a, const auto& b) { return a.*step < b.*step; });
+                table
+                    .add(std::string(what) + " (" + worst->name + ")", "modules 2000 20", Unit::Milliseconds,
+                         limit)
+                    .figure = (*worst).*step;
+            };
+            slowest("data entry modules, 2,000 points x 20 layers: open", 300, &ModuleFigures::open);
+            slowest("  edit of a cell", 50, &ModuleFigures::edit);
+            slowest("  undo", 50, &ModuleFigures::undo);
+            slowest("  change of point", 50, &ModuleFigures::changePoint);
+        });
     table.measure({{"column of 200 units opened", "open-column"}}, [&] {
         table.add("column of 200 units opened (slowest of 3)", "open-column 200", Unit::Milliseconds, 500)
             .figure = openColumn(desktop, 200, 3).max();
@@ -461,33 +473,35 @@ void windows(Table& table, const Desktop& desktop)
             .figure = openGroundChooser(10).max();
     });
     const char* first = "canvas, 100,000 faces and 2,000 excavations: first frame";
-    table.measure({{first, "canvas-frame"},
-                   {"  steady frame", "canvas-frame"},
-                   {"  frame after a hover", "canvas-frame"},
-                   {"  frame 100 units high", "canvas-frame"},
-                   {"  hover", "canvas-frame"},
-                   {"  pick", "canvas-frame"}},
-                  [&] {
-                      const CanvasFigures canvas = measureCanvasFrame(100000, 2000);
-                      const char* command = "canvas-frame 100000 2000";
-                      table.add(first, command, Unit::Milliseconds, 100).figure = canvas.first;
-                      table.add("  steady frame (slowest of 20)", command, Unit::Milliseconds, 100).figure =
-                          canvas.frames.max();
-                      table.add("  frame after a hover (slowest of 50)", command, Unit::Milliseconds, 100)
-                          .figure = canvas.afterHover.max();
-                      table.add("  frame 100 units high (slowest of 20)", command, Unit::Milliseconds, 100)
-                          .figure = canvas.fitted.max();
-                      table.add("  hover (slowest of 50)", command, Unit::Milliseconds, 10).figure =
-                          canvas.hovers.max();
-                      table.add("  pick (slowest of 50)", command, Unit::Milliseconds, 10).figure =
-                          canvas.picks.max();
-                  });
+    table.measure(
+        {{first, "canvas-frame"},
+         {"  steady frame", "canvas-frame"},
+         {"  frame after a hover", "canvas-frame"},
+         {"  frame 100 units high", "canvas-frame"},
+         {"  hover", "canvas-frame"},
+         {"  pick", "canvas-frame"}},
+        [&] {
+            const CanvasFigures canvas = measureCanvasFrame(100000, 2000);
+            const char* command = "canvas-frame 100000 2000";
+            table.add(first, command, Unit::Milliseconds, 100).figure = canvas.first;
+            table.add("  steady frame (slowest of 20)", command, Unit::Milliseconds, 100).figure =
+                canvas.frames.max();
+            table.add("  frame after a hover (slowest of 50)", command, Unit::Milliseconds, 100).figure =
+                canvas.afterHover.max();
+            table.add("  frame 100 units high (slowest of 20)", command, Unit::Milliseconds, 100).figure =
+                canvas.fitted.max();
+            table.add("  hover (slowest of 50)", command, Unit::Milliseconds, 10).figure =
+                canvas.hovers.max();
+            table.add("  pick (slowest of 50)", command, Unit::Milliseconds, 10).figure = canvas.picks.max();
+        });
     table.measure({{"excavation plan of 2,000 points: hover", "plan-pick"}, {"  pick", "plan-pick"}}, [&] {
         const PlanFigures plan = measurePlanPick(2000);
-        table.add("excavation plan of 2,000 points: hover (slowest of 50)", "plan-pick 2000", Unit::Milliseconds,
-                  10)
+        table
+            .add("excavation plan of 2,000 points: hover (slowest of 50)", "plan-pick 2000",
+                 Unit::Milliseconds, 10)
             .figure = plan.hovers.max();
-        table.add("  pick (slowest of 50)", "plan-pick 2000", Unit::Milliseconds, 10).figure = plan.picks.max();
+        table.add("  pick (slowest of 50)", "plan-pick 2000", Unit::Milliseconds, 10).figure =
+            plan.picks.max();
     });
 }
 
@@ -495,8 +509,9 @@ void windows(Table& table, const Desktop& desktop)
 /// CCACHE_DISABLE=1 and ninja -j8 (RelWithDebInfo, tests and benchmark included, 1,107 steps).
 void cleanBuild(Table& table)
 {
-    table.add("clean build on 8 cores (measured 2026-12-29, not run here)", "see docs/benchmarks.md",
-              Unit::Seconds, 600)
+    table
+        .add("clean build on 8 cores (measured 2026-12-29, not run here)", "see docs/benchmarks.md",
+             Unit::Seconds, 600)
         .figure = 7 * 60 + 38;
 }
 
@@ -519,8 +534,8 @@ void runBudgets(const Arguments&)
     }
     cleanBuild(table);
     printTable(table.lines());
-    const auto missed =
-        std::count_if(table.lines().begin(), table.lines().end(), [](const auto& line) { return line.missed(); });
+    const auto missed = std::count_if(table.lines().begin(), table.lines().end(),
+                                      [](const auto& line) { return line.missed(); });
     if (missed > 0)
         throw std::runtime_error(std::to_string(missed) + " budgets missed");
 }

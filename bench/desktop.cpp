@@ -26,8 +26,7 @@ Desktop::Desktop()
         throw std::runtime_error("no temporary home");
     setenv("HOME", QFile::encodeName(home_.path()).constData(), 1);
     setenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(QStringLiteral(".config"))).constData(), 1);
-    setenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral(".local/share"))).constData(),
-           1);
+    setenv("XDG_DATA_HOME", QFile::encodeName(home_.filePath(QStringLiteral(".local/share"))).constData(), 1);
     registerResources();
     QCoreApplication::setApplicationName(QStringLiteral("Kelvora"));
     QCoreApplication::setOrganizationName(QStringLiteral("Kelvora Group"));

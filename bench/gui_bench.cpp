@@ -8,8 +8,8 @@
 // home and times its opening in the column editor, from "Открыть" to the table showing its rows.
 // All need a display; scripts/bench starts a virtual one when there is none.
 
-#include "generated_project.h"
 #include "desktop.h"
+#include "generated_project.h"
 #include "harness.h"
 #include "measurements.h"
 

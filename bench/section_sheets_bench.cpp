@@ -102,7 +102,8 @@ Ref<DBProject> generatedSite()
 
 } // namespace
 
-std::vector<SheetTiming> drawSections(const std::string& projectName, const QString& outputFolder, int language)
+std::vector<SheetTiming> drawSections(const std::string& projectName, const QString& outputFolder,
+                                      int language)
 {
     const Ref<DBProject> project = projectName == "generated" ? generatedSite() : readProject(projectName);
     const QString output = QDir(outputFolder).absolutePath();
