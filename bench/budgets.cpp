@@ -122,6 +122,7 @@ void printTable(const std::vector<BudgetLine>& lines)
         std::printf("%-70s %-18s %-12s %-7s %-6s %s\n", line.what.c_str(), budgetText(line).c_str(),
                     figureText(line).c_str(), peakText(line).c_str(), resultText(line).c_str(),
                     line.command.c_str());
+    std::fflush(stdout);
 }
 
 double peakMegabytes(const PeakMemory& peak)
