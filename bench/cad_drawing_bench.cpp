@@ -125,7 +125,7 @@ const Registration writeRegistration{{"write-drawing", "COUNT OUT", writeDrawing
 
 double readDrawingSeconds(const QString& path)
 {
-    const DrawingRead figures = readAsTerrain(QFileInfo(path).absoluteFilePath().toStdWString());
+    const DrawingRead figures = readAsTerrain(absolutePath(path.toStdString()));
     if (figures.planes == 0)
         throw std::runtime_error("the drawing's faces were not read");
     return figures.open + figures.read;
