@@ -7,6 +7,7 @@
 
 #include "harness.h"
 #include "hatch_strokes.h"
+#include "measurements.h"
 
 #include "cad/cad_read_controller.h"
 #include "platform/drawing/dxf.h"
@@ -83,20 +84,6 @@ GLObjectList makeExcavations(int count, float extentX, float extentY, std::vecto
     return plan;
 }
 
-struct Times
-{
-    std::vector<double> ms;
-    void add(double value) { ms.push_back(value); }
-    double mean() const
-    {
-        double sum = 0;
-        for (const double m : ms)
-            sum += m;
-        return ms.empty() ? 0 : sum / double(ms.size());
-    }
-    double max() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
-};
-
 double timeFrame(CanvasWidget& widget)
 {
     QElapsedTimer timer;
@@ -113,14 +100,10 @@ void sendMouse(CanvasWidget& widget, QEvent::Type type, const QPointF& at, Qt::M
     QApplication::sendEvent(&widget, &event);
 }
 
-void canvasFrame(const Arguments& arguments)
+} // namespace
+
+CanvasFigures measureCanvasFrame(int faces, int excavations, const QString& picture)
 {
-    const int faces = intArgument(arguments, 0, 100000);
-    const int excavations = intArgument(arguments, 1, 2000);
-    int argc = 1;
-    char name[] = "kelvora-bench";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
     if (!openGlProblem().isEmpty())
         throw std::runtime_error("no OpenGL on this display");
 
@@ -145,17 +128,17 @@ void canvasFrame(const Arguments& arguments)
     std::vector<Ref<KVView>> views;
     appendViews(records, context, views);
     controller.setChain(makeRef<DrawChain>(std::move(views)));
-    const double building = double(timer.nsecsElapsed()) / 1e6;
+    CanvasFigures figures;
+    figures.building = double(timer.nsecsElapsed()) / 1e6;
 
-    const double first = timeFrame(widget);
-    if (arguments.size() > 2)
-        widget.grabFramebuffer().save(QString::fromStdString(arguments[2]));
-    const std::size_t lists = controller.compiledChunks();
+    figures.first = timeFrame(widget);
+    if (!picture.isEmpty())
+        widget.grabFramebuffer().save(picture);
+    figures.lists = controller.compiledChunks();
     for (int i = 0; i < 5; ++i) // the display's first frames are slower
         timeFrame(widget);
-    Times frames;
     for (int i = 0; i < 20; ++i)
-        frames.add(timeFrame(widget));
+        figures.frames.add(timeFrame(widget));
 
     // The excavation at the widget position of its drawing point.
     const auto widgetPoint = [&](const PlanePoint& p) {
@@ -163,35 +146,51 @@ void canvasFrame(const Arguments& arguments)
         const QVector3D n = projection.projection.map(QVector3D(p.x, p.y, 0));
         return QPointF((n.x() + 1) / 2 * kWidth, kHeight - (n.y() + 1) / 2 * kHeight);
     };
-    Times hovers, picks, afterHover;
-    int found = 0;
     for (std::size_t i = 0; i < 50 && i < places.size(); ++i) {
         const QPointF at = widgetPoint(places[i * places.size() / 50]);
         timer.restart();
         sendMouse(widget, QEvent::MouseMove, at, Qt::NoButton);
-        hovers.add(double(timer.nsecsElapsed()) / 1e6);
-        found += controller.highlighted() != nullptr;
-        afterHover.add(timeFrame(widget));
+        figures.hovers.add(double(timer.nsecsElapsed()) / 1e6);
+        figures.found += controller.highlighted() != nullptr;
+        figures.afterHover.add(timeFrame(widget));
         timer.restart();
         sendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
-        picks.add(double(timer.nsecsElapsed()) / 1e6);
+        figures.picks.add(double(timer.nsecsElapsed()) / 1e6);
         sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
     }
     // A plan fitted as the excavation plan fits it: 100 units of height.
     controller.setViewRect({extentX / 2, extentY / 2, 160, 100});
-    Times fitted;
     for (int i = 0; i < 20; ++i)
-        fitted.add(timeFrame(widget));
-    std::printf("%d terrain faces and %d excavations: %zu views made in %.0f ms\n", faces, excavations,
-                controller.chain()->size(), building);
-    std::printf("first frame %.1f ms (%zu display lists compiled)\n", first, lists);
-    std::printf("frame          mean %6.1f ms, max %6.1f ms (20 frames)\n", frames.mean(), frames.max());
-    std::printf("frame (fitted) mean %6.1f ms, max %6.1f ms (100 units high)\n", fitted.mean(), fitted.max());
-    std::printf("frame (hover)  mean %6.1f ms, max %6.1f ms\n", afterHover.mean(), afterHover.max());
-    std::printf("hover          mean %6.2f ms, max %6.2f ms (%d of %zu found a symbol)\n", hovers.mean(),
-                hovers.max(), found, hovers.ms.size());
-    std::printf("pick           mean %6.2f ms, max %6.2f ms\n", picks.mean(), picks.max());
+        figures.fitted.add(timeFrame(widget));
+    figures.views = controller.chain()->size();
     controller.setChain(nullptr);
+    return figures;
+}
+
+namespace {
+
+void canvasFrame(const Arguments& arguments)
+{
+    const int faces = intArgument(arguments, 0, 100000);
+    const int excavations = intArgument(arguments, 1, 2000);
+    int argc = 1;
+    char name[] = "kelvora-bench";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    const CanvasFigures figures = measureCanvasFrame(
+        faces, excavations, arguments.size() > 2 ? QString::fromStdString(arguments[2]) : QString());
+    std::printf("%d terrain faces and %d excavations: %zu views made in %.0f ms\n", faces, excavations,
+                figures.views, figures.building);
+    std::printf("first frame %.1f ms (%zu display lists compiled)\n", figures.first, figures.lists);
+    const auto report = [](const char* what, const Series& series, const char* note) {
+        std::printf("%-14s mean %6.2f ms, max %6.2f ms%s\n", what, series.mean(), series.max(), note);
+    };
+    report("frame", figures.frames, " (20 frames)");
+    report("frame (fitted)", figures.fitted, " (100 units high)");
+    report("frame (hover)", figures.afterHover, "");
+    report("hover", figures.hovers, "");
+    report("pick", figures.picks, "");
+    std::printf("%d of %zu hovers found a symbol\n", figures.found, figures.hovers.ms.size());
 }
 
 /// The frame as on paper: the canvas's white lines and texts black on white, colours kept. Only
