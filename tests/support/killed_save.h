@@ -20,6 +20,14 @@
 
 namespace kv::test {
 
+/// Under the address sanitizer every fork copies the shadow memory of a large project, so a run
+/// there keeps to a few kills: it looks for memory faults, the release run for the kills' outcomes.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 /// How a save in a child process ended.
 enum class SaveEnd {
     Killed,   ///< the kill reached it while it was saving
