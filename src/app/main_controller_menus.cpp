@@ -39,10 +39,18 @@ namespace {
 const QString kReady = QStringLiteral("Готово.");
 const QString kHintText = QStringLiteral("Используйте клавишу <Пробел> для выбора записи.");
 const QSize kToolBarIconSize{24, 24};
+const std::wstring kSettingsNotSaved = L"Не удалось сохранить настройки программы: ";
 
 QString image(const char* name)
 {
     return QStringLiteral(":/images/") + QString::fromLatin1(name) + QStringLiteral(".png");
+}
+
+/// A settings file that could not be written is said, so that no one takes the new values as kept.
+void warnUnlessSaved(MainController& main, bool saved)
+{
+    if (!saved)
+        main.showWarning(kSettingsNotSaved + main.getSettingsObject()->filePath().toStdWString());
 }
 
 } // namespace
@@ -390,14 +398,14 @@ void MainController::showSettingsDialog()
     session_->restartAutosaveTimer();
     sendUpdateSetup();
     updateMenus();
-    settings_->save();
+    warnUnlessSaved(*this, settings_->save());
 }
 
 void MainController::applyVisualStyle(const QString& name)
 {
     QApplication::setStyle(QStyleFactory::create(name));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    settings_->saveVisualStyleName(name.toStdWString());
+    warnUnlessSaved(*this, settings_->saveVisualStyleName(name.toStdWString()));
 }
 
 void MainController::sendChangeLanguage()
