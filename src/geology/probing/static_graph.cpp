@@ -225,7 +225,8 @@ StaticGraph buildStaticGraph(const StaticGraphInput& input)
     // below both the grid and the last reading, where the sounding has ended, gets none.
     const float right = frame.getX() + frame.getWidth();
     const float markerRight = std::min(gridRight, right);
-    const float markerBottom = std::max(std::min(gridBottom, mouth.y - lastDepth * graph.depthFactor), bottomY);
+    const float markerBottom =
+        std::max(std::min(gridBottom, mouth.y - lastDepth * graph.depthFactor), bottomY);
     for (const StaticGraphLayer& layer : input.layers) {
         const float y = mouth.y - layer.bottom * graph.depthFactor;
         if (y < markerBottom - kGeometryTolerance)

@@ -265,9 +265,8 @@ TEST(IgkColumnBuild, BuildingAllLeavesTheChosenColumnForTheNextBuild)
             << QString::fromStdWString(point).toStdString();
     EXPECT_EQ(module.columns().getCurrentColumn(), L"1");
     // The main window's status bar tells where the drawings went.
-    EXPECT_EQ(statusText(module),
-              QStringLiteral("Чертежи записаны в папку: ") + QFileInfo(drawingPath(module, L"1")).path() +
-                  QStringLiteral(" (2)"));
+    EXPECT_EQ(statusText(module), QStringLiteral("Чертежи записаны в папку: ") +
+                                      QFileInfo(drawingPath(module, L"1")).path() + QStringLiteral(" (2)"));
 
     module.click("Все");
     QFile::remove(drawingPath(module, L"1"));

@@ -114,9 +114,10 @@ TEST_F(GraphDrawing, AGraphCellWritesOutlineGraphAndLegend)
     for (const StaticGraphLine& line : graph.grid)
         gridRight = std::max(gridRight, double(std::max(line.from.x, line.to.x)));
     for (const StaticGraphMarker& marker : graph.markers)
-        EXPECT_NE(std::find(lines.begin(), lines.end(),
-                            pointsOf({{marker.line.from.x, marker.line.from.y}, {gridRight, marker.line.from.y}})),
-                  lines.end())
+        EXPECT_NE(
+            std::find(lines.begin(), lines.end(),
+                      pointsOf({{marker.line.from.x, marker.line.from.y}, {gridRight, marker.line.from.y}})),
+            lines.end())
             << textOf(marker.text).toStdString();
     const std::vector<QJsonArray> frame(lines.end() - 4, lines.end());
     EXPECT_EQ(frame, (std::vector<QJsonArray>{
