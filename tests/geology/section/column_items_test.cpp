@@ -199,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(ColumnItemsTest, StaticGraphTest,
                                          GraphCase{4.5f, 110}, GraphCase{4.95f, 10}, GraphCase{2, 10}));
 
 // The graph is laid into the frame: its mouth at the column's, a marker at each layer bottom the
-// sounding reaches, the side axis of the probe type of the sounding's kind, the curves through the readings.
+// sounding reaches, the side axis of the probe type of the sounding's kind, the curves through the
+// readings.
 TEST(ColumnItemsTest, AGraphShowsTheReadingsAndTheLogsLayers)
 {
     TableBoreholeLogs logs;
