@@ -1,0 +1,198 @@
+#include "seeds.h"
+
+#include "constants/old_format.h"
+#include "model/project/file/project_file_writer.h"
+#include "model/stores/db_hatch.h"
+#include "model/stores/igk_preset_file.h"
+#include "model/strata/column_file.h"
+#include "platform/drawing/dxf.h"
+#include "platform/files.h"
+#include "platform/workbook/package.h"
+
+#include "converters/migrator/old_project_builder.h"
+#include "converters/migrator/old_streams.h"
+#include "model/project/file/project_fixture.h"
+#include "platform/drawing/sample_drawings.h"
+#include "support/metafile_builder.h"
+#include "support/old_column_builder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QImage>
+
+#include <algorithm>
+#include <sstream>
+
+namespace kv::fuzz {
+namespace {
+
+using test::compoundStorage;
+using test::OldRecordBuilder;
+
+std::string asString(const std::vector<std::uint8_t>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+std::vector<std::uint8_t> asBytes(std::string_view text)
+{
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+/// A picture with every kind of record the player draws, an embedded bitmap among them.
+std::string metafile()
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    image.setPixel(1, 1, qRgb(0, 0, 255));
+    test::MetafileBuilder picture;
+    picture.windowOrigin(0, 0)
+        .windowExtent(170, 40)
+        .saveState()
+        .pen(0, 2, Qt::black)
+        .brush(0, Qt::green)
+        .font(12, "Times New Roman")
+        .select(0)
+        .select(1)
+        .select(2)
+        .moveTo(1, 1)
+        .lineTo(100, 30)
+        .polygon({{5, 5}, {60, 5}, {30, 35}})
+        .polyline({{0, 39}, {169, 0}})
+        .ellipse({10, 10, 40, 20})
+        .textOut(20, 20, "\xCF\xE5\xF1\xEE\xEA")
+        .stretchBitmap({100, 5, 30, 20}, test::MetafileBuilder::bitmap(image, 8), 3, 2)
+        .remove(1)
+        .restoreState(-1);
+    return asString(picture.bytes());
+}
+
+std::vector<Seed> projectSeeds()
+{
+    std::ostringstream full;
+    writeProjectFile(full, *test::fullProject());
+    std::ostringstream empty;
+    writeProjectFile(empty, *makeRef<DBProject>());
+    return {{"full", full.str()}, {"empty", empty.str()}};
+}
+
+std::vector<Seed> columnSeeds()
+{
+    ColumnFileRecord sand;
+    sand.indexCodes[0] = encodeColumnIndexText(L"aQ4");
+    sand.pictureFlag = 1;
+    sand.picture = asBytes("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2\" height=\"2\"/>");
+    sand.groundCode = 12;
+    sand.hatchPicture = asBytes(metafile());
+    ColumnFileRecord clay;
+    clay.layerNumber = 2;
+    clay.indexCodes[3] = encodeColumnIndexText(L"J3,K1");
+    return {{"two_units", formatColumnFile(L"Песок.str", {sand, clay})}, {"empty", formatColumnFile(L"0.str", {})}};
+}
+
+std::vector<Seed> presetSeeds()
+{
+    IgkPresets presets;
+    presets[L"Стандартная"] = {true, IgkPresetKind::Standard,
+                               {{IgkColumnType::GeologicalIndex, true, false}, {IgkColumnType::Depth, false, true}}};
+    presets[L"Своя"] = {false, IgkPresetKind::User, {}};
+    std::ostringstream out;
+    writeIgkPresetFile(out, presets);
+    return {{"two_presets", out.str()}};
+}
+
+std::vector<Seed> hatchSeeds()
+{
+    HatchMasks masks;
+    masks[12].fill(0xAA);
+    masks[31].fill(0x0F);
+    std::ostringstream out;
+    writeHatchFile(out, masks);
+    return {{"two_masks", out.str()}};
+}
+
+std::vector<Seed> dxfSeeds()
+{
+    drawing::Drawing older;
+    older.version = drawing::DxfVersion::R12;
+    return {{"every_kind", drawing::formatDxf(drawing::samples::everyKind())}, {"empty_r12", drawing::formatDxf(older)}};
+}
+
+/// The skeleton's files as parts, the content types first, as the templates are made.
+std::vector<Seed> workbookSeeds(const std::string& sourceFolder)
+{
+    const QString folder = QString::fromStdString(sourceFolder) + QStringLiteral("/data/tables/ListCoord/skeleton");
+    std::vector<PackagePart> parts;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        parts.push_back({QDir(folder).relativeFilePath(path).toStdString(), readFile(path)});
+    }
+    std::sort(parts.begin(), parts.end(), [](const PackagePart& a, const PackagePart& b) {
+        return (a.name != "[Content_Types].xml") < (b.name != "[Content_Types].xml") ||
+               ((a.name != "[Content_Types].xml") == (b.name != "[Content_Types].xml") && a.name < b.name);
+    });
+    return {{"skeleton", writePackageBytes(parts)}};
+}
+
+std::vector<Seed> oldProjectSeeds()
+{
+    OldRecordBuilder chemistry;
+    chemistry.int32(1).int32(0).int32(0).line("1").line("\xD6 2.0");
+    for (int i = 1; i <= 30; ++i)
+        chemistry.line(std::to_string(i / 10) + "." + std::to_string(i % 10));
+    OldRecordBuilder igk;
+    igk.countedText("\xC8\xC3\xCA:1").int32(1).countedText("1").int32(0).int32(0).int32(0).int32(0).int32(777);
+    igk.countedText("888");
+    const std::vector<test::OldPoint> points{{"1", 1, "10.5", "20.25", "101.0"}, {"2", 1, "11", "21", "99.5"}};
+    const std::vector<test::OldIntervalPoint> layers{{"1", {{"0.5", "1", ""}, {"2.0", "2", "X"}}}};
+    std::vector<test::CompoundEntry> sections{
+        test::oldSection(L"STORAGE_CHEMISTRY", L"STORAGE_CHEMISTRY_DATA", 102, chemistry.data()),
+        test::oldSection(L"STORAGE_IGK", L"STORAGE_IGK_ADD_DATA", 100, igk.data()),
+        test::oldSection(L"STORAGE_VED_KOORD", kOldCoordinatesData, 101, test::pointStream(101, 2, points)),
+        test::oldSection(L"STORAGE_LITOLOGY", kOldLithologyData, 103, test::intervalStream(103, layers)),
+    };
+    return {{"four_sections", test::oldProjectFile(103, std::move(sections), 2)}};
+}
+
+std::vector<Seed> oldColumnSeeds()
+{
+    const test::OldRow sand{"\x41\xC0", metafile(), 12, 777, 255, 777, "HATCH"};
+    const test::OldRow clay{"B", "", 12, 3, 0, 21, ""};
+    std::vector<Seed> seeds;
+    for (const bool archive : {false, true})
+        seeds.push_back({archive ? "rows_102" : "rows_100",
+                         test::oldColumnFile(test::columnVersionStream(archive ? 102 : 100, 2),
+                                             {test::oldRowStorage(0, sand, archive),
+                                              test::oldRowStorage(1, clay, archive)})});
+    seeds.push_back(
+        {"stream_103", test::oldStreamColumnFile(2, test::oldStreamRecord(sand) + test::oldStreamRecord(clay))});
+    return seeds;
+}
+
+} // namespace
+
+std::vector<Seed> seedsOf(std::string_view reader, const std::string& sourceFolder)
+{
+    if (reader == "project")
+        return projectSeeds();
+    if (reader == "column")
+        return columnSeeds();
+    if (reader == "preset")
+        return presetSeeds();
+    if (reader == "hatch")
+        return hatchSeeds();
+    if (reader == "dxf")
+        return dxfSeeds();
+    if (reader == "workbook")
+        return workbookSeeds(sourceFolder);
+    if (reader == "metafile")
+        return {{"every_record", metafile()}};
+    if (reader == "old_project")
+        return oldProjectSeeds();
+    if (reader == "old_column")
+        return oldColumnSeeds();
+    return {};
+}
+
+} // namespace kv::fuzz
