@@ -8,9 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace kv::fuzz {
+
+/// Test names and messages name the reader.
+void PrintTo(const Reader& reader, std::ostream* out)
+{
+    *out << reader.name;
+}
+
 namespace {
 
 // Each reader's kept inputs (the fuzzer's findings, mended) go through the same entry as in the
@@ -42,7 +50,7 @@ TEST_P(FuzzInputs, EveryKeptInputIsReadOrRefused)
 TEST_P(FuzzInputs, SeedsAreReadWhole)
 {
     // A seed the entry refused would leave the fuzzer outside the reader.
-    const auto seeds = seedsOf(GetParam().name, KV_SOURCE_DIR);
+    const auto seeds = seedsOf(GetParam().name);
     ASSERT_FALSE(seeds.empty());
     for (const Seed& seed : seeds) {
         SCOPED_TRACE(seed.name);
@@ -53,7 +61,7 @@ TEST_P(FuzzInputs, SeedsAreReadWhole)
 
 TEST_P(FuzzInputs, CutAndEmptyFilesAreRefused)
 {
-    const auto seeds = seedsOf(GetParam().name, KV_SOURCE_DIR);
+    const auto seeds = seedsOf(GetParam().name);
     ASSERT_FALSE(seeds.empty());
     const std::string& whole = seeds.front().bytes;
     for (const std::size_t size : {std::size_t(0), std::size_t(1), whole.size() / 2}) {

@@ -1,4 +1,5 @@
 #include "readers.h"
+#include "seeds.h"
 
 #include "base/mexception.h"
 #include "converters/layermigrator/old_column_file.h"
@@ -138,10 +139,26 @@ Outcome fuzzDxf(const std::uint8_t* data, std::size_t size)
     });
 }
 
+/// The parts of the workbook: the archive that the bytes are, or, since an archive deflates its
+/// parts beyond the reach of small changes, the skeleton with one part's XML in place when the
+/// first byte is a control character (no archive starts with one).
+std::vector<PackagePart> workbookParts(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes = bytesOf(data, size);
+    if (bytes.empty() || std::uint8_t(bytes[0]) >= 0x20)
+        return readPackageBytes(bytes, kSource);
+    std::vector<PackagePart> parts = skeletonWorkbookParts();
+    const char* const chosen = kWorkbookXmlParts[std::uint8_t(bytes[0]) % std::size(kWorkbookXmlParts)];
+    for (PackagePart& part : parts)
+        if (part.name == chosen)
+            part.bytes = bytes.substr(1);
+    return parts;
+}
+
 Outcome fuzzWorkbook(const std::uint8_t* data, std::size_t size)
 {
     return guarded([&] {
-        Workbook book(readPackageBytes(bytesOf(data, size), kSource), kSource);
+        Workbook book(workbookParts(data, size), kSource);
         const int sheets = std::min(static_cast<int>(book.sheetNames().size()), kEditedSheets);
         if (sheets == 0)
             book.sheet(0); // refused as the coordinates sheet refuses a template without a sheet

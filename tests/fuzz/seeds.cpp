@@ -118,21 +118,15 @@ std::vector<Seed> dxfSeeds()
     return {{"every_kind", drawing::formatDxf(drawing::samples::everyKind())}, {"empty_r12", drawing::formatDxf(older)}};
 }
 
-/// The skeleton's files as parts, the content types first, as the templates are made.
-std::vector<Seed> workbookSeeds(const std::string& sourceFolder)
+std::vector<Seed> workbookSeeds()
 {
-    const QString folder = QString::fromStdString(sourceFolder) + QStringLiteral("/data/tables/ListCoord/skeleton");
-    std::vector<PackagePart> parts;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        parts.push_back({QDir(folder).relativeFilePath(path).toStdString(), readFile(path)});
+    std::vector<Seed> seeds{{"skeleton", writePackageBytes(skeletonWorkbookParts())}};
+    for (std::size_t index = 0; index < std::size(kWorkbookXmlParts); ++index) {
+        for (const PackagePart& part : skeletonWorkbookParts())
+            if (part.name == kWorkbookXmlParts[index])
+                seeds.push_back({"xml_" + std::to_string(index), char(index) + part.bytes});
     }
-    std::sort(parts.begin(), parts.end(), [](const PackagePart& a, const PackagePart& b) {
-        return (a.name != "[Content_Types].xml") < (b.name != "[Content_Types].xml") ||
-               ((a.name != "[Content_Types].xml") == (b.name != "[Content_Types].xml") && a.name < b.name);
-    });
-    return {{"skeleton", writePackageBytes(parts)}};
+    return seeds;
 }
 
 std::vector<Seed> oldProjectSeeds()
@@ -172,7 +166,24 @@ std::vector<Seed> oldColumnSeeds()
 
 } // namespace
 
-std::vector<Seed> seedsOf(std::string_view reader, const std::string& sourceFolder)
+const std::vector<PackagePart>& skeletonWorkbookParts()
+{
+    static const std::vector<PackagePart> parts = [] {
+        const QString folder = QStringLiteral(KV_SOURCE_DIR "/data/tables/ListCoord/skeleton");
+        std::vector<PackagePart> read;
+        QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            read.push_back({QDir(folder).relativeFilePath(path).toStdString(), readFile(path)});
+        }
+        const auto rank = [](const PackagePart& part) { return std::pair(part.name != "[Content_Types].xml", part.name); };
+        std::sort(read.begin(), read.end(), [&](const PackagePart& a, const PackagePart& b) { return rank(a) < rank(b); });
+        return read;
+    }();
+    return parts;
+}
+
+std::vector<Seed> seedsOf(std::string_view reader)
 {
     if (reader == "project")
         return projectSeeds();
@@ -185,7 +196,7 @@ std::vector<Seed> seedsOf(std::string_view reader, const std::string& sourceFold
     if (reader == "dxf")
         return dxfSeeds();
     if (reader == "workbook")
-        return workbookSeeds(sourceFolder);
+        return workbookSeeds();
     if (reader == "metafile")
         return {{"every_record", metafile()}};
     if (reader == "old_project")

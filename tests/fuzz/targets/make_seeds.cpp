@@ -24,7 +24,7 @@ int main(int argc, char** argv)
         for (const kv::fuzz::Reader& reader : kv::fuzz::readers()) {
             const QString target = folder + QLatin1Char('/') + QString::fromLatin1(reader.name.data(), int(reader.name.size()));
             QDir().mkpath(target);
-            for (const kv::fuzz::Seed& seed : kv::fuzz::seedsOf(reader.name, KV_SOURCE_DIR))
+            for (const kv::fuzz::Seed& seed : kv::fuzz::seedsOf(reader.name))
                 kv::saveFile(target + QLatin1Char('/') + QString::fromStdString(seed.name), seed.bytes);
         }
     } catch (const kv::MException& error) {
