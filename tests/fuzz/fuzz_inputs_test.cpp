@@ -25,8 +25,7 @@ namespace {
 // fuzz targets, so that a fault found once stays found by every ordinary build.
 
 class FuzzInputs : public testing::TestWithParam<Reader>
-{
-};
+{};
 
 std::string nameOf(const testing::TestParamInfo<Reader>& info)
 {
@@ -54,8 +53,9 @@ TEST_P(FuzzInputs, SeedsAreReadWhole)
     ASSERT_FALSE(seeds.empty());
     for (const Seed& seed : seeds) {
         SCOPED_TRACE(seed.name);
-        EXPECT_EQ(GetParam().entry(reinterpret_cast<const std::uint8_t*>(seed.bytes.data()), seed.bytes.size()),
-                  Outcome::Read);
+        EXPECT_EQ(
+            GetParam().entry(reinterpret_cast<const std::uint8_t*>(seed.bytes.data()), seed.bytes.size()),
+            Outcome::Read);
     }
 }
 
@@ -66,7 +66,8 @@ TEST_P(FuzzInputs, CutAndEmptyFilesAreRefused)
     const std::string& whole = seeds.front().bytes;
     for (const std::size_t size : {std::size_t(0), std::size_t(1), whole.size() / 2}) {
         SCOPED_TRACE(size);
-        EXPECT_EQ(GetParam().entry(reinterpret_cast<const std::uint8_t*>(whole.data()), size), Outcome::Refused);
+        EXPECT_EQ(GetParam().entry(reinterpret_cast<const std::uint8_t*>(whole.data()), size),
+                  Outcome::Refused);
     }
 }
 

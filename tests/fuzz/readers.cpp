@@ -38,7 +38,7 @@ std::string bytesOf(const std::uint8_t* data, std::size_t size)
 }
 
 /// Runs `read`; an MException, the one failure every reader promises, is a refusal.
-template<typename Read>
+template <typename Read>
 Outcome guarded(Read read)
 {
     try {
@@ -50,7 +50,7 @@ Outcome guarded(Read read)
 
 /// A store header check: bytes too short for it are told apart by std::out_of_range, and the
 /// program treats them as no store, as it does another header.
-template<typename Check>
+template <typename Check>
 bool hasHeader(const std::string& bytes, Check check)
 {
     std::size_t offset = 0;
@@ -62,9 +62,10 @@ bool hasHeader(const std::string& bytes, Check check)
 }
 
 /// A finding that is no crash: what the program wrote of what it read, it could not read again.
-[[noreturn]] void failRoundTrip(const char* what)
+[[noreturn]] void failRoundTrip(const char* what, const MException& error)
 {
-    throw std::logic_error(std::string(what) + " written from what was read cannot be read back");
+    throw std::logic_error(std::string(what) + " written from what was read cannot be read back: " +
+                           QString::fromStdWString(error.getMessage()).toStdString());
 }
 
 } // namespace
@@ -93,10 +94,11 @@ Outcome fuzzColumnFile(const std::uint8_t* data, std::size_t size)
             records.push_back(toColumnFileRecord(record));
         const std::string written = formatColumnFile(L"fuzz.STR", records);
         try {
-            if (readStratigraphicColumn(QStringLiteral("fuzz.STR"), written)->getRecords().size() != records.size())
-                failRoundTrip("a column");
-        } catch (const MException&) {
-            failRoundTrip("a column");
+            if (readStratigraphicColumn(QStringLiteral("fuzz.STR"), written)->getRecords().size() !=
+                records.size())
+                throw MException(L"another number of units");
+        } catch (const MException& error) {
+            failRoundTrip("a column", error);
         }
         return Outcome::Read;
     });
@@ -132,8 +134,8 @@ Outcome fuzzDxf(const std::uint8_t* data, std::size_t size)
         const std::string written = drawing::formatDxf(read);
         try {
             drawing::parseDxf(written);
-        } catch (const MException&) {
-            failRoundTrip("a drawing");
+        } catch (const MException& error) {
+            failRoundTrip("a drawing", error);
         }
         return Outcome::Read;
     });
@@ -202,9 +204,15 @@ Outcome fuzzOldColumn(const std::uint8_t* data, std::size_t size)
 std::span<const Reader> readers()
 {
     static constexpr Reader kReaders[] = {
-        {"project", fuzzProjectFile}, {"column", fuzzColumnFile},         {"preset", fuzzPresetFile},
-        {"hatch", fuzzHatchLibrary},  {"dxf", fuzzDxf},                   {"workbook", fuzzWorkbook},
-        {"metafile", fuzzMetafile},   {"old_project", fuzzOldProject}, {"old_column", fuzzOldColumn},
+        {"project", fuzzProjectFile},
+        {"column", fuzzColumnFile},
+        {"preset", fuzzPresetFile},
+        {"hatch", fuzzHatchLibrary},
+        {"dxf", fuzzDxf},
+        {"workbook", fuzzWorkbook},
+        {"metafile", fuzzMetafile},
+        {"old_project", fuzzOldProject},
+        {"old_column", fuzzOldColumn},
     };
     return kReaders;
 }
@@ -212,7 +220,8 @@ std::span<const Reader> readers()
 const Reader* findReader(std::string_view name)
 {
     const auto all = readers();
-    const auto found = std::find_if(all.begin(), all.end(), [&](const Reader& reader) { return reader.name == name; });
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&](const Reader& reader) { return reader.name == name; });
     return found == all.end() ? nullptr : &*found;
 }
 

@@ -87,14 +87,17 @@ std::vector<Seed> columnSeeds()
     ColumnFileRecord clay;
     clay.layerNumber = 2;
     clay.indexCodes[3] = encodeColumnIndexText(L"J3,K1");
-    return {{"two_units", formatColumnFile(L"Песок.str", {sand, clay})}, {"empty", formatColumnFile(L"0.str", {})}};
+    return {{"two_units", formatColumnFile(L"Песок.str", {sand, clay})},
+            {"empty", formatColumnFile(L"0.str", {})}};
 }
 
 std::vector<Seed> presetSeeds()
 {
     IgkPresets presets;
-    presets[L"Стандартная"] = {true, IgkPresetKind::Standard,
-                               {{IgkColumnType::GeologicalIndex, true, false}, {IgkColumnType::Depth, false, true}}};
+    presets[L"Стандартная"] = {
+        true,
+        IgkPresetKind::Standard,
+        {{IgkColumnType::GeologicalIndex, true, false}, {IgkColumnType::Depth, false, true}}};
     presets[L"Своя"] = {false, IgkPresetKind::User, {}};
     std::ostringstream out;
     writeIgkPresetFile(out, presets);
@@ -115,7 +118,8 @@ std::vector<Seed> dxfSeeds()
 {
     drawing::Drawing older;
     older.version = drawing::DxfVersion::R12;
-    return {{"every_kind", drawing::formatDxf(drawing::samples::everyKind())}, {"empty_r12", drawing::formatDxf(older)}};
+    return {{"every_kind", drawing::formatDxf(drawing::samples::everyKind())},
+            {"empty_r12", drawing::formatDxf(older)}};
 }
 
 std::vector<Seed> workbookSeeds()
@@ -136,9 +140,17 @@ std::vector<Seed> oldProjectSeeds()
     for (int i = 1; i <= 30; ++i)
         chemistry.line(std::to_string(i / 10) + "." + std::to_string(i % 10));
     OldRecordBuilder igk;
-    igk.countedText("\xC8\xC3\xCA:1").int32(1).countedText("1").int32(0).int32(0).int32(0).int32(0).int32(777);
+    igk.countedText("\xC8\xC3\xCA:1")
+        .int32(1)
+        .countedText("1")
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .int32(777);
     igk.countedText("888");
-    const std::vector<test::OldPoint> points{{"1", 1, "10.5", "20.25", "101.0"}, {"2", 1, "11", "21", "99.5"}};
+    const std::vector<test::OldPoint> points{{"1", 1, "10.5", "20.25", "101.0"},
+                                             {"2", 1, "11", "21", "99.5"}};
     const std::vector<test::OldIntervalPoint> layers{{"1", {{"0.5", "1", ""}, {"2.0", "2", "X"}}}};
     std::vector<test::CompoundEntry> sections{
         test::oldSection(L"STORAGE_CHEMISTRY", L"STORAGE_CHEMISTRY_DATA", 102, chemistry.data()),
@@ -159,8 +171,8 @@ std::vector<Seed> oldColumnSeeds()
                          test::oldColumnFile(test::columnVersionStream(archive ? 102 : 100, 2),
                                              {test::oldRowStorage(0, sand, archive),
                                               test::oldRowStorage(1, clay, archive)})});
-    seeds.push_back(
-        {"stream_103", test::oldStreamColumnFile(2, test::oldStreamRecord(sand) + test::oldStreamRecord(clay))});
+    seeds.push_back({"stream_103", test::oldStreamColumnFile(2, test::oldStreamRecord(sand) +
+                                                                    test::oldStreamRecord(clay))});
     return seeds;
 }
 
@@ -176,8 +188,11 @@ const std::vector<PackagePart>& skeletonWorkbookParts()
             const QString path = files.next();
             read.push_back({QDir(folder).relativeFilePath(path).toStdString(), readFile(path)});
         }
-        const auto rank = [](const PackagePart& part) { return std::pair(part.name != "[Content_Types].xml", part.name); };
-        std::sort(read.begin(), read.end(), [&](const PackagePart& a, const PackagePart& b) { return rank(a) < rank(b); });
+        const auto rank = [](const PackagePart& part) {
+            return std::pair(part.name != "[Content_Types].xml", part.name);
+        };
+        std::sort(read.begin(), read.end(),
+                  [&](const PackagePart& a, const PackagePart& b) { return rank(a) < rank(b); });
         return read;
     }();
     return parts;

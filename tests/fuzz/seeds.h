@@ -24,7 +24,8 @@ const std::vector<PackagePart>& skeletonWorkbookParts();
 
 /// The parts whose XML the workbook entry takes as its bytes when they start with a control byte:
 /// that byte chooses the part by its place here, the rest is put in its place in the skeleton.
-inline constexpr const char* kWorkbookXmlParts[] = {"xl/worksheets/sheet1.xml", "xl/styles.xml", "xl/workbook.xml",
-                                                    "xl/_rels/workbook.xml.rels", "[Content_Types].xml"};
+inline constexpr const char* kWorkbookXmlParts[] = {"xl/worksheets/sheet1.xml", "xl/styles.xml",
+                                                    "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+                                                    "[Content_Types].xml"};
 
 } // namespace kv::fuzz

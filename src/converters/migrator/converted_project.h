@@ -4,10 +4,10 @@
 #include "model/project/project_records.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <map>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>

@@ -95,6 +95,10 @@ private:
         std::string_view value;
         if (!nextLine(value))
             fail(L"после кода группы нет значения", line_);
+        // The content check looks only at the head of a file, and a value with a zero byte would be
+        // written back into a head that it then refuses.
+        if (value.find('\0') != std::string_view::npos)
+            fail(L"в значении нулевой байт", line_);
         current_ = {code, value, line_};
         hasCurrent_ = true;
     }

@@ -22,7 +22,8 @@ int main(int argc, char** argv)
     const QString folder = QString::fromLocal8Bit(argv[1]);
     try {
         for (const kv::fuzz::Reader& reader : kv::fuzz::readers()) {
-            const QString target = folder + QLatin1Char('/') + QString::fromLatin1(reader.name.data(), int(reader.name.size()));
+            const QString target =
+                folder + QLatin1Char('/') + QString::fromLatin1(reader.name.data(), int(reader.name.size()));
             QDir().mkpath(target);
             for (const kv::fuzz::Seed& seed : kv::fuzz::seedsOf(reader.name))
                 kv::saveFile(target + QLatin1Char('/') + QString::fromStdString(seed.name), seed.bytes);

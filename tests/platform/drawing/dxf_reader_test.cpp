@@ -310,6 +310,22 @@ TEST_F(DxfReaderTest, BinaryDrawingsAreRefusedWithARequestForTextDxf)
     }
 }
 
+TEST_F(DxfReaderTest, AZeroByteInAValueBeyondTheHeadIsDamage)
+{
+    // The content check sees only the head; a zero byte further on is found where it is read, so
+    // that no drawing is read whose copy written back could not be read again.
+    std::string bytes = formatDxf(samples::everyKind());
+    const std::size_t value = bytes.rfind("\n  8\n") + 6;
+    ASSERT_GT(value, 4096u);
+    bytes.insert(value, std::string(1, '\0'));
+    try {
+        parseDxf(bytes);
+        ADD_FAILURE() << "accepted a zero byte in a layer name";
+    } catch (const MException& error) {
+        EXPECT_NE(error.getMessage().find(L"нулевой байт"), std::wstring::npos);
+    }
+}
+
 /// Parses `bytes`; true when it gave a drawing, false for MException. Any other failure fails.
 bool parsesOrRefuses(const std::string& bytes, const std::string& what)
 {
