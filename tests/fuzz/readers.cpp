@@ -61,6 +61,18 @@ bool hasHeader(const std::string& bytes, Check check)
     }
 }
 
+/// A store file as the program loads one: a file of another header is no store, and is not read.
+template <typename Factory, typename Check>
+Outcome readStore(const std::string& bytes, Check check)
+{
+    if (!hasHeader(bytes, check))
+        return Outcome::Refused;
+    return guarded([&] {
+        Factory(QStringLiteral("fuzz.dat"), bytes).create();
+        return Outcome::Read;
+    });
+}
+
 /// A finding that is no crash: what the program wrote of what it read, it could not read again.
 [[noreturn]] void failRoundTrip(const char* what, const MException& error)
 {
@@ -106,24 +118,12 @@ Outcome fuzzColumnFile(const std::uint8_t* data, std::size_t size)
 
 Outcome fuzzPresetFile(const std::uint8_t* data, std::size_t size)
 {
-    const std::string bytes = bytesOf(data, size);
-    if (!hasHeader(bytes, isIgkPresetFileHeader))
-        return Outcome::Refused;
-    return guarded([&] {
-        DBFromIgkPresetFilev100Factory(QStringLiteral("fuzz.dat"), bytes).create();
-        return Outcome::Read;
-    });
+    return readStore<DBFromIgkPresetFilev100Factory>(bytesOf(data, size), isIgkPresetFileHeader);
 }
 
 Outcome fuzzHatchLibrary(const std::uint8_t* data, std::size_t size)
 {
-    const std::string bytes = bytesOf(data, size);
-    if (!hasHeader(bytes, isHatchFileHeader))
-        return Outcome::Refused;
-    return guarded([&] {
-        DBFromHatchFilev100Factory(QStringLiteral("fuzz.dat"), bytes).create();
-        return Outcome::Read;
-    });
+    return readStore<DBFromHatchFilev100Factory>(bytesOf(data, size), isHatchFileHeader);
 }
 
 Outcome fuzzDxf(const std::uint8_t* data, std::size_t size)

@@ -21,13 +21,13 @@
 #include <QImage>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 
 namespace kv::fuzz {
 namespace {
 
 using test::compoundStorage;
-using test::OldRecordBuilder;
 
 std::string asString(const std::vector<std::uint8_t>& bytes)
 {
@@ -133,28 +133,19 @@ std::vector<Seed> workbookSeeds()
     return seeds;
 }
 
+std::vector<Seed> metafileSeeds()
+{
+    return {{"every_record", metafile()}};
+}
+
 std::vector<Seed> oldProjectSeeds()
 {
-    OldRecordBuilder chemistry;
-    chemistry.int32(1).int32(0).int32(0).line("1").line("\xD6 2.0");
-    for (int i = 1; i <= 30; ++i)
-        chemistry.line(std::to_string(i / 10) + "." + std::to_string(i % 10));
-    OldRecordBuilder igk;
-    igk.countedText("\xC8\xC3\xCA:1")
-        .int32(1)
-        .countedText("1")
-        .int32(0)
-        .int32(0)
-        .int32(0)
-        .int32(0)
-        .int32(777);
-    igk.countedText("888");
     const std::vector<test::OldPoint> points{{"1", 1, "10.5", "20.25", "101.0"},
                                              {"2", 1, "11", "21", "99.5"}};
     const std::vector<test::OldIntervalPoint> layers{{"1", {{"0.5", "1", ""}, {"2.0", "2", "X"}}}};
     std::vector<test::CompoundEntry> sections{
-        test::oldSection(L"STORAGE_CHEMISTRY", L"STORAGE_CHEMISTRY_DATA", 102, chemistry.data()),
-        test::oldSection(L"STORAGE_IGK", L"STORAGE_IGK_ADD_DATA", 100, igk.data()),
+        test::chemistrySection(),
+        test::igkSection(),
         test::oldSection(L"STORAGE_VED_KOORD", kOldCoordinatesData, 101, test::pointStream(101, 2, points)),
         test::oldSection(L"STORAGE_LITOLOGY", kOldLithologyData, 103, test::intervalStream(103, layers)),
     };
@@ -200,25 +191,19 @@ const std::vector<PackagePart>& skeletonWorkbookParts()
 
 std::vector<Seed> seedsOf(std::string_view reader)
 {
-    if (reader == "project")
-        return projectSeeds();
-    if (reader == "column")
-        return columnSeeds();
-    if (reader == "preset")
-        return presetSeeds();
-    if (reader == "hatch")
-        return hatchSeeds();
-    if (reader == "dxf")
-        return dxfSeeds();
-    if (reader == "workbook")
-        return workbookSeeds();
-    if (reader == "metafile")
-        return {{"every_record", metafile()}};
-    if (reader == "old_project")
-        return oldProjectSeeds();
-    if (reader == "old_column")
-        return oldColumnSeeds();
-    return {};
+    static const std::map<std::string_view, std::vector<Seed> (*)()> kMakers{
+        {"project", projectSeeds},
+        {"column", columnSeeds},
+        {"preset", presetSeeds},
+        {"hatch", hatchSeeds},
+        {"dxf", dxfSeeds},
+        {"workbook", workbookSeeds},
+        {"metafile", metafileSeeds},
+        {"old_project", oldProjectSeeds},
+        {"old_column", oldColumnSeeds},
+    };
+    const auto maker = kMakers.find(reader);
+    return maker == kMakers.end() ? std::vector<Seed>{} : maker->second();
 }
 
 } // namespace kv::fuzz
