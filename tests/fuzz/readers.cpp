@@ -3,9 +3,11 @@
 
 #include "base/mexception.h"
 #include "converters/layermigrator/old_column_file.h"
+#include "converters/migrator/converted_project_writer.h"
 #include "converters/migrator/old_project_file.h"
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "model/project/file/project_file_fields.h"
+#include "model/project/file/project_file_writer.h"
 #include "model/stores/db_hatch.h"
 #include "model/stores/igk_preset_file.h"
 #include "model/strata/column_file.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -80,6 +83,27 @@ Outcome readStore(const std::string& bytes, Check check)
                            QString::fromStdWString(error.getMessage()).toStdString());
 }
 
+/// A written project read again by the program's reader; what cannot be read is a finding.
+void readWrittenProject(const char* what, const std::string& written)
+{
+    try {
+        makeRef<DBFromFilev104Factory>(QStringLiteral("fuzz.KVR"), written)->create();
+    } catch (const MException& error) {
+        failRoundTrip(what, error);
+    }
+}
+
+/// A written column read again by the program's reader, with as many units as were written.
+void readWrittenColumn(const char* what, const std::string& written, std::size_t units)
+{
+    try {
+        if (readStratigraphicColumn(QStringLiteral("fuzz.STR"), written)->getRecords().size() != units)
+            throw MException(L"another number of units");
+    } catch (const MException& error) {
+        failRoundTrip(what, error);
+    }
+}
+
 } // namespace
 
 Outcome fuzzProjectFile(const std::uint8_t* data, std::size_t size)
@@ -88,8 +112,12 @@ Outcome fuzzProjectFile(const std::uint8_t* data, std::size_t size)
     if (!hasHeader(bytes, isCurrentProjectHeader))
         return Outcome::Refused; // the program hands such a file to the converter
     return guarded([&] {
-        auto reader = makeRef<DBFromFilev104Factory>(QStringLiteral("fuzz.KVR"), std::move(bytes));
-        reader->create();
+        const auto project =
+            makeRef<DBFromFilev104Factory>(QStringLiteral("fuzz.KVR"), std::move(bytes))->create();
+        // A project read is saved again, and that file must open.
+        std::ostringstream written;
+        writeProjectFile(written, *project);
+        readWrittenProject("a project", written.str());
         return Outcome::Read;
     });
 }
@@ -104,14 +132,7 @@ Outcome fuzzColumnFile(const std::uint8_t* data, std::size_t size)
         std::vector<ColumnFileRecord> records;
         for (const StratigraphicColumnRecord& record : column->getRecords())
             records.push_back(toColumnFileRecord(record));
-        const std::string written = formatColumnFile(L"fuzz.STR", records);
-        try {
-            if (readStratigraphicColumn(QStringLiteral("fuzz.STR"), written)->getRecords().size() !=
-                records.size())
-                throw MException(L"another number of units");
-        } catch (const MException& error) {
-            failRoundTrip("a column", error);
-        }
+        readWrittenColumn("a column", formatColumnFile(L"fuzz.STR", records), records.size());
         return Outcome::Read;
     });
 }
@@ -186,7 +207,13 @@ Outcome fuzzOldProject(const std::uint8_t* data, std::size_t size)
 {
     return guarded([&] {
         const auto project = readOldProject(bytesOf(data, size), L"fuzz.KVR", [](const std::wstring&) {});
-        return project ? Outcome::Read : Outcome::Refused;
+        if (!project)
+            return Outcome::Refused;
+        // The converter writes what it read as a current project, which the program then opens.
+        std::ostringstream written;
+        writeConvertedProject(written, *project);
+        readWrittenProject("a converted project", written.str());
+        return Outcome::Read;
     });
 }
 
@@ -196,7 +223,10 @@ Outcome fuzzOldColumn(const std::uint8_t* data, std::size_t size)
         const auto records = readOldColumnFile(bytesOf(data, size));
         if (!records)
             return Outcome::Refused;
-        formatColumnFile(L"fuzz.STR", *records, ColumnIndexBytes::AsGiven);
+        // The converter writes the column as a current one, which the program then opens.
+        readWrittenColumn("a converted column",
+                          formatColumnFile(L"fuzz.STR", *records, ColumnIndexBytes::AsGiven),
+                          records->size());
         return Outcome::Read;
     });
 }
