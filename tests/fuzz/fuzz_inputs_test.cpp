@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace kv::fuzz {
@@ -68,6 +69,50 @@ TEST_P(FuzzInputs, CutAndEmptyFilesAreRefused)
         SCOPED_TRACE(size);
         EXPECT_EQ(GetParam().entry(reinterpret_cast<const std::uint8_t*>(whole.data()), size),
                   Outcome::Refused);
+    }
+}
+
+/// `bytes` with a few bytes changed, inserted or removed, or cut, as the fuzzer's first steps are.
+std::string mutated(std::string bytes, std::mt19937& random)
+{
+    const auto at = [&] { return bytes.empty() ? 0 : random() % bytes.size(); };
+    const int changes = 1 + int(random() % 4);
+    for (int i = 0; i < changes; ++i) {
+        switch (random() % 5) {
+        case 0: // one bit
+            if (!bytes.empty())
+                bytes[at()] ^= char(1 << (random() % 8));
+            break;
+        case 1: // a boundary value, as counts and lengths meet them
+            if (!bytes.empty())
+                bytes[at()] = "\x00\x01\x7f\x80\xff"[random() % 5];
+            break;
+        case 2:
+            bytes.insert(at(), 1 + random() % 8, char(random()));
+            break;
+        case 3:
+            if (!bytes.empty())
+                bytes.erase(at(), 1 + random() % 8);
+            break;
+        default:
+            bytes.resize(at());
+        }
+    }
+    return bytes;
+}
+
+TEST_P(FuzzInputs, MutatedSeedsAreReadOrRefused)
+{
+    // The fuzz run's fast form for every build: a fixed sequence of small damages to each seed.
+    constexpr int kMutations = 400;
+    std::mt19937 random(14);
+    for (const Seed& seed : seedsOf(GetParam().name)) {
+        for (int i = 0; i < kMutations; ++i) {
+            const std::string bytes = mutated(seed.bytes, random);
+            EXPECT_NO_THROW(
+                GetParam().entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
+                << seed.name << ", mutation " << i;
+        }
     }
 }
 
