@@ -362,6 +362,24 @@ TEST_F(DxfReaderTest, CutAndDamagedFilesGiveAMessageNeverACrash)
     }
 }
 
+TEST_F(DxfReaderTest, APointFieldBeforeItsXIsDamage)
+{
+    // Kept as it stands, the field would be written after the last point and read as part of it.
+    Drawing drawing;
+    drawing.addEntity(drawing.modelSpace(), makeEntity(LwPolyline{}));
+    Spline spline;
+    spline.controlPoints = {{0, 0, 0}, {1, 1, 0}};
+    drawing.addEntity(drawing.modelSpace(), makeEntity(spline));
+    const std::string whole = formatDxf(drawing);
+    for (const std::string subclass : {"AcDbPolyline\n", "AcDbSpline\n"}) {
+        std::string bytes = whole;
+        const std::size_t at = bytes.find(subclass);
+        ASSERT_NE(at, std::string::npos) << subclass;
+        bytes.insert(at + subclass.size(), " 20\n5.0\n");
+        EXPECT_FALSE(parsesOrRefuses(bytes, subclass));
+    }
+}
+
 TEST_F(DxfReaderTest, CountsBeyondTheFileAreRefused)
 {
     // A hatch that claims more loops, vertices or pattern lines than its file holds.
