@@ -131,8 +131,8 @@ std::uint64_t RecordReader::readCountedLength()
     const std::uint16_t word = readUInt16();
     if (word < kWideTextMark)
         return word;
-    if (word == kWideTextMark)
-        throwDamaged(); // a second mark
+    if (word != kLongerLength)
+        throwDamaged(); // a second wide-text mark
     const std::uint32_t longer = readUInt32();
     if (longer > static_cast<std::uint32_t>(INT32_MAX))
         throwDamaged(); // a negative length

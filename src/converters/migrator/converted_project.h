@@ -4,14 +4,63 @@
 #include "model/project/project_records.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
-#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace kv {
+
+/// The values of a map in its order, as a range. Written out, because clang 14 cannot take the
+/// standard library's range views over a map, and the fuzz build compiles this code with it.
+template <class Map>
+class MapValues
+{
+public:
+    class iterator
+    {
+    public:
+        using iterator_category = std::bidirectional_iterator_tag;
+        using value_type = typename Map::mapped_type;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const value_type*;
+        using reference = const value_type&;
+
+        iterator() = default;
+        explicit iterator(typename Map::const_iterator at) : at_(at) {}
+
+        reference operator*() const { return at_->second; }
+        pointer operator->() const { return &at_->second; }
+        iterator& operator++()
+        {
+            ++at_;
+            return *this;
+        }
+        iterator operator++(int) { return iterator(at_++); }
+        iterator& operator--()
+        {
+            --at_;
+            return *this;
+        }
+        iterator operator--(int) { return iterator(at_--); }
+        friend bool operator==(const iterator&, const iterator&) = default;
+
+    private:
+        typename Map::const_iterator at_{};
+    };
+
+    explicit MapValues(const Map& map) : map_(&map) {}
+
+    iterator begin() const { return iterator(map_->begin()); }
+    iterator end() const { return iterator(map_->end()); }
+    std::size_t size() const { return map_->size(); }
+
+private:
+    const Map* map_;
+};
 
 // The project that the project converter assembles while it reads an older project file, and that
 // it then writes as a current project file. Its tables hold the current project's records (texts
@@ -104,7 +153,7 @@ public:
     bool empty() const { return ordered_.empty(); }
 
     /// The entries in the table's order, as (key, value) pairs.
-    auto entries() const { return std::views::values(ordered_); }
+    auto entries() const { return MapValues(ordered_); }
 
     /// Calls `visit(key, value)` for each entry in order, with the value writable.
     template <class Visit>

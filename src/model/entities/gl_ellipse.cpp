@@ -38,7 +38,9 @@ std::vector<SpacePoint> traceEllipse(const SpacePoint& centre, float radiusX, fl
     plot(x, y);
 
     float p = std::round(ry2 - rx2 * ry + 0.25f * rx2);
-    while (px < py) {
+    // The curve never passes its half-axis: an ellipse thinner than a step would otherwise run on
+    // in x for as many steps as its axes' ratio squared.
+    while (px < py && x < rx) {
         x += 1;
         px += 2 * ry2;
         if (p < kGeometryTolerance) {

@@ -95,6 +95,10 @@ private:
         std::string_view value;
         if (!nextLine(value))
             fail(L"после кода группы нет значения", line_);
+        // The content check looks only at the head of a file, and a value with a zero byte would be
+        // written back into a head that it then refuses.
+        if (value.find('\0') != std::string_view::npos)
+            fail(L"в значении нулевой байт", line_);
         current_ = {code, value, line_};
         hasCurrent_ = true;
     }
@@ -882,6 +886,10 @@ private:
                     shape.vertices.back().x = toDouble(tag);
                     return true;
                 }
+                // A vertex field kept before the first x would be written after the last vertex.
+                const bool vertexField = tag.code == 20 || (tag.code >= 40 && tag.code <= 42);
+                if (vertexField && shape.vertices.empty())
+                    fail(L"данные вершины раньше её координаты x", tag.line);
                 return tag.code == 90 ||
                        (!shape.vertices.empty() && readField(kVertexFields, shape.vertices.back(), tag));
             });
@@ -916,8 +924,11 @@ private:
             const bool control = tag.code == 20 || tag.code == 30;
             const bool fit = tag.code == 21 || tag.code == 31;
             auto& list = control ? spline.controlPoints : spline.fitPoints;
-            if (!(control || fit) || list.empty())
+            if (!(control || fit))
                 return false;
+            // Kept before the first x, it would be written after the last point.
+            if (list.empty())
+                fail(L"координата точки раньше её координаты x", tag.line);
             (tag.code / 10 == 2 ? list.back().y : list.back().z) = toDouble(tag);
             return true;
         });

@@ -20,37 +20,10 @@ namespace {
 
 using test::compoundStorage;
 using test::compoundStream;
-using test::OldRecordBuilder;
-
-/// The chemistry of point "1" at depth 2.0 with the values "0.1".."3.0", in the later layout.
-test::CompoundEntry chemistrySection(std::int32_t count = 1)
-{
-    OldRecordBuilder data;
-    data.int32(count).int32(0).int32(0).line("1").line("\xD6 2.0");
-    for (int i = 1; i <= 30; ++i)
-        data.line(std::to_string(i / 10) + "." + std::to_string(i % 10));
-    return test::oldSection(L"STORAGE_CHEMISTRY", L"STORAGE_CHEMISTRY_DATA", 102, data.data());
-}
-
-/// The column "ИГК:1" drawn for excavation "1", in the first layout.
-test::CompoundEntry igkSection()
-{
-    OldRecordBuilder data;
-    data.countedText("\xC8\xC3\xCA:1")
-        .int32(1)
-        .countedText("1")
-        .int32(0)
-        .int32(0)
-        .int32(0)
-        .int32(0)
-        .int32(777);
-    data.countedText("888");
-    return test::oldSection(L"STORAGE_IGK", L"STORAGE_IGK_ADD_DATA", 100, data.data());
-}
 
 std::string oldProject(std::int32_t chemistryCount = 1)
 {
-    return test::oldProjectFile(103, {igkSection(), chemistrySection(chemistryCount)}, 2);
+    return test::oldProjectFile(103, {test::igkSection(), test::chemistrySection(chemistryCount)}, 2);
 }
 
 /// Storages nested `depth` deep, under a section that no reader opens.
@@ -59,7 +32,8 @@ std::string deeplyNestedProject(int depth)
     test::CompoundEntry nested = compoundStream(L"X", "x");
     for (int i = 0; i < depth; ++i)
         nested = compoundStorage(L"N" + std::to_wstring(i), {std::move(nested)});
-    return test::oldProjectFile(101, {compoundStorage(L"STORAGE_SLUMP", {std::move(nested)}), igkSection()});
+    return test::oldProjectFile(101,
+                                {compoundStorage(L"STORAGE_SLUMP", {std::move(nested)}), test::igkSection()});
 }
 
 class MigratorProgram : public testing::Test
@@ -145,7 +119,7 @@ TEST(MigratorRun, AFileCutAtAnyLengthIsLeftAsItWas)
     const QString path = home.filePath(QStringLiteral("obj.KVR"));
     const std::string argument = "-" + QFile::encodeName(path).toStdString();
     const char* arguments[] = {"migrator19", argument.c_str()};
-    const std::string whole = test::oldProjectFile(101, {igkSection()});
+    const std::string whole = test::oldProjectFile(101, {test::igkSection()});
     for (std::size_t length = 0; length < whole.size(); ++length) {
         const std::string cut = whole.substr(0, length);
         saveFile(path, cut);

@@ -40,4 +40,29 @@ inline CompoundEntry oldSection(const std::wstring& section, const std::wstring&
     return compoundStorage(section, {oldDataStorage(data, version, std::move(records))});
 }
 
+/// The chemistry of point "1" at depth 2.0 with the values "0.1".."3.0", in the later layout.
+inline CompoundEntry chemistrySection(std::int32_t count = 1)
+{
+    OldRecordBuilder data;
+    data.int32(count).int32(0).int32(0).line("1").line("\xD6 2.0");
+    for (int i = 1; i <= 30; ++i)
+        data.line(std::to_string(i / 10) + "." + std::to_string(i % 10));
+    return oldSection(L"STORAGE_CHEMISTRY", L"STORAGE_CHEMISTRY_DATA", 102, data.data());
+}
+
+/// The column "ИГК:1" drawn for excavation "1", in the first layout.
+inline CompoundEntry igkSection()
+{
+    OldRecordBuilder data;
+    data.countedText("\xC8\xC3\xCA:1")
+        .int32(1)
+        .countedText("1")
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .int32(0)
+        .int32(777);
+    data.countedText("888");
+    return oldSection(L"STORAGE_IGK", L"STORAGE_IGK_ADD_DATA", 100, data.data());
+}
 } // namespace kv::test

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace kv {
@@ -51,6 +52,11 @@ TEST(EllipseRecord, HugeOrBrokenHalfAxesNeitherHangNorFloodMemory)
                     .getPoints()
                     .empty());
     EXPECT_TRUE(GLEllipseDB(newId(), {}, -3, 1, kBlack, Id{}).getPoints().empty());
+    // Thinner than a step, the trace ends at the half-axis instead of running on for 10^13 steps.
+    const GLEllipseDB thin(newId(), {}, 5000, 1e-3f, kBlack, Id{});
+    EXPECT_LT(thin.getPoints().size(), 100000u);
+    for (const SpacePoint& p : thin.getPoints())
+        EXPECT_LE(std::abs(p.x), 5000 + 2) << p.y;
 }
 
 TEST(CircleRecord, KeepsItsPointsAsGiven)

@@ -310,6 +310,22 @@ TEST_F(DxfReaderTest, BinaryDrawingsAreRefusedWithARequestForTextDxf)
     }
 }
 
+TEST_F(DxfReaderTest, AZeroByteInAValueBeyondTheHeadIsDamage)
+{
+    // The content check sees only the head; a zero byte further on is found where it is read, so
+    // that no drawing is read whose copy written back could not be read again.
+    std::string bytes = formatDxf(samples::everyKind());
+    const std::size_t value = bytes.rfind("\n  8\n") + 6;
+    ASSERT_GT(value, 4096u);
+    bytes.insert(value, std::string(1, '\0'));
+    try {
+        parseDxf(bytes);
+        ADD_FAILURE() << "accepted a zero byte in a layer name";
+    } catch (const MException& error) {
+        EXPECT_NE(error.getMessage().find(L"нулевой байт"), std::wstring::npos);
+    }
+}
+
 /// Parses `bytes`; true when it gave a drawing, false for MException. Any other failure fails.
 bool parsesOrRefuses(const std::string& bytes, const std::string& what)
 {
@@ -343,6 +359,24 @@ TEST_F(DxfReaderTest, CutAndDamagedFilesGiveAMessageNeverACrash)
         std::string damaged = whole;
         damaged[offset] = damages[step % damages.size()];
         parsesOrRefuses(damaged, "damage at " + std::to_string(offset));
+    }
+}
+
+TEST_F(DxfReaderTest, APointFieldBeforeItsXIsDamage)
+{
+    // Kept as it stands, the field would be written after the last point and read as part of it.
+    Drawing drawing;
+    drawing.addEntity(drawing.modelSpace(), makeEntity(LwPolyline{}));
+    Spline spline;
+    spline.controlPoints = {{0, 0, 0}, {1, 1, 0}};
+    drawing.addEntity(drawing.modelSpace(), makeEntity(spline));
+    const std::string whole = formatDxf(drawing);
+    for (const std::string subclass : {"AcDbPolyline\n", "AcDbSpline\n"}) {
+        std::string bytes = whole;
+        const std::size_t at = bytes.find(subclass);
+        ASSERT_NE(at, std::string::npos) << subclass;
+        bytes.insert(at + subclass.size(), " 20\n5.0\n");
+        EXPECT_FALSE(parsesOrRefuses(bytes, subclass));
     }
 }
 

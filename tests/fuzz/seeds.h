@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/workbook/package.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kv::fuzz {
+
+/// A small valid file of a reader's kind, made by our own writers or the tests' builders.
+struct Seed
+{
+    std::string name;
+    std::string bytes;
+};
+
+/// The seeds of the reader `reader` (a name of `readers()`).
+std::vector<Seed> seedsOf(std::string_view reader);
+
+/// The parts of the skeleton workbook the coordinate-sheet templates are made from, the content
+/// types first, as the templates have them.
+const std::vector<PackagePart>& skeletonWorkbookParts();
+
+/// The parts whose XML the workbook entry takes as its bytes when they start with a control byte:
+/// that byte chooses the part by its place here, the rest is put in its place in the skeleton.
+inline constexpr const char* kWorkbookXmlParts[] = {"xl/worksheets/sheet1.xml", "xl/styles.xml",
+                                                    "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+                                                    "[Content_Types].xml"};
+
+} // namespace kv::fuzz
