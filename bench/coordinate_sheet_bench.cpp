@@ -39,7 +39,8 @@ void coordinateSheet(const Arguments& arguments)
 
     int reports = 0;
     const auto start = std::chrono::steady_clock::now();
-    const auto message = writeCoordinateSheet(order, [&reports](const SheetProgress&) { ++reports; });
+    const auto message =
+        writeCoordinateSheet(order, [&reports](const CoordinateSheetProgress&) { ++reports; });
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
     if (message)
         throw std::runtime_error(QString::fromStdWString(*message).toStdString());

@@ -25,7 +25,8 @@ namespace {
 constexpr double kBudgetSeconds = 0.2;
 
 /// One current row with a ground, a feature and a background, as the chooser reads it.
-class OneRow : public StratigraphicCommonController
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, so nothing is deleted through a base
+class OneRow final : public StratigraphicCommonController
 {
 public:
     void refreshRows(bool) override {}
@@ -74,6 +75,7 @@ void groundChooser(const Arguments& arguments)
     registerResources();
 
     std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(repeats));
     for (int i = 0; i < repeats; ++i)
         times.push_back(openChooser());
     const double first = times.front();

@@ -4,9 +4,10 @@
 #include "model/project/project_records.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
-#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@ struct OldOrderKey
     std::string first; // bytes compared where the order compares texts
     std::string second;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the compiler's own comparison
     friend auto operator<=>(const OldOrderKey&, const OldOrderKey&) = default;
     friend bool operator==(const OldOrderKey&, const OldOrderKey&) = default;
 };
@@ -74,6 +76,54 @@ class ConvertedTable
 public:
     using Entry = std::pair<Key, Value>;
 
+private:
+    using Ordered = std::multimap<OldOrderKey, Entry>;
+
+public:
+    /// The entries in order, without their sort keys.
+    class EntryRange
+    {
+    public:
+        class Iterator
+        {
+        public:
+            using iterator_category = std::bidirectional_iterator_tag;
+            using value_type = Entry;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const Entry*;
+            using reference = const Entry&;
+
+            Iterator() = default;
+            explicit Iterator(typename Ordered::const_iterator at) : at_(at) {}
+            const Entry& operator*() const { return at_->second; }
+            const Entry* operator->() const { return &at_->second; }
+            Iterator& operator++()
+            {
+                ++at_;
+                return *this;
+            }
+            Iterator operator++(int) { return Iterator(at_++); }
+            Iterator& operator--()
+            {
+                --at_;
+                return *this;
+            }
+            Iterator operator--(int) { return Iterator(at_--); }
+            bool operator==(const Iterator& other) const = default;
+
+        private:
+            typename Ordered::const_iterator at_;
+        };
+
+        explicit EntryRange(const Ordered& ordered) : ordered_(&ordered) {}
+        Iterator begin() const { return Iterator(ordered_->begin()); }
+        Iterator end() const { return Iterator(ordered_->end()); }
+        std::size_t size() const { return ordered_->size(); }
+
+    private:
+        const Ordered* ordered_;
+    };
+
     explicit ConvertedTable(Repeats repeats) : repeats_(repeats) {}
     // The index points into the ordered entries, so a copy would point into its original.
     ConvertedTable(const ConvertedTable&) = delete;
@@ -104,7 +154,7 @@ public:
     bool empty() const { return ordered_.empty(); }
 
     /// The entries in the table's order, as (key, value) pairs.
-    auto entries() const { return std::views::values(ordered_); }
+    EntryRange entries() const { return EntryRange{ordered_}; }
 
     /// Calls `visit(key, value)` for each entry in order, with the value writable.
     template <class Visit>
@@ -127,7 +177,7 @@ private:
     };
 
     Repeats repeats_;
-    std::multimap<OldOrderKey, Entry> ordered_;  // equal sort keys keep the order of adding
+    Ordered ordered_;                            // equal sort keys keep the order of adding
     std::map<Key, Value*, IdenticalLess> byKey_; // the first entry of each key; nodes never move
 };
 
