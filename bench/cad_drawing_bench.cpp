@@ -5,6 +5,7 @@
 // and saves the drawing.
 
 #include "harness.h"
+#include "measurements.h"
 
 #include "base/mexception.h"
 #include "cad/cad_read_controller.h"
@@ -19,11 +20,6 @@
 
 namespace kv::bench {
 namespace {
-
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 std::wstring absolutePath(const std::string& path)
 {
@@ -44,26 +40,41 @@ void withHost(Work&& work)
     unregisterCadHost();
 }
 
-void readDrawing(const Arguments& arguments)
+struct DrawingRead
 {
-    if (arguments.size() != 1)
-        throw std::invalid_argument("usage: read-drawing IN");
+    double open = 0, read = 0;
+    std::size_t records = 0, planes = 0, layers = 0;
+};
+
+DrawingRead readAsTerrain(const std::wstring& path)
+{
+    DrawingRead figures;
     withHost([&] {
         auto start = std::chrono::steady_clock::now();
         CADLoadModelController reader(nullptr);
         reader.connect();
-        reader.openDocument(absolutePath(arguments[0]));
-        const double open = secondsSince(start);
+        reader.openDocument(path);
+        figures.open = secondsSince(start);
         start = std::chrono::steady_clock::now();
         LayerGroups groups = reader.readLayers();
         if (groups.count(0))
             groups[1] = groups[0];
-        const GLObjectList records = reader.readEntities(groups, nullptr);
-        const double read = secondsSince(start);
-        std::printf("open %.3f s, read %.3f s: %zu records, %zu planes, %zu layers\n", open, read,
-                    records.size(), reader.getEntities().size(), groups.count(0) ? groups[0].size() : 0);
+        figures.records = reader.readEntities(groups, nullptr).size();
+        figures.read = secondsSince(start);
+        figures.planes = reader.getEntities().size();
+        figures.layers = groups.count(0) ? groups[0].size() : 0;
         reader.closeDocument(false, L"");
     });
+    return figures;
+}
+
+void readDrawing(const Arguments& arguments)
+{
+    if (arguments.size() != 1)
+        throw std::invalid_argument("usage: read-drawing IN");
+    const DrawingRead figures = readAsTerrain(absolutePath(arguments[0]));
+    std::printf("open %.3f s, read %.3f s: %zu records, %zu planes, %zu layers\n", figures.open, figures.read,
+                figures.records, figures.planes, figures.layers);
 }
 
 void copyDrawing(const Arguments& arguments)
@@ -112,4 +123,13 @@ const Registration copyRegistration{{"copy-drawing", "IN OUT", copyDrawing}};
 const Registration writeRegistration{{"write-drawing", "COUNT OUT", writeDrawing}};
 
 } // namespace
+
+double readDrawingSeconds(const QString& path)
+{
+    const DrawingRead figures = readAsTerrain(absolutePath(path.toStdString()));
+    if (figures.planes == 0)
+        throw std::runtime_error("the drawing's faces were not read");
+    return figures.open + figures.read;
+}
+
 } // namespace kv::bench

@@ -1,6 +1,7 @@
 // Times the CAD host as the writers and readers drive it: by member names.
 
 #include "harness.h"
+#include "measurements.h"
 
 #include "platform/automation/progids.h"
 #include "platform/automation/servers.h"
@@ -45,16 +46,11 @@ std::pair<Ref<AutomationObject>, Ref<AutomationObject>> openDrawing(const std::w
     return {application, document};
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// Writes N entities (lines, texts, closed polylines, hatches of their outline in turn), selects
 /// them all, moves the selection, deletes every entity and saves the drawing.
-void writeEntities(const Arguments& arguments)
+HostWriteFigures writeAndMove(int count)
 {
-    const int count = intArgument(arguments, 0, 100000);
+    HostWriteFigures figures;
     QTemporaryDir folder;
     auto [application, document] = openDrawing(folder.filePath("bench.dxf").toStdWString());
     auto space = objectOf(invokeOrThrow(document.get(), CallKind::PropertyGet, L"ModelSpace"));
@@ -93,7 +89,7 @@ void writeEntities(const Arguments& arguments)
         }
         }
     }
-    std::printf("write %d entities: %.3f s\n", count, secondsSince(start));
+    figures.write = secondsSince(start);
 
     start = std::chrono::steady_clock::now();
     auto sets = objectOf(invokeOrThrow(document.get(), CallKind::PropertyGet, L"SelectionSets"));
@@ -104,18 +100,28 @@ void writeEntities(const Arguments& arguments)
                    ComVariant::fromPointCoords(2000, 2000, 0)});
     invokeOrThrow(set.get(), CallKind::Method, L"Move",
                   {ComVariant::fromPointCoords(0, 0, 0), ComVariant::fromPointCoords(5, 5, 0)});
-    std::printf("select and move %d: %.3f s\n",
-                invokeOrThrow(set.get(), CallKind::PropertyGet, L"Count").intValue(), secondsSince(start));
+    figures.selectAndMove = secondsSince(start);
+    if (invokeOrThrow(set.get(), CallKind::PropertyGet, L"Count").intValue() != count)
+        throw std::runtime_error("the selection does not hold every entity written");
 
     start = std::chrono::steady_clock::now();
     invokeOrThrow(document.get(), CallKind::Method, L"Save");
-    std::printf("save: %.3f s\n", secondsSince(start));
+    figures.save = secondsSince(start);
 
     start = std::chrono::steady_clock::now();
     for (const auto& entity : written)
         invokeOrThrow(entity.get(), CallKind::Method, L"Delete");
-    std::printf("delete: %.3f s\n", secondsSince(start));
+    figures.remove = secondsSince(start);
     unregisterCadHost();
+    return figures;
+}
+
+void writeEntities(const Arguments& arguments)
+{
+    const int count = intArgument(arguments, 0, 100000);
+    const HostWriteFigures figures = writeAndMove(count);
+    std::printf("write %d entities: %.3f s\nselect and move: %.3f s\nsave: %.3f s\ndelete: %.3f s\n", count,
+                figures.write, figures.selectAndMove, figures.save, figures.remove);
 }
 
 /// Opens IN in the host and reads every entity of its model space as the model reader does:
@@ -152,4 +158,10 @@ const Registration writing{{"host-write", "[entities]", writeEntities}};
 const Registration reading{{"host-read", "IN", readEntities}};
 
 } // namespace
+
+HostWriteFigures writeThroughHost(int entities)
+{
+    return writeAndMove(entities);
+}
+
 } // namespace kv::bench

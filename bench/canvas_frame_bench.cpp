@@ -6,8 +6,11 @@
 // one.
 
 #include "harness.h"
+#include "hatch_strokes.h"
+#include "measurements.h"
 
 #include "cad/cad_read_controller.h"
+#include "platform/drawing/dxf.h"
 #include "platform/drawing/host/cad_host.h"
 #include "platform/paths.h"
 #include "ui/views/sketch.h"
@@ -20,6 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -80,20 +84,6 @@ GLObjectList makeExcavations(int count, float extentX, float extentY, std::vecto
     return plan;
 }
 
-struct Times
-{
-    std::vector<double> ms;
-    void add(double value) { ms.push_back(value); }
-    double mean() const
-    {
-        double sum = 0;
-        for (const double m : ms)
-            sum += m;
-        return ms.empty() ? 0 : sum / double(ms.size());
-    }
-    double max() const { return ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
-};
-
 double timeFrame(CanvasWidget& widget)
 {
     QElapsedTimer timer;
@@ -110,14 +100,10 @@ void sendMouse(CanvasWidget& widget, QEvent::Type type, const QPointF& at, Qt::M
     QApplication::sendEvent(&widget, &event);
 }
 
-void canvasFrame(const Arguments& arguments)
+} // namespace
+
+CanvasFigures measureCanvasFrame(int faces, int excavations, const QString& picture)
 {
-    const int faces = intArgument(arguments, 0, 100000);
-    const int excavations = intArgument(arguments, 1, 2000);
-    int argc = 1;
-    char name[] = "kelvora-bench";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
     if (!openGlProblem().isEmpty())
         throw std::runtime_error("no OpenGL on this display");
 
@@ -142,17 +128,17 @@ void canvasFrame(const Arguments& arguments)
     std::vector<Ref<KVView>> views;
     appendViews(records, context, views);
     controller.setChain(makeRef<DrawChain>(std::move(views)));
-    const double building = double(timer.nsecsElapsed()) / 1e6;
+    CanvasFigures figures;
+    figures.building = double(timer.nsecsElapsed()) / 1e6;
 
-    const double first = timeFrame(widget);
-    if (arguments.size() > 2)
-        widget.grabFramebuffer().save(QString::fromStdString(arguments[2]));
-    const std::size_t lists = controller.compiledChunks();
+    figures.first = timeFrame(widget);
+    if (!picture.isEmpty())
+        widget.grabFramebuffer().save(picture);
+    figures.lists = controller.compiledChunks();
     for (int i = 0; i < 5; ++i) // the display's first frames are slower
         timeFrame(widget);
-    Times frames;
     for (int i = 0; i < 20; ++i)
-        frames.add(timeFrame(widget));
+        figures.frames.add(timeFrame(widget));
 
     // The excavation at the widget position of its drawing point.
     const auto widgetPoint = [&](const PlanePoint& p) {
@@ -160,43 +146,80 @@ void canvasFrame(const Arguments& arguments)
         const QVector3D n = projection.projection.map(QVector3D(p.x, p.y, 0));
         return QPointF((n.x() + 1) / 2 * kWidth, kHeight - (n.y() + 1) / 2 * kHeight);
     };
-    Times hovers, picks, afterHover;
-    int found = 0;
     for (std::size_t i = 0; i < 50 && i < places.size(); ++i) {
         const QPointF at = widgetPoint(places[i * places.size() / 50]);
         timer.restart();
         sendMouse(widget, QEvent::MouseMove, at, Qt::NoButton);
-        hovers.add(double(timer.nsecsElapsed()) / 1e6);
-        found += controller.highlighted() != nullptr;
-        afterHover.add(timeFrame(widget));
+        figures.hovers.add(double(timer.nsecsElapsed()) / 1e6);
+        figures.found += controller.highlighted() != nullptr;
+        figures.afterHover.add(timeFrame(widget));
         timer.restart();
         sendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
-        picks.add(double(timer.nsecsElapsed()) / 1e6);
+        figures.picks.add(double(timer.nsecsElapsed()) / 1e6);
         sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
     }
     // A plan fitted as the excavation plan fits it: 100 units of height.
     controller.setViewRect({extentX / 2, extentY / 2, 160, 100});
-    Times fitted;
     for (int i = 0; i < 20; ++i)
-        fitted.add(timeFrame(widget));
-    std::printf("%d terrain faces and %d excavations: %zu views made in %.0f ms\n", faces, excavations,
-                controller.chain()->size(), building);
-    std::printf("first frame %.1f ms (%zu display lists compiled)\n", first, lists);
-    std::printf("frame          mean %6.1f ms, max %6.1f ms (20 frames)\n", frames.mean(), frames.max());
-    std::printf("frame (fitted) mean %6.1f ms, max %6.1f ms (100 units high)\n", fitted.mean(), fitted.max());
-    std::printf("frame (hover)  mean %6.1f ms, max %6.1f ms\n", afterHover.mean(), afterHover.max());
-    std::printf("hover          mean %6.2f ms, max %6.2f ms (%d of %zu found a symbol)\n", hovers.mean(),
-                hovers.max(), found, hovers.ms.size());
-    std::printf("pick           mean %6.2f ms, max %6.2f ms\n", picks.mean(), picks.max());
+        figures.fitted.add(timeFrame(widget));
+    figures.views = controller.chain()->size();
     controller.setChain(nullptr);
+    return figures;
 }
 
-/// Reads every visible entity of a drawing as the CAD reader does, shows it fitted on a black canvas of
-/// 1280 x 800 and saves the frame.
+namespace {
+
+void canvasFrame(const Arguments& arguments)
+{
+    const int faces = intArgument(arguments, 0, 100000);
+    const int excavations = intArgument(arguments, 1, 2000);
+    int argc = 1;
+    char name[] = "kelvora-bench";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    const CanvasFigures figures = measureCanvasFrame(
+        faces, excavations, arguments.size() > 2 ? QString::fromStdString(arguments[2]) : QString());
+    std::printf("%d terrain faces and %d excavations: %zu views made in %.0f ms\n", faces, excavations,
+                figures.views, figures.building);
+    std::printf("first frame %.1f ms (%zu display lists compiled)\n", figures.first, figures.lists);
+    const auto report = [](const char* what, const Series& series, const char* note) {
+        std::printf("%-14s mean %6.2f ms, max %6.2f ms%s\n", what, series.mean(), series.max(), note);
+    };
+    report("frame", figures.frames, " (20 frames)");
+    report("frame (fitted)", figures.fitted, " (100 units high)");
+    report("frame (hover)", figures.afterHover, "");
+    report("hover", figures.hovers, "");
+    report("pick", figures.picks, "");
+    std::printf("%d of %zu hovers found a symbol\n", figures.found, figures.hovers.ms.size());
+}
+
+/// The frame as on paper: the canvas's white lines and texts black on white, colours kept. Only
+/// greys are turned, so that a coloured line keeps its colour.
+QImage onPaper(const QImage& frame)
+{
+    QImage paper = frame.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < paper.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(paper.scanLine(y));
+        for (int x = 0; x < paper.width(); ++x) {
+            const int r = qRed(line[x]), g = qGreen(line[x]), b = qBlue(line[x]);
+            if (std::max({r, g, b}) - std::min({r, g, b}) < 24)
+                line[x] = qRgb(255 - r, 255 - g, 255 - b);
+        }
+    }
+    return paper;
+}
+
+/// Reads every visible entity of a drawing as the CAD reader does, with the strokes of its hatches, shows it
+/// fitted on a black canvas of 1280 x 800 (or the size given) and saves the frame; "paper" saves it black on
+/// white, and four shares of the drawing's extent (0 to 1) picture only that part of it.
 void canvasDrawing(const Arguments& arguments)
 {
-    if (arguments.size() != 2)
-        throw std::runtime_error("usage: canvas-drawing IN.dxf OUT.png");
+    if (arguments.size() != 2 && arguments.size() != 4 && arguments.size() != 5 && arguments.size() != 9)
+        throw std::runtime_error(
+            "usage: canvas-drawing IN.dxf OUT.png [WIDTH HEIGHT [paper [LEFT BOTTOM RIGHT TOP]]]");
+    const int pictureWidth = intArgument(arguments, 2, kWidth);
+    const int pictureHeight = intArgument(arguments, 3, kHeight);
+    const bool paper = arguments.size() >= 5 && arguments[4] == "paper";
     int argc = 1;
     char name[] = "kelvora-bench";
     char* argv[] = {name, nullptr};
@@ -212,9 +235,12 @@ void canvasDrawing(const Arguments& arguments)
             records.push_back(plane);
         reader.closeDocument(false, L"");
     }
+    // Under the lines and texts, as a CAD program draws a hatch.
+    const GLObjectList strokes = hatchStrokes(drawing::readDxf(QString::fromStdString(arguments[0])));
+    records.insert(records.begin(), strokes.begin(), strokes.end());
     ViewCanvasController controller(KV_Modes::Section);
     CanvasWidget widget(&controller);
-    widget.resize(kWidth, kHeight);
+    widget.resize(pictureWidth, pictureHeight);
     widget.show();
     QApplication::processEvents();
     std::vector<Ref<KVView>> views;
@@ -222,21 +248,33 @@ void canvasDrawing(const Arguments& arguments)
     Sketch extent;
     for (const auto& view : views)
         view->draw(extent);
-    const auto bounds = extent.bounds();
+    auto bounds = extent.bounds();
     if (!bounds)
         throw std::runtime_error("the drawing shows nothing");
-    const float height = std::max(bounds->getHeight(), bounds->getWidth() * kHeight / kWidth) * 1.05f;
-    const float width = height * kWidth / kHeight;
+    if (arguments.size() == 9) {
+        // A part of the drawing: left, bottom, right and top as shares of its extent.
+        const auto share = [&](std::size_t i) { return std::stof(arguments[i]); };
+        const PlanePoint low = bounds->origin;
+        const PlanePoint size = bounds->size;
+        bounds = PlaneRect(low.x + share(5) * size.x, low.y + share(6) * size.y,
+                           (share(7) - share(5)) * size.x, (share(8) - share(6)) * size.y);
+    }
+    const float aspect = float(pictureHeight) / float(pictureWidth);
+    const float height = std::max(bounds->getHeight(), bounds->getWidth() * aspect) * 1.05f;
+    const float width = height / aspect;
     controller.setViewRect(
         {bounds->getCenter().x - width / 2, bounds->getCenter().y - height / 2, width, height});
     controller.setChain(makeRef<DrawChain>(std::move(views)));
-    widget.grabFramebuffer().save(QString::fromStdString(arguments[1]));
+    const QImage frame = widget.grabFramebuffer();
+    (paper ? onPaper(frame) : frame).save(QString::fromStdString(arguments[1]));
     std::printf("%zu views of %zu records\n", controller.chain()->size(), records.size());
     controller.setChain(nullptr);
     unregisterCadHost();
 }
 
-const Registration drawingRegistration({"canvas-drawing", "IN.dxf OUT.png", canvasDrawing});
+const Registration drawingRegistration({"canvas-drawing",
+                                        "IN.dxf OUT.png [WIDTH HEIGHT [paper [LEFT BOTTOM RIGHT TOP]]]",
+                                        canvasDrawing});
 const Registration registration({"canvas-frame", "[faces = 100000] [excavations = 2000] [picture.png]",
                                  canvasFrame});
 

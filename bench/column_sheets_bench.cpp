@@ -7,6 +7,7 @@
 
 #include "generated_project.h"
 #include "harness.h"
+#include "measurements.h"
 #include "project_file.h"
 
 #include "constants/settings_keys.h"
@@ -59,14 +60,14 @@ void listEveryLoggedPoint(IDBProject& project)
     project.setIgkColumns(columns);
 }
 
-void run(const Arguments& arguments)
+} // namespace
+
+ColumnFigures drawColumns(const std::string& projectName, const QString& outputFolder, int language)
 {
-    if (arguments.size() < 2)
-        throw std::invalid_argument("usage: columns PROJECT OUTDIR [LANGUAGE]");
-    const bool generated = arguments[0] == "generated";
-    const Ref<DBProject> project = generated ? generatedProject(200, 20, 0) : readProject(arguments[0]);
-    const QString output = QDir(QString::fromStdString(arguments[1])).absolutePath();
-    ColumnSettings settings(intArgument(arguments, 2, 0));
+    const Ref<DBProject> project =
+        projectName == "generated" ? generatedProject(200, 20, 0) : readProject(projectName);
+    const QString output = QDir(outputFolder).absolutePath();
+    ColumnSettings settings(language);
     listEveryLoggedPoint(*project);
 
     const Ref<DBIgkPreset> presets = loadIgkPresets(installedIgkPresetFilePath());
@@ -77,7 +78,7 @@ void run(const Arguments& arguments)
     IgkColumnCalcController calculation(*project, settings, presets.get(), state);
     registerCadHost((installedDataFolder() + QStringLiteral("/hatch/CAD")).toStdWString());
 
-    double slowest = 0;
+    ColumnFigures figures;
     for (const bool common : {false, true}) {
         settings.common = common;
         const auto start = std::chrono::steady_clock::now();
@@ -92,12 +93,24 @@ void run(const Arguments& arguments)
         IgkBuilder(std::move(input)).write();
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        std::printf("%s: %zu columns, %.1f ms\n", common ? "one common drawing" : "separate drawings",
-                    calculation.getColumns().size(), ms);
-        slowest = std::max(slowest, ms);
+        (common ? figures.commonMs : figures.separateMs) = ms;
+        figures.columns = calculation.getColumns().size();
     }
     unregisterCadHost();
-    if (generated && slowest > kBudgetMs)
+    return figures;
+}
+
+namespace {
+
+void run(const Arguments& arguments)
+{
+    if (arguments.size() < 2)
+        throw std::invalid_argument("usage: columns PROJECT OUTDIR [LANGUAGE]");
+    const ColumnFigures figures =
+        drawColumns(arguments[0], QString::fromStdString(arguments[1]), intArgument(arguments, 2, 0));
+    std::printf("separate drawings: %zu columns, %.1f ms\n", figures.columns, figures.separateMs);
+    std::printf("one common drawing: %zu columns, %.1f ms\n", figures.columns, figures.commonMs);
+    if (arguments[0] == "generated" && std::max(figures.separateMs, figures.commonMs) > kBudgetMs)
         throw std::runtime_error("200 columns take more than 5 s");
 }
 

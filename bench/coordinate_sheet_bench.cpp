@@ -2,6 +2,7 @@
 // row) from the installed template into a temporary folder, and prints the time of the writing.
 
 #include "harness.h"
+#include "measurements.h"
 
 #include "platform/paths.h"
 #include "plugins/pointsheet/coordinate_sheet.h"
@@ -24,9 +25,15 @@ TextRow linearRow(int i)
             L"35.5", L"4.0",   L"",          L"Продольный"};
 }
 
-void coordinateSheet(const Arguments& arguments)
+struct SheetRun
 {
-    const int points = intArgument(arguments, 0, 2000);
+    double seconds = 0;
+    int cells = 0;
+    long long bytes = 0;
+};
+
+SheetRun writeSheet(int points)
+{
     QTemporaryDir folder;
     if (!folder.isValid())
         throw std::runtime_error("no temporary folder");
@@ -41,14 +48,27 @@ void coordinateSheet(const Arguments& arguments)
     const auto start = std::chrono::steady_clock::now();
     const auto message =
         writeCoordinateSheet(order, [&reports](const CoordinateSheetProgress&) { ++reports; });
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+    SheetRun run{secondsSince(start), reports - 2, static_cast<long long>(QFileInfo(order.target).size())};
     if (message)
         throw std::runtime_error(QString::fromStdWString(*message).toStdString());
-    std::printf("%d points, %d cells reported, sheet %lld bytes, written in %.3f s\n", points, reports - 2,
-                static_cast<long long>(QFileInfo(order.target).size()), wall.count());
+    return run;
+}
+
+void coordinateSheet(const Arguments& arguments)
+{
+    const int points = intArgument(arguments, 0, 2000);
+    const SheetRun run = writeSheet(points);
+    std::printf("%d points, %d cells reported, sheet %lld bytes, written in %.3f s\n", points, run.cells,
+                run.bytes, run.seconds);
 }
 
 const Registration kRegistration{{"coordinate-sheet", "[points]", coordinateSheet}};
 
 } // namespace
+
+double writeCoordinateSheetSeconds(int points)
+{
+    return writeSheet(points).seconds;
+}
+
 } // namespace kv::bench

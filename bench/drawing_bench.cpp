@@ -3,6 +3,7 @@
 // resave-dxf IN OUT: reads a DXF file and writes it again, printing both times.
 
 #include "harness.h"
+#include "measurements.h"
 
 #include "base/mexception.h"
 #include "platform/drawing/dxf.h"
@@ -28,11 +29,6 @@ Drawing readDrawing(const std::string& path)
     }
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void printContents(const Drawing& drawing)
 {
     std::size_t blockEntities = 0;
@@ -44,13 +40,8 @@ void printContents(const Drawing& drawing)
                 blockEntities, drawing.objects.size());
 }
 
-void makeDxf(const Arguments& arguments)
+Drawing facesDrawing(int faces, int lines)
 {
-    if (arguments.empty())
-        throw std::invalid_argument("usage: make-dxf OUT [faces] [lines]");
-    const int faces = intArgument(arguments, 1, 100000);
-    const int lines = intArgument(arguments, 2, 0);
-    const auto start = std::chrono::steady_clock::now();
     Drawing drawing;
     drawing.addLayer(L"Рельеф").color = 3;
     EntityCommon common;
@@ -66,6 +57,15 @@ void makeDxf(const Arguments& arguments)
     }
     for (int i = 0; i < lines; ++i)
         drawing.addEntity(model, makeEntity(Line{{i * 1.0, 0, 0}, {i * 1.0, 10, 0}}));
+    return drawing;
+}
+
+void makeDxf(const Arguments& arguments)
+{
+    if (arguments.empty())
+        throw std::invalid_argument("usage: make-dxf OUT [faces] [lines]");
+    const auto start = std::chrono::steady_clock::now();
+    const Drawing drawing = facesDrawing(intArgument(arguments, 1, 100000), intArgument(arguments, 2, 0));
     const double build = secondsSince(start);
     const auto writeStart = std::chrono::steady_clock::now();
     writeDxf(drawing, QString::fromStdString(arguments[0]));
@@ -101,4 +101,10 @@ const Registration readRegistration({"read-dxf", "IN", readDxfFile});
 const Registration resaveRegistration({"resave-dxf", "IN OUT", resaveDxf});
 
 } // namespace
+
+void writeFacesDxf(const QString& path, int faces, int lines)
+{
+    writeDxf(facesDrawing(faces, lines), path);
+}
+
 } // namespace kv::bench

@@ -2,7 +2,9 @@
 // shows it and has it show a row's ground type, feature and background, and prints the time of each
 // opening against its budget of 0.2 s. Needs a display; scripts/bench starts a virtual one.
 
+#include "desktop.h"
 #include "harness.h"
+#include "measurements.h"
 
 #include "plugins/strata/common/stratigraphic_common_controller.h"
 #include "plugins/strata/common/stratigraphic_ground.h"
@@ -60,13 +62,12 @@ double openChooser()
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     emit chooser->signalSetCurrentChoosedGround();
     QApplication::processEvents();
-    return timer.nsecsElapsed() / 1e9;
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
 void groundChooser(const Arguments& arguments)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        throw std::runtime_error("this subcommand needs a display; scripts/bench starts a virtual one");
+    requireDisplay();
     const int repeats = std::max(1, intArgument(arguments, 0, 10));
     int argc = 1;
     char name[] = "kelvora-bench";
@@ -74,20 +75,24 @@ void groundChooser(const Arguments& arguments)
     QApplication application(argc, argv);
     registerResources();
 
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(repeats));
-    for (int i = 0; i < repeats; ++i)
-        times.push_back(openChooser());
-    const double first = times.front();
-    std::sort(times.begin(), times.end());
-    const double slowest = times.back();
+    const Series openings = openGroundChooser(repeats);
+    const double slowest = openings.max() / 1000;
     std::printf("ground chooser (209 boxes) opened %d times: first %.3f s, median %.3f s, slowest %.3f s; "
                 "budget %.1f s%s\n",
-                repeats, first, times[times.size() / 2], slowest, kBudgetSeconds,
+                repeats, openings.ms.front() / 1000, openings.median() / 1000, slowest, kBudgetSeconds,
                 slowest > kBudgetSeconds ? ": OVER BUDGET" : "");
 }
 
 const Registration kRegistration{{"ground-chooser", "[repeats]", groundChooser}};
 
 } // namespace
+
+Series openGroundChooser(int repeats)
+{
+    Series openings;
+    for (int i = 0; i < repeats; ++i)
+        openings.add(openChooser());
+    return openings;
+}
+
 } // namespace kv::bench

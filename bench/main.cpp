@@ -1,40 +1,22 @@
-// kelvora-bench: the developers' benchmark. Each subcommand runs the product's own code and prints
-// its wall time and peak memory; it needs no display.
+// kelvora-bench: the developers' benchmark. Without a name it runs every budget and prints them as
+// one table (see budgets.cpp); "help" lists the subcommands. Each subcommand runs the product's own
+// code and prints its wall time and peak memory.
 
 #include "harness.h"
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
 
-namespace kv::bench {
-
-std::vector<Subcommand>& subcommands()
-{
-    static std::vector<Subcommand> all;
-    return all;
-}
-
-Registration::Registration(Subcommand subcommand)
-{
-    subcommands().push_back(std::move(subcommand));
-}
-
-int intArgument(const Arguments& arguments, std::size_t index, int fallback)
-{
-    return index < arguments.size() ? std::stoi(arguments[index]) : fallback;
-}
-
-} // namespace kv::bench
-
 namespace {
 
 void printUsage()
 {
-    std::printf("usage: kelvora-bench <subcommand> [arguments]\n");
+    std::printf("usage: kelvora-bench [subcommand [arguments]]; without one it runs every budget\n");
     for (const auto& subcommand : kv::bench::subcommands())
         std::printf("  %s %s\n", subcommand.name.c_str(), subcommand.usage.c_str());
 }
@@ -50,17 +32,17 @@ long peakMemoryKiB()
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
+    if (argc >= 2 && std::string(argv[1]) == "help") {
         printUsage();
-        return 1;
+        return 0;
     }
-    const std::string name = argv[1];
+    const std::string name = argc < 2 ? std::string("budgets") : std::string(argv[1]);
     for (const auto& subcommand : kv::bench::subcommands()) {
         if (subcommand.name != name)
             continue;
         try {
             const auto start = std::chrono::steady_clock::now();
-            subcommand.run(kv::bench::Arguments(argv + 2, argv + argc));
+            subcommand.run(kv::bench::Arguments(argv + std::min(argc, 2), argv + argc));
             const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
             std::printf("%s: wall %.3f s, peak memory %.1f MiB\n", name.c_str(), wall.count(),
                         peakMemoryKiB() / 1024.0);

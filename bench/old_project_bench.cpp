@@ -6,6 +6,7 @@
 // writes it, to time the converter's own tables and writer apart from the readers.
 
 #include "harness.h"
+#include "measurements.h"
 
 #include "converters/common/converter_entry.h"
 #include "converters/common/old_paths.h"
@@ -84,27 +85,22 @@ std::string terrainRecords(int faces)
     return data.data();
 }
 
-void makeOldProject(const Arguments& arguments)
+} // namespace
+
+void writeOldProject(const QString& path, int points, int layers, int faces)
 {
-    if (arguments.empty())
-        throw std::invalid_argument("usage: make-old-project OUT [points] [layers] [faces]");
-    const int points = intArgument(arguments, 1, 2000);
-    const int layers = intArgument(arguments, 2, 40000);
-    const int faces = intArgument(arguments, 3, 100000);
     const std::string file = test::oldProjectFile(
         101,
         {test::oldSection(L"STORAGE_VED_KOORD", L"STORAGE_VED_KOORD_DATA", 102, coordinateRecords(points)),
          test::oldSection(L"STORAGE_LITOLOGY", L"STORAGE_LITOLOGY_DATA", 102,
                           lithologyRecords(points, layers)),
          test::oldSection(L"STORAGE_SECTION", L"STORAGE_DIGIT_TERR_MODEL_DATA", 100, terrainRecords(faces))});
-    saveFile(QString::fromStdString(arguments[0]), file);
+    saveFile(path, file);
 }
 
-void convertOldProject(const Arguments& arguments)
+void convertOldProjectFile(const QString& path)
 {
-    if (arguments.size() != 1)
-        throw std::invalid_argument("usage: convert-old-project FILE");
-    const std::string argument = "-" + arguments[0];
+    const std::string argument = "-" + path.toStdString();
     const char* argv[] = {"migrator19", argument.c_str()};
     const int code = runConverter(
         2, argv, projectConverterTexts(), oldProjectFileReader(), [](const std::wstring& message) {
@@ -112,6 +108,23 @@ void convertOldProject(const Arguments& arguments)
         });
     if (code != 1)
         throw std::runtime_error("the conversion failed");
+}
+
+namespace {
+
+void makeOldProject(const Arguments& arguments)
+{
+    if (arguments.empty())
+        throw std::invalid_argument("usage: make-old-project OUT [points] [layers] [faces]");
+    writeOldProject(QString::fromStdString(arguments[0]), intArgument(arguments, 1, 2000),
+                    intArgument(arguments, 2, 40000), intArgument(arguments, 3, 100000));
+}
+
+void convertOldProject(const Arguments& arguments)
+{
+    if (arguments.size() != 1)
+        throw std::invalid_argument("usage: convert-old-project FILE");
+    convertOldProjectFile(QString::fromStdString(arguments[0]));
     std::printf("converted: %lld bytes\n",
                 static_cast<long long>(QFileInfo(QString::fromStdString(arguments[0])).size()));
 }

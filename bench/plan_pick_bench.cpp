@@ -5,6 +5,7 @@
 // points in both placements as plan.png and scheme.png in OUT-FOLDER instead. Needs a display.
 
 #include "harness.h"
+#include "measurements.h"
 
 #include "project_file.h"
 #include "support/controller_double.h"
@@ -80,17 +81,11 @@ void saveBothPlacements(ExcavationModelController& controller, CanvasWidget& wid
     std::printf("%zu symbols, saved in %s\n", controller.getRecords().size(), folder.c_str());
 }
 
-void planPick(const Arguments& arguments)
+/// The plan of `project` on a shown canvas; with `folder` it only saves both placements there.
+PlanFigures runPlan(const Ref<DBProject>& project, const std::string& folder)
 {
-    const int count = intArgument(arguments, 0, 2000);
-    int argc = 1;
-    char name[] = "kelvora-bench";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
     if (!openGlProblem().isEmpty())
         throw std::runtime_error("no OpenGL on this display");
-
-    const Ref<DBProject> project = arguments.size() >= 3 ? readProject(arguments[1]) : makeSite(count);
     PlanHost host(project.get());
     auto plan = std::make_unique<ExcavationModelController>(&host, KV_Modes::Section);
     ExcavationModelController& controller = *plan;
@@ -103,17 +98,18 @@ void planPick(const Arguments& arguments)
     widget->resize(kWidth, kHeight);
     widget->show();
     QApplication::processEvents();
-    if (arguments.size() >= 3) {
+    PlanFigures figures;
+    if (!folder.empty()) {
         controller.rebuildModel();
-        saveBothPlacements(controller, *widget, arguments[2]);
+        saveBothPlacements(controller, *widget, folder);
         finish();
-        return;
+        return figures;
     }
 
     QElapsedTimer timer;
     timer.start();
     controller.rebuildModel();
-    const double rebuild = millisecondsOf(timer);
+    figures.rebuild = millisecondsOf(timer);
     controller.setViewRect({-20, -20, 2540 * kHeight / float(kWidth), 2040});
     const auto paint = [&] {
         timer.restart();
@@ -122,44 +118,60 @@ void planPick(const Arguments& arguments)
         return millisecondsOf(timer);
     };
     paint();
-    const double frame = paint();
+    figures.frame = paint();
 
     const auto widgetPoint = [&](const SpacePoint& p) {
         const QVector3D n = controller.currentProjection().projection.map(QVector3D(p.x, p.y, 0));
         return QPointF((n.x() + 1) / 2 * kWidth, kHeight - (n.y() + 1) / 2 * kHeight);
     };
-    std::vector<double> hovers, picks;
-    int found = 0;
     const auto& records = controller.getRecords();
     for (std::size_t i = 0; i < 50 && i < records.size(); ++i) {
         const QPointF at = widgetPoint(records[i * records.size() / 50]->getPosition());
         timer.restart();
         sendMouse(*widget, QEvent::MouseMove, at, Qt::NoButton);
-        hovers.push_back(millisecondsOf(timer));
-        found += controller.getHoveredView() != nullptr;
+        figures.hovers.add(millisecondsOf(timer));
+        figures.found += controller.getHoveredView() != nullptr;
         timer.restart();
         sendMouse(*widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
-        picks.push_back(millisecondsOf(timer));
+        figures.picks.add(millisecondsOf(timer));
         sendMouse(*widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
         paint();
     }
-    const auto report = [](const char* what, const std::vector<double>& ms) {
-        double sum = 0;
-        for (const double m : ms)
-            sum += m;
-        std::printf("%-6s mean %6.2f ms, max %6.2f ms\n", what, ms.empty() ? 0 : sum / double(ms.size()),
-                    ms.empty() ? 0 : *std::max_element(ms.begin(), ms.end()));
-    };
-    std::printf("%zu symbols: rebuild %.1f ms, frame of the whole site %.1f ms\n", records.size(), rebuild,
-                frame);
-    report("hover", hovers);
-    report("pick", picks);
-    std::printf("%d of %zu hovers found a symbol; the path holds %zu points\n", found, hovers.size(),
-                controller.getPickPath()->size());
+    figures.symbols = records.size();
+    figures.pathLength = controller.getPickPath()->size();
     finish();
+    return figures;
+}
+
+void planPick(const Arguments& arguments)
+{
+    int argc = 1;
+    char name[] = "kelvora-bench";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    if (arguments.size() >= 3) {
+        runPlan(readProject(arguments[1]), arguments[2]);
+        return;
+    }
+    const PlanFigures figures = runPlan(makeSite(intArgument(arguments, 0, 2000)), {});
+    const auto report = [](const char* what, const Series& series) {
+        std::printf("%-6s mean %6.2f ms, max %6.2f ms\n", what, series.mean(), series.max());
+    };
+    std::printf("%zu symbols: rebuild %.1f ms, frame of the whole site %.1f ms\n", figures.symbols,
+                figures.rebuild, figures.frame);
+    report("hover", figures.hovers);
+    report("pick", figures.picks);
+    std::printf("%d of %zu hovers found a symbol; the path holds %zu points\n", figures.found,
+                figures.hovers.ms.size(), figures.pathLength);
 }
 
 const Registration registration({"plan-pick", "[excavations = 2000] [PROJECT.KVR OUT-FOLDER]", planPick});
 
 } // namespace
+
+PlanFigures measurePlanPick(int excavations)
+{
+    return runPlan(makeSite(excavations), {});
+}
+
 } // namespace kv::bench

@@ -8,6 +8,7 @@
 
 #include "generated_project.h"
 #include "harness.h"
+#include "measurements.h"
 
 #include "base/mexception.h"
 #include "cad/cad_read_controller.h"
@@ -39,11 +40,6 @@ constexpr double kBudgetSeconds = 2;
 constexpr int kWindows = 20;
 /// Where the first window's block stands; the others follow 2600 units apart.
 const drawing::Vec3 kFirstWindow{-1000, -200, 0};
-
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 drawing::EntityRef line(double x0, double y0, double x1, double y1, const wchar_t* layer)
 {
@@ -231,10 +227,10 @@ double writeGeology(const QString& path, const GLObjectList& blocks, int borehol
     return seconds;
 }
 
-void run(const Arguments& arguments)
+} // namespace
+
+ProfileFigures loadProfileAndWriteGeology(int entities, int boreholes)
 {
-    const int entities = intArgument(arguments, 0, 50000);
-    const int boreholes = intArgument(arguments, 1, 100);
     QTemporaryDir folder;
     const QString path = writeProfileDrawing(folder.path(), entities);
     std::printf("drawing: %d entities, %lld bytes\n", entities,
@@ -251,7 +247,16 @@ void run(const Arguments& arguments)
         throw std::runtime_error(QString::fromStdWString(error.getMessage()).toStdString());
     }
     unregisterCadHost();
-    if (load > kBudgetSeconds || write > kBudgetSeconds)
+    return {load, write};
+}
+
+namespace {
+
+void run(const Arguments& arguments)
+{
+    const ProfileFigures figures =
+        loadProfileAndWriteGeology(intArgument(arguments, 0, 50000), intArgument(arguments, 1, 100));
+    if (figures.loadSeconds > kBudgetSeconds || figures.geologySeconds > kBudgetSeconds)
         throw std::runtime_error("loading the profile or writing its geology takes more than 2 s");
 }
 

@@ -5,6 +5,7 @@
 // for list-projects to read.
 
 #include "harness.h"
+#include "measurements.h"
 
 #include "model/project/catalog/project_list.h"
 #include "model/project/db_project.h"
@@ -18,6 +19,25 @@
 
 namespace kv::bench {
 namespace {
+
+/// A project like a small survey: a handful of boreholes with a layer each, so that the tables
+/// behind the header are there to be skipped.
+Ref<DBProject> surveyProject(int number)
+{
+    const std::wstring name = L"Участок_" + std::to_wstring(number);
+    auto project = makeRef<DBProject>();
+    project->setFileName(name + L".KVR");
+    project->setCode(L"Ш-" + std::to_wstring(number));
+    project->setName(name);
+    project->setFolder(name);
+    project->setTypeObject(1 + number % 2);
+    for (int point = 1; point <= 20; ++point) {
+        const std::wstring pointName = L"С-" + std::to_wstring(point);
+        project->addPoint(pointName, {ExcavationKind::Borehole, {}});
+        project->addLithology({pointName, L"2.5"}, {L"1", L"суглинок"});
+    }
+    return project;
+}
 
 ProjectListMode modeArgument(const Arguments& arguments)
 {
@@ -44,37 +64,12 @@ void listProjectsIn(const Arguments& arguments)
     std::printf("%zu projects listed, %zu with a name\n", entries.size(), named);
 }
 
-/// A project like a small survey: a handful of boreholes with a layer each, so that the tables
-/// behind the header are there to be skipped.
-Ref<DBProject> surveyProject(int number)
-{
-    const std::wstring name = L"Участок_" + std::to_wstring(number);
-    auto project = makeRef<DBProject>();
-    project->setFileName(name + L".KVR");
-    project->setCode(L"Ш-" + std::to_wstring(number));
-    project->setName(name);
-    project->setFolder(name);
-    project->setTypeObject(1 + number % 2);
-    for (int point = 1; point <= 20; ++point) {
-        const std::wstring pointName = L"С-" + std::to_wstring(point);
-        project->addPoint(pointName, {ExcavationKind::Borehole, {}});
-        project->addLithology({pointName, L"2.5"}, {L"1", L"суглинок"});
-    }
-    return project;
-}
-
 void makeProjectsIn(const Arguments& arguments)
 {
     if (arguments.empty())
         throw std::invalid_argument("make-projects needs the folder to fill");
-    const QString folder = QString::fromStdString(arguments[0]);
     const int count = intArgument(arguments, 1, 1000);
-    for (int number = 1; number <= count; ++number) {
-        const auto project = surveyProject(number);
-        const QString file = QDir(folder).filePath(
-            QString::fromStdWString(project->getFolder() + L"/" + project->getFileName()));
-        saveProjectFile(file, *project);
-    }
+    writeSurveyProjects(QString::fromStdString(arguments[0]), count);
     std::printf("%d projects written\n", count);
 }
 
@@ -82,4 +77,20 @@ const Registration listRegistration({"list-projects", "DIR [names|codes = codes]
 const Registration makeRegistration({"make-projects", "DIR [N = 1000]", makeProjectsIn});
 
 } // namespace
+
+void writeSurveyProjects(const QString& folder, int count)
+{
+    for (int number = 1; number <= count; ++number) {
+        const auto project = surveyProject(number);
+        const QString file = QDir(folder).filePath(
+            QString::fromStdWString(project->getFolder() + L"/" + project->getFileName()));
+        saveProjectFile(file, *project);
+    }
+}
+
+std::size_t listProjectsByCode(const QString& folder)
+{
+    return listProjects(findProjectFiles(folder), ProjectListMode::Codes, {}, [] {}).size();
+}
+
 } // namespace kv::bench

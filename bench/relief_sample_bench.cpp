@@ -3,6 +3,7 @@
 // that every sample finds the terrain at the height of the surface the faces were cut from.
 
 #include "harness.h"
+#include "measurements.h"
 
 #include "geology/terrain/terrain_relief.h"
 #include "model/entities/gl_plane.h"
@@ -49,15 +50,10 @@ TerrainPlaneList gridTerrain(int side)
     return planes;
 }
 
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+} // namespace
 
-void run(const Arguments& arguments)
+ReliefFigures sampleTerrainRelief(int faces, int samples)
 {
-    const int faces = intArgument(arguments, 0, 100000);
-    const int samples = intArgument(arguments, 1, 10000);
     if (faces < 2 || samples < 1)
         throw std::invalid_argument("the terrain needs 2 faces and the line 1 sample");
     const int side = std::max(1, int(std::lround(std::sqrt(faces / 2.0))));
@@ -90,10 +86,20 @@ void run(const Arguments& arguments)
     if (worst > 0.01)
         throw std::runtime_error("a sample is " + std::to_string(worst) + " m off the surface");
 
+    return {terrain.faceCount(), relief.size(), indexSeconds * 1000, sampleSeconds * 1000, worst};
+}
+
+namespace {
+
+void run(const Arguments& arguments)
+{
+    const ReliefFigures figures =
+        sampleTerrainRelief(intArgument(arguments, 0, 100000), intArgument(arguments, 1, 10000));
     std::printf("%zu faces indexed in %.1f ms; %zu samples read in %.1f ms (%.2f us a sample); "
                 "together %.1f ms; furthest off the surface %.4f m\n",
-                terrain.faceCount(), indexSeconds * 1000, relief.size(), sampleSeconds * 1000,
-                sampleSeconds * 1e6 / double(relief.size()), (indexSeconds + sampleSeconds) * 1000, worst);
+                figures.faces, figures.indexMs, figures.samples, figures.sampleMs,
+                figures.sampleMs * 1000 / double(figures.samples), figures.indexMs + figures.sampleMs,
+                figures.worstMetres);
 }
 
 const Registration registration({"relief-sample", "[FACES = 100000] [SAMPLES = 10000]", run});

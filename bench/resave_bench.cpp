@@ -5,7 +5,9 @@
 
 #include "generated_project.h"
 #include "harness.h"
+#include "measurements.h"
 
+#include "geology/db_project_controller.h"
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "model/project/file/project_file_writer.h"
 #include "platform/files.h"
@@ -16,12 +18,45 @@
 #include <string>
 
 namespace kv::bench {
-namespace {
 
-double secondsSince(std::chrono::steady_clock::time_point start)
+ResaveFigures resaveProject(const QString& in, const QString& out)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ResaveFigures figures;
+    auto start = std::chrono::steady_clock::now();
+    DBFromFilev104Factory factory(in, readFile(in));
+    const Ref<DBProject> project = factory.create();
+    figures.loadSeconds = secondsSince(start);
+
+    start = std::chrono::steady_clock::now();
+    saveProjectFile(out, *project);
+    figures.saveSeconds = secondsSince(start);
+    for (const LeftOutEntry& entry : factory.getLeftOutEntries())
+        figures.leftOut.push_back(projectTableName(entry.table) + L": " + entry.point + L" " + entry.depth);
+    return figures;
 }
+
+void writeBigProject(const QString& path, int points, int faces)
+{
+    saveProjectFile(path, *generatedProject(points, 20, faces));
+}
+
+double pointQueryMicroseconds(const QString& path)
+{
+    const Ref<DBProject> project = DBFromFilev104Factory(path, readFile(path)).create();
+    const DBProjectController queries(project.get());
+    const int points = int(project->getPoints().size());
+    constexpr int kQueries = 20000;
+    float sum = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kQueries; ++i)
+        sum += queries.getLithologyValue(std::to_wstring(1 + int(i * 7919L % points)));
+    const double seconds = secondsSince(start);
+    if (sum <= 0)
+        throw std::runtime_error("the points' lithology was not found");
+    return seconds * 1e6 / kQueries;
+}
+
+namespace {
 
 void resave(const Arguments& arguments)
 {
@@ -29,32 +64,19 @@ void resave(const Arguments& arguments)
         throw std::invalid_argument("usage: resave IN OUT");
     const QString in = QString::fromStdString(arguments[0]);
     const QString out = QString::fromStdString(arguments[1]);
-
-    auto start = std::chrono::steady_clock::now();
-    DBFromFilev104Factory factory(in, readFile(in));
-    const Ref<DBProject> project = factory.create();
-    const double load = secondsSince(start);
-
-    start = std::chrono::steady_clock::now();
-    saveProjectFile(out, *project);
-    const double save = secondsSince(start);
-
-    std::printf("load %.3f s, save %.3f s, %zu entries left out\n", load, save,
-                factory.getLeftOutEntries().size());
-    for (const LeftOutEntry& entry : factory.getLeftOutEntries()) {
-        const QString line =
-            QString::fromStdWString(projectTableName(entry.table) + L": " + entry.point + L" " + entry.depth);
-        std::printf("  left out: %s\n", line.toUtf8().constData());
-    }
+    const ResaveFigures figures = resaveProject(in, out);
+    std::printf("load %.3f s, save %.3f s, %zu entries left out\n", figures.loadSeconds, figures.saveSeconds,
+                figures.leftOut.size());
+    for (const std::wstring& entry : figures.leftOut)
+        std::printf("  left out: %s\n", QString::fromStdWString(entry).toUtf8().constData());
 }
 
 void makeBigProject(const Arguments& arguments)
 {
     if (arguments.empty())
         throw std::invalid_argument("usage: make-big-project OUT [points] [faces]");
-    const int points = intArgument(arguments, 1, 2000);
-    const int faces = intArgument(arguments, 2, 200000);
-    saveProjectFile(QString::fromStdString(arguments[0]), *generatedProject(points, 20, faces));
+    writeBigProject(QString::fromStdString(arguments[0]), intArgument(arguments, 1, 2000),
+                    intArgument(arguments, 2, 200000));
 }
 
 const Registration resaveRegistration({"resave", "IN OUT", resave});

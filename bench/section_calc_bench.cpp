@@ -5,6 +5,7 @@
 // median of the first passes 20 ms.
 
 #include "harness.h"
+#include "measurements.h"
 
 #include "geology/section/section_builders.h"
 #include "geology/section/section_calculation.h"
@@ -59,14 +60,7 @@ struct GeneratedSection
     }
 };
 
-struct Timing
-{
-    double medianMs = 0;
-    double fastestMs = 0;
-    std::size_t bodies = 0;
-};
-
-Timing timeSection(int boreholes, int layers, int runs, const LayerCaseDispatcher& dispatcher)
+SectionTiming timeSection(int boreholes, int layers, int runs, const LayerCaseDispatcher& dispatcher)
 {
     const GeneratedSection generated(boreholes, layers);
     SectionSource source;
@@ -75,7 +69,7 @@ Timing timeSection(int boreholes, int layers, int runs, const LayerCaseDispatche
     source.scales = {1, 3};
     SectionCalculation calculation(generated.logs, source, dispatcher);
     std::vector<double> times;
-    Timing timing;
+    SectionTiming timing;
     for (int run = 0; run < runs; ++run) {
         const auto start = std::chrono::steady_clock::now();
         calculation.calcSection({kSection});
@@ -90,23 +84,31 @@ Timing timeSection(int boreholes, int layers, int runs, const LayerCaseDispatche
     return timing;
 }
 
-void run(const Arguments& arguments)
+/// The program's dispatcher; until every case has its builder, the missing ones are timed by the
+/// split line. The number of those stand-ins goes to `standIns`.
+LayerCaseDispatcher timedDispatcher(int& standIns)
 {
-    const int boreholes = intArgument(arguments, 0, 20);
-    const int layers = intArgument(arguments, 1, 20);
-    const int runs = std::max(1, intArgument(arguments, 2, 40));
     LayerCaseDispatcher dispatcher = makeSectionDispatcher();
-    // Until every case has its builder, the missing ones are timed by the split line.
-    int standIns = 0;
+    standIns = 0;
     for (int kind = 1; kind < int(LayerCaseKind::Count); ++kind)
         if (!dispatcher.hasBuilder(LayerCaseKind(kind))) {
             dispatcher.setBuilder(LayerCaseKind(kind), buildSplitLineCase);
             ++standIns;
         }
+    return dispatcher;
+}
+
+void run(const Arguments& arguments)
+{
+    const int boreholes = intArgument(arguments, 0, 20);
+    const int layers = intArgument(arguments, 1, 20);
+    const int runs = std::max(1, intArgument(arguments, 2, 40));
+    int standIns = 0;
+    const LayerCaseDispatcher dispatcher = timedDispatcher(standIns);
     if (standIns > 0)
         std::printf("%d cases without their own builder, built by the split line\n", standIns);
-    const Timing one = timeSection(boreholes, layers, runs, dispatcher);
-    const Timing two = timeSection(2 * boreholes, layers, runs, dispatcher);
+    const SectionTiming one = timeSection(boreholes, layers, runs, dispatcher);
+    const SectionTiming two = timeSection(2 * boreholes, layers, runs, dispatcher);
     for (const auto& [count, timing] : {std::pair{boreholes, one}, std::pair{2 * boreholes, two}})
         std::printf("%d boreholes x %d layers: median %.2f ms, fastest %.2f ms, %zu bodies, %.2f us a body\n",
                     count, layers, timing.medianMs, timing.fastestMs, timing.bodies,
@@ -119,4 +121,11 @@ void run(const Arguments& arguments)
 const Registration registration{{"section-calc", "[boreholes = 20] [layers = 20] [runs = 40]", run}};
 
 } // namespace
+
+SectionTiming timeSectionCalculation(int boreholes, int layers, int runs)
+{
+    int standIns = 0;
+    return timeSection(boreholes, layers, runs, timedDispatcher(standIns));
+}
+
 } // namespace kv::bench

@@ -7,6 +7,7 @@
 // section of at most 20 boreholes takes more than 0.5 s.
 
 #include "harness.h"
+#include "measurements.h"
 #include "project_file.h"
 
 #include "constants/settings_keys.h"
@@ -99,13 +100,14 @@ Ref<DBProject> generatedSite()
     return project;
 }
 
-void run(const Arguments& arguments)
+} // namespace
+
+std::vector<SheetTiming> drawSections(const std::string& projectName, const QString& outputFolder,
+                                      int language)
 {
-    if (arguments.size() < 2)
-        throw std::invalid_argument("usage: sections PROJECT OUTDIR [LANGUAGE]");
-    const Ref<DBProject> project = arguments[0] == "generated" ? generatedSite() : readProject(arguments[0]);
-    const QString output = QDir(QString::fromStdString(arguments[1])).absolutePath();
-    const SheetSettings settings(intArgument(arguments, 2, 0));
+    const Ref<DBProject> project = projectName == "generated" ? generatedSite() : readProject(projectName);
+    const QString output = QDir(outputFolder).absolutePath();
+    const SheetSettings settings(language);
     registerCadHost((installedDataFolder() + QStringLiteral("/hatch/CAD")).toStdWString());
 
     const ProjectBoreholeLogs logs(*project, Language(settings.get(kReportLanguage)));
@@ -115,7 +117,7 @@ void run(const Arguments& arguments)
     ColumnCalcController columns(*project, settings, KV_Modes::Section);
     const std::map<std::wstring, int> nameCodes = columns.buildSoilTypeMap();
 
-    double slowestInBudget = 0;
+    std::vector<SheetTiming> timings;
     for (const auto& [name, points] : project->getSectionLines()) {
         const auto start = std::chrono::steady_clock::now();
         calculation.calcSection({name});
@@ -138,13 +140,27 @@ void run(const Arguments& arguments)
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const QString file = output + QLatin1Char('/') + QString::fromStdWString(sectionDrawingTitle(name)) +
                              QStringLiteral(".dxf");
-        std::printf("%s: %zu boreholes, %.1f ms, %lld bytes\n",
-                    QString::fromStdWString(name).toUtf8().constData(), points.size(), ms,
-                    static_cast<long long>(QFileInfo(file).size()));
-        if (points.size() <= kBudgetBoreholes)
-            slowestInBudget = std::max(slowestInBudget, ms);
+        timings.push_back({name, points.size(), ms, static_cast<long long>(QFileInfo(file).size())});
     }
     unregisterCadHost();
+    return timings;
+}
+
+namespace {
+
+void run(const Arguments& arguments)
+{
+    if (arguments.size() < 2)
+        throw std::invalid_argument("usage: sections PROJECT OUTDIR [LANGUAGE]");
+    double slowestInBudget = 0;
+    for (const SheetTiming& timing :
+         drawSections(arguments[0], QString::fromStdString(arguments[1]), intArgument(arguments, 2, 0))) {
+        std::printf("%s: %zu boreholes, %.1f ms, %lld bytes\n",
+                    QString::fromStdWString(timing.name).toUtf8().constData(), timing.boreholes, timing.ms,
+                    timing.bytes);
+        if (timing.boreholes <= kBudgetBoreholes)
+            slowestInBudget = std::max(slowestInBudget, timing.ms);
+    }
     if (slowestInBudget > kBudgetMs)
         throw std::runtime_error("a section of at most 20 boreholes takes more than 0.5 s");
 }

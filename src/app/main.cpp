@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/main_controller.h"
+#include "app/main_window.h"
 #include "app/workbench.h"
 #include "base/mexception.h"
 #include "constants/modules.h"
@@ -78,7 +79,10 @@ int main(int argc, char** argv)
                              const QStringList arguments = QCoreApplication::arguments();
                              if (arguments.size() > 1)
                                  workbench->openProject(arguments.at(1).toStdWString());
-                             exitCode = QApplication::exec();
+                             // A window closed while the start still ran has ended the program: its
+                             // quit came before the event loop, which would otherwise run on unseen.
+                             if (workbench->mainWindow()->isVisible())
+                                 exitCode = QApplication::exec();
                          });
         if (prepared && !ran)
             exitCode = 1; // the start failed on an error, reported below

@@ -39,10 +39,18 @@ namespace {
 const QString kReady = QStringLiteral("Готово.");
 const QString kHintText = QStringLiteral("Используйте клавишу <Пробел> для выбора записи.");
 const QSize kToolBarIconSize{24, 24};
+const std::wstring kSettingsNotSaved = L"Не удалось сохранить настройки программы: ";
 
 QString image(const char* name)
 {
     return QStringLiteral(":/images/") + QString::fromLatin1(name) + QStringLiteral(".png");
+}
+
+/// A settings file that could not be written is said, so that no one takes the new values as kept.
+void warnUnlessSaved(MainController& main, bool saved)
+{
+    if (!saved)
+        main.showWarning(kSettingsNotSaved + main.getSettingsObject()->filePath().toStdWString());
 }
 
 } // namespace
@@ -187,6 +195,11 @@ void MainController::createMenus()
     action(E::SamplePropertySet)->setCheckable(true);
 
     QMenu* help = bar->addMenu(QStringLiteral("Помощь"));
+    // The guide has an entry of its own, so that a user who does not know F1 finds it.
+    QAction* guide = help->addAction(QIcon(image("help")), QStringLiteral("Руководство пользователя"));
+    guide->setShortcut(QKeySequence(Qt::Key_F1));
+    guide->setStatusTip(QStringLiteral("Руководство пользователя по текущему модулю"));
+    actions_[E::HelpGuide] = guide;
     QAction* about = help->addAction(QIcon(image("about")), QStringLiteral("О Kelvora..."));
     about->setShortcut(QKeySequence());
     about->setStatusTip(about->text());
@@ -273,6 +286,7 @@ void MainController::connectEntries()
     // "Экспорт в ОГМ" offers nothing yet; the entry stays for its place in the menu.
     on(E::Exit, [] { QApplication::closeAllWindows(); });
     on(E::ToolBarAbout, [this] { showAbout(); });
+    on(E::HelpGuide, [this] { showHelp(); });
     on(E::HelpAbout, [this] { showAbout(); });
     const auto undoOrRedo = [this](void (IKelvoraController::*step)()) {
         closeAllEditCells();
@@ -384,14 +398,14 @@ void MainController::showSettingsDialog()
     session_->restartAutosaveTimer();
     sendUpdateSetup();
     updateMenus();
-    settings_->save();
+    warnUnlessSaved(*this, settings_->save());
 }
 
 void MainController::applyVisualStyle(const QString& name)
 {
     QApplication::setStyle(QStyleFactory::create(name));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    settings_->saveVisualStyleName(name.toStdWString());
+    warnUnlessSaved(*this, settings_->saveVisualStyleName(name.toStdWString()));
 }
 
 void MainController::sendChangeLanguage()
@@ -441,7 +455,7 @@ void MainController::showHelp()
 {
     if (!help_)
         help_ = new HelpWindow(mainWindow_);
-    help_->showGuide();
+    help_->showGuide(guidePageOf(controller_->getMode()));
 }
 
 void MainController::handleClose(QCloseEvent* event)

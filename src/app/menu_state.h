@@ -45,6 +45,7 @@ enum class MenuEntry {
     ClearData,
     Sort,
     EndSampleEdit,
+    HelpGuide,
     HelpAbout,
 };
 

@@ -62,6 +62,9 @@ extern const std::wstring kProfileFileMissingPrefix;
 extern const std::wstring kWriteUnknownError;
 /// Starts every progress text of a write.
 extern const std::wstring kWritingText;
+/// The status-bar texts after a write: the one drawing's path, or the folder of several.
+extern const std::wstring kDrawingWrittenText;
+extern const std::wstring kDrawingsWrittenText;
 /// Follows "Запись..." and the section's title while the ruler is drawn.
 extern const std::wstring kRulerProgressText;
 /// Follows "Запись..." while the columns of a section are drawn.

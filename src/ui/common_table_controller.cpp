@@ -27,6 +27,15 @@ CommonTableController::CommonTableController(IKelvoraController* controller)
     : CentralControllerContext(controller), CommonController(this), RollCommonController(controller)
 {}
 
+CommonTableController::~CommonTableController()
+{
+    IKelvoraController* central = getCentralController();
+    if (!central || !central->getUndoRedo())
+        return;
+    for (const KV_Modes mode : commandModes_)
+        central->getUndoRedo()->forgetMode(mode);
+}
+
 void CommonTableController::setRecordActionsEnabled(const KV_Modes& mode, bool value)
 {
     if (!ownerWidget_)
@@ -38,7 +47,9 @@ void CommonTableController::setRecordActionsEnabled(const KV_Modes& mode, bool v
 void CommonTableController::executeCommand(Ref<IMCommand> command)
 {
     IKelvoraController* central = getCentralController();
-    central->getUndoRedo()->execute(central->getViewState(), std::move(command));
+    const ViewState state = central->getViewState();
+    commandModes_.insert(state.mode);
+    central->getUndoRedo()->execute(state, std::move(command));
     if (ownerWidget_)
         emit ownerWidget_->signalUpdateMenus();
 }

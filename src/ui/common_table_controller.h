@@ -7,6 +7,7 @@
 #include "geology/row_texts.h"
 #include "ui/roll_common_controller.h"
 
+#include <set>
 #include <vector>
 
 class QAbstractItemModel;
@@ -47,6 +48,8 @@ class CommonTableController : private CentralControllerContext,
 {
 public:
     explicit CommonTableController(IKelvoraController* controller);
+    /// Drops the histories that its commands were kept in: they point at its rows.
+    ~CommonTableController() override;
 
     using CommonController::getProject;
 
@@ -97,6 +100,8 @@ private:
     bool editing_ = false;
     int selectedRow_ = -1;
     bool selectionFlag_ = false;
+    /// The modules whose histories hold commands on these rows.
+    std::set<KV_Modes> commandModes_;
 };
 
 } // namespace kv

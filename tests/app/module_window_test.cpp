@@ -6,10 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -256,14 +262,62 @@ TEST_F(ModuleWindows, ClosedWindowIsMadeAgain)
     EXPECT_NE(open(KV_Modes::Chemistry), nullptr);
 }
 
-TEST_F(ModuleWindows, F1ShowsTheUserGuide)
+TEST_F(ModuleWindows, F1ShowsThePageOfTheGuideOfTheModuleShown)
 {
     QTest::keyClick(shell.window(), Qt::Key_F1);
     HelpWindow* help = shell.main().helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
-    EXPECT_EQ(help->browser()->documentTitle(), QStringLiteral("Kelvora: Руководство пользователя"));
+    EXPECT_EQ(help->browser()->documentTitle(), QStringLiteral("Kelvora: Список проектов"));
     EXPECT_GT(help->browser()->toPlainText().size(), 200);
+    help->close();
+
+    // The entry of the help menu does the same for a user who does not know the key.
+    open(KV_Modes::Chemistry);
+    QAction* guide = shell.main().action(MenuEntry::HelpGuide);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->shortcut(), QKeySequence(Qt::Key_F1));
+    guide->trigger();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->browser()->documentTitle(), QStringLiteral("Kelvora: Руководство пользователя"))
+        << "a module without a page of its own opens the contents";
+}
+
+// Every module has its page, and every link of the guide leads to a page that is there.
+TEST(Guide, EveryModuleHasAPageAndEveryLinkLeadsToAPage)
+{
+    std::set<QString> pages;
+    for (int code = 0; code <= int(KV_Modes::None); ++code)
+        pages.insert(guidePageOf(KV_Modes(code)));
+    const std::map<KV_Modes, QString> ownPages{
+        {KV_Modes::Projects, "projects.html"},
+        {KV_Modes::Setup, "settings.html"},
+        {KV_Modes::Coordinates, "coordinates.html"},
+        {KV_Modes::Consistency, "intervals.html"},
+        {KV_Modes::StratigraphicColumns, "strata.html"},
+        {KV_Modes::StratigraphicColumn, "strata.html"},
+        {KV_Modes::Section, "sections.html"},
+        {KV_Modes::CrossProfile, "profiles.html"},
+        {KV_Modes::Igk, "logcolumns.html"},
+        {KV_Modes::Laboratory, "index.html"},
+    };
+    for (const auto& [mode, page] : ownPages)
+        EXPECT_EQ(guidePageOf(mode), page) << int(mode);
+    const QRegularExpression link(QStringLiteral("href=\"([^\"#:]+)\""));
+    const QStringList guide = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")});
+    EXPECT_GE(guide.size(), 12) << "the guide's pages are in the resources";
+    for (const QString& name : guide) {
+        QFile page(QStringLiteral(":/help/") + name);
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString text = QString::fromUtf8(page.readAll());
+        for (auto match = link.globalMatch(text); match.hasNext();) {
+            const QString target = match.next().captured(1);
+            EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + target))
+                << name.toStdString() << " links to " << target.toStdString();
+        }
+    }
+    for (const QString& page : pages)
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/help/") + page)) << page.toStdString();
 }
 
 } // namespace

@@ -84,6 +84,7 @@ StoreFiles installedStores()
 void whenModalShows(const std::function<void(QWidget*)>& answer)
 {
     auto* timer = new QTimer(qApp);
+    timer->setObjectName(kModalAnswerName);
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
         QWidget* modal = QApplication::activeModalWidget();

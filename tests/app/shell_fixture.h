@@ -61,7 +61,11 @@ private:
 /// The stores as installed beside the program; the user's presets in the temporary home.
 StoreFiles installedStores();
 
+/// The object name of the waiting answers of `whenModalShows`, children of the application.
+inline const QString kModalAnswerName = QStringLiteral("modalAnswer");
+
 /// Answers the next modal box or dialog once it shows: hands it to `answer`, which must close it.
+/// An answer still waiting when the test ends is dropped.
 void whenModalShows(const std::function<void(QWidget*)>& answer);
 
 /// The text of the next message box, which is closed with its default button.

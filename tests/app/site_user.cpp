@@ -119,20 +119,30 @@ void SiteUser::typePoint(const QStringList& texts)
 {
     ListCoordTable* table = coordinatesTable();
     ASSERT_NE(table, nullptr);
-    QStringList cells = texts;
-    while (cells.size() < table->model()->columnCount() - 1)
-        cells << QString();
-    for (const QString& text : cells) {
-        QLineEdit* editor = nullptr;
+    const auto openEditor = [table]() -> QLineEdit* {
         for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
             if (!edit->isHidden())
-                editor = edit;
+                return edit;
+        return nullptr;
+    };
+    // Enter walks the cells that take typing, those left empty too; the label cell of the profile
+    // kind that ends a road's row takes one more Enter on to the next row.
+    int editable = 0;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        editable += table->model()->flags(table->model()->index(0, column)).testFlag(Qt::ItemIsEditable);
+    QStringList cells = texts;
+    while (cells.size() < editable)
+        cells << QString();
+    for (const QString& text : cells) {
+        QLineEdit* editor = openEditor();
         ASSERT_NE(editor, nullptr) << "no editor open for " << text.toStdString();
         editor->selectAll();
         QTest::keyClick(editor, Qt::Key_Backspace);
         typeInto(editor, text);
         answering([&] { QTest::keyClick(editor, Qt::Key_Return); });
     }
+    if (!openEditor())
+        answering([&] { QTest::keyClick(table, Qt::Key_Return); });
 }
 
 QWidget* SiteUser::focusTarget() const

@@ -36,7 +36,8 @@ public:
 
     /// Shows the coordinates list, which has no menu entry: the host shows it when a project opens.
     void startCoordinates();
-    /// Types the cells of one point into the coordinates list from its name on, walking with Enter.
+    /// Types the cells of one point into the coordinates list from its name on, walking with Enter
+    /// through the cells that take typing.
     void typePoint(const QStringList& texts);
 
     /// Chooses the point in the side panel's chooser by arrow keys.

@@ -14,6 +14,7 @@
 #include "model/project/file/project_file_writer.h"
 #include "model/project/file/project_header.h"
 #include "platform/files.h"
+#include "support/file_size_limit.h"
 #include "support/modal.h"
 #include "support/read_only_folder.h"
 #include "support/typing.h"
@@ -850,6 +851,32 @@ TEST(Workflow, DamagedFilesAReadOnlyFolderAndAMissingModuleAreReportedAndLoseNot
              return message;
          },
          kSaveFailed},
+        {"saving onto a disk that fills up", [](const QString&) {},
+         [](Settings& settings, const QString&) {
+             ShellFixture shell(settings);
+             const User user(shell);
+             user.open(QStringLiteral("Alpha.KVR"));
+             shell.main().getProject()->setName(L"Участок А, второй сезон");
+             QString message;
+             {
+                 const FileSizeLimit fullDisk(64);
+                 whileModal([&user] { user.save(); }, {answerMessage(&message)});
+             }
+             EXPECT_EQ(shell.main().getProject()->getName(), L"Участок А, второй сезон");
+             return message;
+         },
+         kSaveFailed},
+        {"accepting the settings on a disk that fills up", [](const QString&) {},
+         [](Settings& settings, const QString&) {
+             ShellFixture shell(settings);
+             const User user(shell);
+             QString message;
+             const FileSizeLimit fullDisk(64);
+             whileModal([&user] { user.choose(MenuEntry::Setup); },
+                        {answerDialog({}), answerMessage(&message)});
+             return message;
+         },
+         QStringLiteral("Не удалось сохранить настройки программы: ")},
         {"copying in a read-only projects folder", [](const QString&) {},
          [](Settings& settings, const QString& projects) {
              ShellFixture shell(settings);

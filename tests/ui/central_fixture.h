@@ -56,6 +56,7 @@ public:
     void renamePoint(const std::wstring&, const std::wstring&) override {}
     void forgetPoint(const std::wstring&) override {}
     void forgetState(const ViewState&) override {}
+    void forgetMode(KV_Modes) override {}
 };
 
 /// The central controller as far as the side panels use it; it counts the current-point changes.

@@ -221,15 +221,18 @@ StaticGraph buildStaticGraph(const StaticGraphInput& input)
         graph.grid.push_back({{mouth.x, y, 0}, {gridRight, y, 0}});
     }
 
+    // A marker spans the grid, its label just right of it and inside the frame; a layer bottom
+    // below both the grid and the last reading, where the sounding has ended, gets none.
     const float right = frame.getX() + frame.getWidth();
+    const float markerRight = std::min(gridRight, right);
+    const float markerBottom =
+        std::max(std::min(gridBottom, mouth.y - lastDepth * graph.depthFactor), bottomY);
     for (const StaticGraphLayer& layer : input.layers) {
         const float y = mouth.y - layer.bottom * graph.depthFactor;
-        if (y < bottomY - kGeometryTolerance)
+        if (y < markerBottom - kGeometryTolerance)
             continue;
-        // The label ends inside the frame's right edge.
-        graph.markers.push_back({layer.ige,
-                                 {right - kTextGap - textWidth(layer.ige), y + 0.5f, 0},
-                                 {{mouth.x, y, 0}, {right, y, 0}}});
+        const float labelX = std::min(markerRight + kTextGap, right - kTextGap - textWidth(layer.ige));
+        graph.markers.push_back({layer.ige, {labelX, y + 0.5f, 0}, {{mouth.x, y, 0}, {markerRight, y, 0}}});
     }
 
     std::vector<SpacePoint> cone, side;

@@ -166,8 +166,8 @@ using StaticGraphs = std::map<BoreholeRef, StaticGraphPlacement, BoreholeRefLess
 /// the next column (300 units after the last one): a third of it for `widthSetting` 0, half for 1,
 /// all of it otherwise. It reaches as deep as the log or the sounding, 100 units further where the
 /// two depths are close or the sounding goes deeper. The graph shows the readings and a marker at
-/// each layer bottom of the log, with the column's factor as its depth scale where the automatic one
-/// would leave the sounding's end below the frame.
+/// each layer bottom of the log that the sounding reaches, with the column's factor as its depth
+/// scale where the automatic one would leave the sounding's end below the frame.
 StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
                                const SoundingLookup& soundings, int widthSetting, const ColumnLayout& layout);
 

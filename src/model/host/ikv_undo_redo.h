@@ -33,6 +33,9 @@ public:
     virtual void forgetPoint(const std::wstring& name) = 0;
     /// Drops the history of the state: its commands point at rows that are rebuilt or gone.
     virtual void forgetState(const ViewState& state) = 0;
+    /// Drops the histories of every state of the module: their commands point at the rows of a
+    /// module window that is gone.
+    virtual void forgetMode(KV_Modes mode) = 0;
 };
 
 } // namespace kv

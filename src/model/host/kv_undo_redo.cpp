@@ -105,6 +105,13 @@ void KVUndoRedo::forgetState(const ViewState& state)
         history->clear();
 }
 
+void KVUndoRedo::forgetMode(KV_Modes mode)
+{
+    for (auto& [state, history] : histories_)
+        if (state.mode == mode)
+            history.clear();
+}
+
 void KVUndoRedo::renamePoint(const std::wstring& from, const std::wstring& to)
 {
     if (from == to)

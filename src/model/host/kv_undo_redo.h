@@ -51,6 +51,7 @@ public:
     void renamePoint(const std::wstring& from, const std::wstring& to) override;
     void forgetPoint(const std::wstring& name) override;
     void forgetState(const ViewState& state) override;
+    void forgetMode(KV_Modes mode) override;
     /// How many edits the history of the state can undo.
     std::size_t doneCount(const ViewState& state) const;
 

@@ -1,10 +1,17 @@
 #include "model/host/settings.h"
 
+#include "base/mexception.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
 
 namespace kv {
 
@@ -58,14 +65,50 @@ QVariant toVariant(const std::wstring& value)
     return QString::fromStdWString(value);
 }
 
-/// Writes what the file was given and tells whether that worked. A damaged old file reports a
-/// format error but is replaced all the same.
-bool sync(QSettings& file)
+/// Whether the file read back holds every key with the value that was written.
+bool holdsAll(const QSettings& file, const std::map<QString, QVariant>& written)
 {
-    // A changed file is written beside the old one and renamed over it.
-    file.setAtomicSyncRequired(true);
-    file.sync();
-    return file.status() != QSettings::AccessError;
+    if (file.status() != QSettings::NoError || std::size_t(file.allKeys().size()) != written.size())
+        return false;
+    return std::all_of(written.begin(), written.end(), [&file](const auto& entry) {
+        return file.contains(entry.first) && file.value(entry.first).toString() == entry.second.toString();
+    });
+}
+
+/// Writes the settings file at `path` with the keys that `change` sets, keeping the other keys it
+/// holds; false when that failed, and the old file is then whole. QSettings does not notice a
+/// disk that fills up while it flushes and would rename the cut file over the old one, so it
+/// writes a copy in a folder of its own, the copy is read back under a name QSettings has not
+/// cached, and only a complete copy is saved over the file.
+bool writeSettingsFile(const QString& path, const std::function<void(QSettings&)>& change)
+{
+    try {
+        const QTemporaryDir staging;
+        if (!staging.isValid())
+            return false;
+        const QString written = staging.filePath(QStringLiteral("written.ini"));
+        saveFile(written, QFileInfo::exists(path) ? readFile(path) : std::string());
+        std::map<QString, QVariant> values;
+        {
+            QSettings file(written, QSettings::IniFormat);
+            // A damaged file gives way to a clean one: what could be read of it is in memory.
+            if (file.status() != QSettings::NoError)
+                file.clear();
+            change(file);
+            file.sync();
+            if (file.status() == QSettings::AccessError)
+                return false;
+            for (const QString& key : file.allKeys())
+                values[key] = file.value(key);
+        }
+        const QString checked = staging.filePath(QStringLiteral("checked.ini"));
+        if (!QFile::rename(written, checked) || !holdsAll(QSettings(checked, QSettings::IniFormat), values))
+            return false;
+        saveFile(path, readFile(checked));
+        return true;
+    } catch (const MException&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -171,21 +214,20 @@ void Settings::load()
 
 bool Settings::save()
 {
-    QSettings file(path_, QSettings::IniFormat);
-    for (const AnySetting& setting : kSettingsTable) {
-        if (storageOf(setting) == SettingStorage::MemoryOnly)
-            continue;
-        std::visit([&](const auto* key) { file.setValue(key->path(), toVariant(get(*key))); }, setting);
-    }
-    return sync(file);
+    return writeSettingsFile(path_, [this](QSettings& file) {
+        for (const AnySetting& setting : kSettingsTable) {
+            if (storageOf(setting) == SettingStorage::MemoryOnly)
+                continue;
+            std::visit([&](const auto* key) { file.setValue(key->path(), toVariant(get(*key))); }, setting);
+        }
+    });
 }
 
 bool Settings::saveVisualStyleName(const std::wstring& name)
 {
     set(kVisualStyleName, name);
-    QSettings file(path_, QSettings::IniFormat);
-    file.setValue(kVisualStyleName.path(), toVariant(name));
-    return sync(file);
+    return writeSettingsFile(
+        path_, [&name](QSettings& file) { file.setValue(kVisualStyleName.path(), toVariant(name)); });
 }
 
 } // namespace kv

@@ -5,6 +5,8 @@
 #include "model/stores/db_section_editor.h"
 #include "model/stores/db_stamp.h"
 
+#include <utility>
+
 namespace kv {
 
 /// The project in memory. A new project is empty, with the CAD layer names and the laboratory and
@@ -37,12 +39,15 @@ public:
     // ---- Points ----
     const PointTable& getPoints() const override { return points_; }
     void setPoints(const PointTable& points) override { points_ = points; }
+    /// The file reader hands over its large tables whole: these take them without a copy.
+    void setPoints(PointTable&& points) { points_ = std::move(points); }
     bool addPoint(const std::wstring& name, const PointEntry& entry) override;
     void clearPoints() override { points_.clear(); }
 
     // ---- Per-depth tables ----
     const LithologyTable& getLithology() const override { return lithology_; }
     void setLithology(const LithologyTable& lithology) override { lithology_ = lithology; }
+    void setLithology(LithologyTable&& lithology) { lithology_ = std::move(lithology); }
     bool addLithology(const TextPair& key, const TextPair& value) override;
     void removeLithologyOf(const std::wstring& pointName) override;
     const DateFilter& getLithologyDateFilter() const override { return lithologyDateFilter_; }
@@ -50,18 +55,21 @@ public:
 
     const SampleTable& getSamples() const override { return samples_; }
     void setSamples(const SampleTable& samples) override { samples_ = samples; }
+    void setSamples(SampleTable&& samples) { samples_ = std::move(samples); }
     bool addSample(const TextPair& key, SampleKind kind) override;
     const DateFilter& getSamplesDateFilter() const override { return samplesDateFilter_; }
     void setSamplesDateFilter(const DateFilter& filter) override { samplesDateFilter_ = filter; }
 
     const WaterLevelTable& getWaterLevels() const override { return waterLevels_; }
     void setWaterLevels(const WaterLevelTable& levels) override { waterLevels_ = levels; }
+    void setWaterLevels(WaterLevelTable&& levels) { waterLevels_ = std::move(levels); }
     bool addWaterLevel(const TextPair& key, const WaterLevelValue& value) override;
     const DateFilter& getWaterLevelsDateFilter() const override { return waterLevelsDateFilter_; }
     void setWaterLevelsDateFilter(const DateFilter& filter) override { waterLevelsDateFilter_ = filter; }
 
     const ConsistencyTable& getConsistency() const override { return consistency_; }
     void setConsistency(const ConsistencyTable& consistency) override { consistency_ = consistency; }
+    void setConsistency(ConsistencyTable&& consistency) { consistency_ = std::move(consistency); }
     bool addConsistency(const TextPair& key, ConsistencyCode code) override;
     const DateFilter& getConsistencyDateFilter() const override { return consistencyDateFilter_; }
     void setConsistencyDateFilter(const DateFilter& filter) override { consistencyDateFilter_ = filter; }
@@ -203,6 +211,7 @@ public:
     void setTerrainModelEntities(const GLObjectList& entities) override { terrainModelEntities_ = entities; }
     const TerrainPlaneList& getTerrainModelPlanes() const override { return terrainModelPlanes_; }
     void setTerrainModelPlanes(const TerrainPlaneList& planes) override { terrainModelPlanes_ = planes; }
+    void setTerrainModelPlanes(TerrainPlaneList&& planes) { terrainModelPlanes_ = std::move(planes); }
     const TerrainLevelTable& getTerrainModelLevels() const override { return terrainModelLevels_; }
     void setTerrainModelLevels(const TerrainLevelTable& levels) override { terrainModelLevels_ = levels; }
     const TerrainReliefTable& getTerrainReliefs() const override { return terrainReliefs_; }

@@ -1,9 +1,14 @@
 #include "plugins/sheets/status_sheet_progress.h"
 
+#include "constants/section_drawing.h"
 #include "ui/status.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
 #include <QScrollArea>
+#include <QStatusBar>
 
 namespace kv {
 
@@ -12,6 +17,15 @@ namespace {
 void letEventsRun()
 {
     QCoreApplication::processEvents();
+}
+
+QString writtenText(const std::vector<std::wstring>& paths)
+{
+    const QString first = QDir::toNativeSeparators(QString::fromStdWString(paths.front()));
+    if (paths.size() == 1)
+        return QString::fromStdWString(kDrawingWrittenText) + first;
+    return QString::fromStdWString(kDrawingsWrittenText) + QFileInfo(first).path() +
+           QStringLiteral(" (%1)").arg(paths.size());
 }
 
 } // namespace
@@ -59,6 +73,15 @@ void StatusSheetProgress::setValue(int value)
     if (status_)
         status_->setValue(value);
     letEventsRun();
+}
+
+void StatusSheetProgress::written(const std::vector<std::wstring>& paths)
+{
+    if (paths.empty() || !status_)
+        return;
+    // The message stays until the next one replaces it.
+    if (auto* window = qobject_cast<QMainWindow*>(status_->window()))
+        window->statusBar()->showMessage(writtenText(paths));
 }
 
 } // namespace kv

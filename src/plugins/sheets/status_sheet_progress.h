@@ -13,7 +13,9 @@ class Status;
 
 /// A write's progress in the mode's status panel: shown and scrolled into view in the side panel
 /// while the CAD program works, hidden at the end with the side panel scrolled back to its top
-/// panel. Every step lets pending events run. Panels that are missing or gone are skipped.
+/// panel. Every step lets pending events run. Panels that are missing or gone are skipped. The drawings
+/// of a finished write are named in the status bar of the main window, as the user has no CAD program
+/// that shows them.
 class StatusSheetProgress : public SheetProgress
 {
 public:
@@ -24,6 +26,7 @@ public:
     void setText(const std::wstring& text) override;
     void setRange(int minimum, int maximum) override;
     void setValue(int value) override;
+    void written(const std::vector<std::wstring>& paths) override;
 
 private:
     QPointer<Status> status_;

@@ -57,6 +57,7 @@ void ChainDisplayLists::compileScratch(Run& run)
 {
     if (!run.list)
         run.list = glGenLists(1);
+    scratch_.dropRepeatedLines();
     glNewList(run.list, GL_COMPILE);
     drawSketch(scratch_);
     glEndList();
@@ -106,10 +107,12 @@ void ChainDisplayLists::draw(const DrawChain& chain, const PlaneRect& visible, f
     if (runs_.empty())
         compileAll(chain);
     for (Run& run : runs_) {
-        if (run.scaleDependent &&
-            (pixelsPerUnit > 2 * run.pixelsPerUnit || 2 * pixelsPerUnit < run.pixelsPerUnit))
-            run.dirty = true;
-        if (run.dirty)
+        // Texts at another level of detail cover the same area, so a run out of view waits for it;
+        // a run whose views changed may have moved into view and is compiled at once.
+        const bool rescaled = run.scaleDependent && (pixelsPerUnit > 2 * run.pixelsPerUnit ||
+                                                     2 * pixelsPerUnit < run.pixelsPerUnit);
+        const bool shown = run.bounds && overlaps(*run.bounds, visible);
+        if (run.dirty || (rescaled && shown))
             compile(chain, run);
         if (run.bounds && overlaps(*run.bounds, visible))
             glCallList(run.list);

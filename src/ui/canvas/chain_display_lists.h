@@ -14,7 +14,8 @@ namespace kv {
 
 /// The display lists of a draw chain: its views in runs of a few thousand, each run compiled into a
 /// list from what its views drew, compiled again only when one of its views changed or, for runs
-/// with texts, when the zoom has halved or doubled; runs outside the visible area are not called.
+/// with texts, when the zoom has halved or doubled and the run is in view; runs outside the visible
+/// area are not called.
 /// The lists live in the context that is current when they are drawn.
 class ChainDisplayLists
 {

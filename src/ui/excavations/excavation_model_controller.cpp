@@ -221,6 +221,15 @@ PlaneRect ExcavationModelController::calcFitRect() const
     const SpacePoint first = getFirstPointPosition();
     const float fitWidth = std::min(kMaxFitSide, width), fitHeight = std::min(kMaxFitSide, height);
     const float x = width <= kMaxFitSide ? left : first.x - fitWidth;
+    // The canvas takes its scale from the height, so a site wider than the widget's shape (boreholes
+    // in a row) would show only its first points: its height grows until the whole width is in view,
+    // about the middle of the points.
+    const QOpenGLWidget* widget = getWidget();
+    if (width <= kMaxFitSide && widget && widget->width() > 0 && widget->height() > 0) {
+        const float shown = std::min(kMaxFitSide, width * float(widget->height()) / float(widget->width()));
+        if (shown > fitHeight)
+            return {x, (bottom + top) / 2 - shown / 2, fitWidth, shown};
+    }
     const float y = height <= kMaxFitSide ? bottom : first.y - fitHeight / 2;
     return {x, y, fitWidth, fitHeight};
 }

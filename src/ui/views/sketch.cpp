@@ -3,9 +3,12 @@
 #include "ui/views/outline_font.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kv {
 
@@ -162,6 +165,62 @@ void Sketch::clear()
     vertexCount_ = 0;
     transform_.reset();
     stack_.clear();
+}
+
+namespace {
+
+/// A line's two vertices as bits, the lesser end first, so that both directions give one key.
+using LineKey = std::array<std::uint32_t, 10>;
+
+LineKey lineKey(const Sketch::Vertex& a, const Sketch::Vertex& b)
+{
+    const bool swap = b.x < a.x || (b.x == a.x && b.y < a.y);
+    const Sketch::Vertex& first = swap ? b : a;
+    const Sketch::Vertex& second = swap ? a : b;
+    LineKey key{};
+    std::size_t i = 0;
+    for (const Sketch::Vertex* v : {&first, &second})
+        for (const float value : {v->x, v->y, v->r, v->g, v->b})
+            key[i++] = std::bit_cast<std::uint32_t>(value + 0.0f); // -0 and 0 alike
+    return key;
+}
+
+struct LineKeyHash
+{
+    std::size_t operator()(const LineKey& key) const
+    {
+        std::size_t hash = 0;
+        for (const std::uint32_t word : key)
+            hash = hash * 1000003u ^ word;
+        return hash;
+    }
+};
+
+} // namespace
+
+void Sketch::dropRepeatedLines()
+{
+    for (Batch& batch : batches_) {
+        if (batch.pen.mode != SketchMode::Lines || batch.pen.stipple)
+            continue;
+        const std::size_t before = batch.vertices.size();
+        std::unordered_set<LineKey, LineKeyHash> seen;
+        seen.reserve(before / 2);
+        std::vector<Vertex> kept;
+        kept.reserve(before);
+        // From the last line back, each vertex pair reversed, then the whole turned round again.
+        for (std::size_t end = before - before % 2; end >= 2; end -= 2) {
+            const Vertex& a = batch.vertices[end - 2];
+            const Vertex& b = batch.vertices[end - 1];
+            if (seen.insert(lineKey(a, b)).second) {
+                kept.push_back(b);
+                kept.push_back(a);
+            }
+        }
+        std::reverse(kept.begin(), kept.end());
+        vertexCount_ -= before - kept.size();
+        batch.vertices = std::move(kept);
+    }
 }
 
 } // namespace kv

@@ -108,6 +108,11 @@ public:
     std::size_t vertexCount() const { return vertexCount_; }
     /// The box of all vertices drawn since the last clear; none when nothing was drawn.
     std::optional<PlaneRect> bounds() const;
+    /// Leaves out every plain line drawn again later in its batch with the same ends (either way
+    /// round) and colours, keeping the last copy, whose pixels are the ones that show: neighbouring
+    /// faces of a terrain share their edges. Patterned lines are kept, since their pattern runs from
+    /// the start.
+    void dropRepeatedLines();
     void clear();
 
 private:

@@ -493,10 +493,11 @@ TEST(IgkColumnCalc, GraphCellOnlyForASoundingOfKindZeroOrOne)
         EXPECT_EQ(graph.anchors, (std::array{SpacePoint{20, -62, 0}, SpacePoint{200, -62, 0}}));
         EXPECT_EQ(graph.probe, *c.kind == 0 ? ProbeType::I : ProbeType::II);
         EXPECT_EQ(graph.graph.depthAxis.start, (SpacePoint{10, 0, 0})); // the mouth at the layers' top
-        // A marker at each layer bottom, labelled with its IGE.
-        ASSERT_EQ(graph.graph.markers.size(), 2u);
+        // A marker at each layer bottom the sounding reaches, labelled with its IGE.
+        // The bottom at 5 m lies below the sounding's end at 4 m and gets no marker.
+        ASSERT_EQ(graph.graph.markers.size(), 1u);
         EXPECT_EQ(graph.graph.markers[0].text, L"1");
-        EXPECT_EQ(graph.graph.markers[1].line.from.y, -5 * graph.graph.depthFactor);
+        EXPECT_EQ(graph.graph.markers[0].line.from.y, -2 * graph.graph.depthFactor);
         // The curves run through the readings.
         ASSERT_FALSE(graph.graph.coneCurve.empty());
         const std::vector<SpacePoint>& cone = graph.graph.coneCurve.front();

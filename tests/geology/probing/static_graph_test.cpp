@@ -200,9 +200,17 @@ TEST(StaticGraph, CurvesGridAndMarkersStandAtTheirDepths)
 
     ASSERT_EQ(g.markers.size(), 1u); // the second layer ends below the frame
     EXPECT_EQ(g.markers[0].text, L"1");
+    // Across the grid, not the empty frame beside it, with the label right after the grid.
     expectPoint(g.markers[0].line.from, 100, 70);
-    expectPoint(g.markers[0].line.to, 175, 70);
-    EXPECT_NEAR(g.markers[0].labelPoint.y, 70.5f, kTol);
+    expectPoint(g.markers[0].line.to, 160, 70);
+    expectPoint(g.markers[0].labelPoint, 161, 70.5f);
+
+    // A layer bottom below the sounding's last depth mark lies below the grid: no marker there.
+    StaticGraphInput deeper = typicalSounding();
+    deeper.layers = {{L"1", 3}, {L"2", 9}};
+    const StaticGraph h = buildStaticGraph(deeper);
+    ASSERT_EQ(h.markers.size(), 1u);
+    EXPECT_EQ(h.markers[0].text, L"1");
 }
 
 /// The width of a graph text at the larger of the heights the sheets write.

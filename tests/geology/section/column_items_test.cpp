@@ -198,8 +198,9 @@ INSTANTIATE_TEST_SUITE_P(ColumnItemsTest, StaticGraphTest,
                          testing::Values(GraphCase{5.5f, 111}, GraphCase{8, 116}, GraphCase{5, 110},
                                          GraphCase{4.5f, 110}, GraphCase{4.95f, 10}, GraphCase{2, 10}));
 
-// The graph is laid into the frame: its mouth at the column's, a marker at each layer bottom of the
-// log, the side axis of the probe type of the sounding's kind, the curves through the readings.
+// The graph is laid into the frame: its mouth at the column's, a marker at each layer bottom the
+// sounding reaches, the side axis of the probe type of the sounding's kind, the curves through the
+// readings.
 TEST(ColumnItemsTest, AGraphShowsTheReadingsAndTheLogsLayers)
 {
     TableBoreholeLogs logs;
@@ -211,8 +212,9 @@ TEST(ColumnItemsTest, AGraphShowsTheReadingsAndTheLogsLayers)
     EXPECT_EQ(placement.graph,
               buildStaticGraph({placement.frame, 10, ProbeType::I, readings, {{L"a", 2}, {L"b", 5}}}));
     EXPECT_EQ(placement.graph.sideAxis.caption, L"Qs, kH");
-    ASSERT_EQ(placement.graph.markers.size(), 2u);
-    EXPECT_FLOAT_EQ(placement.graph.markers[1].line.from.y, 50 - 5 * placement.graph.depthFactor);
+    // The bottom at 5 m lies below the sounding's end at 4 m and gets no marker.
+    ASSERT_EQ(placement.graph.markers.size(), 1u);
+    EXPECT_FLOAT_EQ(placement.graph.markers[0].line.from.y, 50 - 2 * placement.graph.depthFactor);
     EXPECT_FLOAT_EQ(placement.graph.coneCurve.at(0).at(0).x, 130.5f + 1 / placement.graph.coneAxis.step * 10);
     EXPECT_FLOAT_EQ(placement.graph.coneCurve.at(0).at(0).y, 50);
 }

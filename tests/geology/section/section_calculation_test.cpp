@@ -155,7 +155,7 @@ TEST_F(SectionFixture, LoweringMovesTheRulerBottomToZeroAndEverythingWithIt)
     const StaticGraphPlacement& unmoved = before.staticGraphs.at(first);
     EXPECT_FLOAT_EQ(graph.frame.getY(), unmoved.frame.getY() - dy);
     EXPECT_FLOAT_EQ(graph.graph.coneCurve.at(0).back().y, unmoved.graph.coneCurve.at(0).back().y - dy);
-    EXPECT_FLOAT_EQ(graph.graph.markers.at(1).line.to.y, unmoved.graph.markers.at(1).line.to.y - dy);
+    EXPECT_FLOAT_EQ(graph.graph.markers.at(0).line.to.y, unmoved.graph.markers.at(0).line.to.y - dy);
     // The ruler still converts: the mouth of borehole 1 lies at its elevation.
     EXPECT_NEAR(calc.getElevationAt(after.ruler.marks, after.positions.at(first).y), 100.4f, 1e-4);
 }

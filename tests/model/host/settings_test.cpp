@@ -1,6 +1,8 @@
 #include "model/host/settings.h"
 
+#include "platform/files.h"
 #include "platform/paths.h"
+#include "support/file_size_limit.h"
 #include "support/temporary_home.h"
 
 #include <QDir>
@@ -230,6 +232,36 @@ TEST_F(SettingsStore, AFailedSaveIsReported)
     settings.set(kTimer, 3);
     EXPECT_FALSE(settings.save());
     EXPECT_FALSE(settings.saveVisualStyleName(L"Windows"));
+}
+
+TEST_F(SettingsStore, ADiskThatFillsUpLeavesTheOldFileWholeAndIsReported)
+{
+    // The copy that is checked before it replaces the file is made in the temporary folder.
+    const QString temporary = home_.filePath(QStringLiteral("tmp"));
+    QDir().mkpath(temporary);
+    setenv("TMPDIR", QFile::encodeName(temporary).constData(), 1);
+    Settings settings = opened();
+    settings.set(kTimer, 7);
+    ASSERT_TRUE(settings.save());
+    const std::string old = readFile(settingsFilePath());
+    settings.set(kTimer, 9);
+    settings.set(kProjectPath, L"/home/геолог/Другие проекты");
+    // The limit cuts the file short half-way and then at its first byte.
+    for (const rlim_t limit : {rlim_t(old.size() / 2), rlim_t(0)}) {
+        SCOPED_TRACE(limit);
+        {
+            const test::FileSizeLimit fullDisk(limit);
+            EXPECT_FALSE(settings.save());
+            EXPECT_FALSE(settings.saveVisualStyleName(L"Windows"));
+        }
+        EXPECT_EQ(readFile(settingsFilePath()), old);
+        EXPECT_EQ(QDir(dataHome()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{settingsFileName()});
+        EXPECT_TRUE(QDir(temporary).isEmpty());
+    }
+    EXPECT_TRUE(settings.save());
+    EXPECT_EQ(opened().get(kTimer), 9);
+    unsetenv("TMPDIR");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "plugins/intervals/support/interval_shell.h"
 #include "plugins/strata/common/stratigraphic_column_files.h"
 #include "plugins/strata/support/older_columns.h"
+#include "support/find_controls.h"
 #include "support/layout_checks.h"
 #include "ui/hatches/ground_hatch.h"
 
@@ -595,14 +596,6 @@ QPushButton* buttonIn(QWidget* within, const QString& text)
     return nullptr;
 }
 
-QGroupBox* groupTitled(QWidget* within, const QString& title)
-{
-    for (QGroupBox* box : within->findChildren<QGroupBox*>())
-        if (box->title() == title)
-            return box;
-    return nullptr;
-}
-
 /// The whole road of a unit: made in the column editor without a project, assigned in the IGE
 /// column to a project's elements by dragging, stored with the project and found after reopening.
 TEST(IgeColumn, AUnitMadeInTheEditorReachesTheProjectsElementsAndStaysThereAfterReopening)
@@ -635,12 +628,8 @@ TEST(IgeColumn, AUnitMadeInTheEditorReachesTheProjectsElementsAndStaysThereAfter
     doubleClickCell(1);
     QGroupBox* index = groupTitled(editor, QStringLiteral("Геоиндекс"));
     ASSERT_TRUE(index && index->isVisible());
-    // The main symbol's edit stands alone in the middle column of the index grid.
-    std::map<int, std::vector<QLineEdit*>> byColumn;
-    for (QLineEdit* edit : index->findChildren<QLineEdit*>())
-        byColumn[edit->mapTo(index, QPoint()).x()].push_back(edit);
-    ASSERT_EQ(byColumn.size(), 5u);
-    QLineEdit* center = std::next(byColumn.begin(), 2)->second.front();
+    QLineEdit* center = indexMainSymbolEdit(index);
+    ASSERT_NE(center, nullptr);
     QTest::mouseClick(center, Qt::LeftButton);
     QTest::keyClicks(center, QStringLiteral("J3"));
     QTest::mouseClick(buttonIn(index, QStringLiteral("OK")), Qt::LeftButton);

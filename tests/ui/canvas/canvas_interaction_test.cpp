@@ -86,6 +86,40 @@ TEST(CanvasZoom, TextsAreDrawnAgainOnlyWhenTheZoomHasDoubled)
     EXPECT_EQ(canvas.controller->compiledChunks(), compiled + 1);
 }
 
+// A zoom step that doubles the scale draws again only the texts in view; those elsewhere follow
+// when the view reaches them, and are drawn at the new scale.
+TEST(CanvasZoom, TextsOutOfViewAreDrawnAgainWhenTheViewReachesThem)
+{
+    CanvasFixture canvas;
+    GLObjectList records = twoBoreholes();
+    for (int i = 0; i < 2000; ++i) // far to the right, in lists of their own
+        records.push_back(makeRef<GLBoreholeDB>(newId(), L"Скв. " + std::to_wstring(i + 3), 5.0f,
+                                                SpacePoint{10000.0f + 20 * (i % 50), 20.0f + 2 * (i / 50)},
+                                                10.0f, kGreen, 0.0f));
+    canvas.show(std::move(records));
+    canvas.frame();
+    const std::size_t first = canvas.controller->compiledChunks();
+    for (int i = 0; i < 15; ++i)
+        canvas.wheel({200, 200}, 120);
+    canvas.frame();
+    const std::size_t zoomed = canvas.controller->compiledChunks();
+    EXPECT_GT(zoomed, first);
+    EXPECT_LT(zoomed - first, first) << "texts out of view were drawn again";
+
+    const PlaneRect view = *canvas.controller->getViewRect();
+    canvas.controller->setViewRect({10000, view.getY(), view.getWidth(), view.getHeight()});
+    const QImage far = canvas.frame();
+    EXPECT_GT(canvas.controller->compiledChunks(), zoomed);
+    const std::size_t reached = canvas.controller->compiledChunks();
+    EXPECT_EQ(canvas.frame(), far);
+    EXPECT_EQ(canvas.controller->compiledChunks(), reached);
+    bool drawn = false;
+    for (int y = 0; y < far.height() && !drawn; ++y)
+        for (int x = 0; x < far.width() && !drawn; ++x)
+            drawn = far.pixel(x, y) != far.pixel(0, 0);
+    EXPECT_TRUE(drawn) << "the boreholes reached show nothing";
+}
+
 TEST(CanvasPan, LeftAndMiddleButtonsDragTheDrawing)
 {
     struct Case

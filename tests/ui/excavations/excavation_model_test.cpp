@@ -193,7 +193,7 @@ TEST(ExcavationPlan, SymbolsAndListsFollowThePointsTableInTheReportLanguage)
     }
 }
 
-TEST(ExcavationPlan, TheFitShowsAtMostAHundredUnitsOfHeight)
+TEST(ExcavationPlan, TheFitShowsTheWholeWidthOfASiteAndAtMostAHundredUnitsOfHeight)
 {
     struct Case
     {
@@ -208,7 +208,13 @@ TEST(ExcavationPlan, TheFitShowsAtMostAHundredUnitsOfHeight)
         {"one place",
          {borehole(L"1", L"10", L"20"), borehole(L"2", L"10", L"20")},
          {9.7f, 19.7f, 3.6f, 3.6f}},
-        {"a horizontal line", {borehole(L"1", L"0", L"5"), borehole(L"2", L"50", L"5")}, {-5, 5, 60, 10}},
+        // Wider than the widget's shape: as high as the widget shows the width, about the points.
+        {"a horizontal line",
+         {borehole(L"1", L"0", L"5"), borehole(L"2", L"50", L"5")},
+         {-5, -13.75f, 60, 37.5f}},
+        {"a flat strip",
+         {borehole(L"1", L"0", L"0"), borehole(L"2", L"50", L"4")},
+         {-5, 2.0f - 18.75f, 60, 37.5f}},
         {"1000 by 20",
          {borehole(L"1", L"500", L"0"), borehole(L"2", L"0", L"20"), borehole(L"3", L"1000", L"5")},
          {400, -2, 100, 24}},
@@ -223,6 +229,21 @@ TEST(ExcavationPlan, TheFitShowsAtMostAHundredUnitsOfHeight)
     PlanFixture empty({{L"1", ExcavationKind::Borehole, L"x", L"y"}});
     empty.controller->rebuildAndFit({}, false);
     expectRect(*empty.controller->getViewRect(), {-0.3f, -0.3f, 3.6f, 3.6f});
+}
+
+// Boreholes in a row across the plan, as a road's are: all of them are in view when the plan opens.
+TEST(ExcavationPlan, BoreholesInARowOpenWithEveryOneInView)
+{
+    PlanFixture plan({{L"1", ExcavationKind::Borehole, L"100", L"200"},
+                      {L"2", ExcavationKind::Borehole, L"130", L"200"},
+                      {L"3", ExcavationKind::Borehole, L"160", L"200"}});
+    plan.frame();
+    for (const std::wstring code : {L"Скв. 1", L"Скв. 2", L"Скв. 3"}) {
+        const QPoint at = plan.pixelOfSymbol(code);
+        EXPECT_TRUE(QRect(0, 0, PlanFixture::kWidth, PlanFixture::kHeight).contains(at))
+            << QString::fromStdWString(code).toStdString() << " at " << at.x() << ", " << at.y();
+        EXPECT_TRUE(plan.showsNear(at, kBlue, 6)) << QString::fromStdWString(code).toStdString();
+    }
 }
 
 // A stored view applies while the view is the canvas's first; later only when the caller insists.

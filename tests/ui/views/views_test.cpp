@@ -4,6 +4,7 @@
 #include "base/mexception.h"
 #include "constants/choices.h"
 #include "model/entities/gl_block.h"
+#include "model/entities/gl_plane.h"
 #include "model/entities/gl_point_symbols.h"
 #include "model/entities/gl_well.h"
 #include "platform/text.h"
@@ -64,6 +65,59 @@ TEST(LineView, BlackLinesOfTheDashedAndDottedTypesAndPickedLinesAreDashed)
         EXPECT_EQ(sketch.batches()[0].pen.width, 2);
         EXPECT_EQ(coloursOf(sketch), std::vector<SpacePoint>{c.colour});
         EXPECT_EQ(sketch.stipple(), 0);
+    }
+}
+
+/// The ends of the sketch's plain lines, in drawing order.
+std::vector<std::pair<PlanePoint, PlanePoint>> linesOf(const Sketch& sketch)
+{
+    std::vector<std::pair<PlanePoint, PlanePoint>> lines;
+    for (const auto& batch : sketch.batches())
+        if (batch.pen.mode == SketchMode::Lines)
+            for (std::size_t i = 0; i + 1 < batch.vertices.size(); i += 2)
+                lines.push_back({{batch.vertices[i].x, batch.vertices[i].y},
+                                 {batch.vertices[i + 1].x, batch.vertices[i + 1].y}});
+    return lines;
+}
+
+TEST(Sketch, TwoFacesDrawTheirSharedEdgeOnce)
+{
+    GLPlaneDB left(newId(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, kBlue);
+    GLPlaneDB right(newId(), {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, kBlue);
+    Sketch sketch;
+    GLPlaneView(&left).draw(sketch);
+    GLPlaneView(&right).draw(sketch);
+    ASSERT_EQ(linesOf(sketch).size(), 6u);
+    sketch.dropRepeatedLines();
+    const auto lines = linesOf(sketch);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(sketch.vertexCount(), 10u);
+    // The left face's copy of the diagonal goes; the right face's, drawn last, stays last.
+    EXPECT_EQ(lines.back().first, (PlanePoint{0, 1}));
+    EXPECT_EQ(lines.back().second, (PlanePoint{1, 0}));
+}
+
+TEST(Sketch, OnlyPlainLinesOfTheSameColoursAreDrawnOnce)
+{
+    struct Case
+    {
+        const char* name;
+        SpacePoint secondColour;
+        std::uint16_t stipple;
+        std::size_t kept;
+    };
+    for (const Case& c :
+         {Case{"same colour, either way round", kBlue, 0, 1}, Case{"another colour", kBlack, 0, 2},
+          Case{"patterned", kBlue, kDottedStipple, 2}}) {
+        SCOPED_TRACE(c.name);
+        Sketch sketch;
+        sketch.setStipple(c.stipple);
+        sketch.setColour(kBlue);
+        sketch.line({0, 0, 0}, {2, 1, 0});
+        sketch.setColour(c.secondColour);
+        sketch.line({2, 1, 0}, {0, 0, 0});
+        sketch.dropRepeatedLines();
+        EXPECT_EQ(linesOf(sketch).size(), c.kept);
     }
 }
 

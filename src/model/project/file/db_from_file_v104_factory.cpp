@@ -148,7 +148,7 @@ private:
             point.records = readList<PointRecord>(kPointRecordSize, [&] { return readPointRecord(); });
             keep(insertKeepingFirst(points, name, std::move(point)), ProjectTable::Points, name);
         });
-        p_.setPoints(points);
+        p_.setPoints(std::move(points));
     }
 
     /// A per-depth table: each entry its key, then what `readValue` reads.

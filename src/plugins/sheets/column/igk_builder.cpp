@@ -245,6 +245,7 @@ void IgkBuilder::writeColumns()
         saveDrawing(commonPath);
     cad_->quit();
     progress().hide();
+    progress().written(saved_);
 }
 
 void IgkBuilder::writeSheet(const IgkColumnKey& key, const ColumnCellList& cells, const PlanePoint& place)
@@ -337,6 +338,7 @@ void IgkBuilder::startDrawing(const QString& path, const std::wstring& failure)
 void IgkBuilder::saveDrawing(const QString& path)
 {
     cad_->saveAs(path.toStdWString());
+    saved_.push_back(path.toStdWString());
     cad_->zoomAll();
     cad_->regen();
     cad_->save();

@@ -64,6 +64,7 @@ private:
     Language language_;
     std::unique_ptr<CADWriteColumnController> cad_;
     std::unique_ptr<ColumnSheet> sheet_;
+    std::vector<std::wstring> saved_; // the drawings saved by the write, in order
 };
 
 } // namespace kv

@@ -131,6 +131,7 @@ void SectionBuilder::writeProfiles(const ProfileFlow& flow)
                 flow.writeGeology(*sheet_, key, result);
             cad_->saveAs(output.toStdWString());
             finishWrite();
+            progress().written({output.toStdWString()});
         },
         // A failed write saves nothing: the copy on disk stays the plain copy of the drawing.
         [this](bool) { closeStartedSession(); });

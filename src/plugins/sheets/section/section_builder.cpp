@@ -150,6 +150,7 @@ void SectionBuilder::writeSection()
             for (const auto& [name, result] : input_.calc->results().all())
                 writeOneSection(name, result);
             finishWrite();
+            progress().written(saved_);
         },
         [this](bool unknown) {
             closeStartedSession();
@@ -183,6 +184,7 @@ void SectionBuilder::writeOneSection(const std::wstring& name, const SectionCalc
     // The sheet's lower-left corner goes to the origin.
     cad_->moveObjects({outerFrame.upperLeft.x, outerFrame.lowerRight.y, 0}, {0, 0, 0});
     cad_->saveAs(path.toStdWString());
+    saved_.push_back(path.toStdWString());
 }
 
 void SectionBuilder::startDrawing(const std::wstring& path, bool fromFile)

@@ -82,6 +82,7 @@ private:
     Language language_;
     std::unique_ptr<CADWriteColumnController> cad_;
     std::unique_ptr<SectionSheet> sheet_;
+    std::vector<std::wstring> saved_; // the drawings saved by the write, in order
 };
 
 /// The columns of a section and their labels, under the progress text "Запись..." + caption +

@@ -60,6 +60,8 @@ public:
     virtual void setText(const std::wstring&) {}
     virtual void setRange(int, int) {}
     virtual void setValue(int) {}
+    /// The end of a write that succeeded, with the drawings it saved in the order of saving.
+    virtual void written(const std::vector<std::wstring>&) {}
 };
 
 /// What a section write reads: the mode, the project and settings, the calculated sections and their

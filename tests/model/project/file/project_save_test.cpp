@@ -1,6 +1,7 @@
 #include "model/project/file/db_to_file_v104_writer.h"
 
 #include "base/mexception.h"
+#include "model/entities/gl_plane.h"
 #include "model/profiles/inform_record_io.h"
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "model/project/file/project_file_writer.h"
@@ -8,14 +9,19 @@
 #include "platform/files.h"
 #include "support/default_settings.h"
 #include "support/file_size_limit.h"
+#include "support/killed_save.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
+#include <map>
+#include <random>
 #include <sstream>
 
 namespace kv {
@@ -124,6 +130,136 @@ TEST_F(ProjectSave, AFailedSaveLeavesThePreviousFileWhole)
                   (QStringList{QStringLiteral("Участок.KVR"), QStringLiteral("Участок.bak")}));
         EXPECT_EQ(readFile(projectsFolder() + QStringLiteral("/Участок.bak")), saved);
         QDir(projectsFolder()).removeRecursively();
+    }
+}
+
+/// The bytes the program's writer makes of the project.
+std::string bytesOf(const IDBProject& project)
+{
+    std::ostringstream out;
+    writeProjectFile(out, project);
+    return out.str();
+}
+
+/// A season's site on top of the full project: `boreholes` boreholes of ten layers with samples,
+/// levels and consistency over a terrain of `faces` faces, so that a save takes tens of
+/// milliseconds and a kill can land in each of its steps.
+Ref<DBProject> largeSite(const std::wstring& name, int boreholes, int faces)
+{
+    Ref<DBProject> site = test::fullProject();
+    site->setName(name);
+    for (int i = 0; i < boreholes; ++i) {
+        const std::wstring point = L"С-" + std::to_wstring(i);
+        site->addPoint(point, {ExcavationKind::Borehole, {test::pointRecord(std::to_wstring(257000 + i))}});
+        for (int layer = 1; layer <= 10; ++layer) {
+            const std::wstring depth = std::to_wstring(layer) + L".5";
+            site->addLithology({point, depth},
+                               {std::to_wstring(layer), L"суглинок тугопластичный, с гравием"});
+            site->addSample({point, depth}, SampleKind::Monolith);
+        }
+        site->addWaterLevel({point, L"3.1"}, {2026, 7, 14, WaterLevelKind::Confined, 2});
+        site->addConsistency({point, L"4.5"}, 3);
+    }
+    TerrainPlaneList planes;
+    for (int i = 0; i < faces; ++i) {
+        const float x = float(i % 300), y = float(i / 300);
+        planes.push_back(makeRef<GLPlaneDB>(test::fixedId(1000 + i), SpacePoint{x, y, 10},
+                                            SpacePoint{x + 1, y, 11}, SpacePoint{x, y + 1, 12},
+                                            SpacePoint{}));
+    }
+    site->setTerrainModelPlanes(planes);
+    return site;
+}
+
+/// One content a file may hold after a kill: its bytes and the name of its project.
+struct Content
+{
+    std::string bytes;
+    std::wstring projectName;
+};
+
+Content contentOf(const IDBProject& project)
+{
+    return {bytesOf(project), project.getName()};
+}
+
+/// The file holds exactly one of the contents and opens with the program's reader; the answer is
+/// the content's key.
+std::string expectOneOf(const QString& path, const std::map<std::string, Content>& contents)
+{
+    const std::string bytes = readFile(path);
+    for (const auto& [key, content] : contents) {
+        if (bytes != content.bytes)
+            continue;
+        EXPECT_EQ(DBFromFilev104Factory(path, bytes).create()->getName(), content.projectName);
+        return key;
+    }
+    ADD_FAILURE() << path.toStdString() << " holds neither content: " << bytes.size() << " bytes";
+    return "damaged";
+}
+
+TEST_F(ProjectSave, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewProjectAndABackupThatOpens)
+{
+    // Each round starts from the old project with an earlier backup beside it; a copy of this
+    // process saves the new project as the program does and is killed at a random moment.
+    const Ref<DBProject> earlier = largeSite(L"разведка", 400, 4000);
+    const Ref<DBProject> old = largeSite(L"первый сезон", 1000, 15000);
+    const Ref<DBProject> renewed = largeSite(L"второй сезон", 1100, 15000);
+    const DBToFilev104Writer writer = writerOf(*renewed);
+    const QString target = writer.target();
+    const QString folder = QFileInfo(target).path();
+    const QString backup = folder + QStringLiteral("/Участок.bak");
+    const std::map<std::string, Content> targets{{"old", contentOf(*old)}, {"new", contentOf(*renewed)}};
+    const std::map<std::string, Content> backups{{"earlier", contentOf(*earlier)}, {"old", contentOf(*old)}};
+    QDir().mkpath(folder);
+    const auto reset = [&] {
+        for (const QString& name : test::filesBesides(folder, {}))
+            QFile::remove(folder + QLatin1Char('/') + name);
+        test::placeBytes(target, targets.at("old").bytes);
+        test::placeBytes(backup, backups.at("earlier").bytes);
+    };
+    const auto save = [&writer] { writer.write(); };
+    const std::chrono::microseconds span = test::saveDuration([&] {
+                                               reset();
+                                               save();
+                                           }) *
+                                           5 / 4;
+
+    const int kills = test::killCount(test::kSanitized ? 20 : 200);
+    const unsigned seed = test::killSeed(20261229);
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long> delay(0, long(span.count()));
+    std::map<std::string, int> outcomes;
+    int strays = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        SCOPED_TRACE(testing::Message() << "kill " << kill << " of seed " << seed);
+        reset();
+        const test::SaveEnd end = test::killDuringSave(save, std::chrono::microseconds(delay(random)));
+        ASSERT_NE(end, test::SaveEnd::Failed);
+        const std::string inTarget = expectOneOf(target, targets);
+        const std::string inBackup = expectOneOf(backup, backups);
+        // The backup is made before the new file is written, so a new project has the old one beside it.
+        if (inTarget == "new") {
+            EXPECT_EQ(inBackup, "old");
+        }
+        const bool unfinished =
+            !test::filesBesides(folder, {QStringLiteral("Участок.KVR"), QStringLiteral("Участок.bak")})
+                 .isEmpty();
+        strays += unfinished;
+        ++outcomes[inTarget + " project, " + inBackup + " backup" +
+                   (unfinished ? ", a new file unfinished" : "") +
+                   (end == test::SaveEnd::Finished ? ", saved" : "")];
+    }
+    std::ostringstream figures;
+    for (const auto& [outcome, count] : outcomes)
+        figures << "\n  " << outcome << ": " << count;
+    std::cout << kills << " kills over " << span.count() << " us (seed " << seed << "), " << strays
+              << " left a new file unfinished:" << figures.str() << "\n";
+    // The kills reached every step: the backup copy, the new file before its rename, and after it.
+    if (kills >= 200) {
+        EXPECT_GT(outcomes["old project, earlier backup"], 0);
+        EXPECT_GT(outcomes["old project, old backup"], 0);
+        EXPECT_GT(outcomes["new project, old backup"] + outcomes["new project, old backup, saved"], 0);
     }
 }
 

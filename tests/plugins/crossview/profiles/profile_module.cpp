@@ -6,6 +6,7 @@
 #include "app/shell_fixture.h"
 #include "app/small_widgets.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
+#include "support/find_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -97,15 +98,7 @@ QPushButton* ProfileModule::button(KV_Modes mode, const QString& caption) const
 
 bool ProfileModule::trigger(KV_Modes mode, const QString& caption)
 {
-    QWidget* page = tab(mode);
-    for (QToolBar* bar : page ? page->findChildren<QToolBar*>() : QList<QToolBar*>())
-        for (QAction* action : bar->actions())
-            if (action->text() == caption && action->isEnabled()) {
-                QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
-                QApplication::processEvents();
-                return true;
-            }
-    return false;
+    return clickToolAction(tab(mode), caption);
 }
 
 void ProfileModule::chooseFile(QPushButton* button, const QString& path)

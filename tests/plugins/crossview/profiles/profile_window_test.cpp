@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QOpenGLWidget>
@@ -311,6 +312,10 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
     EXPECT_EQ(readFile(drawing), original) << "the chosen drawing is never changed";
     const QString copy = drawings.filePath(QStringLiteral("longitudinal_profile_геология.dxf"));
     ASSERT_TRUE(QFileInfo::exists(copy));
+    // Kept beside the screenshots, to be looked at.
+    const QString kept = QStringLiteral(KV_SCREENSHOT_DIR "/profile_geology.dxf");
+    QFile::remove(kept);
+    QFile::copy(copy, kept);
     const QJsonObject written = readWithEzdxf(copy);
     EXPECT_TRUE(written["errors"].toArray().isEmpty());
     EXPECT_EQ(entitiesLost(readWithEzdxf(drawing), written), 0);

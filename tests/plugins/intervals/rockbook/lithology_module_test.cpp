@@ -1,6 +1,7 @@
 #include "app/main_controller.h"
 #include "app/main_window.h"
 #include "app/menu_state.h"
+#include "app/small_widgets.h"
 #include "model/host/ikv_undo_redo.h"
 #include "plugins/intervals/frame/interval_panels.h"
 #include "plugins/intervals/support/interval_shell.h"
@@ -222,6 +223,27 @@ TEST_F(LithologyModule, DeletingEveryRowRemovesThePointsLayersAndUndoBringsThemB
     ASSERT_NE(saved, nullptr);
     const std::vector<TextRow> stored{{L"9.5", L"3", L""}};
     EXPECT_EQ(lithologyOf(*saved, L"1"), stored);
+}
+
+TEST_F(LithologyModule, ClosingTheWindowDropsItsUndoHistory)
+{
+    // The commands point at the window's rows, which go with it: an undo after the close would
+    // write into freed rows.
+    open(L"1");
+    editAt(0, 1);
+    typeAndEnter(table, QStringLiteral("7"));
+    KelvoraController& central = shell.fixture().controller();
+    const ViewState edited = central.getViewState();
+    ASSERT_TRUE(central.getUndoRedo()->canUndo(edited));
+
+    shell.fixture().main().findModuleWindow(KV_Modes::Lithology)->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(shell.fixture().main().findModuleWindow(KV_Modes::Lithology), nullptr);
+    EXPECT_FALSE(central.getUndoRedo()->canUndo(edited));
+    shell.undo();
+
+    open(L"1");
+    EXPECT_FALSE(canUndo());
 }
 
 TEST_F(LithologyModule, ADraggedRowGoesBeforeTheRowItIsDroppedOnAndUndoRestoresTheOrder)

@@ -13,6 +13,7 @@
 #include "plugins/strata/common/stratigraphic_table.h"
 #include "plugins/strata/common/stratigraphic_table_model.h"
 #include "plugins/strata/support/older_columns.h"
+#include "support/find_controls.h"
 #include "support/layout_checks.h"
 #include "support/modal.h"
 #include "support/typing.h"
@@ -246,11 +247,8 @@ protected:
     /// Types `text` into the index edit that stands alone in its grid column: the main symbol.
     void typeCenter(const QString& text) const
     {
-        std::map<int, std::vector<QLineEdit*>> byColumn;
-        for (QLineEdit* edit : indexEditor()->findChildren<QLineEdit*>())
-            byColumn[edit->mapTo(indexEditor(), QPoint()).x()].push_back(edit);
-        ASSERT_EQ(byColumn.size(), 5u);
-        QLineEdit* center = std::next(byColumn.begin(), 2)->second.front();
+        QLineEdit* center = indexMainSymbolEdit(indexEditor());
+        ASSERT_NE(center, nullptr);
         QTest::mouseClick(center, Qt::LeftButton);
         typeInto(center, text);
     }

@@ -3,6 +3,7 @@
 #include "base/mexception.h"
 #include "plugins/strata/common/stratigraphic_common_controller.h"
 #include "support/modal.h"
+#include "support/pointer.h"
 #include "support/typing.h"
 
 #include <QDir>
@@ -100,8 +101,8 @@ protected:
     /// widget is taken as entering it.
     void moveTo(QWidget* widget, QPoint point)
     {
-        QTest::mouseMove(widget, point - QPoint(1, 1));
-        QTest::mouseMove(widget, point);
+        EXPECT_TRUE(test::movePointer(widget, point - QPoint(1, 1)));
+        EXPECT_TRUE(test::movePointer(widget, point));
     }
 
     void chooseCell(int number)

@@ -23,7 +23,9 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -149,6 +151,12 @@ void createPreset(QWidget* tab, const QString& name)
     ADD_FAILURE() << "no button Создать";
 }
 
+QString statusText(IgkModule& module)
+{
+    auto* window = qobject_cast<QMainWindow*>(module.widget()->window());
+    return window ? window->statusBar()->currentMessage() : QStringLiteral("no main window");
+}
+
 /// Borehole 1 in the list, chosen.
 void chooseBoreholeOne(IgkModule& module)
 {
@@ -256,11 +264,15 @@ TEST(IgkColumnBuild, BuildingAllLeavesTheChosenColumnForTheNextBuild)
         EXPECT_TRUE(QFileInfo::exists(drawingPath(module, point)))
             << QString::fromStdWString(point).toStdString();
     EXPECT_EQ(module.columns().getCurrentColumn(), L"1");
+    // The main window's status bar tells where the drawings went.
+    EXPECT_EQ(statusText(module), QStringLiteral("Чертежи записаны в папку: ") +
+                                      QFileInfo(drawingPath(module, L"1")).path() + QStringLiteral(" (2)"));
 
     module.click("Все");
     QFile::remove(drawingPath(module, L"1"));
     EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList());
     EXPECT_TRUE(QFileInfo::exists(drawingPath(module, L"1")));
+    EXPECT_EQ(statusText(module), QStringLiteral("Чертеж записан: ") + drawingPath(module, L"1"));
 }
 
 TEST(IgkColumnBuild, WithLoggingOnTheLogInTheDataFolderHoldsTheLastBuildOnly)

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv::test {
@@ -108,6 +109,16 @@ TEST_F(GraphDrawing, AGraphCellWritesOutlineGraphAndLegend)
         graph.coneAxis.ticks.size() + graph.sideAxis.ticks.size() + graph.depthAxis.ticks.size();
     EXPECT_EQ(dashed, graph.grid.size());
     EXPECT_EQ(plain, 3 + ticks + graph.markers.size() + 4);
+    // Each layer's marker line runs across the grid and stops at its right edge.
+    double gridRight = -1e9;
+    for (const StaticGraphLine& line : graph.grid)
+        gridRight = std::max(gridRight, double(std::max(line.from.x, line.to.x)));
+    for (const StaticGraphMarker& marker : graph.markers)
+        EXPECT_NE(
+            std::find(lines.begin(), lines.end(),
+                      pointsOf({{marker.line.from.x, marker.line.from.y}, {gridRight, marker.line.from.y}})),
+            lines.end())
+            << textOf(marker.text).toStdString();
     const std::vector<QJsonArray> frame(lines.end() - 4, lines.end());
     EXPECT_EQ(frame, (std::vector<QJsonArray>{
                          pointsOf({{17, -105}, {183, -105}}), pointsOf({{183, -105}, {183, -111}}),

@@ -109,11 +109,12 @@ TEST_F(SectionGraph, ASoundingGivesItsGraphBesideItsColumn)
     }
     EXPECT_EQ(dashed, graph.grid.size());
     EXPECT_EQ(all, 3 + graph.coneAxis.ticks.size() + graph.sideAxis.ticks.size() +
-                       graph.depthAxis.ticks.size() + graph.grid.size() + 2)
-        << "axes, ticks, grid and a marker at each of the two layer bottoms";
+                       graph.depthAxis.ticks.size() + graph.grid.size() + 1)
+        << "axes, ticks, grid and a marker at the layer bottom of 3 m; the one of 8 m lies below the "
+           "sounding's end";
 
     // Texts 1.5 high on the text layer: each axis's labels in the order of their texts, then its
-    // caption; the depth axis last; then the layers' IGEs.
+    // caption; the depth axis last; then the IGEs of the layers the sounding reaches.
     QStringList written;
     for (const QJsonObject& text : entitiesOf(entities, "TEXT")) {
         EXPECT_EQ(text["layer"].toString(), texts);
@@ -128,7 +129,7 @@ TEST_F(SectionGraph, ASoundingGivesItsGraphBesideItsColumn)
     const int sideEnd = written.indexOf(QStringLiteral("f, kПа"));
     ASSERT_EQ(coneEnd, 8) << "qc 0 to 7";
     EXPECT_EQ(written.mid(coneEnd + 1, sideEnd - coneEnd - 1), sideLabels);
-    EXPECT_EQ(written.mid(written.size() - 3), (QStringList{"H, м", "1", "2"}));
+    EXPECT_EQ(written.mid(written.size() - 2), (QStringList{"H, м", "1"}));
 }
 
 TEST_F(SectionGraph, WithColoursOffTheSideCurveIsGrey)
