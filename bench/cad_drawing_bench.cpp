@@ -103,7 +103,8 @@ void writeDrawing(const Arguments& arguments)
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < count; ++i) {
             const float x = float(i % 1000);
-            const float y = float(i / 1000);
+            const int row = i / 1000;
+            const float y = float(row);
             writer.addLine({x, y, 0}, {x + 0.5f, y + 0.5f, 0}, L"Геология_линии");
         }
         const double write = secondsSince(start);

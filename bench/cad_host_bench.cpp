@@ -58,7 +58,8 @@ HostWriteFigures writeAndMove(int count)
     std::vector<Ref<AutomationObject>> written;
     written.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
-        const double x = i % 1000, y = i / 1000;
+        const int row = i / 1000;
+        const double x = i % 1000, y = row;
         switch (i % 4) {
         case 0:
             written.push_back(objectOf(invokeOrThrow(

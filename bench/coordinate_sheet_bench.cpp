@@ -46,7 +46,8 @@ SheetRun writeSheet(int points)
 
     int reports = 0;
     const auto start = std::chrono::steady_clock::now();
-    const auto message = writeCoordinateSheet(order, [&reports](const SheetProgress&) { ++reports; });
+    const auto message =
+        writeCoordinateSheet(order, [&reports](const CoordinateSheetProgress&) { ++reports; });
     SheetRun run{secondsSince(start), reports - 2, static_cast<long long>(QFileInfo(order.target).size())};
     if (message)
         throw std::runtime_error(QString::fromStdWString(*message).toStdString());

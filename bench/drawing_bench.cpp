@@ -48,7 +48,8 @@ Drawing facesDrawing(int faces, int lines)
     common.layer = L"Рельеф";
     Block& model = drawing.modelSpace();
     for (int i = 0; i < faces; ++i) {
-        const double x = i % 1000, y = i / 1000, z = 30 + (i % 17) * 0.25;
+        const int row = i / 1000;
+        const double x = i % 1000, y = row, z = 30 + (i % 17) * 0.25;
         drawing.addEntity(
             model,
             makeEntity(Face{{{{x, y, z}, {x + 1, y, z + 0.5}, {x, y + 1, z + 1}, {x, y + 1, z + 1}}}, 0},

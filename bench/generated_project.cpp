@@ -39,7 +39,8 @@ Ref<DBProject> generatedProject(int points, int layers, int faces)
     planes.reserve(static_cast<std::size_t>(faces));
     for (int i = 0; i < faces; ++i) {
         const float x = static_cast<float>(i % 1000);
-        const float y = static_cast<float>(i / 1000);
+        const int row = i / 1000;
+        const float y = static_cast<float>(row);
         planes.push_back(makeRef<GLPlaneDB>(newId(), SpacePoint{x, y, 30}, SpacePoint{x + 1, y, 31},
                                             SpacePoint{x, y + 1, 32}, SpacePoint{}));
     }

@@ -27,7 +27,8 @@ namespace {
 constexpr double kBudgetSeconds = 0.2;
 
 /// One current row with a ground, a feature and a background, as the chooser reads it.
-class OneRow : public StratigraphicCommonController
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, so nothing is deleted through a base
+class OneRow final : public StratigraphicCommonController
 {
 public:
     void refreshRows(bool) override {}

@@ -77,7 +77,8 @@ std::string terrainRecords(int faces)
     data.int32(faces);
     for (int face = 0; face < faces; ++face) {
         const float x = static_cast<float>(face % 400);
-        const float y = static_cast<float>(face / 400);
+        const int row = face / 400;
+        const float y = static_cast<float>(row);
         for (float value : {x, y, 150.f, x + 1, y, 150.5f, x, y + 1, 151.f})
             data.real(value);
     }
@@ -143,7 +144,8 @@ void writeConvertedProject(const Arguments& arguments)
             {L"ИГЭ-1", L""});
     for (int face = 0; face < faces; ++face) {
         const float x = static_cast<float>(face % 400);
-        const float y = static_cast<float>(face / 400);
+        const int row = face / 400;
+        const float y = static_cast<float>(row);
         project.terrainModelPlanes.push_back(makeRef<GLPlaneDB>(createGuid(), SpacePoint{x, y, 150},
                                                                 SpacePoint{x + 1, y, 150.5f},
                                                                 SpacePoint{x, y + 1, 151}, SpacePoint{}));

@@ -102,7 +102,7 @@ QString writeProfileDrawing(const QString& folder, int entities)
         reference.position = {kFirstWindow.x + window * 2600, kFirstWindow.y, 0};
         profile.addEntity(profile.modelSpace(), drawing::makeEntity(reference));
     }
-    const QString path = folder + QStringLiteral("/profile.dxf");
+    QString path = folder + QStringLiteral("/profile.dxf");
     drawing::writeDxf(profile, path);
     return path;
 }
@@ -155,7 +155,7 @@ std::pair<const GLBlockDB*, const GLPolyLineDB*> firstWindow(const GLObjectList&
 /// window's base).
 Ref<DBProject> boreholesOnTheWindow(int boreholes)
 {
-    const Ref<DBProject> project = generatedProject(boreholes, 10, 0);
+    Ref<DBProject> project = generatedProject(boreholes, 10, 0);
     PointTable points = project->getPoints();
     int k = 0;
     for (auto& [name, entry] : points) {

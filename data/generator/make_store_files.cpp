@@ -88,7 +88,7 @@ HatchMask maskFromRows(const std::vector<SourceLine>& lines, std::size_t first)
         const int stored = kMaskSide - 1 - row;
         for (int x = 0; x < kMaskSide; ++x) {
             if (line.text[static_cast<std::size_t>(x)] == '#')
-                mask[static_cast<std::size_t>(stored * 4 + x / 8)] |=
+                mask[static_cast<std::size_t>(stored) * 4 + static_cast<std::size_t>(x / 8)] |=
                     static_cast<std::uint8_t>(0x80 >> (x % 8));
         }
     }

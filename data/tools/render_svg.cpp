@@ -37,10 +37,8 @@ void reportMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 {
     if (QByteArray(context.category).startsWith("qt.svg")) {
         gPictureWarned = true;
-    } else if (type < QtWarningMsg) {
-        return;
-    } else if (text.startsWith("QStandardPaths:")) {
-        return; // the offscreen platform's note on a missing runtime folder
+    } else if (type < QtWarningMsg || text.startsWith("QStandardPaths:")) {
+        return; // below a warning, or the offscreen platform's note on a missing runtime folder
     }
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }

@@ -71,24 +71,23 @@ int main(int argc, char** argv)
             workbench = std::make_unique<Workbench>(settings.get());
             workbench->prepare();
         });
-        if (!prepared) {
+        bool loaded = false;
+        const bool ran = prepared && guarded(errors, [&] {
+                             loaded = workbench->loadAndShow(programFolder);
+                             if (!loaded)
+                                 return;
+                             const QStringList arguments = QCoreApplication::arguments();
+                             if (arguments.size() > 1)
+                                 workbench->openProject(arguments.at(1).toStdWString());
+                             // A window closed while the start still ran has ended the program: its
+                             // quit came before the event loop, which would otherwise run on unseen.
+                             if (workbench->mainWindow()->isVisible())
+                                 exitCode = QApplication::exec();
+                         });
+        if (prepared && !ran)
+            exitCode = 1; // the start failed on an error, reported below
+        else if (!loaded)
             exitCode = -1;
-        } else if (bool loaded = true; !guarded(errors, [&] {
-                       loaded = workbench->loadAndShow(programFolder);
-                       if (!loaded)
-                           return;
-                       const QStringList arguments = QCoreApplication::arguments();
-                       if (arguments.size() > 1)
-                           workbench->openProject(arguments.at(1).toStdWString());
-                       // A window closed while the start still ran has ended the program: its
-                       // quit came before the event loop, which would otherwise run on unseen.
-                       if (workbench->mainWindow()->isVisible())
-                           exitCode = QApplication::exec();
-                   })) {
-            exitCode = 1;
-        } else if (!loaded) {
-            exitCode = -1;
-        }
         workbench.reset();
         if (!errors.empty())
             showStartupFailure(errors);

@@ -16,6 +16,7 @@ struct Id
 
     bool isNull() const { return *this == Id{}; }
     friend bool operator==(const Id&, const Id&) = default;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the compiler's own comparison
     friend auto operator<=>(const Id&, const Id&) = default;
 };
 

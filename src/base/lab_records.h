@@ -50,6 +50,7 @@ struct LabCodeTriple
 };
 
 /// A laboratory table row: a 32-bit value and six texts.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the compiler's, in its own ==
 struct LabTableRow
 {
     int value = 0;

@@ -97,6 +97,20 @@ bool CADController::isQuiescent()
     return cadKind_ == CadKind::NanoCad;
 }
 
+namespace {
+
+MException missingFile(const std::wstring& start, const std::wstring& path)
+{
+    return MException(start + path + kCadFileMissingEnd);
+}
+
+} // namespace
+
+std::wstring CADController::installedHatchPattern(const std::wstring& name) const
+{
+    return installedPath(kCadHatchFolder + name + kCadHatchSuffix);
+}
+
 void CADController::checkSupportFiles()
 {
     const std::wstring lineTypeFile = installedPath(kCadNanoCadLineTypeFile);
@@ -105,9 +119,9 @@ void CADController::checkSupportFiles()
     for (const auto& [code, name] : kCadHatchPatterns) {
         if (name.empty())
             continue;
-        const std::wstring pattern = installedPath(kCadHatchFolder + name + kCadHatchSuffix);
+        const std::wstring pattern = installedHatchPattern(name);
         if (!fileExists(pattern))
-            throw MException(kCadHatchFileMissingStart + pattern + kCadFileMissingEnd);
+            throw missingFile(kCadHatchFileMissingStart, pattern);
     }
     nanoCadLinetypeFile_ = lineTypeFile;
 }
@@ -115,6 +129,7 @@ void CADController::checkSupportFiles()
 void CADController::attachOrStart()
 {
     std::vector<std::pair<CadKind, Id>> classIds;
+    classIds.reserve(std::size(kCadConnectOrder));
     std::ostream* log = isLogging() ? logStream() : nullptr;
     for (const CadKind kind : kCadConnectOrder)
         classIds.emplace_back(kind, findClsidByProgId(kCadKinds.at(kind).progId, log));
@@ -555,8 +570,7 @@ void CADController::installHatchPatterns(const std::vector<std::wstring>& folder
         throw MException(kCadPatternFolderError);
     for (const auto& [code, name] : kCadHatchPatterns) {
         if (!name.empty())
-            copyWhenMissing(installedPath(kCadHatchFolder + name + kCadHatchSuffix),
-                            joinPath(target, name + kCadHatchSuffix));
+            copyWhenMissing(installedHatchPattern(name), joinPath(target, name + kCadHatchSuffix));
     }
 }
 
@@ -570,7 +584,7 @@ void CADController::installPlotConfigurations(const std::wstring& folder)
             continue;
         const std::wstring source = installedPath(kind->second.plotterFolder + name);
         if (!fileExists(source))
-            throw MException(kCadPlotterFileMissingStart + source + kCadFileMissingEnd);
+            throw missingFile(kCadPlotterFileMissingStart, source);
         copyWhenMissing(source, joinPath(folder, name));
     }
 }

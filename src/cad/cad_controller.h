@@ -127,6 +127,7 @@ private:
     void runDrawingStep(Work&& work);
     [[noreturn]] void failAndEnd(const std::wstring& message);
     std::wstring installedPath(const std::wstring& relative) const;
+    std::wstring installedHatchPattern(const std::wstring& name) const;
 
     std::unique_ptr<MessageFilterRegistration> messageFilter_;
     Ref<AutomationObject> application_;

@@ -11,11 +11,6 @@ bool operator<(const TextPair& a, const TextPair& b)
     return depthTextLess(a.second, b.second);
 }
 
-TextPair makeTextPair(const std::wstring& first, const std::wstring& second)
-{
-    return {first, second};
-}
-
 bool operator<(const TripleTextEntry& a, const TripleTextEntry& b)
 {
     return pointNameLess(a.pointName, b.pointName);

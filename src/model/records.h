@@ -28,8 +28,6 @@ struct TextPair
 /// though `==` tells their texts apart. Never throws: a depth that is no number sorts after the numbers.
 bool operator<(const TextPair& a, const TextPair& b);
 
-TextPair makeTextPair(const std::wstring& first, const std::wstring& second);
-
 /// Key of the static-probing soundings: the project holds at most one sounding per point name, so
 /// the key is ordered by the point name alone.
 struct TripleTextEntry

@@ -101,7 +101,7 @@ QString makeOldCopy(const QString& path)
     }
     const QString base = info.dir().filePath(info.baseName() + QStringLiteral(".old"));
     for (int number = 0;; ++number) {
-        const QString candidate = number == 0 ? base : base + QString::number(number);
+        QString candidate = number == 0 ? base : base + QString::number(number);
         if (QFileInfo::exists(candidate)) {
             if (holdsBytes(candidate, bytes))
                 return candidate;

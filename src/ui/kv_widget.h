@@ -11,7 +11,7 @@ namespace kv {
 
 // The calculation interfaces that the section module hands to the section editor. Only pointers to
 // them cross this boundary.
-struct ISectionAnalysisReliefController;
+class ISectionAnalysisReliefController;
 struct IColumnCalcController;
 struct ISectionCommonController;
 

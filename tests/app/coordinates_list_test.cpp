@@ -120,7 +120,7 @@ protected:
     ListCoordTable* table = nullptr;
 };
 
-Ref<DBProject> areaProject(std::vector<std::wstring> names)
+Ref<DBProject> areaProject(const std::vector<std::wstring>& names)
 {
     auto project = makeRef<DBProject>();
     project->setTypeObject(1);

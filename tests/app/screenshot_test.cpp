@@ -47,7 +47,7 @@ protected:
         expectNothingCutOff(widget);
     }
 
-    static void saveModal(const char* name, std::function<void()> open)
+    static void saveModal(const char* name, const std::function<void()>& open)
     {
         whenModalShows([name](QWidget* modal) {
             save(modal, name);

@@ -81,7 +81,7 @@ StoreFiles installedStores()
     return files;
 }
 
-void whenModalShows(std::function<void(QWidget*)> answer)
+void whenModalShows(const std::function<void(QWidget*)>& answer)
 {
     auto* timer = new QTimer(qApp);
     timer->setObjectName(kModalAnswerName);
@@ -97,7 +97,7 @@ void whenModalShows(std::function<void(QWidget*)> answer)
     timer->start();
 }
 
-QString captureNextMessage(std::function<void()> action)
+QString captureNextMessage(const std::function<void()>& action)
 {
     QString text;
     whenModalShows([&text](QWidget* modal) {
@@ -118,7 +118,7 @@ ShellFixture::ShellFixture(const std::set<QString>& absent, Modules modules, Set
 
 QString projectsFolder(const ISettings& settings)
 {
-    const QString folder = projectListFolder(settings.get(kProjectPath));
+    QString folder = projectListFolder(settings.get(kProjectPath));
     QDir().mkpath(folder);
     return folder;
 }

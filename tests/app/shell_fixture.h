@@ -66,10 +66,10 @@ inline const QString kModalAnswerName = QStringLiteral("modalAnswer");
 
 /// Answers the next modal box or dialog once it shows: hands it to `answer`, which must close it.
 /// An answer still waiting when the test ends is dropped.
-void whenModalShows(std::function<void(QWidget*)> answer);
+void whenModalShows(const std::function<void(QWidget*)>& answer);
 
 /// The text of the next message box, which is closed with its default button.
-QString captureNextMessage(std::function<void()> action);
+QString captureNextMessage(const std::function<void()>& action);
 
 /// The real main window with its modules, started as the program starts it.
 class ShellFixture

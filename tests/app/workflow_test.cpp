@@ -62,7 +62,7 @@ const QString kSaveFailed = QStringLiteral("Ошибка при сохранен
 QString writeProject(const QString& projectsFolder, const QString& relative, const std::wstring& name,
                      const std::wstring& code = L"Ш-1")
 {
-    const QString file = projectsFolder + relative;
+    QString file = projectsFolder + relative;
     const QFileInfo info(file);
     QDir().mkpath(info.path());
     auto project = makeRef<DBProject>();
@@ -890,7 +890,7 @@ TEST(Workflow, DamagedFilesAReadOnlyFolderAndAMissingModuleAreReportedAndLoseNot
         {"a required module missing", [](const QString&) {},
          [](Settings& settings, const QString&) {
              std::unique_ptr<ShellFixture> shell;
-             const QString message = captureNextMessage([&] {
+             QString message = captureNextMessage([&] {
                  shell = std::make_unique<ShellFixture>(std::set<QString>{kProjectsLibraryFile},
                                                         Modules::RealWhereBuilt, settings);
              });

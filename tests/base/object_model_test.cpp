@@ -35,7 +35,7 @@ TEST(ObjectModel, RefSharesAndReleasesExactlyOnce)
         Ref<MObject> second = first;
         EXPECT_EQ(first->refCount(), 2);
         Ref<MObject> moved = std::move(second);
-        EXPECT_FALSE(second);
+        EXPECT_FALSE(second); // NOLINT(bugprone-use-after-move): the moved-from handle must be empty
         EXPECT_EQ(first->refCount(), 2);
         first.reset();
         EXPECT_EQ(destroyed, 0);
@@ -74,6 +74,7 @@ TEST(ObjectModel, CommandRedoAfterUndoRestoresState)
 TEST(ObjectModel, ExceptionCopiesMessageAndCode)
 {
     const MException original(L"Can't create UUID", 2);
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested
     const MException copy = original;
     EXPECT_EQ(copy.getMessage(), L"Can't create UUID");
     EXPECT_EQ(copy.code(), 2);

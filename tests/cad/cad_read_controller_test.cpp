@@ -11,7 +11,6 @@
 namespace kv {
 namespace {
 
-using test::FakeCad;
 using test::FakeObject;
 
 /// A drawing of the fake CAD program whose model space, layers and selection sets the test fills.
@@ -117,7 +116,7 @@ struct CadReader : test::FakeNanoCadTest
     }
 
     /// A block reference whose "Explode" answers `parts`.
-    Ref<FakeObject> reference(const std::wstring& name, std::vector<Ref<FakeObject>> parts)
+    Ref<FakeObject> reference(const std::wstring& name, const std::vector<Ref<FakeObject>>& parts)
     {
         Ref<FakeObject> object = entity(kCadClassBlockReference);
         object->set(kCadName, ComVariant::fromString(name));

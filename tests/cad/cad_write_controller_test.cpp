@@ -9,7 +9,6 @@
 namespace kv {
 namespace {
 
-using test::FakeCad;
 using test::FakeObject;
 
 /// A writer connected to a drawing of the fake CAD program, whose model space makes an entity

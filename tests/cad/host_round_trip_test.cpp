@@ -106,7 +106,7 @@ TEST_F(HostDrawing, EveryKindTheWriterMakesIsReadBackByTheReaderAndByAnIndepende
     std::map<QString, int> types;
     std::map<QString, QJsonObject> firstOf;
     std::map<QString, QJsonObject> hatches;
-    for (const QJsonValue& value : drawing["entities"].toArray()) {
+    for (const QJsonValue value : drawing["entities"].toArray()) {
         const QJsonObject entity = value.toObject();
         if (!types[entity["type"].toString()]++)
             firstOf[entity["type"].toString()] = entity;
@@ -134,7 +134,7 @@ TEST_F(HostDrawing, EveryKindTheWriterMakesIsReadBackByTheReaderAndByAnIndepende
     EXPECT_EQ(firstOf["TEXT"]["layer"].toString(), QStringLiteral("Геология_текст"));
     EXPECT_EQ(firstOf["MTEXT"]["attachment"].toInt(), 5);
     QStringList layers;
-    for (const QJsonValue& layer : drawing["layers"].toArray())
+    for (const QJsonValue layer : drawing["layers"].toArray())
         layers << layer.toObject()["name"].toString();
     EXPECT_TRUE(layers.contains(QStringLiteral("Геология_штриховка")));
 
@@ -182,7 +182,8 @@ TEST_F(HostDrawing, EveryGroundPatternIsWrittenWithItsLines)
                 continue;
             codeOf[QString::fromStdWString(name)] = code;
             const float x = float(place % 8) * 12;
-            const float y = -float(place / 8) * 6;
+            const int row = place / 8;
+            const float y = -float(row) * 6;
             ++place;
             writer.addHatchFromPoints({{x, y, 0}, {x + 10, y, 0}, {x + 10, y + 4, 0}, {x, y + 4, 0}}, code,
                                       25, {0, 0, 0}, L"Геология_штриховка");
@@ -199,7 +200,7 @@ TEST_F(HostDrawing, EveryGroundPatternIsWrittenWithItsLines)
     const QJsonObject drawing = test::readWithEzdxf(QString::fromStdWString(target));
     EXPECT_TRUE(drawing["errors"].toArray().isEmpty());
     std::map<QString, int> found;
-    for (const QJsonValue& value : drawing["entities"].toArray()) {
+    for (const QJsonValue value : drawing["entities"].toArray()) {
         const QJsonObject entity = value.toObject();
         if (entity["type"] != QStringLiteral("HATCH"))
             continue;
@@ -283,7 +284,7 @@ TEST_F(HostDrawing, AStepMovesOnlyTheEntitiesWrittenSinceItsMarkAndMeasuresInThe
     }
     const QJsonObject drawing = test::readWithEzdxf(QString::fromStdWString(target));
     std::vector<double> lineHeights;
-    for (const QJsonValue& value : drawing["entities"].toArray()) {
+    for (const QJsonValue value : drawing["entities"].toArray()) {
         const QJsonObject entity = value.toObject();
         if (entity["type"] == QStringLiteral("LINE"))
             lineHeights.push_back(entity["start"].toArray().at(1).toDouble());

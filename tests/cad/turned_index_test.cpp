@@ -104,7 +104,7 @@ TEST_F(TurnedIndex, InsertingTurnsEveryPartAboutTheOriginAndKeepsOnlyTheTurnedTe
         EXPECT_TRUE(drawing["errors"].toArray().isEmpty());
         EXPECT_FALSE(hasIndexBlock(drawing));
         std::vector<QJsonObject> texts;
-        for (const QJsonValue& value : drawing["entities"].toArray())
+        for (const QJsonValue value : drawing["entities"].toArray())
             texts.push_back(value.toObject());
         ASSERT_EQ(texts.size(), 2u);
         for (const QJsonObject& text : texts) {

@@ -31,7 +31,8 @@ Ref<ProfilePropertyGridItem> boreholesRow(int id, const std::vector<std::wstring
     return row;
 }
 
-Ref<InformRecord> record(KV_Modes kind, int id, Ref<ProfilePropertyGridItem> boreholes, const Id& owner = {})
+Ref<InformRecord> record(KV_Modes kind, int id, const Ref<ProfilePropertyGridItem>& boreholes,
+                         const Id& owner = {})
 {
     std::vector<InformRecordLink> links;
     PropertyGridItemList rows;

@@ -142,7 +142,7 @@ TEST_F(InfoControlTest, BuiltWithoutAProjectItShowsTheVersionAndIgnoresRefreshes
 }
 
 /// The leftmost column that holds a pixel near `colour`; -1 when none does.
-int firstColumnOf(const QImage& image, QColor colour)
+int firstColumnOf(const QImage& image, const QColor& colour)
 {
     for (int x = 0; x < image.width(); ++x)
         for (int y = 0; y < image.height(); ++y) {

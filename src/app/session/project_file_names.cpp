@@ -40,7 +40,7 @@ QString firstFreeName(const QString& path)
         return path;
     const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
     for (int number = 2;; ++number) {
-        const QString candidate =
+        QString candidate =
             info.dir().filePath(info.completeBaseName() + QStringLiteral("_%1").arg(number) + suffix);
         if (!QFileInfo::exists(candidate))
             return candidate;

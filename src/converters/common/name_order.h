@@ -36,6 +36,7 @@ struct NameSortKey
     std::string bytes; // for names of value 0 only
 
     explicit NameSortKey(std::string_view name);
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the compiler's own comparison
     friend auto operator<=>(const NameSortKey&, const NameSortKey&) = default;
     friend bool operator==(const NameSortKey&, const NameSortKey&) = default;
 };

@@ -11,7 +11,6 @@ namespace kv {
 namespace {
 
 constexpr std::uint16_t kWideTextMark = 0xFFFE;
-constexpr std::uint16_t kLongerLength = 0xFFFF;
 constexpr std::uint8_t kWordLength = 0xFF;
 
 template <typename T>
@@ -131,8 +130,9 @@ std::uint64_t RecordReader::readCountedLength()
     const std::uint16_t word = readUInt16();
     if (word < kWideTextMark)
         return word;
-    if (word != kLongerLength)
-        throwDamaged(); // a second wide-text mark
+    if (word == kWideTextMark)
+        throwDamaged(); // a second mark
+    // 0xFFFF: a 32-bit length follows.
     const std::uint32_t longer = readUInt32();
     if (longer > static_cast<std::uint32_t>(INT32_MAX))
         throwDamaged(); // a negative length

@@ -250,7 +250,7 @@ void readProjectTexts(const CompoundStorage& section, DBProjectProxy& project)
         return;
     const std::optional<std::int32_t> number =
         version ? std::optional(RecordReader(*version).readInt32()) : std::nullopt;
-    if (number != kRawVersion && number != kFirstArchiveVersion)
+    if (!number || (*number != kRawVersion && *number != kFirstArchiveVersion))
         return reportNotConverted(kOldMainControllerData, number);
     RecordReader reader(*data);
     const auto readText = [&] {

@@ -14,54 +14,6 @@
 
 namespace kv {
 
-/// The values of a map in its order, as a range. Written out, because clang 14 cannot take the
-/// standard library's range views over a map, and the fuzz build compiles this code with it.
-template <class Map>
-class MapValues
-{
-public:
-    class iterator
-    {
-    public:
-        using iterator_category = std::bidirectional_iterator_tag;
-        using value_type = typename Map::mapped_type;
-        using difference_type = std::ptrdiff_t;
-        using pointer = const value_type*;
-        using reference = const value_type&;
-
-        iterator() = default;
-        explicit iterator(typename Map::const_iterator at) : at_(at) {}
-
-        reference operator*() const { return at_->second; }
-        pointer operator->() const { return &at_->second; }
-        iterator& operator++()
-        {
-            ++at_;
-            return *this;
-        }
-        iterator operator++(int) { return iterator(at_++); }
-        iterator& operator--()
-        {
-            --at_;
-            return *this;
-        }
-        iterator operator--(int) { return iterator(at_--); }
-        friend bool operator==(const iterator&, const iterator&) = default;
-
-    private:
-        typename Map::const_iterator at_{};
-    };
-
-    explicit MapValues(const Map& map) : map_(&map) {}
-
-    iterator begin() const { return iterator(map_->begin()); }
-    iterator end() const { return iterator(map_->end()); }
-    std::size_t size() const { return map_->size(); }
-
-private:
-    const Map* map_;
-};
-
 // The project that the project converter assembles while it reads an older project file, and that
 // it then writes as a current project file. Its tables hold the current project's records (texts
 // are converted from Windows-1251 as they are read) in the order in which the older program wrote
@@ -80,6 +32,7 @@ struct OldOrderKey
     std::string first; // bytes compared where the order compares texts
     std::string second;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the compiler's own comparison
     friend auto operator<=>(const OldOrderKey&, const OldOrderKey&) = default;
     friend bool operator==(const OldOrderKey&, const OldOrderKey&) = default;
 };
@@ -123,6 +76,54 @@ class ConvertedTable
 public:
     using Entry = std::pair<Key, Value>;
 
+private:
+    using Ordered = std::multimap<OldOrderKey, Entry>;
+
+public:
+    /// The entries in order, without their sort keys.
+    class EntryRange
+    {
+    public:
+        class Iterator
+        {
+        public:
+            using iterator_category = std::bidirectional_iterator_tag;
+            using value_type = Entry;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const Entry*;
+            using reference = const Entry&;
+
+            Iterator() = default;
+            explicit Iterator(typename Ordered::const_iterator at) : at_(at) {}
+            const Entry& operator*() const { return at_->second; }
+            const Entry* operator->() const { return &at_->second; }
+            Iterator& operator++()
+            {
+                ++at_;
+                return *this;
+            }
+            Iterator operator++(int) { return Iterator(at_++); }
+            Iterator& operator--()
+            {
+                --at_;
+                return *this;
+            }
+            Iterator operator--(int) { return Iterator(at_--); }
+            bool operator==(const Iterator& other) const = default;
+
+        private:
+            typename Ordered::const_iterator at_;
+        };
+
+        explicit EntryRange(const Ordered& ordered) : ordered_(&ordered) {}
+        Iterator begin() const { return Iterator(ordered_->begin()); }
+        Iterator end() const { return Iterator(ordered_->end()); }
+        std::size_t size() const { return ordered_->size(); }
+
+    private:
+        const Ordered* ordered_;
+    };
+
     explicit ConvertedTable(Repeats repeats) : repeats_(repeats) {}
     // The index points into the ordered entries, so a copy would point into its original.
     ConvertedTable(const ConvertedTable&) = delete;
@@ -153,7 +154,7 @@ public:
     bool empty() const { return ordered_.empty(); }
 
     /// The entries in the table's order, as (key, value) pairs.
-    auto entries() const { return MapValues(ordered_); }
+    EntryRange entries() const { return EntryRange{ordered_}; }
 
     /// Calls `visit(key, value)` for each entry in order, with the value writable.
     template <class Visit>
@@ -176,7 +177,7 @@ private:
     };
 
     Repeats repeats_;
-    std::multimap<OldOrderKey, Entry> ordered_;  // equal sort keys keep the order of adding
+    Ordered ordered_;                            // equal sort keys keep the order of adding
     std::map<Key, Value*, IdenticalLess> byKey_; // the first entry of each key; nodes never move
 };
 

@@ -35,13 +35,14 @@ std::size_t minimumEntrySize(LabEncoding encoding)
 {
     switch (encoding) {
     case LabEncoding::Raw:
-        return minimumSize(kEntryHeadRaw) + 4 * 4;
+        return minimumSize(kEntryHeadRaw) + std::size_t{4} * 4;
     case LabEncoding::Archive:
-        return minimumSize(kEntryHeadArchive) + 6 * 4;
+        return minimumSize(kEntryHeadArchive) + std::size_t{6} * 4;
     case LabEncoding::Inline:
         break;
     }
-    return minimumSize(kEntryHeadInline) + 6 * (4 + 4) + 8 * 3 + 2 * 4 + minimumSize(kEntryTailInline);
+    return minimumSize(kEntryHeadInline) + std::size_t{6} * (4 + 4) + std::size_t{8} * 3 +
+           std::size_t{2} * 4 + minimumSize(kEntryTailInline);
 }
 
 RegisterEntry entryWithHead(const OldFields& head)

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::size_t kRealSize = 8;
 constexpr std::size_t kCodeSize = 4;
-constexpr std::size_t kPlaneSize = 9 * 4;
+constexpr std::size_t kPlaneSize = std::size_t{9} * 4; // three corners of three 32-bit values
 /// An embedded model file larger than this is taken for a hostile archive.
 constexpr std::size_t kModelFileLimit = std::size_t(1) << 30;
 
@@ -210,7 +210,7 @@ bool OldModelReader::readEntity(std::int32_t code, OldEntities& into, int nestin
         line.width = readReal(r);
         line.lineType = r.readInt32();
         line.colour = readColour(r);
-        into.lines.push_back(std::move(line));
+        into.lines.push_back(line);
         return true;
     }
     case OldEntityCode::Block:

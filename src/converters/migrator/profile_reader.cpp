@@ -19,7 +19,7 @@ namespace {
 constexpr std::size_t kIntSize = 4;
 constexpr std::size_t kRealSize = 8;
 /// The smallest profile text record: seven reals, a colour and an empty line.
-constexpr std::size_t kProfileTextSize = 7 * kRealSize + 3 * 4 + 1;
+constexpr std::size_t kProfileTextSize = 7 * kRealSize + 3 * kIntSize + 1;
 /// The smallest excavation entry: its fixed fields with empty texts and empty lists.
 constexpr std::size_t kExcavationSize = 14 * kIntSize + 3 + 9 * kRealSize;
 constexpr std::int32_t kLongitudinalEntryMark = 100;

@@ -152,7 +152,7 @@ private:
     void readLinesWithParameters()
     {
         constexpr std::size_t kPointSize = 9 * kIntSize + 1;
-        constexpr std::size_t kLineSize = 5 * kIntSize + 2 * 8 + 3;
+        constexpr std::size_t kLineSize = 5 * kIntSize + 2 * sizeof(double) + 3;
         reader_.readInt32();
         for (std::size_t lines = reader_.readCount(kLineSize); lines > 0; --lines) {
             reader_.readInt32();

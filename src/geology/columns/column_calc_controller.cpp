@@ -366,6 +366,7 @@ ColumnCellList ColumnCalcController::buildConventions(const std::vector<std::wst
 
     const std::vector<ConventionsRow> rows = calcColumns(iges);
     std::vector<std::wstring> rowNames;
+    rowNames.reserve(rows.size());
     for (const ConventionsRow& row : rows)
         rowNames.push_back(row.ige);
     const auto rowHeight = float(settings_.get(kConventionsCellHeightSection));

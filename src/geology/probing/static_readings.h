@@ -8,7 +8,7 @@
 
 namespace kv {
 
-class IDBProject;
+struct IDBProject;
 
 /// The probe of a sounding; its number is the kind stored with the sounding.
 enum class ProbeType : int {

@@ -8,7 +8,7 @@
 
 namespace kv {
 
-class IDBProject;
+struct IDBProject;
 struct PointRecord;
 
 /// One logged layer of a borehole: its IGE and the depth of its bottom, as entered and as read.

@@ -117,6 +117,15 @@ ColumnPositions toPositions(const std::vector<ColumnEntry>& columns)
     return positions;
 }
 
+namespace {
+
+MException noLithology(const BoreholeLogs& logs, const std::wstring& column)
+{
+    return MException(kNoLithologyMessage + logs.kindLabel(column) + column + kBuildImpossibleSuffix);
+}
+
+} // namespace
+
 ColumnCells buildColumnCells(const std::vector<ColumnEntry>& columns, const BoreholeLogs& logs,
                              const ColumnLayout& layout)
 {
@@ -124,8 +133,7 @@ ColumnCells buildColumnCells(const std::vector<ColumnEntry>& columns, const Bore
     for (const ColumnEntry& entry : columns) {
         const std::vector<LogLayer> layers = logs.layers(entry.column.name);
         if (layers.empty())
-            throw MException(kNoLithologyMessage + logs.kindLabel(entry.column.name) + entry.column.name +
-                             kBuildImpossibleSuffix);
+            throw noLithology(logs, entry.column.name);
         std::vector<LayerCell>& column = cells[entry.column];
         float top = 0;
         for (const LogLayer& layer : layers) {

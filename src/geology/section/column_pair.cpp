@@ -179,11 +179,6 @@ bool ColumnPair::isBeforeLastLayer(PairSide s) const
     return number < side(s).entry(side(s).entries.size() - 1).number;
 }
 
-bool ColumnPair::isAfterLastLayer(PairSide s) const
-{
-    return side(s).entry(side(s).entries.size() - 1).number < number;
-}
-
 bool ColumnPair::areLayersNotAfter(PairSide s) const
 {
     const auto& entries = side(s).entries;

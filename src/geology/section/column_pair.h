@@ -205,7 +205,6 @@ public:
     int getMinLayerNumber() const;
     /// The pair's number lies above (is smaller than) the side's last entry's; the side has entries.
     bool isBeforeLastLayer(PairSide s) const;
-    bool isAfterLastLayer(PairSide s) const;
     bool isAfterNumber(int n) const { return n < number; }
     /// No entry of the side lies below the pair's layer.
     bool areLayersNotAfter(PairSide s) const;

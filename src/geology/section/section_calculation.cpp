@@ -102,6 +102,7 @@ SectionLineParams SectionCalculation::paramsOf(const std::wstring& name) const
 std::vector<BoreholeExtent> SectionCalculation::extentsOf(const std::vector<BoreholeRef>& boreholes) const
 {
     std::vector<BoreholeExtent> extents;
+    extents.reserve(boreholes.size());
     for (const BoreholeRef& b : boreholes)
         extents.push_back({logs_.zText(b.name), logs_.depth(b.name)});
     return extents;

@@ -10,7 +10,7 @@
 
 namespace kv {
 
-class IDBProject;
+struct IDBProject;
 class ISettings;
 
 /// The section lines of the calculated mode and what they are drawn with.

@@ -89,7 +89,7 @@ Ref<GLObjectDB> makeLine(const SpacePoint& start, const SpacePoint& end)
                              Id{});
 }
 
-Ref<GLObjectDB> makePolyLine(std::vector<SpacePoint> points, float width, bool closed)
+Ref<GLObjectDB> makePolyLine(const std::vector<SpacePoint>& points, float width, bool closed)
 {
     return makeRef<GLPolyLineDB>(newId(), points, kBlack, width, closed, LineType::KeepsPattern, Id{});
 }

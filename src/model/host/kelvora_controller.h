@@ -38,6 +38,7 @@ struct CommandKey
     RecordCommand command = RecordCommand::DeleteRecord;
     int subKey = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is in the compiler's own comparison
     friend auto operator<=>(const CommandKey&, const CommandKey&) = default;
 };
 

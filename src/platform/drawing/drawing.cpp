@@ -70,7 +70,8 @@ std::array<std::uint8_t, 3> paletteRgb(int index)
     static constexpr std::array<double, 5> kBrightness{1.0, 0.65, 0.5, 0.3, 0.15};
     const double strongest = 255 * kBrightness[static_cast<std::size_t>((index % 10) / 2)];
     const double weakest = index % 2 == 1 ? strongest / 2 : 0;
-    const double sector = (index - 10) / 10 * 15.0 / 60.0;
+    const int hueStep = (index - 10) / 10; // ten indices a hue of 15 degrees
+    const double sector = hueStep * 15.0 / 60.0;
     const int whole = static_cast<int>(sector);
     const double rising = weakest + (strongest - weakest) * (sector - whole);
     const double falling = weakest + (strongest - weakest) * (1 - (sector - whole));
@@ -418,7 +419,8 @@ public:
                 if constexpr (std::is_same_v<T, Line>) {
                     add(shape.start);
                     add(shape.end);
-                } else if constexpr (std::is_same_v<T, Point>) {
+                } else if constexpr (std::is_same_v<T, Point> || std::is_same_v<T, Text> ||
+                                     std::is_same_v<T, MText>) {
                     add(shape.position);
                 } else if constexpr (std::is_same_v<T, Circle> || std::is_same_v<T, Arc>) {
                     addBox(shape.center, shape.radius);
@@ -435,8 +437,6 @@ public:
                         add(p);
                     for (const auto& p : shape.fitPoints)
                         add(p);
-                } else if constexpr (std::is_same_v<T, Text> || std::is_same_v<T, MText>) {
-                    add(shape.position);
                 } else if constexpr (std::is_same_v<T, Hatch>) {
                     for (const auto& loop : shape.loops) {
                         for (const auto& v : loop.polyline)

@@ -133,7 +133,7 @@ std::string toUtf8(std::wstring_view text)
     std::string bytes;
     bytes.reserve(text.size());
     for (wchar_t wc : text) {
-        auto c = static_cast<std::uint32_t>(wc);
+        auto c = static_cast<std::uint32_t>(wc); // NOLINT(bugprone-signed-char-misuse): a code point, no byte
         if (c < 0x80) {
             bytes += static_cast<char>(c);
         } else if (c < 0x800) {

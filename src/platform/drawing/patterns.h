@@ -49,7 +49,7 @@ struct LinetypeDefinition
 };
 
 /// The largest pattern or line-type file read; no real one comes near it.
-constexpr qint64 kMaxPatternFileBytes = 4 * 1024 * 1024;
+constexpr qint64 kMaxPatternFileBytes = qint64{4} * 1024 * 1024;
 /// The most dashes one line of a pattern or line type may have.
 constexpr std::size_t kMaxPatternDashes = 128;
 

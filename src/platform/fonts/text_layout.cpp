@@ -149,8 +149,10 @@ TextBox multiLineTextBox(const TrueTypeFont& font, std::wstring_view text, doubl
 
     // The attachment's column (left, centre, right) and row (top, middle, bottom) on the box.
     const int number = static_cast<int>(attachment) - 1;
-    const double left = -widest * (number % 3) / 2.0;
-    const double top = tall * (number / 3) / 2.0;
+    const int column = number % 3;
+    const int row = number / 3;
+    const double left = -widest * column / 2.0;
+    const double top = tall * row / 2.0;
     return {left, top - tall, left + widest, top, false};
 }
 

@@ -346,7 +346,7 @@ void TrueTypeFont::readSegments(std::size_t offset, std::size_t length)
                 glyph = static_cast<std::uint16_t>(c + delta);
             } else {
                 // The offset counts from this segment's own entry of the offsets.
-                glyph = subtable.u16(rangeOffsets + 2 * s + rangeOffset + 2 * (c - first));
+                glyph = subtable.u16(rangeOffsets + 2 * s + rangeOffset + std::size_t{2} * (c - first));
                 if (glyph != 0)
                     glyph = static_cast<std::uint16_t>(glyph + delta);
             }

@@ -35,7 +35,7 @@ struct CompoundNode
 namespace {
 
 constexpr std::array<unsigned char, 8> kSignature{0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr std::size_t kReadChunk = std::size_t{64} * 1024;
 
 QString nameAt(GsfInfile* directory, int index)
 {
@@ -118,6 +118,7 @@ std::vector<std::wstring> CompoundStorage::elementNames() const
 {
     std::vector<std::wstring> names;
     const int count = gsf_infile_num_children(node_->directory());
+    names.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         names.push_back(nameAt(node_->directory(), i).toStdWString());
     return names;

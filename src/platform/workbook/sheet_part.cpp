@@ -9,7 +9,7 @@ namespace kv::workbook_xml {
 
 namespace {
 
-bool isTrue(QStringRef value)
+bool isTrue(const QStringRef& value)
 {
     return value == QLatin1String("1") || value == QLatin1String("true");
 }

@@ -124,7 +124,7 @@ int StylesPart::withBorders(int style, BorderLine line)
 
 QString StylesPart::listText(const List& list, const std::vector<QString>& added) const
 {
-    const QString original = text_.mid(list.start, list.end - list.start);
+    QString original = text_.mid(list.start, list.end - list.start);
     if (added.empty())
         return original;
     const QString startTag =

@@ -39,10 +39,9 @@ void ProjectsWidget::connectPage()
         {ProjectCommand::Rename, &ProjectFolder::renameSelected},
     };
     for (const auto& [command, handler] : handlers) {
-        connect(page_->button(command), &QPushButton::released, this,
-                [folder, handler] { (folder->*handler)(); });
-        connect(page_->action(command), &QAction::triggered, this,
-                [folder, handler] { (folder->*handler)(); });
+        const auto run = [folder, handler = handler] { (folder->*handler)(); };
+        connect(page_->button(command), &QPushButton::released, this, run);
+        connect(page_->action(command), &QAction::triggered, this, run);
     }
 
     connect(table, &ProjectsTablePath::rowHighlighted, page_, &ListProjects::setCommandsEnabled);
@@ -55,7 +54,7 @@ void ProjectsWidget::connectPage()
         {page_->codesButton(), ProjectListMode::Codes},
     };
     for (const auto& [button, mode] : modes) {
-        connect(button, &QRadioButton::released, this, [folder, table, mode] {
+        connect(button, &QRadioButton::released, this, [folder, table, mode = mode] {
             table->setMode(mode);
             folder->reload();
         });

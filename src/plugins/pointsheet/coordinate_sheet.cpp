@@ -63,10 +63,11 @@ Workbook openTemplate(const QString& path)
     }
 }
 
-void fillSheet(Worksheet sheet, const CoordinateSheetOrder& order, const SheetProgressReport& report)
+void fillSheet(Worksheet sheet, const CoordinateSheetOrder& order,
+               const CoordinateSheetProgressReport& report)
 {
     const int cells = cellsPerRow(order.layout);
-    SheetProgress progress{kWritingStatus, 0, static_cast<int>(order.rows.size()) * cells};
+    CoordinateSheetProgress progress{kWritingStatus, 0, static_cast<int>(order.rows.size()) * cells};
     report(progress);
     int row = kFirstListRow;
     for (const TextRow& texts : order.rows) {
@@ -84,7 +85,8 @@ void fillSheet(Worksheet sheet, const CoordinateSheetOrder& order, const SheetPr
 
 /// Fills and saves; a failure the workbook layer names keeps its message, except a failed save,
 /// which like any other failure of the writing is "Неизвестная ошибка!".
-void writeSheet(Workbook& book, const CoordinateSheetOrder& order, const SheetProgressReport& report)
+void writeSheet(Workbook& book, const CoordinateSheetOrder& order,
+                const CoordinateSheetProgressReport& report)
 {
     try {
         fillSheet(book.sheet(0), order, report);
@@ -98,7 +100,8 @@ void writeSheet(Workbook& book, const CoordinateSheetOrder& order, const SheetPr
     }
 }
 
-std::optional<std::wstring> generate(const CoordinateSheetOrder& order, const SheetProgressReport& report)
+std::optional<std::wstring> generate(const CoordinateSheetOrder& order,
+                                     const CoordinateSheetProgressReport& report)
 {
     if (!holdsAPoint(order.rows))
         return kNoPointsMessage;
@@ -129,7 +132,7 @@ QString coordinateSheetTarget(const QString& projectPath, const std::wstring& fo
 }
 
 std::optional<std::wstring> writeCoordinateSheet(const CoordinateSheetOrder& order,
-                                                 const SheetProgressReport& report)
+                                                 const CoordinateSheetProgressReport& report)
 {
     try {
         return generate(order, report);

@@ -21,13 +21,13 @@ namespace kv {
 extern const QString kCoordinateSheetFileName; ///< "Ведомость координат.xlsx"
 
 /// Where a generation stands, for the progress panel.
-struct SheetProgress
+struct CoordinateSheetProgress
 {
     QString status; ///< "Загрузка шаблона..." or "Запись..."
     int done = 0;
     int total = 1;
 };
-using SheetProgressReport = std::function<void(const SheetProgress&)>;
+using CoordinateSheetProgressReport = std::function<void(const CoordinateSheetProgress&)>;
 
 /// One coordinates sheet to write.
 struct CoordinateSheetOrder
@@ -56,7 +56,7 @@ QString coordinateSheetTarget(const QString& projectPath, const std::wstring& fo
 /// whole new sheet, so any failure leaves the previous one as it was. Answers nothing when the
 /// sheet is written, else the message to show; `report` is called at each step and cell.
 std::optional<std::wstring> writeCoordinateSheet(const CoordinateSheetOrder& order,
-                                                 const SheetProgressReport& report);
+                                                 const CoordinateSheetProgressReport& report);
 
 /// The status bar's text after the sheet was written: it names the file.
 QString coordinateSheetWrittenStatus(const QString& target);

@@ -10,7 +10,7 @@ GenerationStatus::GenerationStatus(QWidget* parent) : Status(parent)
     placeInTitledBox(Qt::Horizontal);
 }
 
-void GenerationStatus::report(const SheetProgress& progress)
+void GenerationStatus::report(const CoordinateSheetProgress& progress)
 {
     show();
     if (label()->text() != progress.status)

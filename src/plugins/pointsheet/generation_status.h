@@ -15,7 +15,7 @@ public:
     explicit GenerationStatus(QWidget* parent = nullptr);
 
     /// Shows the step and lets the window repaint, so the program stays responsive while it writes.
-    void report(const SheetProgress& progress);
+    void report(const CoordinateSheetProgress& progress);
     /// Hides the panel again; called when the generation has ended, whatever its outcome.
     void finish();
 };

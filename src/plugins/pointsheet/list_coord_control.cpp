@@ -126,8 +126,8 @@ void ListCoordControl::slotPrint()
             languageFromSetting(settings->get(kReportLanguage)), installedDataFolder(),
             coordinateSheetTarget(QString::fromStdWString(settings->get(kProjectPath)),
                                   project->getFolder())};
-        const auto message =
-            writeCoordinateSheet(order, [status](const SheetProgress& step) { status->report(step); });
+        const auto message = writeCoordinateSheet(
+            order, [status](const CoordinateSheetProgress& step) { status->report(step); });
         status->finish();
         if (message)
             showCodedMessage(controller_->getMode(), *message, widget_, QMessageBox::Warning);

@@ -28,7 +28,7 @@ QString languageTemplatePath(const QString& folder, Language language, const QSt
 QString requireTemplate(const QString& folder, Language language, const QString& russian,
                         const QString& ukrainian)
 {
-    const QString path = languageTemplatePath(folder, language, russian, ukrainian);
+    QString path = languageTemplatePath(folder, language, russian, ukrainian);
     if (path.isEmpty() || !QFileInfo(path).isFile())
         throw MException(kTemplateFilePrefix + path.toStdWString() + kTemplateMissingSuffix);
     return path;
@@ -42,8 +42,9 @@ void makeOutputFolder(const QString& folder, const std::wstring& failure)
 
 void removeLockFiles(const QString& folder, const std::wstring& title)
 {
+    const std::wstring stem = title + L".";
     for (const std::wstring& extension : kCadLockFileExtensions)
-        QFile::remove(inFolder(folder, title + L"." + extension));
+        QFile::remove(inFolder(folder, stem + extension));
 }
 
 QString inFolder(const QString& folder, const std::wstring& fileName)

@@ -322,18 +322,6 @@ void ExcavationModelController::drawEntities()
 
 // ---- list models ----
 
-std::vector<std::wstring> ExcavationModelController::getPointCodes(ExcavationKind kind) const
-{
-    std::vector<std::wstring> codes;
-    if (!project_)
-        return codes;
-    const std::wstring prefix = codePrefix(kind);
-    for (const auto& [name, entry] : project_->getPoints())
-        if (entry.kind == kind && !prefix.empty())
-            codes.push_back(prefix + name);
-    return codes;
-}
-
 QStandardItemModel* ExcavationModelController::fillModel(QStandardItemModel& model, ExcavationKind kind)
 {
     model.clear();
@@ -520,6 +508,7 @@ void ExcavationModelController::clearPickPath()
 std::vector<std::wstring> ExcavationModelController::getEntryNames(const std::vector<PickEntry>& entries)
 {
     std::vector<std::wstring> names;
+    names.reserve(entries.size());
     for (const PickEntry& entry : entries)
         names.push_back(entry.name);
     return names;
@@ -528,6 +517,7 @@ std::vector<std::wstring> ExcavationModelController::getEntryNames(const std::ve
 std::vector<std::wstring> ExcavationModelController::getEntryPointNames(const std::vector<PickEntry>& entries)
 {
     std::vector<std::wstring> names;
+    names.reserve(entries.size());
     for (const PickEntry& entry : entries)
         names.push_back(entry.pointName);
     return names;
@@ -563,6 +553,7 @@ std::vector<PickEntry> ExcavationModelController::togglePickEntry(const std::vec
 std::vector<SpacePoint> ExcavationModelController::collectEntryPositions(const std::vector<PickEntry>& path)
 {
     std::vector<SpacePoint> positions;
+    positions.reserve(path.size());
     for (const PickEntry& entry : path)
         positions.push_back(entry.position);
     return positions;

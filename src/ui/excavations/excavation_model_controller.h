@@ -19,7 +19,7 @@
 
 namespace kv {
 
-class IDBProject;
+struct IDBProject;
 class IKelvoraController;
 class ISettings;
 
@@ -80,8 +80,6 @@ public:
 
     // List models.
 
-    /// The codes of the project's points of `kind` (borehole, static-probing point or pit).
-    std::vector<std::wstring> getPointCodes(ExcavationKind kind) const;
     QStandardItemModel* fillBoreholeModel() override;
     QStandardItemModel* fillStaticPointModel() override;
     QStandardItemModel* fillNounModel() override;

@@ -82,11 +82,15 @@ void hookRow(HatchCanvas& canvas, int row, int count)
         const int y2 = a;
         const int w = x2 - x1;
         const int h = y2 - y1;
-        const int length = int(std::sqrt(double((h / 3) * (h / 3) + w * w)));
+        // Whole pixels: the thirds and sixths of the height are cut down as the motif was drawn.
+        const int third = h / 3;
+        const int sixth = h / 6;
+        const int length = int(std::sqrt(double(third * third + w * w)));
         const int half = length / 2;
-        const int dx = int(std::sqrt(double(half * half - (h / 6) * (h / 3) / 2))) + 1;
-        const int dy = h / 6 + 1;
-        canvas.lines({{x1, y1, x2, y1 + h / 3}, {x1 + dx, y1 + dy, x1, y2}});
+        const int slant = sixth * third / 2;
+        const int dx = int(std::sqrt(double(half * half - slant))) + 1;
+        const int dy = sixth + 1;
+        canvas.lines({{x1, y1, x2, y1 + third}, {x1 + dx, y1 + dy, x1, y2}});
     }
 }
 

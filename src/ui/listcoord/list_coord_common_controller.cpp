@@ -13,7 +13,6 @@ namespace {
 
 /// The full list's cells after the elevation: borehole type, the four route texts, profiles.
 constexpr int kRouteTextsColumn = 6;
-constexpr int kRouteTextCount = 4;
 
 } // namespace
 

@@ -49,6 +49,7 @@ std::vector<int> ListCoordTable::measureUsualWidths() const
         controller_->isReduced() ? std::span<const int>(kReducedWidths) : std::span<const int>(kFullWidths);
     // A column is never narrower than its title, which the font of the style may widen.
     std::vector<int> usual;
+    usual.reserve(widths.size());
     for (int column = 0; column < int(widths.size()); ++column)
         usual.push_back(std::max(widths[column], horizontalHeader()->sectionSizeHint(column)));
     return usual;

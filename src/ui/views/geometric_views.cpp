@@ -291,9 +291,9 @@ void GLPlaneView::draw(Sketch& sketch)
         edge->draw(sketch);
 }
 
-GLTextView::GLTextView(GLTextDB* record, int listBase, const GlyphMetrics* metrics, ICheckDrawMode* checker)
-    : RecordFlagsView(record), record_(record), checker_(checker), listBase_(listBase),
-      narrow_(toNarrowString(record->getText())), rotation_(record->getRotation())
+GLTextView::GLTextView(GLTextDB* record, const GlyphMetrics* metrics, ICheckDrawMode* checker)
+    : RecordFlagsView(record), record_(record), checker_(checker), narrow_(toNarrowString(record->getText())),
+      rotation_(record->getRotation())
 {
     const SpacePoint& at = record->getPosition();
     const float width = metrics ? computeTextWidth(narrow_, metrics, record->getHeight()) : 0;

@@ -186,7 +186,7 @@ private:
 class GLTextView : public RecordFlagsView<true, true, true>
 {
 public:
-    GLTextView(GLTextDB* record, int listBase, const GlyphMetrics* metrics, ICheckDrawMode* checker);
+    GLTextView(GLTextDB* record, const GlyphMetrics* metrics, ICheckDrawMode* checker);
     void draw(Sketch& sketch) override;
     bool hitTest(const PlanePoint& p) override;
     std::optional<PlaneRect> hitBounds() const override;
@@ -195,7 +195,6 @@ public:
 private:
     GLTextDB* record_;
     ICheckDrawMode* checker_;
-    int listBase_;
     std::string narrow_;
     float rotation_;
     PlaneRect box_;

@@ -156,6 +156,7 @@ OutlineFont::OutlineFont(std::wstring_view fontName)
         double tolerance = kGlyphTolerance;
         for (std::size_t level = 0; level < kGlyphLevels; ++level, tolerance *= kCoarserStep) {
             std::vector<std::vector<PlanePoint>> contours;
+            contours.reserve(outline.size());
             for (const OutlineContour& contour : outline)
                 contours.push_back(thinned(contour, em, tolerance));
             const std::vector<PlanePoint> triangles = fillContours(contours);

@@ -136,8 +136,7 @@ void GLNounView::draw(Sketch& sketch)
     label_.draw(sketch);
 }
 
-GLWellView::GLWellView(GLWellDB* record, int listBase, const GlyphMetrics* metrics)
-    : KVView(record), record_(record)
+GLWellView::GLWellView(GLWellDB* record, const GlyphMetrics* metrics) : KVView(record), record_(record)
 {
     std::vector<Ref<KVView>> views;
     for (const Ref<GLObjectDB>& part : record->getRecords()) {
@@ -147,7 +146,7 @@ GLWellView::GLWellView(GLWellDB* record, int listBase, const GlyphMetrics* metri
         else if (auto* polyline = dynamic_cast<GLPolyLineDB*>(r))
             views.push_back(makeRef<GLPolyLineView>(polyline, nullptr));
         else if (auto* text = dynamic_cast<GLTextDB*>(r))
-            views.push_back(makeRef<GLTextView>(text, listBase, metrics, nullptr));
+            views.push_back(makeRef<GLTextView>(text, metrics, nullptr));
         else if (auto* polygon = dynamic_cast<GLPolygonDB*>(r))
             views.push_back(makeRef<GLPolygonView>(polygon));
         else if (auto* hatch = dynamic_cast<GLHatchDB*>(r))

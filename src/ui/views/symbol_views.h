@@ -77,7 +77,7 @@ private:
 class GLWellView : public KVView
 {
 public:
-    GLWellView(GLWellDB* record, int listBase, const GlyphMetrics* metrics);
+    GLWellView(GLWellDB* record, const GlyphMetrics* metrics);
     void draw(Sketch& sketch) override;
     bool hitTest(const PlanePoint& p) override { return record_->squareContains(p); }
     std::optional<PlaneRect> hitBounds() const override { return record_->getSquare(); }

@@ -31,7 +31,7 @@ Ref<KVView> makeView(GLObjectDB& record, const ViewContext& context)
     if (auto* plane = dynamic_cast<GLPlaneDB*>(r))
         return makeRef<GLPlaneView>(plane);
     if (auto* text = dynamic_cast<GLTextDB*>(r))
-        return makeRef<GLTextView>(text, base, metrics, context.checker);
+        return makeRef<GLTextView>(text, metrics, context.checker);
     if (auto* borehole = dynamic_cast<GLBoreholeDB*>(r))
         return makeRef<GLBoreholeView>(borehole, base, metrics);
     if (auto* probe = dynamic_cast<GLStaticPointDB*>(r))
@@ -39,7 +39,7 @@ Ref<KVView> makeView(GLObjectDB& record, const ViewContext& context)
     if (auto* pit = dynamic_cast<GLNounDB*>(r))
         return makeRef<GLNounView>(pit, base, metrics);
     if (auto* well = dynamic_cast<GLWellDB*>(r))
-        return makeRef<GLWellView>(well, base, metrics);
+        return makeRef<GLWellView>(well, metrics);
     return nullptr;
 }
 

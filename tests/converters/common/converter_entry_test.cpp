@@ -67,7 +67,7 @@ protected:
                   QStringList{QStringLiteral("Участок.KVR")});
     }
 
-    static OldFileReader writing(NewFileWriter writer)
+    static OldFileReader writing(const NewFileWriter& writer)
     {
         return [writer](const QString&, const MessageSink&) { return std::optional<NewFileWriter>(writer); };
     }

@@ -19,8 +19,8 @@ CompoundStorage sectionWith(const std::wstring& data, std::optional<std::int32_t
                             std::string records)
 {
     static std::vector<CompoundFile> files; // keeps each document alive for the test's run
-    files.push_back(
-        *CompoundFile::open(test::buildCompoundFile({test::oldSection(L"S", data, version, records)})));
+    files.push_back(*CompoundFile::open(
+        test::buildCompoundFile({test::oldSection(L"S", data, version, std::move(records))})));
     return *files.back().root().storage(L"S");
 }
 

@@ -14,7 +14,6 @@
 namespace kv {
 namespace {
 
-using test::CompoundEntry;
 using test::compoundPair;
 using test::compoundStorage;
 using test::entityAs;

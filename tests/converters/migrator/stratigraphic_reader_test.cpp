@@ -142,7 +142,7 @@ TEST(StratigraphicIges, ACutStreamOrAnImpossibleCountIsADamagedProject)
     EXPECT_TRUE(readClassifiers(100, OldRecordBuilder().int32(-1).data()).stratigraphicIges.empty());
     // A picture longer than the rest of the stream.
     std::string longPicture = classifierStream(103, {{"1", 1, 1, 1, 1, "", "P"}});
-    const std::size_t pictureSize = longPicture.find("P") - 4;
+    const std::size_t pictureSize = longPicture.find('P') - 4;
     longPicture[pictureSize] = '\x7F';
     EXPECT_TRUE(failsAsDamaged([&] { readClassifiers(103, longPicture); }));
 }

@@ -48,7 +48,7 @@ public:
     bool soilColours = false;
 };
 
-IgkPreset presetOf(std::vector<IgkColumnType> types)
+IgkPreset presetOf(const std::vector<IgkColumnType>& types)
 {
     IgkPreset preset{true, IgkPresetKind::User, {}};
     for (const IgkColumnType type : types)
@@ -250,7 +250,7 @@ TEST(IgkColumnKeys, PointNamesSortAsNumbersOnlyWhenAllAre)
 {
     const auto columns = [](std::vector<std::wstring> names) {
         for (std::wstring& name : names)
-            name = std::wstring(kIgkColumnPrefix) + name;
+            name.insert(0, kIgkColumnPrefix);
         return names;
     };
     using Names = std::vector<std::wstring>;

@@ -294,7 +294,7 @@ TEST(CutBuildersTest, GroupsRunOverIndexesOfOneRelation)
         return entries;
     };
     auto right = [&](std::vector<int> numbers) {
-        std::vector<LayerEntry> entries = left(numbers);
+        std::vector<LayerEntry> entries = left(std::move(numbers));
         for (LayerEntry& e : entries)
             e.bottom.x = e.top.x = 13;
         return entries;

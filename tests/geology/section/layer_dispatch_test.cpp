@@ -82,7 +82,7 @@ TEST(LayerDispatchTest, EntryCountsAndKindChooseTheBuilder)
 }
 
 /// A builder that makes one body over the whole span with a fixed name.
-LayerCaseBuilder wholeSpanNamed(std::wstring name, int* calls)
+LayerCaseBuilder wholeSpanNamed(const std::wstring& name, int* calls)
 {
     return [name, calls](const LayerCaseContext& context, const ColumnPair& pair) {
         ++*calls;

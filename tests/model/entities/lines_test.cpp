@@ -65,6 +65,7 @@ TEST(PolyLineRecord, ClosedOneWithoutPointsStaysEmpty)
     EXPECT_TRUE(empty.isEmpty());
     EXPECT_TRUE(empty.getCorridors().empty());
     EXPECT_FALSE(empty.corridorsContain({0, 0}));
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is what is tested
     const GLPolyLineDB copy(empty);
     EXPECT_TRUE(copy.isEmpty());
 }

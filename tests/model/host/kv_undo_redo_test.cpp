@@ -58,7 +58,7 @@ protected:
 
     std::vector<std::string> log;
     KVUndoRedo service;
-    const ViewState shared;
+    const ViewState shared{};
 };
 
 TEST_F(UndoService, RunsUndoesAndRedoesInTurn)

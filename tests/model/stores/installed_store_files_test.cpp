@@ -35,7 +35,8 @@ std::map<int, std::vector<std::string>> sourcePatterns()
 bool pixelIsSet(const HatchMask& mask, int x, int rowFromTop)
 {
     const int rowFromBottom = 31 - rowFromTop;
-    return (mask[static_cast<std::size_t>(rowFromBottom * 4 + x / 8)] & (0x80 >> (x % 8))) != 0;
+    return (mask[static_cast<std::size_t>(rowFromBottom) * 4 + static_cast<std::size_t>(x / 8)] &
+            (0x80 >> (x % 8))) != 0;
 }
 
 TEST(InstalledStoreFiles, TheHatchLibraryHoldsThePatternsOfItsSourceBottomRowFirst)

@@ -297,9 +297,9 @@ TEST_F(DxfReaderTest, UnknownSectionsSurviveASave)
 
 TEST_F(DxfReaderTest, BinaryDrawingsAreRefusedWithARequestForTextDxf)
 {
-    const std::vector<std::string> binaries{
-        std::string("AutoCAD Binary DXF\r\n\x1a\0\0\0", 25), std::string("AC1032\0\0\0\0\0\x01", 12),
-        std::string("AC1015\x1f\x8b garbage", 17), std::string("  0\nSECTION\n\0\0\0", 15)};
+    using namespace std::string_literals;
+    const std::vector<std::string> binaries{"AutoCAD Binary DXF\r\n\x1a\0\0\0\0"s, "AC1032\0\0\0\0\0\x01"s,
+                                            "AC1015\x1f\x8b garbage\0"s, "  0\nSECTION\n\0\0\0"s};
     for (const auto& bytes : binaries) {
         try {
             parseDxf(bytes);

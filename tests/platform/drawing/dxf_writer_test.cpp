@@ -38,7 +38,7 @@ class DxfWriterTest : public ::testing::Test
 protected:
     QString save(const Drawing& drawing, const QString& name = QStringLiteral("drawing.dxf"))
     {
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         writeDxf(drawing, path);
         return path;
     }

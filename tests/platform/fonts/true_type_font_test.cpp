@@ -189,7 +189,7 @@ std::size_t tableOffset(const std::string& font, const std::string& tag)
 std::size_t groupedCharacterMap(const std::string& font)
 {
     const std::size_t cmap = tableOffset(font, "cmap");
-    for (std::size_t record = cmap + 4; record < cmap + 4 + 8 * readBigEndian(font, cmap + 2, 2);
+    for (std::size_t record = cmap + 4; record < cmap + 4 + std::size_t{8} * readBigEndian(font, cmap + 2, 2);
          record += 8) {
         const std::size_t subtable = cmap + readBigEndian(font, record + 4, 4);
         if (readBigEndian(font, subtable, 2) == 12)
@@ -202,7 +202,8 @@ std::size_t groupedCharacterMap(const std::string& font)
 /// Where the data of a glyph begins in the file (the fixture's fonts have short offsets).
 std::size_t glyphData(const std::string& font, std::uint16_t glyph)
 {
-    return tableOffset(font, "glyf") + 2 * readBigEndian(font, tableOffset(font, "loca") + 2u * glyph, 2);
+    return tableOffset(font, "glyf") +
+           std::size_t{2} * readBigEndian(font, tableOffset(font, "loca") + std::size_t{2} * glyph, 2);
 }
 
 struct Damage

@@ -59,11 +59,11 @@ protected:
                 EXPECT_EQ(at(image, p.x(), p.y()), color) << what << " " << p.x() << "," << p.y();
     }
 
-    static bool isWhite(QColor c) { return c == Qt::white; }
-    static bool isInk(QColor c) { return c.lightness() < 128; }
+    static bool isWhite(const QColor& c) { return c == Qt::white; }
+    static bool isInk(const QColor& c) { return c.lightness() < 128; }
 
     /// A filled shape drawn with no outline.
-    static MetafileBuilder filling(QColor color)
+    static MetafileBuilder filling(const QColor& color)
     {
         MetafileBuilder metafile;
         metafile.pen(kNullPen, 0, Qt::black).select(0).brush(kSolid, color).select(1);
@@ -407,7 +407,7 @@ TEST_F(MetafilePlayerTest, LettersTakeTheirGivenWidthsAndTheBoxItsBackground)
                 }
         return last - first;
     };
-    const auto text = [](int options, QRect box, std::vector<int> widths) {
+    const auto text = [](int options, QRect box, const std::vector<int>& widths) {
         MetafileBuilder metafile;
         metafile.font(-20, "Liberation Serif").select(0).backgroundMode(false).backgroundColor(Qt::yellow);
         metafile.extTextOut(5, 5, "III", options, box, widths);

@@ -120,7 +120,7 @@ protected:
     }
 
     /// Presses a command's button and answers the windows it opens, each step once.
-    void run(const QString& command, std::vector<test::ModalStep> steps)
+    void run(const QString& command, const std::vector<test::ModalStep>& steps)
     {
         const std::size_t expected = steps.size();
         const std::size_t taken =

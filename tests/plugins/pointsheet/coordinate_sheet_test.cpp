@@ -132,13 +132,14 @@ protected:
     std::optional<std::wstring> write(const CoordinateSheetOrder& order)
     {
         steps_.clear();
-        return writeCoordinateSheet(order, [this](const SheetProgress& step) { steps_.push_back(step); });
+        return writeCoordinateSheet(order,
+                                    [this](const CoordinateSheetProgress& step) { steps_.push_back(step); });
     }
 
     /// A data folder of this test's own whose templates can be changed.
     QString ownDataFolder()
     {
-        const QString folder = home_.filePath(QStringLiteral("program"));
+        QString folder = home_.filePath(QStringLiteral("program"));
         EXPECT_TRUE(QDir().mkpath(folder + "/Tables/ListCoord"));
         for (const char* name : {"Square_Rus.xlsx", "Square_Ukr.xlsx", "Lines_Rus.xlsx", "Lines_Ukr.xlsx"}) {
             const QString file = QStringLiteral("/Tables/ListCoord/") + name;
@@ -150,7 +151,7 @@ protected:
 
     QTemporaryDir home_;
     QString projectFolder_;
-    std::vector<SheetProgress> steps_;
+    std::vector<CoordinateSheetProgress> steps_;
 };
 
 TEST_F(CoordinateSheet, EachLayoutAndLanguageFillsItsTemplateWithTextsFromB4)

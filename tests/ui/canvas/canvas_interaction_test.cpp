@@ -221,7 +221,7 @@ TEST(CanvasPicking, OfOverlappingSymbolsTheOneDrawnOnTopIsHit)
     GLObjectList records;
     for (int i = 0; i < 300; ++i) // a crowd, so that the index has many cells
         records.push_back(makeRef<GLBoreholeDB>(newId(), L"Скв. " + std::to_wstring(i), 2.0f,
-                                                SpacePoint{float(i % 20) * 5, float(i / 20) * 5}, 2.0f,
+                                                SpacePoint{float(i % 20) * 5, float(i - i % 20) / 4}, 2.0f,
                                                 kGreen, 0.0f));
     records.push_back(
         makeRef<GLBoreholeDB>(newId(), L"Скв. низ", 2.0f, SpacePoint{51, 51}, 10.0f, kGreen, 0.0f));

@@ -283,8 +283,8 @@ TEST(ExcavationPlan, ALongFlatSiteOpensOnItsFirstPointInBothPlacements)
         const PlaneRect& view = *plan.controller->getViewRect();
         EXPECT_NEAR(view.getHeight(), 24, 1e-3); // the scale of the fit
         const QPoint first = plan.pixelOfSymbol(L"Скв. 1");
-        EXPECT_NEAR(first.x(), PlanFixture::kWidth / 2, 2);
-        EXPECT_NEAR(first.y(), PlanFixture::kHeight / 2, 2);
+        EXPECT_NEAR(first.x(), PlanFixture::kWidth / 2.0, 2);
+        EXPECT_NEAR(first.y(), PlanFixture::kHeight / 2.0, 2);
         EXPECT_TRUE(plan.showsNear(first, kBlue, 6));
     }
     // A view that shows a symbol is left as the fit made it.

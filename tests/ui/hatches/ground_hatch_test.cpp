@@ -13,7 +13,7 @@
 namespace kv {
 namespace {
 
-QImage groundPicture(int ground, int feature = kNoFeatureCode, QColor color = Qt::black)
+QImage groundPicture(int ground, int feature = kNoFeatureCode, const QColor& color = Qt::black)
 {
     return groundHatchImage({ground, feature, color});
 }

@@ -380,12 +380,12 @@ TEST(TextView, IsHitInItsBoxOnlyWhenItsControllerLetsIt)
 {
     GLTextDB text(newId(), L"Скв. 12", {10, 10}, 2, kBlack, 0, Id{});
     FixedChecker yes(true), no(false);
-    GLTextView allowed(&text, 0, metrics(), &yes), refused(&text, 0, metrics(), &no);
+    GLTextView allowed(&text, metrics(), &yes), refused(&text, metrics(), &no);
     EXPECT_FLOAT_EQ(allowed.box().getWidth(), computeTextWidth(toNarrowString(L"Скв. 12"), metrics(), 2));
     EXPECT_TRUE(allowed.hitTest({11, 11}));
     EXPECT_FALSE(allowed.hitTest({11, 12.5f}));
     EXPECT_FALSE(refused.hitTest({11, 11}));
-    EXPECT_FALSE(GLTextView(&text, 0, metrics(), nullptr).hitTest({11, 11}));
+    EXPECT_FALSE(GLTextView(&text, metrics(), nullptr).hitTest({11, 11}));
     text.setSelected(true);
     text.setHighlighted(true);
     Sketch sketch;
@@ -446,7 +446,7 @@ TEST(WellView, LinesShowTheStateAndHatchesNever)
     WellFillColumn fills;
     fills[L"1"] = {WellFillCell{WellFill::TwoLines, {0, 10, 0}, {4, 10, 0}, {0, 0, 0}, {4, 0, 0}}};
     GLWellDB well(newId(), L"1", layers, fills, WellSite{}, false);
-    GLWellView view(&well, 0, metrics());
+    GLWellView view(&well, metrics());
     const auto lineColours = [&] {
         Sketch sketch;
         view.draw(sketch);

@@ -27,7 +27,7 @@ std::wstring DocumentState::currentLayer() const
 {
     const auto* variable = drawing.findHeader("$CLAYER");
     if (variable && !variable->tags.empty()) {
-        const std::wstring name = QString::fromStdString(variable->tags.front().value).toStdWString();
+        std::wstring name = QString::fromStdString(variable->tags.front().value).toStdWString();
         if (drawing.findLayer(name))
             return name;
     }

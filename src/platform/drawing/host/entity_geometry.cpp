@@ -359,20 +359,6 @@ double Placement::length() const
     return std::sqrt(std::abs(a * d - b * c));
 }
 
-Placement Placement::after(const Placement& inner) const
-{
-    Placement p;
-    p.a = a * inner.a + b * inner.c;
-    p.b = a * inner.b + b * inner.d;
-    p.c = c * inner.a + d * inner.c;
-    p.d = c * inner.b + d * inner.d;
-    p.tx = a * inner.tx + b * inner.ty + tx;
-    p.ty = c * inner.tx + d * inner.ty + ty;
-    p.sz = sz * inner.sz;
-    p.tz = sz * inner.tz + tz;
-    return p;
-}
-
 bool placeEntity(drawing::Entity& entity, const Placement& p)
 {
     return std::visit(

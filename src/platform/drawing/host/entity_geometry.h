@@ -24,8 +24,6 @@ struct Placement
     /// The factor lengths grow by.
     double length() const;
     bool mirrors() const { return a * d - b * c < 0; }
-    /// This placement after `inner`.
-    Placement after(const Placement& inner) const;
 };
 
 /// Moves, turns and scales the entity by the placement. False for a kind that cannot be placed

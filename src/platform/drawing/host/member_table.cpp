@@ -67,13 +67,6 @@ const ComVariant& CallArguments::at(std::size_t index) const
     return values_[index];
 }
 
-ComVariant& CallArguments::reference(std::size_t index) const
-{
-    if (index >= values_.size())
-        fail(status::kBadArgumentCount);
-    return values_[index];
-}
-
 namespace {
 
 /// The value a by-reference value argument points to, or the argument itself.

@@ -39,7 +39,6 @@ public:
 
     bool has(std::size_t index) const { return index < values_.size(); }
     const ComVariant& at(std::size_t index) const;
-    ComVariant& reference(std::size_t index) const;
 
     /// Any number, also a by-reference double.
     double number(std::size_t index) const;

@@ -138,8 +138,6 @@ public:
     /// The entry of `name`, or an empty one.
     static SectionLineParams getSectionParameters(const SectionLineParamsTable& params,
                                                   const std::wstring& name);
-    SectionLineParams findSectionParams(const std::wstring& name) const;
-    SectionLineParams findTerrainSectionParams(const std::wstring& name) const;
     const std::wstring* getCurrentSectionName() const { return &currentFullName_; }
     const std::wstring* getFirstExcavationText() const { return &first_.excavation; }
     const std::wstring* getFirstMetresText() const { return &first_.metres; }
@@ -196,7 +194,6 @@ public:
     void stopReliefReading();
     /// IGE name -> static-probing soil code; adds the soil types the project lacks.
     std::map<std::wstring, int> collectIgeSoilCodes();
-    std::vector<std::wstring> getSoilCodeNames() const;
     const std::map<std::wstring, int>& getSoilCodes() const { return soilCodes_; }
 
     // ISectionCommonController

@@ -178,7 +178,7 @@ void SectionModePage::placeBuildTargetLabel()
     sectionController_->updateBuildTargetLabel();
 }
 
-void SectionModePage::connectPage(std::function<void(int)> beforeTabChange)
+void SectionModePage::connectPage(const std::function<void(int)>& beforeTabChange)
 {
     connect(tabs_, &QTabWidget::currentChanged, this, [this, beforeTabChange](int index) {
         beforeTabChange(index);

@@ -80,7 +80,7 @@ protected:
     void addEditorPage(ICreateWidget* factory);
     /// Follows the inner tabs, the settings and the editor requests; `beforeTabChange` runs first on
     /// every change of the inner tab.
-    void connectPage(std::function<void(int)> beforeTabChange);
+    void connectPage(const std::function<void(int)>& beforeTabChange);
 
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -136,7 +136,7 @@ void SectionProfileCommonController::rebuildWellViews()
     std::vector<Ref<KVView>> views;
     views.reserve(wells_.size());
     for (const Ref<GLWellDB>& well : wells_)
-        views.push_back(makeRef<GLWellView>(well.get(), int(fontListBase_), viewOwner_));
+        views.push_back(makeRef<GLWellView>(well.get(), viewOwner_));
     wellViews_ = makeRef<DrawChain>(std::move(views));
 }
 

@@ -275,7 +275,6 @@ private:
     bool pressActivation_ = false;
     bool stopRequested_ = false;
 
-private:
     const ProfileModeTraits& traits_;
     std::unique_ptr<DigitalModelController> model_;
     std::unique_ptr<CADLoadModelController> modelReader_;

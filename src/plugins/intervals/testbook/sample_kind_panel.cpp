@@ -29,17 +29,11 @@ TestsCode::TestsCode(std::function<void(SampleKind)> choose, QWidget* parent)
         auto* button = new QRadioButton(QString::fromStdWString(sampleCode(kind)), group);
         connect(button, &QRadioButton::clicked, this, slot);
         buttons->addWidget(button);
-        buttons_[int(kind)] = button;
+        button->setChecked(kind == SampleKind::Disturbed);
     }
-    buttons_[0]->setChecked(true);
     auto* layout = new QHBoxLayout(this);
     // The same margins as the panels above and below it, so that their boxes line up.
     layout->addWidget(group);
-}
-
-QRadioButton* TestsCode::button(SampleKind kind) const
-{
-    return buttons_[int(kind)];
 }
 
 void TestsCode::slotButButton()

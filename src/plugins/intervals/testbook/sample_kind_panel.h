@@ -6,8 +6,6 @@
 
 #include <functional>
 
-class QRadioButton;
-
 namespace kv {
 
 /// The kind that new samples get, and that a double click gives a stored sample: three buttons side by
@@ -20,8 +18,6 @@ public:
     /// `choose` hears of every kind the user picks.
     TestsCode(std::function<void(SampleKind)> choose, QWidget* parent);
 
-    QRadioButton* button(SampleKind kind) const;
-
 public slots:
     void slotButButton();
     void slotMonolitButton();
@@ -29,7 +25,6 @@ public slots:
 
 private:
     std::function<void(SampleKind)> choose_;
-    QRadioButton* buttons_[3] = {};
 };
 
 } // namespace kv

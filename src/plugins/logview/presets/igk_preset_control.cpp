@@ -12,9 +12,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace kv {
 
@@ -91,17 +93,17 @@ IgkPresetWidget::IgkPresetWidget(IgkPresetController* controller, QWidget* paren
 
 void IgkPresetWidget::mousePressEvent(QMouseEvent* event)
 {
-    QOpenGLWidget::mousePressEvent(event);
+    event->ignore(); // not the canvas's picking and zoom: the event goes on to the parent
 }
 
 void IgkPresetWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    QOpenGLWidget::mouseReleaseEvent(event);
+    event->ignore(); // not the canvas's picking and zoom: the event goes on to the parent
 }
 
 void IgkPresetWidget::wheelEvent(QWheelEvent* event)
 {
-    QOpenGLWidget::wheelEvent(event);
+    event->ignore(); // not the canvas's picking and zoom: the event goes on to the parent
 }
 
 IgkPresetWidgetRoll::IgkPresetWidgetRoll(const KV_Modes& mode, IKelvoraController* controller,

@@ -11,7 +11,7 @@
 namespace kv {
 
 class CADWriteColumnController;
-class IDBProject;
+struct IDBProject;
 class ISettings;
 struct GlyphMetrics;
 

@@ -92,6 +92,7 @@ std::map<int, SheetBox> measureEachIndexText(CADWriteController& cad, const Colu
 SheetBox unionOf(const std::map<int, SheetBox>& boxes)
 {
     std::vector<SheetBox> all;
+    all.reserve(boxes.size());
     for (const auto& [number, box] : boxes)
         all.push_back(box);
     return {getTopLeftCorner(all), getBottomRightCorner(all)};

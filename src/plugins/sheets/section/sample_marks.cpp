@@ -56,6 +56,7 @@ SampleMarks SampleMarkSpreader::spreadAlongBorehole(const std::vector<SectionPoi
         const std::vector<std::size_t> order = firstMarksInTextOrder(column);
         // Judged on the squares before this excavation's moves.
         std::vector<PlaneRect> squares;
+        squares.reserve(order.size());
         for (std::size_t index : order)
             squares.push_back(markSquare(column[index]));
         bool alternate = true;

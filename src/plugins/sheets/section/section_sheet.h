@@ -18,7 +18,7 @@ namespace kv {
 
 class CADWriteColumnController;
 class ColumnCalcController;
-class IDBProject;
+struct IDBProject;
 class ISettings;
 class SectionCalculation;
 class SectionResults;

@@ -80,11 +80,6 @@ bool StratigraphicAdditionController::writeFileBytes(const std::wstring& path,
     }
 }
 
-std::wstring StratigraphicAdditionController::groundGroupPrefix(int code)
-{
-    return kv::groundGroupPrefix(code);
-}
-
 std::wstring StratigraphicAdditionController::composeGroundName(int groundCode, int featureCode) const
 {
     const Language language = languageFromSetting(settings_ ? settings_->get(kReportLanguage) : 0);

@@ -59,9 +59,6 @@ public:
     /// the old file then stays as it was.
     static bool writeFileBytes(const std::wstring& path, const std::vector<std::uint8_t>& bytes);
 
-    /// The classification section of a ground or feature code as a prefix ("4.1. ", " ; 5.1. ");
-    /// empty for any other code.
-    static std::wstring groundGroupPrefix(int code);
     /// The ground description in the report language.
     std::wstring composeGroundName(int groundCode, int featureCode) const;
 

@@ -149,7 +149,7 @@ TEST_F(CadHost, EveryKindTheWritersMakeReadsBackInAnIndependentReader)
         << QJsonDocument(read["errors"].toArray()).toJson().constData();
     std::map<QString, QJsonObject> first;
     std::vector<QJsonObject> hatches;
-    for (const QJsonValue& value : read["entities"].toArray()) {
+    for (const QJsonValue value : read["entities"].toArray()) {
         const QJsonObject entity = value.toObject();
         first.try_emplace(entity["type"].toString(), entity);
         if (entity["type"] == QStringLiteral("HATCH"))
@@ -158,7 +158,7 @@ TEST_F(CadHost, EveryKindTheWritersMakeReadsBackInAnIndependentReader)
     EXPECT_EQ(read["entities"].toArray().size(), 9);
     EXPECT_EQ(first["LINE"]["layer"].toString(), "Геология");
     EXPECT_EQ(first["LINE"]["rgb"].toArray(), (QJsonArray{255, 127, 51}));
-    for (const QJsonValue& value : read["layers"].toArray()) {
+    for (const QJsonValue value : read["layers"].toArray()) {
         if (value.toObject()["name"] == QStringLiteral("Геология")) {
             EXPECT_EQ(value.toObject()["rgb"].toArray(), (QJsonArray{255, 0, 0}));
         }
@@ -258,7 +258,7 @@ TEST_F(CadHost, BlocksComeFromFilesOrDefinitionsAndExplodeInPlace)
     EXPECT_TRUE(read["errors"].toArray().isEmpty())
         << QJsonDocument(read["errors"].toArray()).toJson().constData();
     QJsonArray named;
-    for (const QJsonValue& name : read["blocks"].toArray())
+    for (const QJsonValue name : read["blocks"].toArray())
         if (!name.toString().startsWith('*'))
             named.append(name);
     EXPECT_EQ(named, (QJsonArray{"stamp", "знак", "надпись"}));

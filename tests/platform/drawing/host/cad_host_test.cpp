@@ -26,7 +26,6 @@ using test::get;
 using test::getObject;
 using test::invokeMember;
 using test::point;
-using test::put;
 
 TEST_F(CadHost, StartsAsTheProgramOfKindTwoAndEndsWhenItQuits)
 {

@@ -70,9 +70,9 @@ DrawingContents readDrawing(const QString& path)
 {
     const QJsonObject drawing = readWithEzdxf(path);
     DrawingContents contents;
-    for (const QJsonValue& error : drawing["errors"].toArray())
+    for (const QJsonValue error : drawing["errors"].toArray())
         contents.errors << error.toString();
-    for (const QJsonValue& value : drawing["entities"].toArray()) {
+    for (const QJsonValue value : drawing["entities"].toArray()) {
         const QJsonObject entity = value.toObject();
         contents.layers.insert(entity["layer"].toString());
         if (entity.contains("text"))

@@ -448,9 +448,9 @@ DrawnSheet readSheet(const QString& path)
 {
     const QJsonObject drawing = readWithEzdxf(path);
     DrawnSheet sheet;
-    for (const QJsonValue& error : drawing["errors"].toArray())
+    for (const QJsonValue error : drawing["errors"].toArray())
         sheet.errors << error.toString();
-    for (const QJsonValue& value : drawing["entities"].toArray()) {
+    for (const QJsonValue value : drawing["entities"].toArray()) {
         const QJsonObject entity = value.toObject();
         ++sheet.layers[entity["layer"].toString()];
         ++sheet.types[entity["type"].toString()];
@@ -467,7 +467,7 @@ DrawnSheet readSheet(const QString& path)
             sheet.solids.push_back(pointOf(entity["vertices"].toArray().first()));
         else if (type == QStringLiteral("LINE"))
             sheet.vertices.insert(sheet.vertices.end(), {pointOf(entity["start"]), pointOf(entity["end"])});
-        for (const QJsonValue& point : entity["points"].toArray())
+        for (const QJsonValue point : entity["points"].toArray())
             sheet.vertices.push_back(pointOf(point));
     }
     return sheet;

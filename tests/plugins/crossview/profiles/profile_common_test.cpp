@@ -307,6 +307,8 @@ protected:
         common().setCanvas(widget_.get());
         common().setCanvasView(&canvas_);
     }
+
+public:
     // The common part goes first: it deletes its display lists in the widget's context.
     ~WellsTest() override
     {
@@ -315,6 +317,7 @@ protected:
         widget_.reset();
     }
 
+protected:
     /// A column of one layer for A from x 10 to 13, for B from x 50 to 53 and for C from x 80 to 83,
     /// from y 50 to 80.
     static ProfileWells columns()

@@ -355,7 +355,7 @@ TEST_F(ProfilePicking, TheWheelStepIsKeptInTheProjectAndAFitStartsItAgainInMemor
 {
     open();
     const auto wheel = [&](int delta) {
-        const QPointF at(ProfileModeWindow::kWidth / 2, ProfileModeWindow::kHeight / 2);
+        const QPointF at(QPoint(ProfileModeWindow::kWidth / 2, ProfileModeWindow::kHeight / 2));
         QWheelEvent event(at, bench().canvas()->mapToGlobal(at.toPoint()), {}, {0, delta}, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         controller().wheelEvent(&event);

@@ -42,8 +42,8 @@ struct RoadBorehole
     std::wstring metres;
     std::wstring mouth;
     ProfileKind kind;
-    std::wstring leftOffset = L"";
-    std::wstring rightOffset = L"";
+    std::wstring leftOffset{};
+    std::wstring rightOffset{};
 };
 
 /// Boreholes on the ground of the first window of the longitudinal drawing (ПК0 - ПК7), and on the
@@ -102,10 +102,10 @@ QJsonObject withoutHandle(QJsonObject entity)
 int entitiesLost(const QJsonObject& before, const QJsonObject& after)
 {
     std::vector<QJsonObject> left;
-    for (const QJsonValue& value : after["entities"].toArray())
+    for (const QJsonValue value : after["entities"].toArray())
         left.push_back(withoutHandle(value.toObject()));
     int lost = 0;
-    for (const QJsonValue& value : before["entities"].toArray()) {
+    for (const QJsonValue value : before["entities"].toArray()) {
         const auto found = std::find(left.begin(), left.end(), withoutHandle(value.toObject()));
         if (found == left.end())
             ++lost;
@@ -124,11 +124,11 @@ int entitiesLost(const QJsonObject& before, const QJsonObject& after)
 /// most a column's width from x.
 bool hasColumnTopAt(const QJsonObject& drawing, double x, double y)
 {
-    for (const QJsonValue& value : drawing["entities"].toArray()) {
+    for (const QJsonValue value : drawing["entities"].toArray()) {
         const QJsonObject entity = value.toObject();
         if (!entity["layer"].toString().contains(QStringLiteral("геология")))
             continue;
-        for (const QJsonValue& point : entity["points"].toArray())
+        for (const QJsonValue point : entity["points"].toArray())
             if (std::abs(pointOf(point).x() - x) <= 3 && std::abs(pointOf(point).y() - y) < 0.05)
                 return true;
     }

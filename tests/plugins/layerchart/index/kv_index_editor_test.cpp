@@ -21,7 +21,8 @@ namespace {
 
 /// The column controller as the index editor sees it: a current row to reload from, the parts it
 /// was handed, and the pictures applied.
-class IndexControllerDouble : public StratigraphicCommonController
+// NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor): final, so nothing is deleted through a base
+class IndexControllerDouble final : public StratigraphicCommonController
 {
 public:
     ColumnLayerRecord currentRow;

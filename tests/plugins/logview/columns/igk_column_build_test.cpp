@@ -71,9 +71,9 @@ DrawnColumn readColumn(const QString& path)
 {
     const QJsonObject drawing = test::readWithEzdxf(path);
     DrawnColumn column;
-    for (const QJsonValue& error : drawing["errors"].toArray())
+    for (const QJsonValue error : drawing["errors"].toArray())
         column.errors << error.toString();
-    for (const QJsonValue& value : drawing["entities"].toArray()) {
+    for (const QJsonValue value : drawing["entities"].toArray()) {
         const QJsonObject entity = value.toObject();
         const QString type = entity["type"].toString();
         ++column.types[type];
@@ -89,7 +89,7 @@ DrawnColumn readColumn(const QString& path)
         if (points.isEmpty())
             continue;
         double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
-        for (const QJsonValue& point : points) {
+        for (const QJsonValue point : points) {
             const QJsonArray at = point.toArray();
             left = std::min(left, at[0].toDouble()), right = std::max(right, at[0].toDouble());
             bottom = std::min(bottom, at[1].toDouble()), top = std::max(top, at[1].toDouble());
@@ -98,7 +98,7 @@ DrawnColumn readColumn(const QString& path)
             continue;
         // Along its right edge, which the bend of a layer too thin for its text leaves straight.
         bottom = 1e9, top = -1e9;
-        for (const QJsonValue& point : points) {
+        for (const QJsonValue point : points) {
             const QJsonArray at = point.toArray();
             if (std::abs(at[0].toDouble() - right) < 1e-3)
                 bottom = std::min(bottom, at[1].toDouble()), top = std::max(top, at[1].toDouble());

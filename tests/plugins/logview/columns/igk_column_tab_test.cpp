@@ -196,7 +196,8 @@ TEST(IgkColumnTab, TheCheckedPresetIsTheOnlyActiveOneAndBuildingNeedsOne)
 
 TEST(IgkColumnTab, WithoutAPresetStoreTheListIsEmptyAndBuildingSaysSo)
 {
-    const UserPresetFile damaged(std::string("IgkPresetDB\0\0\0\0\0garbage", 24));
+    using namespace std::string_literals;
+    const UserPresetFile damaged("IgkPresetDB\0\0\0\0\0garbage\0"s);
     // The program reports the damaged file as it starts.
     QString startMessage;
     test::whenModalShows([&startMessage](QWidget* modal) {

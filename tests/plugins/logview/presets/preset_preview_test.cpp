@@ -77,7 +77,7 @@ TEST(PresetPreview, UnmarkedColumnsAreGreyAndTheSelectedOneRed)
     PresetTab tab(IgkPresets{{L"Новая", kAllColumns}});
     IgkPresetController& presets = tab.presets();
     const QImage before = previewImage(tab);
-    const auto isRed = [](QColor c) { return c.red() > 200 && c.green() < 160 && c.blue() < 160; };
+    const auto isRed = [](const QColor& c) { return c.red() > 200 && c.green() < 160 && c.blue() < 160; };
     EXPECT_EQ(countPixels(before, isRed), 0u);
     EXPECT_EQ(before.pixelColor(before.width() - 1, before.height() - 1), QColor(Qt::white));
 

@@ -134,14 +134,14 @@ TEST_F(CalculatedSection, EveryBodyIsHatchedByItsSoilAndLabelledInsideItWhereThe
 
     // Each frame is an island inside its body's outline.
     std::size_t islands = 0;
-    for (const QJsonValue& value : details()["hatches"].toObject()) {
+    for (const QJsonValue value : details()["hatches"].toObject()) {
         const QJsonArray loops = value.toObject()["loops"].toArray();
         std::vector<SpacePoint> outline;
-        for (const QJsonValue& edge : loops[0].toArray())
+        for (const QJsonValue edge : loops[0].toArray())
             outline.push_back({float(edge[0].toDouble()), float(edge[1].toDouble()), 0});
         for (int loop = 1; loop < loops.size(); ++loop) {
             ++islands;
-            for (const QJsonValue& edge : loops[loop].toArray())
+            for (const QJsonValue edge : loops[loop].toArray())
                 for (int k = 0; k + 1 < edge.toArray().size() && edge.toArray().size() == 4; k += 2)
                     EXPECT_TRUE(
                         tiling::tiling_detail::contains(outline, edge[k].toDouble(), edge[k + 1].toDouble()))

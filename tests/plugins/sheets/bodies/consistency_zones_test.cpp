@@ -57,7 +57,7 @@ TEST_F(ConsistencyZoneDrawing, ZonesFollowThePointsInKeyOrderAndTheirOwnOrder)
     layers.oneLayer = true;
     const QJsonObject drawing = draw([&](SectionSheet& sheet) { writeConsistencyZones(sheet, result); });
     QStringList order;
-    for (const QJsonValue& entity : drawing["entities"].toArray()) {
+    for (const QJsonValue entity : drawing["entities"].toArray()) {
         order << entity.toObject()["type"].toString() + " " + entity.toObject()["pattern"].toString();
         EXPECT_EQ(entity.toObject()["layer"].toString(), QStringLiteral("0"));
     }

@@ -219,7 +219,7 @@ TEST_F(LayerBodyDrawing, WithOneLayerEverythingGoesToTheCurrentLayer)
     const QJsonObject drawing = drawBodies();
     const QJsonArray entities = drawing["entities"].toArray();
     EXPECT_EQ(entities.size(), 12 + 3 + 3 + 1);
-    for (const QJsonValue& entity : entities)
+    for (const QJsonValue entity : entities)
         EXPECT_EQ(entity.toObject()["layer"].toString(), QStringLiteral("0"));
 }
 
@@ -272,7 +272,7 @@ TEST_F(LayerBodyDrawing, ALabelWhoseFrameWouldCrossItsBodyMovesInsideOrIsNoIslan
             EXPECT_EQ(x, c.anchor.x) << "where the calculation puts it along the body";
             continue;
         }
-        for (const QJsonValue& edge : loops[1].toArray()) {
+        for (const QJsonValue edge : loops[1].toArray()) {
             const QJsonArray e = edge.toArray();
             for (int k : {0, 2}) {
                 EXPECT_GT(e[k].toDouble(), 0);

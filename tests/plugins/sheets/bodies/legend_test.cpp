@@ -237,7 +237,7 @@ print(json.dumps(out))
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), kScript, path, block});
     python.waitForFinished(120000);
     std::vector<std::array<double, 4>> segments;
-    for (const QJsonValue& value : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
+    for (const QJsonValue value : QJsonDocument::fromJson(python.readAllStandardOutput()).array()) {
         const QJsonArray s = value.toArray();
         segments.push_back({s[0].toDouble(), s[1].toDouble(), s[2].toDouble(), s[3].toDouble()});
     }

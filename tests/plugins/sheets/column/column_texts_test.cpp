@@ -137,7 +137,7 @@ std::vector<std::vector<SpacePoint>> outlinesOf(const ReadDrawing& drawing)
     std::vector<std::vector<SpacePoint>> outlines;
     for (const QJsonObject& polyline : drawing.ofType(QStringLiteral("POLYLINE"))) {
         std::vector<SpacePoint> points;
-        for (const QJsonValue& point : polyline["points"].toArray())
+        for (const QJsonValue point : polyline["points"].toArray())
             points.push_back(
                 {float(point.toArray().at(0).toDouble()), float(point.toArray().at(1).toDouble()), 0});
         outlines.push_back(points);

@@ -452,7 +452,7 @@ struct ValueColumns
 std::vector<PlanePoint> outlinePoints(const QJsonObject& polyline, double dx, double dy)
 {
     std::vector<PlanePoint> points;
-    for (const QJsonValue& point : polyline["points"].toArray())
+    for (const QJsonValue point : polyline["points"].toArray())
         points.push_back(
             {float(point.toArray().at(0).toDouble() - dx), float(point.toArray().at(1).toDouble() - dy)});
     return points;

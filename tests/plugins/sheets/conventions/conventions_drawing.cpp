@@ -137,7 +137,7 @@ ReadDrawing readDrawing(const QString& path, const QString& installation)
     CADWriteColumnController measurer(nullptr, false, nullptr, installation);
     measurer.connect();
     measurer.newDocument(L"");
-    for (const QJsonValue& value : json["entities"].toArray()) {
+    for (const QJsonValue value : json["entities"].toArray()) {
         const QJsonObject entity = value.toObject();
         drawing.entities.push_back(entity);
         const QString type = entity["type"].toString();

@@ -29,7 +29,7 @@ Box rowBox(int row, double left, double right, double rowHeight = 10)
 Box boundsOf(const QJsonObject& entity)
 {
     Box box{1e9, 1e9, -1e9, -1e9};
-    for (const QJsonValue& value : entity["points"].toArray()) {
+    for (const QJsonValue value : entity["points"].toArray()) {
         const double x = value.toArray().at(0).toDouble(), y = value.toArray().at(1).toDouble();
         box = {std::min(box.left, x), std::min(box.bottom, y), std::max(box.right, x), std::max(box.top, y)};
     }

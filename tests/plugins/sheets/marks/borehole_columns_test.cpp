@@ -188,7 +188,7 @@ TEST_F(SheetDrawing, EachSampleKindHasItsSignAndEverySampleItsNumber)
                 writeSampleMark(sheet, c.kind, 17, {0, 0, 0});
             });
             QSet<QString> types;
-            for (const QJsonValue& entity : entities)
+            for (const QJsonValue entity : entities)
                 types.insert(entity.toObject()["type"].toString());
             QSet<QString> expected;
             if (c.kind == SampleKind::Bulk)
@@ -254,7 +254,7 @@ TEST_F(SheetDrawing, WithOneLayerEverythingGoesToTheCurrentLayer)
         writeStaticGraphs(sheet, result);
     });
     QSet<QString> types;
-    for (const QJsonValue& value : entities) {
+    for (const QJsonValue value : entities) {
         const QJsonObject entity = value.toObject();
         EXPECT_EQ(entity["layer"].toString(), QStringLiteral("0")) << entity["type"].toString().toStdString();
         types.insert(entity["type"].toString());
@@ -298,7 +298,7 @@ TEST_F(SheetDrawing, TheWaterLineOfACalculatedSectionFollowsTheLine)
     const std::vector<QJsonObject> polylines = entitiesOf(entities, "POLYLINE");
     ASSERT_EQ(polylines.size(), 1u);
     std::vector<double> along;
-    for (const QJsonValue& point : polylines[0]["points"].toArray())
+    for (const QJsonValue point : polylines[0]["points"].toArray())
         along.push_back(point.toArray().at(0).toDouble());
     // At 1:500 horizontally (2 units a metre) the levels stand 80 and 120 apart; each point of the
     // line lies at the right of its column's strip, 23.5 right of its water mark.

@@ -49,10 +49,10 @@ QJsonObject withoutHandle(QJsonObject entity)
 std::vector<QJsonObject> entitiesLost(const QJsonObject& before, const QJsonObject& after)
 {
     std::vector<QJsonObject> left;
-    for (const QJsonValue& value : after["entities"].toArray())
+    for (const QJsonValue value : after["entities"].toArray())
         left.push_back(withoutHandle(value.toObject()));
     std::vector<QJsonObject> lost;
-    for (const QJsonValue& value : before["entities"].toArray()) {
+    for (const QJsonValue value : before["entities"].toArray()) {
         const auto found = std::find(left.begin(), left.end(), withoutHandle(value.toObject()));
         if (found == left.end())
             lost.push_back(value.toObject());
@@ -87,7 +87,7 @@ SectionResults twoProfiles(const sheettest::Site& site, const std::wstring& firs
 
 bool hasLayer(const QJsonObject& drawing, const char* name)
 {
-    for (const QJsonValue& layer : drawing["layers"].toArray())
+    for (const QJsonValue layer : drawing["layers"].toArray())
         if (layer.toObject()["name"].toString() == QString::fromUtf8(name))
             return true;
     return false;

@@ -90,7 +90,7 @@ TEST_F(SectionWrite, ASectionIsDrawnOnItsSheetWithTheCornerAtTheOrigin)
     EXPECT_TRUE(read["errors"].toArray().isEmpty());
 
     QStringList layers;
-    for (const QJsonValue& layer : read["layers"].toArray())
+    for (const QJsonValue layer : read["layers"].toArray())
         layers << layer.toObject()["name"].toString();
     for (const char* name : {"Геология_линии", "Геология_штриховка", "Геология_текст", "Геология_график"})
         EXPECT_TRUE(layers.contains(QString::fromUtf8(name))) << name;
@@ -128,7 +128,7 @@ TEST_F(SectionWrite, ASectionIsDrawnOnItsSheetWithTheCornerAtTheOrigin)
         textReading(read, QString::fromUtf8(name));
 
     // Every text stands on the sheet.
-    for (const QJsonValue& value : read["entities"].toArray()) {
+    for (const QJsonValue value : read["entities"].toArray()) {
         const QJsonObject entity = value.toObject();
         if (entity["type"] != QStringLiteral("TEXT") && entity["type"] != QStringLiteral("MTEXT"))
             continue;
@@ -293,7 +293,7 @@ TEST_F(SectionWrite, OneLayerAddsNoLayers)
     in.layers.oneLayer = true;
     write(in);
     const QJsonObject read = test::readWithEzdxf(drawing());
-    for (const QJsonValue& layer : read["layers"].toArray())
+    for (const QJsonValue layer : read["layers"].toArray())
         EXPECT_FALSE(layer.toObject()["name"].toString().startsWith(QStringLiteral("Геология")))
             << layer.toObject()["name"].toString().toStdString();
 }

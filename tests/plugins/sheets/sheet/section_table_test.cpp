@@ -112,7 +112,7 @@ TEST_F(SectionTable, OneColumnHasNoDistanceAndNoColumnsLeavesTheRulesShort)
 TEST_F(SectionTable, OneLayerPutsEverythingOnTheCurrentLayer)
 {
     const QJsonObject drawing = write(placedColumns(), Language::Russian, true);
-    for (const QJsonValue& entity : drawing["entities"].toArray())
+    for (const QJsonValue entity : drawing["entities"].toArray())
         EXPECT_EQ(entity.toObject()["layer"].toString(), QStringLiteral("0"));
 }
 
