@@ -230,9 +230,9 @@ Drawing readDrawing(const QString& path)
 {
     const QJsonObject read = readWithEzdxf(path);
     Drawing drawing;
-    for (const QJsonValue& error : read["errors"].toArray())
+    for (const auto& error : read["errors"].toArray())
         drawing.errors << error.toString();
-    for (const QJsonValue& value : read["entities"].toArray()) {
+    for (const auto& value : read["entities"].toArray()) {
         const QJsonObject entity = value.toObject();
         ++drawing.kinds[entity["type"].toString()];
         if (entity.contains("text"))
@@ -296,7 +296,7 @@ protected:
         HelpWindow* help = main().helpWindow();
         if (!help || !help->isVisible())
             return {};
-        const QString title = help->browser()->documentTitle();
+        QString title = help->browser()->documentTitle();
         help->close();
         return title;
     }
@@ -688,7 +688,7 @@ TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
     const QJsonArray rows = workbook["rows"].toArray();
     std::set<QString> cells;
     for (const QJsonValue& row : rows)
-        for (const QJsonValue& cell : row.toArray())
+        for (const auto& cell : row.toArray())
             cells.insert(cell.toString());
     for (const Borehole& borehole : kSite)
         for (const QString& typed : {borehole.name, borehole.x, borehole.y})

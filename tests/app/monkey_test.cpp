@@ -296,7 +296,7 @@ private:
             QStringLiteral("10,75"), QStringLiteral("С-9"), QStringLiteral("абв"),
             QStringLiteral("0"),     QStringLiteral("1e9"), QStringLiteral("99999999999"),
             QStringLiteral(" "),     QStringLiteral("Q2а"), QStringLiteral("12.03.2026")};
-        const QString text = texts[int(below(std::size_t(texts.size())))];
+        const QString& text = texts[int(below(std::size_t(texts.size())))];
         log(QStringLiteral("type \"") + text + QStringLiteral("\" into ") + describe(focusTarget()));
         QPointer<QWidget> target(focusTarget());
         for (const QChar c : text)

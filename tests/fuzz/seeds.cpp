@@ -27,8 +27,6 @@
 namespace kv::fuzz {
 namespace {
 
-using test::compoundStorage;
-
 std::string asString(const std::vector<std::uint8_t>& bytes)
 {
     return std::string(bytes.begin(), bytes.end());

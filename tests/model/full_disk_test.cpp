@@ -79,14 +79,14 @@ const KeptFile kKeptFiles[] = {
          DBToFilev104Writer(site(3000).get(), &settings).write();
          return true;
      },
-     64 * 1024},
+     64L * 1024},
     {"stratigraphic column", QStringLiteral("Stratigraphic/Район.str"),
      [](const QString& path) { writeStratigraphicColumn(path, column(1)); },
      [](const QString&, const QString& path) {
          writeStratigraphicColumn(path, column(200));
          return true;
      },
-     16 * 1024},
+     16L * 1024},
     {"presets", QStringLiteral("igkPreset/igkPreset.dat"),
      [](const QString& path) {
          saveFileWith(path, [](std::ostream& out) { writeIgkPresetFile(out, presets(1)); });
@@ -96,7 +96,7 @@ const KeptFile kKeptFiles[] = {
          IgkPresetFileWriter(store.get(), path).write();
          return true;
      },
-     16 * 1024},
+     16L * 1024},
     {"settings", QStringLiteral("kelvora/kelvora19.ini"),
      [](const QString& path) {
          Settings settings;

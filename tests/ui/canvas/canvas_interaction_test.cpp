@@ -92,10 +92,12 @@ TEST(CanvasZoom, TextsOutOfViewAreDrawnAgainWhenTheViewReachesThem)
 {
     CanvasFixture canvas;
     GLObjectList records = twoBoreholes();
-    for (int i = 0; i < 2000; ++i) // far to the right, in lists of their own
-        records.push_back(makeRef<GLBoreholeDB>(newId(), L"Скв. " + std::to_wstring(i + 3), 5.0f,
-                                                SpacePoint{10000.0f + 20 * (i % 50), 20.0f + 2 * (i / 50)},
-                                                10.0f, kGreen, 0.0f));
+    for (int i = 0; i < 2000; ++i) { // far to the right, in lists of their own, rows of 50
+        const int row = i / 50, column = i % 50;
+        records.push_back(makeRef<GLBoreholeDB>(
+            newId(), L"Скв. " + std::to_wstring(i + 3), 5.0f,
+            SpacePoint{10000.0f + float(20 * column), 20.0f + float(2 * row)}, 10.0f, kGreen, 0.0f));
+    }
     canvas.show(std::move(records));
     canvas.frame();
     const std::size_t first = canvas.controller->compiledChunks();

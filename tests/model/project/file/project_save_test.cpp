@@ -162,7 +162,8 @@ Ref<DBProject> largeSite(const std::wstring& name, int boreholes, int faces)
     }
     TerrainPlaneList planes;
     for (int i = 0; i < faces; ++i) {
-        const float x = float(i % 300), y = float(i / 300);
+        const int row = i / 300, column = i % 300;
+        const float x = float(column), y = float(row);
         planes.push_back(makeRef<GLPlaneDB>(test::fixedId(1000 + i), SpacePoint{x, y, 10},
                                             SpacePoint{x + 1, y, 11}, SpacePoint{x, y + 1, 12},
                                             SpacePoint{}));
@@ -246,9 +247,11 @@ TEST_F(ProjectSave, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewProjectAndABackup
             !test::filesBesides(folder, {QStringLiteral("Участок.KVR"), QStringLiteral("Участок.bak")})
                  .isEmpty();
         strays += unfinished;
-        ++outcomes[inTarget + " project, " + inBackup + " backup" +
-                   (unfinished ? ", a new file unfinished" : "") +
-                   (end == test::SaveEnd::Finished ? ", saved" : "")];
+        std::string outcome = inTarget + " project, ";
+        outcome += inBackup + " backup";
+        outcome += unfinished ? ", a new file unfinished" : "";
+        outcome += end == test::SaveEnd::Finished ? ", saved" : "";
+        ++outcomes[outcome];
     }
     std::ostringstream figures;
     for (const auto& [outcome, count] : outcomes)

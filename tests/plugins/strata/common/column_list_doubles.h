@@ -31,7 +31,7 @@ public:
 /// The owner of the rows, standing in for the column editor's controller: it rebuilds its rows from
 /// the list's open column the way the editor does (one row a record, one empty row for a column
 /// without records, nothing without a column).
-class ColumnRowsDouble : public StratigraphicCommonController
+class ColumnRowsDouble final : public StratigraphicCommonController
 {
 public:
     explicit ColumnRowsDouble(StratigraphicColumnListCommonController& list) : list_(list) {}
