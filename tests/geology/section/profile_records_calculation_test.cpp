@@ -193,8 +193,8 @@ TEST_F(ProfileOnRecords, ColumnsStandAtTheRecordsHorizontalScale)
         values.boreholes = {L"A", L"B", L"C"};
         project.setCrossProfileInforms({test::makeCrossProfileRecord(values)});
         project.setCrossProfileEntities({relief.block});
-        ProfileCalculation calc(KV_Modes::CrossProfile, logs, project, reader,
-                                source(KV_Modes::CrossProfile), dispatcher);
+        ProfileCalculation calc(KV_Modes::CrossProfile, logs, project, reader, source(KV_Modes::CrossProfile),
+                                dispatcher);
         using enum ExcavationKind;
         calc.calcCrossProfile({{L"12.354", L"A", Borehole}, {L"12.354", L"C", Borehole}});
         const ColumnPositions& positions = calc.results().all().at(L"12.354").positions;
