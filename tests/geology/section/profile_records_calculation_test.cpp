@@ -171,11 +171,22 @@ TEST_F(ProfileOnRecords, ColumnsStandAtTheRecordsHorizontalScale)
         project.setProfileInforms({window});
         project.setProfileEntities({firstCurve.block});
         reader.setCurrentSource([window] { return window.get(); });
-        ProfileCalculation calc(KV_Modes::LongitudinalProfile, logs, project, reader,
-                                source(KV_Modes::LongitudinalProfile), dispatcher);
+        // Point 1 has a sounding whose graph takes all the space to point 2: the drawn space, which
+        // the scale has made already.
+        SectionSource graphs = source(KV_Modes::LongitudinalProfile);
+        graphs.staticGraphSection = true;
+        graphs.graphWidthSetting = 2;
+        graphs.soundings = [](const std::wstring& point) -> std::optional<SoundingInfo> {
+            return point == L"1" ? std::optional(SoundingInfo{0, 6, {}}) : std::nullopt;
+        };
+        ProfileCalculation calc(KV_Modes::LongitudinalProfile, logs, project, reader, graphs, dispatcher);
         using enum ExcavationKind;
         calc.calcLongitudinalProfile({{0, L"1", Borehole}, {0, L"2", Borehole}});
-        EXPECT_NEAR(calc.results().all().at(L"Сброс: 0").positions.at({L"2", 1}).x, c.xOfPicket1160, 1e-3);
+        const SectionCalcResult& result = calc.results().all().at(L"Сброс: 0");
+        const float x1 = result.positions.at({L"1", 1}).x;
+        const float x2 = result.positions.at({L"2", 1}).x;
+        EXPECT_NEAR(x2, c.xOfPicket1160, 1e-3);
+        EXPECT_NEAR(result.staticGraphs.at({L"1", 1}).frame.getWidth(), x2 - x1, 1e-3);
     }
 
     struct CrossCase
