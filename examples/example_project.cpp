@@ -6,6 +6,8 @@
 #include "constants/settings_keys.h"
 #include "constants/soils.h"
 #include "constants/water_levels.h"
+#include "plugins/strata/common/stratigraphic_index_picture.h"
+#include "ui/hatches/ground_hatch.h"
 
 #include <QDate>
 
@@ -256,6 +258,13 @@ std::vector<ExampleUnit> readUnits(const QString& folder)
         example.param.index = indexOf(file, unit, where);
         example.param.groundCode = int(file.number(unit, "ground", where));
         example.param.backgroundCode = int(file.number(unit, "background", where));
+        // The pictures the column editor would make of the unit, so that both column modules show it.
+        example.param.index.pictureIsSvg = 1;
+        example.param.index.picture = kvIndexPictureSvg(example.param.index);
+        const QByteArray hatch = groundHatchSvg({example.param.groundCode, example.param.featureCode,
+                                                 hatchColorOf(example.param.backgroundCode)});
+        example.param.hatchIsSvg = 1;
+        example.param.hatchPicture.assign(hatch.begin(), hatch.end());
         example.soil = file.optionalText(unit, "soil");
         if (!example.soil.empty())
             lookUp(kSoilTypeByName, example.soil, file, where);
@@ -300,6 +309,8 @@ Ref<DBStratigraphicColumn> buildExampleColumn(const QString& folder)
         record.groundCode = unit.param.groundCode;
         record.featureCode = unit.param.featureCode;
         record.backgroundCode = unit.param.backgroundCode;
+        record.hatchIsSvg = unit.param.hatchIsSvg;
+        record.hatchPicture = unit.param.hatchPicture;
         column->addRecord(record);
     }
     column->numberLayers();

@@ -3,7 +3,7 @@
 //
 //   kelvora-make-example SOURCE_FOLDER OUTPUT_FOLDER PROGRAM_FOLDER
 //
-// PROGRAM_FOLDER holds the program's installed data, which its CAD reader needs.
+// PROGRAM_FOLDER holds the program's installed data, which its CAD reader needs, and the index font.
 
 #include "example_drawings.h"
 #include "example_project.h"
@@ -13,10 +13,12 @@
 #include "model/project/file/project_file_writer.h"
 #include "model/strata/column_file.h"
 #include "platform/drawing/host/cad_host.h"
+#include "resources/resources.h"
+#include "ui/index_font.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <exception>
 #include <iostream>
@@ -82,9 +84,13 @@ int main(int argc, char** argv)
         std::cerr << "usage: kelvora-make-example SOURCE_FOLDER OUTPUT_FOLDER PROGRAM_FOLDER\n";
         return 2;
     }
-    // The CAD host's automation objects live in a Qt application.
-    QCoreApplication application(argc, argv);
+    // The CAD host's automation objects live in a Qt application; the units' pictures are painted,
+    // their index texts in the index font beside the program.
+    QGuiApplication application(argc, argv);
+    kv::registerResources();
     try {
+        if (!kv::registerIndexFont(QString::fromLocal8Bit(argv[3]) + QStringLiteral("/fonts/KVIndex.ttf")))
+            throw std::runtime_error("the index font is missing from the program folder");
         kv::example::make(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]),
                           QString::fromLocal8Bit(argv[3]));
     } catch (const kv::MException& error) {

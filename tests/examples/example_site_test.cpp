@@ -11,9 +11,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +147,52 @@ TEST(ExampleSite, ColumnFileGivesTheUnitsOfTheAssignment)
         EXPECT_EQ(record.backgroundCode, unit.backgroundCode) << survey::utf8(ige);
         EXPECT_TRUE(record.index.equals(unit.index)) << survey::utf8(ige);
     }
+}
+
+/// How many pixels of the stored SVG picture, rendered white-backed at `size`, are not white.
+int inkedPixels(const std::vector<std::uint8_t>& svg, QSize size)
+{
+    QSvgRenderer renderer(QByteArray(reinterpret_cast<const char*>(svg.data()), int(svg.size())));
+    if (!renderer.isValid())
+        return 0;
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    return inked;
+}
+
+// The column modules show a unit by its stored pictures, so the example's units carry them: in the
+// column file and in the project's assignment the same SVG documents, each showing something.
+TEST(ExampleSite, EveryUnitCarriesItsIndexAndHatchPictures)
+{
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication application(argc, argv);
+    const Ref<DBProject> project = readExampleProject();
+    const QString path = exampleFile(QStringLiteral(".str"));
+    const Ref<DBStratigraphicColumn> column = readStratigraphicColumn(path, readBytes(path));
+    std::set<std::vector<std::uint8_t>> indexPictures;
+    for (const auto& [ige, unit] : project->getStratigraphicIges()) {
+        SCOPED_TRACE(survey::utf8(ige));
+        const StratigraphicColumnRecord& record = column->getRecords().at(std::size_t(unit.order2 - 1));
+        EXPECT_EQ(unit.index.pictureIsSvg, 1);
+        EXPECT_EQ(unit.hatchIsSvg, 1);
+        EXPECT_EQ(record.index.pictureIsSvg, 1);
+        EXPECT_EQ(record.hatchIsSvg, 1);
+        EXPECT_EQ(record.index.picture, unit.index.picture);
+        EXPECT_EQ(record.hatchPicture, unit.hatchPicture);
+        EXPECT_GT(inkedPixels(unit.index.picture, QSize(140, 40)), 20) << "the index texts show";
+        EXPECT_GT(inkedPixels(unit.hatchPicture, QSize(170, 40)), 100) << "the hatch shows";
+        indexPictures.insert(unit.index.picture);
+    }
+    EXPECT_EQ(indexPictures.size(), 4u) << "IGEs 2 and 3 share their index";
 }
 
 TEST(ExampleSite, TerrainDrawingHoldsTwoFacesACellOnItsReliefLayer)

@@ -1,7 +1,6 @@
 #include "plugins/layerchart/stratigraphic_column_kv_index.h"
 
 #include "base/mexception.h"
-#include "constants/cad_codes.h"
 #include "constants/codes.h"
 #include "constants/kv_index.h"
 #include "constants/strata.h"
@@ -10,20 +9,16 @@
 #include "ui/coded_message.h"
 #include "ui/enter_value_validator.h"
 
-#include <QBuffer>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgGenerator>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,36 +26,13 @@
 
 namespace kv {
 
-const std::array<KVIndexGridPlace, 11> kKVIndexGrid{{
-    {&ColumnLayerRecord::outerLeftTop, 0, 0},
-    {&ColumnLayerRecord::outerLeftMiddle, 0, 1},
-    {&ColumnLayerRecord::outerLeftBottom, 0, 2},
-    {&ColumnLayerRecord::innerLeftTop, 1, 0},
-    {&ColumnLayerRecord::innerLeftBottom, 1, 2},
-    {&ColumnLayerRecord::center, 2, 1},
-    {&ColumnLayerRecord::innerRightTop, 3, 0},
-    {&ColumnLayerRecord::innerRightMiddle, 3, 1},
-    {&ColumnLayerRecord::innerRightBottom, 3, 2},
-    {&ColumnLayerRecord::outerRightTop, 4, 0},
-    {&ColumnLayerRecord::outerRightBottom, 4, 2},
-}};
-
 const QString kKVIndexPartPattern = QStringLiteral("([0-9A-Za-z_]{1,4})?([,.][0-9A-Za-z_]{1,2})?");
 
 namespace {
 
-constexpr int kGridColumns = 5;
-constexpr int kGridRows = 3;
 constexpr double kLargeSymbolsFromDpi = 120;
-constexpr int kSvgResolution = 300;
 
 const QString kFontFamily = QString::fromStdWString(std::wstring(kIndexFontFamily));
-
-/// Parts in grid columns 0 and 1 stand against the centre from the left.
-Qt::Alignment alignmentOf(const KVIndexGridPlace& place)
-{
-    return place.column < 2 ? Qt::AlignRight : Qt::AlignLeft;
-}
 
 std::size_t placeOf(std::wstring ColumnLayerRecord::*part)
 {
@@ -82,33 +54,11 @@ void fillWhite(QWidget* widget)
     widget->setPalette(palette);
 }
 
-QFont indexFont(QFont font, int pixelSize)
-{
-    font.setFamily(kFontFamily);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 } // namespace
 
 bool isKVIndexSymbol(QChar symbol)
 {
     return kKVIndexByteMap.count(wchar_t(symbol.unicode())) != 0;
-}
-
-QString shownKVIndexText(const std::wstring& text)
-{
-    return QString::fromStdWString(translateCharacters(text));
-}
-
-int kvIndexPixelSize(int cellHeight)
-{
-    // A text taller than its rectangle is clipped to it, which cuts the descenders off.
-    for (int size = cellHeight; size > 1; --size) {
-        if (QFontMetricsF(indexFont(QFont(), size)).height() <= cellHeight)
-            return size;
-    }
-    return 1;
 }
 
 // --- state ---
@@ -128,12 +78,7 @@ void StratigraphicColumnKVIndexState::setPreview(StratigraphicColumnKVIndexPaint
 {
     preview_ = preview;
     previewArea_ = preview->rect().adjusted(1, 1, -2, -2);
-    const int width = previewArea_.width() / kGridColumns;
-    const int height = previewArea_.height() / kGridRows;
-    for (std::size_t i = 0; i < kKVIndexGrid.size(); ++i) {
-        indexCells_[i] = QRect(previewArea_.left() + kKVIndexGrid[i].column * width,
-                               previewArea_.top() + kKVIndexGrid[i].row * height, width, height);
-    }
+    indexCells_ = kvIndexCells(preview->rect());
 }
 
 void StratigraphicColumnKVIndexState::setSymbolTable(StratigraphicColumnKVIndexSymbol* symbolTable)
@@ -174,18 +119,7 @@ void StratigraphicColumnKVIndexState::clearParts()
 
 void StratigraphicColumnKVIndexState::renderKVIndex(QPainter& painter, const QRect& rect) const
 {
-    QImage image(rect.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter imagePainter(&image);
-        imagePainter.setPen(tablePen(Qt::black, 1));
-        imagePainter.setFont(indexFont(imagePainter.font(), kvIndexPixelSize(indexCells_[0].height())));
-        for (std::size_t i = 0; i < kKVIndexGrid.size(); ++i) {
-            imagePainter.drawText(indexCells_[i], int(alignmentOf(kKVIndexGrid[i])),
-                                  shownKVIndexText(parts_.*kKVIndexGrid[i].part));
-        }
-    }
-    painter.drawImage(QPoint(0, 0), image);
+    paintKVIndex(painter, rect, indexCells_, parts_);
 }
 
 void StratigraphicColumnKVIndexState::paintSymbolTable(QPainter& painter) const
@@ -229,24 +163,7 @@ void StratigraphicColumnKVIndexState::chooseHoveredSymbol()
 
 std::vector<std::uint8_t> StratigraphicColumnKVIndexState::writeIndexSvg() const
 {
-    const QRect rect(QPoint(0, 0), preview_ ? preview_->size() : kKVIndexPictureSize);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(rect.size());
-    generator.setViewBox(rect);
-    generator.setResolution(kSvgResolution);
-    {
-        QPainter painter;
-        if (!painter.begin(&generator))
-            throw MException(kIndexSvgError);
-        renderKVIndex(painter, rect);
-    }
-    const QByteArray& bytes = buffer.data();
-    if (bytes.isEmpty())
-        throw MException(kIndexSvgError);
-    return {bytes.begin(), bytes.end()};
+    return kvIndexPictureSvg(parts_, preview_ ? preview_->size() : kKVIndexPictureSize);
 }
 
 void StratigraphicColumnKVIndexState::storeIndexPicture(QWidget* messageParent)
@@ -354,9 +271,9 @@ StratigraphicColumnKVIndexPaint::StratigraphicColumnKVIndexPaint(StratigraphicCo
 
     auto* row = new QHBoxLayout;
     row->setAlignment(Qt::AlignLeft);
-    for (int column = 0; column < kGridColumns; ++column) {
+    for (int column = 0; column < kKVIndexGridColumns; ++column) {
         auto* columnLayout = new QVBoxLayout;
-        for (int gridRow = 0; gridRow < kGridRows; ++gridRow) {
+        for (int gridRow = 0; gridRow < kKVIndexGridRows; ++gridRow) {
             const auto place =
                 std::find_if(kKVIndexGrid.begin(), kKVIndexGrid.end(), [&](const KVIndexGridPlace& p) {
                     return p.column == column && p.row == gridRow;

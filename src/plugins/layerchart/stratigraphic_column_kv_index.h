@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/layer_records.h"
+#include "plugins/strata/common/stratigraphic_index_picture.h"
 
 #include <QChar>
 #include <QRect>
@@ -24,26 +25,13 @@ class StratigraphicColumnKVIndexPaint;
 class StratigraphicColumnKVIndexPaintPreview;
 class StratigraphicColumnKVIndexSymbol;
 
-/// One of the eleven texts of a geological index and its cell on the index grid of five columns
-/// and three rows (column 0 at the left, row 0 at the top).
-struct KVIndexGridPlace
-{
-    std::wstring ColumnLayerRecord::*part;
-    int column;
-    int row;
-};
-
-/// The eleven places, column by column from the top left: the order in which the editor reloads
-/// and hands on its texts.
-extern const std::array<KVIndexGridPlace, 11> kKVIndexGrid;
-
 /// The pattern of the eleven edits: up to four letters or digits, then a comma or a point and up
 /// to two more. Only ASCII letters, digits and "_" count as letters: files and drawings keep no
 /// other character of an index text.
 extern const QString kKVIndexPartPattern;
 
 /// The size of the index picture and of its preview.
-inline constexpr QSize kKVIndexPictureSize{140, 40};
+inline constexpr QSize kKVIndexPictureSize = kIndexPictureSize;
 /// The fixed size of the symbol table.
 inline constexpr QSize kKVIndexSymbolTableSize{470, 250};
 
@@ -58,14 +46,6 @@ struct KVIndexSymbolCell
 
 /// True for the 118 characters that the index font draws and an index text keeps.
 bool isKVIndexSymbol(QChar symbol);
-
-/// The index text in the characters the index font shows it with. Qt's text layout ends a text at
-/// U+009C, so the characters U+0084 to U+009F are drawn through the ones they stand for.
-QString shownKVIndexText(const std::wstring& text);
-
-/// The pixel size of the index font at which a text drawn at the top of a cell of `cellHeight`
-/// keeps the tails of its letters ("Q", "g") inside the cell.
-int kvIndexPixelSize(int cellHeight);
 
 /// What the four widgets of the index editor share: the parts being composed, the cells of the
 /// index grid and of the symbol table, and the controller that collects every change.
@@ -111,7 +91,7 @@ public:
     bool largeSymbols() const { return largeSymbols_; }
     const std::vector<KVIndexSymbolCell>& symbolCells() const { return symbolCells_; }
     /// The cell of each place of `kKVIndexGrid`, in that order.
-    const std::array<QRect, 11>& indexCells() const { return indexCells_; }
+    const KVIndexCells& indexCells() const { return indexCells_; }
 
 private:
     StratigraphicCommonController* controller_;
@@ -124,7 +104,7 @@ private:
     int cellWidth_ = 25;
     bool largeSymbols_ = true;
     std::vector<KVIndexSymbolCell> symbolCells_;
-    std::array<QRect, 11> indexCells_;
+    KVIndexCells indexCells_;
     ColumnLayerRecord parts_;
 };
 

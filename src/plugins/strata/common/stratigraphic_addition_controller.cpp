@@ -1,10 +1,8 @@
 #include "plugins/strata/common/stratigraphic_addition_controller.h"
 
-#include "base/mexception.h"
 #include "constants/settings_keys.h"
 #include "model/host/ikelvora_controller.h"
 #include "model/host/isettings.h"
-#include "platform/files.h"
 #include "platform/metafile/metafile_player.h"
 #include "ui/hatches/ground_name.h"
 
@@ -56,28 +54,6 @@ QPixmap StratigraphicAdditionController::makeMetafilePixmap(const std::vector<st
 {
     const QImage image = playWindowsMetafile(metafile, pictureSize(kind));
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
-}
-
-std::vector<std::uint8_t> StratigraphicAdditionController::readFileBytes(const std::wstring& path)
-{
-    try {
-        const std::string bytes = readFile(QString::fromStdWString(path));
-        return {bytes.begin(), bytes.end()};
-    } catch (const MException&) {
-        return {};
-    }
-}
-
-bool StratigraphicAdditionController::writeFileBytes(const std::wstring& path,
-                                                     const std::vector<std::uint8_t>& bytes)
-{
-    try {
-        saveFile(QString::fromStdWString(path),
-                 std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        return true;
-    } catch (const MException&) {
-        return false;
-    }
 }
 
 std::wstring StratigraphicAdditionController::composeGroundName(int groundCode, int featureCode) const

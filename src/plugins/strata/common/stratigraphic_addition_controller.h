@@ -53,12 +53,6 @@ public:
     /// The metafile played onto a white pixmap; empty or damaged bytes give a null pixmap.
     static QPixmap makeMetafilePixmap(const std::vector<std::uint8_t>& metafile, PictureKind kind);
 
-    /// The file's bytes; empty when it cannot be read.
-    static std::vector<std::uint8_t> readFileBytes(const std::wstring& path);
-    /// Saves the bytes as the file (beside it, then renamed over it); false when that fails, and
-    /// the old file then stays as it was.
-    static bool writeFileBytes(const std::wstring& path, const std::vector<std::uint8_t>& bytes);
-
     /// The ground description in the report language.
     std::wstring composeGroundName(int groundCode, int featureCode) const;
 

@@ -4,15 +4,11 @@
 #include "support/controller_double.h"
 #include "support/default_settings.h"
 #include "support/metafile_builder.h"
-#include "support/read_only_folder.h"
 #include "ui/hatches/ground_name.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QPainter>
 #include <QSvgGenerator>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -142,28 +138,6 @@ TEST(StratigraphicPictures, AMetafileIsPlayedAtTheSizeOfItsPicture)
         EXPECT_EQ(image.pixelColor(size.width() / 2 - 2, 20), QColor(Qt::red));
         EXPECT_EQ(image.pixelColor(size.width() / 2 + 2, 20), QColor(Qt::white));
     }
-}
-
-TEST(StratigraphicPictures, FileBytesAreReadAndSavedWithoutAReport)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString kept = folder.filePath("kept.svg");
-    const Bytes content = {0x3C, 0x00, 0xFF, 0x0A, 0x0D, 0x3E};
-    ASSERT_TRUE(StratigraphicAdditionController::writeFileBytes(kept.toStdWString(), content));
-    EXPECT_EQ(StratigraphicAdditionController::readFileBytes(kept.toStdWString()), content);
-    EXPECT_TRUE(StratigraphicAdditionController::readFileBytes(folder.filePath("missing.svg").toStdWString())
-                    .empty());
-
-    // A folder that cannot be written to: the save fails and the old file stays.
-    {
-        const test::ReadOnlyFolder readOnly(folder.path());
-        EXPECT_FALSE(StratigraphicAdditionController::writeFileBytes(kept.toStdWString(), {1, 2, 3}));
-    }
-    EXPECT_EQ(StratigraphicAdditionController::readFileBytes(kept.toStdWString()), content);
-    // A path under a file is no path at all.
-    EXPECT_FALSE(
-        StratigraphicAdditionController::writeFileBytes((kept + "/inner.svg").toStdWString(), content));
 }
 
 class LanguageSettings : public test::DefaultSettings
