@@ -88,6 +88,27 @@ TEST_F(SafeSave, AFailedWriteToDiskLeavesTheOldFile)
     }
 }
 
+TEST_F(SafeSave, TheNextSaveTakesOverWhatAKilledSaveLeftUnderThePendingName)
+{
+    // A save killed after naming its whole new file and before the rename leaves that file; the
+    // next save replaces it, and the pending name is hidden, in the file's own folder.
+    const QString pending = pendingSaveName(path_);
+    EXPECT_EQ(pending, home_.filePath(QStringLiteral(".Участок.KVR.saving")));
+    saveFile(pending, "the new project of a killed save");
+    saveFile(path_, "saved again");
+    EXPECT_EQ(readFile(path_), "saved again");
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Участок.KVR")});
+}
+
+TEST_F(SafeSave, KeepsThePermissionsOfTheFileItReplaces)
+{
+    ASSERT_TRUE(QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    saveFile(path_, "new");
+    const QFile::Permissions userFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(path_) & ~userFlags,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+}
+
 TEST_F(SafeSave, AFolderThatCannotBeMadeIsAnError)
 {
     const QString underAFile = path_ + QStringLiteral("/inner.dat");
