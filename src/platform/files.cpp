@@ -60,14 +60,17 @@ bool writeAll(int descriptor, std::string_view bytes)
 }
 
 /// The new content of a file while it is written: a file without a name in the target's folder,
-/// which vanishes with the process when a save is cut short, or, where the file system has no such
+/// which vanishes with the process when a save is cut short, or, where the system has no such
 /// files, the pending file itself. It is named the pending file only once it is whole.
 class UnnamedOrPending
 {
 public:
     UnnamedOrPending(const QString& folder, const QString& pending) : pending_(QFile::encodeName(pending))
     {
-        descriptor_ = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        // The file is named later through its entry under /proc, which a bare root may lack.
+        if (::access("/proc/self/fd", X_OK) == 0)
+            descriptor_ =
+                ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
         if (descriptor_ < 0) {
             named_ = true;
             descriptor_ =
