@@ -39,10 +39,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListView>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -68,19 +70,62 @@ struct ModuleUnderTest
 {
     const char* name;
     KV_Modes mode;
-    int editColumn;  ///< the column of the cell the edit changes, in the last row
-    QString newText; ///< what the edit types there
+    int editColumn;                 ///< the column of the cell the edit changes, in the last row
+    QString (*newText)(int layers); ///< what the edit types there, for a project of that many layers
 };
+
+/// The depth of the last layer's bottom in a generated project (`generatedProject`).
+double bottomDepth(int layers)
+{
+    return layers + (layers % 10) / 10.0;
+}
+
+QString depthText(double depth)
+{
+    return QString::number(depth, 'f', 2);
+}
+
+/// Just above the last layer's bottom: deeper than every row above the last one in the tables that
+/// the borehole's depth bounds, and within the borehole.
+QString aboveTheBottom(int layers)
+{
+    return depthText(bottomDepth(layers) - 0.05);
+}
 
 /// The last row's depth changes in every interval table, to one that each accepts: deeper than the
 /// row above, and within the borehole where the table is bounded by it. In the coordinates list the
 /// easting of the last point moves.
 const ModuleUnderTest kModules[] = {
-    {"coordinates list", KV_Modes::Coordinates, 2, QStringLiteral("300000.75")},
-    {"lithology", KV_Modes::Lithology, 0, QStringLiteral("99.50")},
-    {"samples", KV_Modes::Samples, 0, QStringLiteral("19.95")},
-    {"consistency", KV_Modes::Consistency, 0, QStringLiteral("19.95")},
-    {"ground water", KV_Modes::GroundWater, 0, QStringLiteral("4.75")},
+    {"coordinates list", KV_Modes::Coordinates, 2, [](int) { return QStringLiteral("300000.75"); }},
+    {"lithology", KV_Modes::Lithology, 0, [](int layers) { return depthText(bottomDepth(layers) + 0.5); }},
+    {"samples", KV_Modes::Samples, 0, aboveTheBottom},
+    {"consistency", KV_Modes::Consistency, 0, aboveTheBottom},
+    {"ground water", KV_Modes::GroundWater, 0, aboveTheBottom},
+};
+
+/// While it lives, a message box that an action opens is closed at once and its text kept, so that
+/// an action the module refuses ends the measurement with the module's reason instead of waiting
+/// for an answer that never comes.
+class MessageCloser
+{
+public:
+    MessageCloser()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text_ = box->text().toStdString();
+                box->reject();
+            }
+        });
+        timer_.start(50);
+    }
+
+    /// The text of the last box closed, or empty.
+    const std::string& text() const { return text_; }
+
+private:
+    QTimer timer_;
+    std::string text_;
 };
 
 /// The model of the module's own table; an interval module also shows the point's layers beside it.
@@ -92,8 +137,10 @@ QAbstractItemModel& tableModel(KVWidget* widget)
     throw std::runtime_error("the module shows no table");
 }
 
-ModuleFigures measureModule(MainController& main, const ModuleUnderTest& module, const QString& otherPoint)
+ModuleFigures measureModule(MainController& main, const ModuleUnderTest& module, int layers,
+                            const QString& otherPoint)
 {
+    const MessageCloser messages;
     ModuleFigures figures;
     figures.name = module.name;
     figures.open = millisecondsOf([&] { main.showModule(module.mode); });
@@ -107,9 +154,9 @@ ModuleFigures measureModule(MainController& main, const ModuleUnderTest& module,
         --row;
     const QModelIndex cell = model.index(row, module.editColumn);
     const QString before = cell.data().toString();
-    figures.edit = millisecondsOf([&] { model.setData(cell, module.newText, Qt::EditRole); });
+    figures.edit = millisecondsOf([&] { model.setData(cell, module.newText(layers), Qt::EditRole); });
     if (model.index(row, module.editColumn).data().toString() == before)
-        throw std::runtime_error(std::string(module.name) + ": the edit was refused");
+        throw std::runtime_error(std::string(module.name) + ": the edit was refused: " + messages.text());
     figures.undo = millisecondsOf([&] { main.action(MenuEntry::Undo)->trigger(); });
     if (model.index(row, module.editColumn).data().toString() != before)
         throw std::runtime_error(std::string(module.name) + ": the undo did not bring the cell back");
@@ -159,9 +206,11 @@ std::vector<ModuleFigures> measureModules(const Desktop& desktop, int points, in
     MainController& main = workbench->mainController();
     workbench->openProject(path.toStdWString());
     std::vector<ModuleFigures> all;
-    int pointNumber = points / 2;
+    // Each module changes to another point of the middle of the list, wrapping round a short one.
+    int step = 0;
     for (const ModuleUnderTest& module : kModules)
-        all.push_back(measureModule(main, module, QString::number(++pointNumber)));
+        all.push_back(
+            measureModule(main, module, layers, QString::number(1 + (points / 2 + ++step) % points)));
     // The project goes with the workbench; the next measurement starts from an empty projects folder.
     QFile::remove(path);
     return all;

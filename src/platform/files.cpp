@@ -6,9 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 namespace kv {
@@ -35,28 +39,109 @@ bool holdsBytes(const QString& path, const std::string& bytes)
     }
 }
 
+[[noreturn]] void failWithErrno(const QString& path)
+{
+    fail(kSaveError, path, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+bool writeAll(int descriptor, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written == 0)
+            errno = EIO;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// The new content of a file while it is written: a file without a name in the target's folder,
+/// which vanishes with the process when a save is cut short, or, where the system has no such
+/// files, the pending file itself. It is named the pending file only once it is whole.
+class UnnamedOrPending
+{
+public:
+    UnnamedOrPending(const QString& folder, const QString& pending) : pending_(QFile::encodeName(pending))
+    {
+        // The file is named later through its entry under /proc, which a bare root may lack.
+        if (::access("/proc/self/fd", X_OK) == 0)
+            descriptor_ =
+                ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (descriptor_ < 0) {
+            named_ = true;
+            descriptor_ =
+                ::open(pending_.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666);
+        }
+    }
+    ~UnnamedOrPending()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+        if (named_ && !renamed_)
+            ::unlink(pending_.constData());
+    }
+    UnnamedOrPending(const UnnamedOrPending&) = delete;
+    UnnamedOrPending& operator=(const UnnamedOrPending&) = delete;
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+    const char* pendingPath() const { return pending_.constData(); }
+
+    /// Gives the whole new file the pending name, in place of what an earlier, killed save left there.
+    bool linkAsPending()
+    {
+        if (named_)
+            return true;
+        ::unlink(pending_.constData());
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(descriptor_);
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, pending_.constData(), AT_SYMLINK_FOLLOW) != 0)
+            return false;
+        named_ = true;
+        return true;
+    }
+    void renamed() { renamed_ = true; }
+
+private:
+    QByteArray pending_;
+    int descriptor_ = -1;
+    bool named_ = false;
+    bool renamed_ = false;
+};
+
 } // namespace
+
+QString pendingSaveName(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".saving"));
+}
 
 void saveFile(const QString& path, std::string_view bytes)
 {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
         fail(kSaveError, path);
-    // QSaveFile writes a temporary file in the same folder, flushes it to disk and renames it over
-    // the target only on commit; it never falls back to writing the target in place.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(kSaveError, path, file.errorString());
-    const auto size = static_cast<qint64>(bytes.size());
-    // A short content stays in the file's buffer until the flush, so a disk that fills up shows only
-    // there; commit alone would rename the cut file over the old one.
-    if (file.write(bytes.data(), size) != size || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fail(kSaveError, path, reason);
-    }
-    if (!file.commit())
-        fail(kSaveError, path, file.errorString());
+    if (info.exists() && !info.isWritable())
+        fail(kSaveError, path, QString::fromLocal8Bit(std::strerror(EACCES)));
+    const QString pending = pendingSaveName(path);
+    UnnamedOrPending file(info.absolutePath(), pending);
+    if (!file.isOpen())
+        failWithErrno(path);
+    // Permissions the file had before survive its replacement.
+    struct stat old = {};
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0)
+        ::fchmod(file.descriptor(), old.st_mode & 07777);
+    if (!writeAll(file.descriptor(), bytes) || ::fdatasync(file.descriptor()) != 0)
+        failWithErrno(path);
+    // Only now does the new file get a name: the fixed pending one, which a save killed at this very
+    // moment leaves behind and the next save of the file takes over, and then the target's.
+    if (!file.linkAsPending() || ::rename(file.pendingPath(), QFile::encodeName(path).constData()) != 0)
+        failWithErrno(path);
+    file.renamed();
 }
 
 void saveFileWith(const QString& path, const std::function<void(std::ostream&)>& writer)

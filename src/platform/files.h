@@ -16,8 +16,13 @@ namespace kv {
 // failure at any moment leaves either the old file or the new one, whole, and never a part.
 
 /// Writes `bytes` to `path` safely, creating its folder when missing. Throws MException when the
-/// file cannot be written; the old file, if any, is then left as it was.
+/// file cannot be written; the old file, if any, is then left as it was. The new file is named only
+/// once it is whole, by `pendingSaveName`, and renamed over `path` at once; a process killed
+/// between these two steps leaves that name, which the next save of the file takes over.
 void saveFile(const QString& path, std::string_view bytes);
+
+/// The hidden name beside `path` under which its new content waits for the rename.
+QString pendingSaveName(const QString& path);
 
 /// Saves what `writer` puts into the stream. When the writer throws, nothing is written and the
 /// exception reaches the caller.

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "support/file_size_limit.h"
+#include "support/small_disk.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,49 @@ TEST_F(SafeSave, AFailedWriteToDiskLeavesTheOldFile)
         EXPECT_TRUE(threw);
         expectOldFileWhole();
     }
+}
+
+TEST_F(SafeSave, TheNextSaveTakesOverWhatAKilledSaveLeftUnderThePendingName)
+{
+    // A save killed after naming its whole new file and before the rename leaves that file; the
+    // next save replaces it, and the pending name is hidden, in the file's own folder.
+    const QString pending = pendingSaveName(path_);
+    EXPECT_EQ(pending, home_.filePath(QStringLiteral(".Участок.KVR.saving")));
+    saveFile(pending, "the new project of a killed save");
+    saveFile(path_, "saved again");
+    EXPECT_EQ(readFile(path_), "saved again");
+    EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("Участок.KVR")});
+}
+
+TEST_F(SafeSave, WhereFilesCannotBeUnnamedThePendingFileIsWrittenAndNothingIsLeft)
+{
+    // Over an empty /proc of its own the system offers no way to name a file written unnamed.
+    const auto wrong = test::onSmallDisk(QStringLiteral("/proc"), 1, [this]() -> std::string {
+        saveFile(path_, "new");
+        if (readFile(path_) != "new")
+            return "the new content was not saved";
+        try {
+            const test::FileSizeLimit limit(1024);
+            saveFile(path_, std::string(4096, 'n'));
+            return "a save cut short passed";
+        } catch (const MException&) {
+        }
+        if (readFile(path_) != "new")
+            return "a save cut short changed the file";
+        return folderEntries().join(QLatin1Char(' ')).toStdString();
+    });
+    if (!wrong)
+        GTEST_SKIP() << "a file system of the test's own needs root";
+    EXPECT_EQ(*wrong, "Участок.KVR");
+}
+
+TEST_F(SafeSave, KeepsThePermissionsOfTheFileItReplaces)
+{
+    ASSERT_TRUE(QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    saveFile(path_, "new");
+    const QFile::Permissions userFlags = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(path_) & ~userFlags,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
 }
 
 TEST_F(SafeSave, AFolderThatCannotBeMadeIsAnError)

@@ -217,6 +217,7 @@ TEST_F(SidePanelTest, TypingTheNameRenamesTheProjectAtOnce)
     build();
     QLineEdit* name = main()->getNameEdit();
     EXPECT_EQ(name->text(), "Мост через реку");
+    EXPECT_EQ(name->cursorPosition(), 0) << "a long name would show only its end";
     name->selectAll();
     typeText(name, "Путепровод");
     EXPECT_EQ(project->getName(), L"Путепровод");

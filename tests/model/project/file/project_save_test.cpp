@@ -243,13 +243,23 @@ TEST_F(ProjectSave, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewProjectAndABackup
         if (inTarget == "new") {
             EXPECT_EQ(inBackup, "old");
         }
-        const bool unfinished =
-            !test::filesBesides(folder, {QStringLiteral("Участок.KVR"), QStringLiteral("Участок.bak")})
-                 .isEmpty();
+        const QStringList kept{QStringLiteral("Участок.KVR"), QStringLiteral("Участок.bak")};
+        const QStringList left = test::filesBesides(folder, kept);
+        const bool unfinished = !left.isEmpty();
         strays += unfinished;
+        // Only a whole new file waiting for its rename is ever left, under its fixed pending name,
+        // and the next save takes it over.
+        if (unfinished) {
+            const QStringList pending{QFileInfo(pendingSaveName(target)).fileName(),
+                                      QFileInfo(pendingSaveName(backup)).fileName()};
+            for (const QString& name : left)
+                EXPECT_TRUE(pending.contains(name)) << name.toStdString();
+            save();
+            EXPECT_EQ(test::filesBesides(folder, kept), QStringList{});
+        }
         std::string outcome = inTarget + " project, ";
         outcome += inBackup + " backup";
-        outcome += unfinished ? ", a new file unfinished" : "";
+        outcome += unfinished ? ", a whole new file under its pending name" : "";
         outcome += end == test::SaveEnd::Finished ? ", saved" : "";
         ++outcomes[outcome];
     }
@@ -257,7 +267,7 @@ TEST_F(ProjectSave, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewProjectAndABackup
     for (const auto& [outcome, count] : outcomes)
         figures << "\n  " << outcome << ": " << count;
     std::cout << kills << " kills over " << span.count() << " us (seed " << seed << "), " << strays
-              << " left a new file unfinished:" << figures.str() << "\n";
+              << " left a new file under its pending name:" << figures.str() << "\n";
     // The kills reached every step: the backup copy, the new file before its rename, and after it.
     if (kills >= 200) {
         EXPECT_GT(outcomes["old project, earlier backup"], 0);
