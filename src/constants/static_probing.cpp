@@ -74,6 +74,9 @@ const std::map<std::uint32_t, float> kStepFactorTableB{
     {20, 2.4f}, {40, 1.65f}, {60, 1.2f}, {80, 1.0f}, {100, 0.85f}, {120, 0.75f},
 };
 
+const std::array<std::wstring, 6> kNewRigCalibration{L"0.2", L"0.5", L"1.0", L"1.0", L"0.0", L"0.0"};
+const std::wstring kNewRigDate = L"01.01.2019";
+
 const std::wstring kLegendTitleRu = L"Условные обозначения";
 const std::wstring kLegendTitleUa = L"Умовні позначення";
 const std::wstring kConeResistanceLegendRu = L"qc - Лобовое сопротивление";

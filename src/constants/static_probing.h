@@ -2,6 +2,7 @@
 
 #include "constants/codes.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -20,6 +21,11 @@ extern const TermTable kStaticProbingPropertyCaptions;
 extern const TermTable kStaticProbingResistanceCaptions;
 /// Density classes of sands, codes 1 to 4 (4: not determined); there is no code 0.
 extern const TermTable kSandDensityClasses;
+
+/// The calibration of a rig that nobody has calibrated yet: reading interval, kq, kf, ks, zq and zf,
+/// and its date. A new rig of the settings and a probe of an older project without one take them.
+extern const std::array<std::wstring, 6> kNewRigCalibration;
+extern const std::wstring kNewRigDate;
 
 /// Pile factors by (selector 0 or 1, step value 20 to 120 in steps of 20).
 extern const std::map<std::pair<int, int>, float> kPileFactorTableB;

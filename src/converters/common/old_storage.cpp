@@ -70,15 +70,28 @@ std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& sect
     return VersionedRecords{*records->version, RecordReader(std::move(*records->data))};
 }
 
-void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version)
+namespace {
+
+void writeNotConverted(const std::wstring& storage, const QString& what)
 {
-    const QString what =
-        version ? QStringLiteral("record version %1").arg(*version) : QStringLiteral("no record version");
     std::cerr << QStringLiteral("%1: %2, not converted")
                      .arg(QString::fromStdWString(storage), what)
                      .toUtf8()
                      .constData()
               << std::endl;
+}
+
+} // namespace
+
+void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version)
+{
+    writeNotConverted(storage, version ? QStringLiteral("record version %1").arg(*version)
+                                       : QStringLiteral("no record version"));
+}
+
+void reportSectionNotConverted(const std::wstring& section)
+{
+    writeNotConverted(section, QStringLiteral("section"));
 }
 
 } // namespace kv

@@ -56,5 +56,7 @@ std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& sect
 /// version, or one that is read and not converted) in one line on standard error; the
 /// conversion goes on.
 void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version);
+/// Names a section storage that holds data and that no reader converts.
+void reportSectionNotConverted(const std::wstring& section);
 
 } // namespace kv

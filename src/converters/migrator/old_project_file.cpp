@@ -128,6 +128,18 @@ void runReaders(const Sections& sections, DBProjectProxy& project, const auto& r
             read(found->second, project);
 }
 
+/// Names the sections that hold data the current project has no place for: the elements and the
+/// subsidence, which no reader converts.
+void reportSectionsNotConverted(const Sections& sections)
+{
+    for (const auto& [section, name] : kSectionStorages) {
+        const bool notConverted = section == OldSection::Elements || section == OldSection::Subsidence;
+        const auto found = sections.find(section);
+        if (notConverted && found != sections.end() && !found->second.elementNames().empty())
+            reportSectionNotConverted(name);
+    }
+}
+
 void dispatchSections(const Sections& sections, const ProjectVersion& version, DBProjectProxy& project)
 {
     project.typeObject = version.objectType;
@@ -135,6 +147,7 @@ void dispatchSections(const Sections& sections, const ProjectVersion& version, D
     if (const auto found = sections.find(OldSection::Sections); found != sections.end())
         readSections(found->second, project, version.version);
     runReaders(sections, project, kReadersAfterSections);
+    reportSectionsNotConverted(sections);
 }
 
 /// The converted project, or KVException: a reader's own text, the damaged-project text for a

@@ -1,4 +1,5 @@
 #include "constants/old_format.h"
+#include "constants/static_probing.h"
 #include "converters/migrator/old_record_fields.h"
 #include "converters/migrator/section_readers.h"
 #include "platform/text.h"
@@ -26,9 +27,6 @@ constexpr int kScaleCount = 4;
 
 // ---- Calibrations ----
 
-/// What a probe named by a sounding gets when no storage calibrated it.
-const std::array<std::wstring, 6> kDefaultCalibrationNumbers{L"0.2", L"0.5", L"1.0", L"1.0", L"0.0", L"0.0"};
-const std::wstring kDefaultCalibrationDate = L"01.01.2019";
 /// The first number of a calibration per rig, which the rig records do not hold.
 const std::wstring kRigReadingInterval = L"0.2";
 
@@ -144,8 +142,7 @@ void readRigCalibrations(const CompoundStorage& section, Calibrations& calibrati
 void finishStaticProbing(const DBProjectProxy& project, Calibrations& calibrations)
 {
     for (const auto& [key, readings] : project.soundings.entries())
-        calibrations.add(
-            makeCalibrationRecord(key.text, kDefaultCalibrationDate, kDefaultCalibrationNumbers));
+        calibrations.add(makeCalibrationRecord(key.text, kNewRigDate, kNewRigCalibration));
 }
 
 // ---- Settings, soundings, ground types, scales ----

@@ -1,5 +1,7 @@
 #include "plugins/prefsheet/rig_book.h"
 
+#include "constants/static_probing.h"
+
 #include <algorithm>
 
 namespace kv {
@@ -8,7 +10,8 @@ const std::wstring kFirstRigName = L"ТЕСТ-K2"; // Cyrillic word, Latin K
 
 ProbeCalibration makeNewRig(const std::wstring& name)
 {
-    return {L"0.2", L"0.5", L"1.0", L"1.0", L"0.0", L"0.0", name, L"01.01.2019"};
+    const auto& n = kNewRigCalibration;
+    return {n[0], n[1], n[2], n[3], n[4], n[5], name, kNewRigDate};
 }
 
 namespace {

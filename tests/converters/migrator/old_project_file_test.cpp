@@ -70,10 +70,16 @@ TEST_F(OldProjectFile, ReadsTheSectionsOfEachVersionWithTheObjectTypeOfItsVersio
 
 TEST_F(OldProjectFile, SectionsEightAndNineteenAndMissingOnesReadNothing)
 {
+    testing::internal::CaptureStderr();
     const auto project =
         read(test::oldProjectFile(101, {igkSection(L"STORAGE_IGE"), igkSection(L"STORAGE_SLUMP")}));
     ASSERT_NE(project, nullptr);
     EXPECT_TRUE(project->igkColumns.empty());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "STORAGE_IGE: section, not converted\nSTORAGE_SLUMP: section, not converted\n");
+    testing::internal::CaptureStderr();
+    EXPECT_NE(read(test::oldProjectFile(101, {compoundStorage(L"STORAGE_IGE", {})})), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "an empty section holds nothing to name";
 
     const auto withoutSections =
         read(test::buildCompoundFile({compoundStream(L"VERSION_PROJECT", test::projectVersionStream(103, 2)),
