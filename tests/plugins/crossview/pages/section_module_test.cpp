@@ -24,10 +24,12 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QOpenGLWidget>
@@ -39,6 +41,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 
 #include <algorithm>
@@ -780,6 +783,47 @@ TEST(SectionModuleTest, TheTerrainSidePanelFoldsAwayAndComesBackAsItWas)
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(fold->icon().pixmap(16).toImage(),
               style->standardIcon(QStyle::SP_ArrowRight).pixmap(16).toImage());
+}
+
+TEST(SectionModuleTest, TheContextMenuOfThePlanOffersTheToolBarsOwnActions)
+{
+    SectionModule module(*siteInARow());
+    ASSERT_TRUE(module.opened());
+    const QString fit = QStringLiteral("Зуммирование до границ модели");
+    const QString frame = QStringLiteral("Зуммирование рамкой");
+    const QString relief = QStringLiteral("Показать рельеф");
+    for (const auto& [mode, expected] :
+         {std::pair{0, QStringList{fit, frame}}, std::pair{1, QStringList{fit, frame, relief}}}) {
+        module.showPage(mode, 0);
+        QOpenGLWidget* plan = module.plan();
+        ASSERT_TRUE(plan);
+        auto* bar = module.modePage(mode)->findChild<QToolBar*>();
+        ASSERT_TRUE(bar);
+        QStringList offered;
+        QAction* chosen = nullptr;
+        // The menu is modal: read it while it is open, then choose its last entry.
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                offered << action->text();
+            chosen = menu->actions().value(menu->actions().size() - 1);
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        const QPoint middle = plan->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, middle, plan->mapToGlobal(middle));
+        QApplication::sendEvent(plan, &event);
+        QApplication::processEvents();
+        EXPECT_EQ(offered, expected) << "tab " << mode;
+        // The entries are the tool bar's actions, so a choice there is a choice on the bar.
+        ASSERT_TRUE(chosen);
+        EXPECT_TRUE(bar->actions().contains(chosen));
+        if (mode == 1) {
+            EXPECT_TRUE(chosen->isChecked()) << "the relief is shown from the menu";
+        }
+    }
 }
 
 TEST(SectionModuleTest, TheModuleAnswersTheHostAndClosesWithTheProject)
