@@ -9,17 +9,30 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegExpValidator>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kv {
 
 namespace {
 
+/// 20 pixels, or what the two digits of a number take in the field's font with its frame and
+/// margins, when that is more.
+int numberEditWidth(const QLineEdit* edit)
+{
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    constexpr int kTextMargins = 4;
+    return std::max(20,
+                    edit->fontMetrics().horizontalAdvance(QStringLiteral("88")) + 2 * frame + kTextMargins);
+}
+
 QLineEdit* makeNumberEdit(int number, QValidator* validator, QWidget* parent)
 {
     auto* edit = new QLineEdit(QString::number(number), parent);
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    edit->setMaximumWidth(20);
+    edit->setMaximumWidth(numberEditWidth(edit));
     edit->setValidator(validator);
     return edit;
 }
