@@ -13,6 +13,7 @@
 #include "plugins/crossview/support/canvas_cursor.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "plugins/sheets/section/section_builder.h"
+#include "support/layout_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,7 @@ public:
 
     bool opened() const { return widget_ && modes_; }
     MainController& main() { return shell_.fixture().main(); }
+    MainWindow* mainWindow() { return shell_.fixture().window(); }
     KelvoraController& controller() { return shell_.fixture().controller(); }
     IDBProject& project() { return *controller().getProject(); }
     KVWidget* widget() const { return widget_; }
@@ -269,6 +271,26 @@ TEST(SectionModuleTest, OpensOnTheSectionModeWithOnlyTheCommandsThatNeedNoSectio
     saveScreenshot(module.widget(), QStringLiteral("section_relief_page"));
     module.showPage(1, 0);
     saveScreenshot(module.widget(), QStringLiteral("section_terrain_page"));
+}
+
+TEST(SectionModuleTest, EveryPageShowsItsTextsWholeOnEachScreen)
+{
+    SectionModule module(*siteWithASection());
+    ASSERT_TRUE(module.opened());
+    const struct
+    {
+        int mode;
+        int page;
+        const char* name;
+    } pages[] = {{0, 0, "excavations"}, {0, 1, "relief"}, {1, 0, "terrain"}};
+    atEachScreenSize(module.mainWindow(), [&](const QString& screen) {
+        for (const auto& page : pages) {
+            SCOPED_TRACE(page.name);
+            module.showPage(page.mode, page.page);
+            saveScreenshot(module.widget(), QStringLiteral("section_%1_%2").arg(page.name, screen));
+            expectNothingCutOff(module.modePage(page.mode));
+        }
+    });
 }
 
 TEST(SectionModuleTest, TheModuleNumberFollowsThePageShown)
