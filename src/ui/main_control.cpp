@@ -77,6 +77,8 @@ MainControl::MainControl(IDBProject* project, const KV_Modes& mode, RollCommonCo
 
     nameEdit_ = new QLineEdit(project_ ? QString::fromStdWString(project_->getName()) : QString(), box);
     nameEdit_->setMaximumWidth(kNameWidth);
+    // A name longer than the field shows its beginning, not its end.
+    nameEdit_->setCursorPosition(0);
     QPushButton* folderButton = dialogButton(box);
     complexPointBox_ = new QComboBox(box);
     complexPointBox_->setMaximumWidth(kPointBoxWidth);

@@ -224,6 +224,15 @@ TEST_F(SidePanelTest, TypingTheNameRenamesTheProjectAtOnce)
     EXPECT_EQ(project->getName(), L"Путепрово");
 }
 
+TEST_F(SidePanelTest, ANameLongerThanItsFieldShowsItsBeginning)
+{
+    project->setName(L"Подъезд к с. Каменка от автодороги Т-1234, ПК1 - ПК25");
+    build();
+    QLineEdit* name = main()->getNameEdit();
+    ASSERT_GT(name->fontMetrics().horizontalAdvance(name->text()), name->width());
+    EXPECT_EQ(name->cursorPosition(), 0);
+}
+
 TEST_F(SidePanelTest, WithoutAProjectTheNameFieldChangesNothing)
 {
     central.project = nullptr;

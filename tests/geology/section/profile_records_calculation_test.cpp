@@ -153,5 +153,66 @@ TEST_F(ProfileOnRecords, CrossColumnsStandAtTheirOffsetsFromTheAxis)
     EXPECT_NEAR(ab.back().x, 500, 1e-3);
 }
 
+// A record's horizontal scale spaces its columns: pickets along a window, offsets across a cross
+// profile. The same points on records of two scales stand at distances in the ratio of the scales.
+TEST_F(ProfileOnRecords, ColumnsStandAtTheRecordsHorizontalScale)
+{
+    struct Case
+    {
+        const wchar_t* scale;
+        float xOfPicket1160; // point 2 at 11+60 on a window from 10+00 at x 500
+    } windowCases[] = {{L"1:1000", 660}, {L"1:2000", 580}, {L"1:500", 820}};
+    for (const Case& c : windowCases) {
+        SCOPED_TRACE(testing::Message() << "window " << c.scale);
+        test::ProfileRecordValues values;
+        values.horizontalScale = c.scale;
+        Ref<InformRecord> window = test::makeProfileWindow(values);
+        test::addProfileBreak(*window, firstCurve.curve->getId(), {L"1", L"2"});
+        project.setProfileInforms({window});
+        project.setProfileEntities({firstCurve.block});
+        reader.setCurrentSource([window] { return window.get(); });
+        // Point 1 has a sounding whose graph takes all the space to point 2: the drawn space, which
+        // the scale has made already.
+        SectionSource graphs = source(KV_Modes::LongitudinalProfile);
+        graphs.staticGraphSection = true;
+        graphs.graphWidthSetting = 2;
+        graphs.soundings = [](const std::wstring& point) -> std::optional<SoundingInfo> {
+            return point == L"1" ? std::optional(SoundingInfo{0, 6, {}}) : std::nullopt;
+        };
+        ProfileCalculation calc(KV_Modes::LongitudinalProfile, logs, project, reader, graphs, dispatcher);
+        using enum ExcavationKind;
+        calc.calcLongitudinalProfile({{0, L"1", Borehole}, {0, L"2", Borehole}});
+        const SectionCalcResult& result = calc.results().all().at(L"Сброс: 0");
+        const float x1 = result.positions.at({L"1", 1}).x;
+        const float x2 = result.positions.at({L"2", 1}).x;
+        EXPECT_NEAR(x2, c.xOfPicket1160, 1e-3);
+        EXPECT_NEAR(result.staticGraphs.at({L"1", 1}).frame.getWidth(), x2 - x1, 1e-3);
+    }
+
+    struct CrossCase
+    {
+        const wchar_t* scale;
+        float xA, xC; // A 20 m left of the axis at x 500, C 15 m right of it
+    } crossCases[] = {{L"1:100", 300, 650}, {L"1:200", 400, 575}};
+    const test::CurveBlock relief = test::makeCurveBlock({{200, 0, 0}, {700, 22, 0}});
+    for (const CrossCase& c : crossCases) {
+        SCOPED_TRACE(testing::Message() << "cross " << c.scale);
+        test::ProfileRecordValues values = test::crossProfileValues();
+        values.startPicket = L"12+35.40";
+        values.horizontalScale = c.scale;
+        values.reliefBlock = relief.block->getId();
+        values.boreholes = {L"A", L"B", L"C"};
+        project.setCrossProfileInforms({test::makeCrossProfileRecord(values)});
+        project.setCrossProfileEntities({relief.block});
+        ProfileCalculation calc(KV_Modes::CrossProfile, logs, project, reader, source(KV_Modes::CrossProfile),
+                                dispatcher);
+        using enum ExcavationKind;
+        calc.calcCrossProfile({{L"12.354", L"A", Borehole}, {L"12.354", L"C", Borehole}});
+        const ColumnPositions& positions = calc.results().all().at(L"12.354").positions;
+        EXPECT_NEAR(positions.at({L"A", 1}).x, c.xA, 1e-3);
+        EXPECT_NEAR(positions.at({L"C", 1}).x, c.xC, 1e-3);
+    }
+}
+
 } // namespace
 } // namespace kv

@@ -223,6 +223,36 @@ TEST(PropertyGridEditors, ComboRowsOfferTheirChoicesOnceAndStoreThePickedOne)
     }
 }
 
+// The user opens the drop-down with the mouse and clicks a choice in its list.
+TEST(PropertyGridEditors, AChoiceClickedInTheOpenListReachesTheController)
+{
+    for (const Kind kind : {Kind::Choice, Kind::ComboBox}) {
+        EveryKindGrid grid;
+        QWidget* editor = grid.openEditor(int(kind));
+        auto* widget = qobject_cast<PropertyGridWidget*>(editor);
+        QComboBox* combo = widget ? widget->getComboBox() : qobject_cast<QComboBox*>(editor);
+        ASSERT_TRUE(combo) << int(kind);
+        QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+        QAbstractItemView* list = combo->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window())) << int(kind);
+        const QModelIndex last = list->model()->index(combo->count() - 1, 0);
+        const QPoint onLast = list->visualRect(last).center();
+        // The list ignores a release for a double-click interval after it opened, so that the click
+        // that opened it picks nothing; a hand takes longer than that.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseMove(list->viewport(), onLast);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, onLast);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, onLast);
+        QApplication::processEvents();
+
+        EXPECT_FALSE(list->window()->isVisible()) << int(kind);
+        const auto picks = grid.controller.reportsOf(L"choiceActivated");
+        ASSERT_EQ(picks.size(), 1u) << int(kind);
+        EXPECT_EQ(picks[0].value, combo->count() - 1);
+        EXPECT_EQ(picks[0].item(), grid.controller.getItems()[std::size_t(kind)].get());
+    }
+}
+
 TEST(PropertyGridEditors, ChooserRowShowsItsValueAndItsButtons)
 {
     EveryKindGrid grid;

@@ -1,7 +1,6 @@
 #include "plugins/crossview/modes/section_controller.h"
 
 #include "base/mexception.h"
-#include "constants/excavations.h"
 #include "constants/section_modes.h"
 #include "constants/section_texts.h"
 #include "constants/settings_keys.h"
@@ -12,6 +11,7 @@
 #include "plugins/crossview/terrain/digital_model_controller.h"
 #include "plugins/sheets/status_sheet_progress.h"
 #include "ui/coded_message.h"
+#include "ui/excavations/excavation_panels.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -105,7 +105,7 @@ void SectionController::setLocationMode(const int& placement)
 {
     SectionCommonController::setLocationMode(placement);
     if (placementLabel_)
-        placementLabel_->setText(toQ(placement == 0 ? kPlanLayoutCaption : kSchematicLayoutCaption));
+        setLabelByFlag(placementLabel_, placement);
 }
 
 void SectionController::refresh(int /*fit*/)

@@ -2,7 +2,6 @@
 
 #include "base/mexception.h"
 #include "constants/columns.h"
-#include "constants/excavations.h"
 #include "constants/igk_columns.h"
 #include "constants/igk_module.h"
 #include "constants/modules.h"
@@ -18,6 +17,7 @@
 #include "plugins/sheets/column/igk_builder.h"
 #include "plugins/sheets/status_sheet_progress.h"
 #include "ui/coded_message.h"
+#include "ui/excavations/excavation_panels.h"
 #include "ui/info_control.h"
 #include "ui/input_gate.h"
 #include "ui/kv_widget.h"
@@ -124,7 +124,7 @@ void IgkController::setLocationMode(const int& placement)
 {
     ExcavationModelController::setLocationMode(placement);
     if (placementLabel_)
-        placementLabel_->setText(toQ(placement == 0 ? kPlanLayoutCaption : kSchematicLayoutCaption));
+        setLabelByFlag(placementLabel_, placement);
 }
 
 void IgkController::setCurrentName(const QString& name)

@@ -20,8 +20,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QTimer>
 
 #include <stdexcept>
@@ -113,6 +116,38 @@ TEST(IgkColumnTab, APickedExcavationIsListedOnceUnderItsFullName)
     EXPECT_EQ(module.columns().getCurrentColumn(), L"Ш 3.1");
     for (const char* caption : {"Удалить", "Формировать"})
         EXPECT_TRUE(module.button(caption)->isEnabled()) << caption;
+}
+
+TEST(IgkColumnTab, ThePlacementChosenIsNamedAboveThePlanAndTheListsFollowIt)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    QLabel* label = nullptr;
+    for (auto* candidate : module.columnTab()->findChildren<QLabel*>())
+        if (candidate->inherits("kv::ExcavationPositionLabel"))
+            label = candidate;
+    ASSERT_TRUE(label);
+    const auto lists = module.columnTab()->findChildren<QListView*>();
+    const auto placementLists = [&] {
+        QList<bool> enabled;
+        for (QListView* list : lists)
+            if (list->inherits("kv::ExcavationListView"))
+                enabled << list->isEnabled();
+        return enabled;
+    };
+    ASSERT_EQ(placementLists().size(), 3);
+    const auto choose = [&](const QString& caption) {
+        for (auto* button : module.columnTab()->findChildren<QRadioButton*>())
+            if (button->text() == caption)
+                QTest::mouseClick(button, Qt::LeftButton);
+    };
+
+    choose(QStringLiteral("схематическое"));
+    EXPECT_EQ(label->text(), QStringLiteral("Схематическое расположение выработок"));
+    EXPECT_EQ(placementLists(), (QList<bool>{false, false, false}));
+    choose(QStringLiteral("плановое"));
+    EXPECT_EQ(label->text(), QStringLiteral("Плановое расположение выработок"));
+    EXPECT_EQ(placementLists(), (QList<bool>{true, true, true}));
 }
 
 TEST(IgkColumnTab, AddingAllAsksBeforeItReplacesTheListWithEveryPoint)
