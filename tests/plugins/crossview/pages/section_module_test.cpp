@@ -262,11 +262,14 @@ TEST(SectionModuleTest, OpensOnTheSectionModeWithOnlyTheCommandsThatNeedNoSectio
 
     saveScreenshot(module.widget(), QStringLiteral("section_module"));
     // The side panels as a whole, beyond what their scroll areas show.
+    // Each is pictured on its shown page, laid out as the user sees it.
     for (const auto& [mode, roll] :
-         {std::pair{0, "kv::SectionExcavationRoll"}, {1, "kv::SectionDigitalRoll"}})
+         {std::pair{0, "kv::SectionExcavationRoll"}, {1, "kv::SectionDigitalRoll"}}) {
+        module.showPage(mode, 0);
         for (QScrollArea* area : module.modePage(mode)->findChildren<QScrollArea*>())
             if (area->inherits(roll))
                 saveScreenshot(area->widget(), QString::fromLatin1(roll).mid(4));
+    }
     module.showPage(0, 1);
     saveScreenshot(module.widget(), QStringLiteral("section_relief_page"));
     module.showPage(1, 0);
