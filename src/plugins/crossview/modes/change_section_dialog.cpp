@@ -1,5 +1,6 @@
 #include "plugins/crossview/modes/change_section_dialog.h"
 
+#include "constants/section_modes.h"
 #include "plugins/crossview/modes/section_common_controller.h"
 
 #include <QDialogButtonBox>
@@ -8,17 +9,30 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegExpValidator>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kv {
 
 namespace {
 
+/// 20 pixels, or what the two digits of a number take in the field's font with its frame and
+/// margins, when that is more.
+int numberEditWidth(const QLineEdit* edit)
+{
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    constexpr int kTextMargins = 4;
+    return std::max(20,
+                    edit->fontMetrics().horizontalAdvance(QStringLiteral("88")) + 2 * frame + kTextMargins);
+}
+
 QLineEdit* makeNumberEdit(int number, QValidator* validator, QWidget* parent)
 {
     auto* edit = new QLineEdit(QString::number(number), parent);
     edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    edit->setMaximumWidth(20);
+    edit->setMaximumWidth(numberEditWidth(edit));
     edit->setValidator(validator);
     return edit;
 }
@@ -29,7 +43,7 @@ ChangeSectionDialog::ChangeSectionDialog(int number, SectionCommonController* ow
     : QDialog(parent)
 {
     setWindowIcon(QIcon(QStringLiteral(":/images/kelvora.ico")));
-    setWindowTitle(QStringLiteral("Изменение наименования разреза"));
+    setWindowTitle(QString::fromStdWString(kChangeSectionTitle));
     resize(300, 100);
 
     auto* validator = new QRegExpValidator(QRegExp(QStringLiteral("\\d{1,2}")), this);
@@ -39,7 +53,7 @@ ChangeSectionDialog::ChangeSectionDialog(int number, SectionCommonController* ow
 
     auto* row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(new QLabel(QStringLiteral("Разрез"), this));
+    row->addWidget(new QLabel(QString::fromStdWString(kChangeSectionCaption), this));
     row->addWidget(first_);
     row->addWidget(new QLabel(QStringLiteral("-"), this));
     row->addWidget(second_);

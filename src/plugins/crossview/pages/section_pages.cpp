@@ -129,12 +129,16 @@ SectionDigitalWidgetRoll::SectionDigitalWidgetRoll(const KV_Modes& mode, IKelvor
     fillingLayout(this, false)->addWidget(tabs);
 }
 
-SectionModePage::SectionModePage(KV_Modes mode, IKelvoraController* controller,
+SectionModePage::SectionModePage(KV_Modes mode, IKelvoraController* controller, ICreateWidget* factory,
                                  SectionController* sectionController, QWidget* parent)
     : KVWidget(parent), controller_(controller), mode_(mode), sectionController_(sectionController),
       owner_(qobject_cast<KVWidget*>(parent)), tabs_(new QTabWidget(this))
 {
     tabs_->setObjectName(QStringLiteral("sectionPages"));
+    // Making the editor's widget may change the current module: the page's own is set around it.
+    controller_->setMode(mode_);
+    editor_ = new SectionEditorControl(factory, this);
+    controller_->setMode(mode_);
     sectionController_->setLabelAnchor(tabs_);
 }
 
@@ -159,11 +163,8 @@ KV_Modes SectionModePage::visibleMode() const
     return modeOfTab(tabs_->currentIndex());
 }
 
-void SectionModePage::addEditorPage(ICreateWidget* factory)
+void SectionModePage::addEditorPage()
 {
-    // Making the editor's widget may change the current module: the page's own is set around it.
-    controller_->setMode(mode_);
-    editor_ = new SectionEditorControl(factory, this);
     sectionController_->setEditorWidget(editor_);
     tabs_->addTab(editor_, qt(kEditorCaption));
     sectionController_->showBuildTargetLabel(new ExcavationPositionLabel(tabs_));
@@ -216,14 +217,14 @@ void SectionModePage::contextMenuEvent(QContextMenuEvent* event)
 SectionControl::SectionControl(const KV_Modes& mode, IKelvoraController* controller, ICreateWidget* factory,
                                SectionController* sectionController,
                                SectionReliefController* reliefController, QWidget* parent)
-    : SectionModePage(mode, controller, sectionController, parent)
+    : SectionModePage(mode, controller, factory, sectionController, parent)
 {
     auto* excavations = new SectionExcavationControl(mode, controller, sectionController, this);
     auto* relief = new SectionReliefControl(mode, controller, sectionController, reliefController, this);
     reliefController->setTabWidget(tabs());
     tabs()->addTab(excavations, qt(kExcavationsTabCaption));
     tabs()->addTab(relief, qt(kReliefTabCaption));
-    addEditorPage(factory);
+    addEditorPage();
     fillingLayout(this, true)->addWidget(tabs());
     connectPage([sectionController, reliefController](int) {
         sectionController->clearPickPath();
@@ -234,11 +235,11 @@ SectionControl::SectionControl(const KV_Modes& mode, IKelvoraController* control
 
 SectionDmmControl::SectionDmmControl(IKelvoraController* controller, ICreateWidget* factory,
                                      SectionDmmController* sectionController, QWidget* parent)
-    : SectionModePage(KV_Modes::TerrainSection, controller, sectionController, parent)
+    : SectionModePage(KV_Modes::TerrainSection, controller, factory, sectionController, parent)
 {
     tabs()->addTab(new SectionDmmExcavationControl(controller, sectionController, this),
                    qt(kExcavationsTabCaption));
-    addEditorPage(factory);
+    addEditorPage();
     fillingLayout(this, false)->addWidget(tabs());
     sectionController->connectPanels();
     sectionController->fillComplexPoints();

@@ -74,10 +74,12 @@ public:
     QTabWidget* tabs() const { return tabs_; }
 
 protected:
-    SectionModePage(KV_Modes mode, IKelvoraController* controller, SectionController* sectionController,
-                    QWidget* parent);
-    /// Adds the editor page, made while the page's own mode is current, and the build-target label.
-    void addEditorPage(ICreateWidget* factory);
+    /// Makes the editor page first, while the page's own mode is current: an editor that fails to
+    /// build then leaves the mode's controller without any widget of this page.
+    SectionModePage(KV_Modes mode, IKelvoraController* controller, ICreateWidget* factory,
+                    SectionController* sectionController, QWidget* parent);
+    /// Adds the editor page as the last tab, with the build-target label.
+    void addEditorPage();
     /// Follows the inner tabs, the settings and the editor requests; `beforeTabChange` runs first on
     /// every change of the inner tab.
     void connectPage(const std::function<void(int)>& beforeTabChange);

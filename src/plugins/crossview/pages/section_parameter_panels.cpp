@@ -1,6 +1,5 @@
 #include "plugins/crossview/pages/section_parameter_panels.h"
 
-#include "constants/scales.h"
 #include "constants/section_texts.h"
 #include "plugins/crossview/modes/section_controller.h"
 #include "plugins/crossview/pages/page_parts.h"
@@ -40,12 +39,11 @@ QLineEdit* makeLayerEdit(SectionCommonController* controller, const LayerField& 
     return edit;
 }
 
-template <class Number>
-QComboBox* makeChoiceBox(const ScaleChoices<Number>& choices, int current, QWidget* parent)
+/// A combo box of the controller's choice texts, their index the code it is given.
+QComboBox* makeChoiceBox(const QStringList& texts, int current, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
-    for (const auto& [index, choice] : choices)
-        box->addItem(qt(choice.first));
+    box->addItems(texts);
     box->setCurrentIndex(current);
     return box;
 }
@@ -55,7 +53,7 @@ QComboBox* addScaleRow(QGridLayout* grid, int row, const std::wstring& caption, 
 {
     auto* label = new QLabel(qt(caption), parent);
     label->setMinimumWidth(110);
-    QComboBox* box = makeChoiceBox(kScaleChoices100To5000, 0, parent);
+    QComboBox* box = makeChoiceBox(SectionCommonController::getScaleTexts(), 0, parent);
     grid->addWidget(label, row, 0);
     grid->addWidget(box, row, 1);
     return box;
@@ -118,7 +116,8 @@ SectionDigitalModelInterval::SectionDigitalModelInterval(SectionCommonController
     auto* layout = new QVBoxLayout(this);
     QGroupBox* group = makeGroup(kReliefReadIntervalCaption, this, 500);
     auto* inner = new QVBoxLayout(group);
-    QComboBox* box = makeChoiceBox(kScaleChoices1To5000, kDefaultIntervalIndex, group);
+    QComboBox* box =
+        makeChoiceBox(SectionCommonController::getReliefIntervalTexts(), kDefaultIntervalIndex, group);
     connect(box, qOverload<int>(&QComboBox::activated), this,
             [controller](int index) { controller->setReliefInterval(index); });
     inner->addWidget(box);

@@ -5,6 +5,7 @@
 #include "constants/section_texts.h"
 #include "plugins/crossview/modes/change_section_dialog.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
+#include "support/layout_checks.h"
 #include "support/modal.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,11 @@ ModalStep renameTo(const QString& keys, bool ok = true, QStringList* shown = nul
         QTest::keyClicks(dialog->numberEdit(), keys);
         if (shown)
             *shown << dialog->numberEdit()->text() << dialog->mirrorEdit()->text();
+        if (!screenshot.isEmpty()) {
+            // Two digits, the most the number takes, are shown whole in both fields.
+            expectFieldsShowTheirText(dialog);
+            saveScreenshot(dialog, screenshot + QStringLiteral("_typed"));
+        }
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         QMetaObject::invokeMethod(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
                                   "click", Qt::QueuedConnection);

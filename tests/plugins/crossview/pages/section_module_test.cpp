@@ -13,6 +13,7 @@
 #include "plugins/crossview/support/canvas_cursor.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "plugins/sheets/section/section_builder.h"
+#include "support/layout_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QOpenGLWidget>
@@ -39,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 
 #include <algorithm>
@@ -109,6 +113,7 @@ public:
 
     bool opened() const { return widget_ && modes_; }
     MainController& main() { return shell_.fixture().main(); }
+    MainWindow* mainWindow() { return shell_.fixture().window(); }
     KelvoraController& controller() { return shell_.fixture().controller(); }
     IDBProject& project() { return *controller().getProject(); }
     KVWidget* widget() const { return widget_; }
@@ -257,15 +262,38 @@ TEST(SectionModuleTest, OpensOnTheSectionModeWithOnlyTheCommandsThatNeedNoSectio
 
     saveScreenshot(module.widget(), QStringLiteral("section_module"));
     // The side panels as a whole, beyond what their scroll areas show.
+    // Each is pictured on its shown page, laid out as the user sees it.
     for (const auto& [mode, roll] :
-         {std::pair{0, "kv::SectionExcavationRoll"}, {1, "kv::SectionDigitalRoll"}})
+         {std::pair{0, "kv::SectionExcavationRoll"}, {1, "kv::SectionDigitalRoll"}}) {
+        module.showPage(mode, 0);
         for (QScrollArea* area : module.modePage(mode)->findChildren<QScrollArea*>())
             if (area->inherits(roll))
                 saveScreenshot(area->widget(), QString::fromLatin1(roll).mid(4));
+    }
     module.showPage(0, 1);
     saveScreenshot(module.widget(), QStringLiteral("section_relief_page"));
     module.showPage(1, 0);
     saveScreenshot(module.widget(), QStringLiteral("section_terrain_page"));
+}
+
+TEST(SectionModuleTest, EveryPageShowsItsTextsWholeOnEachScreen)
+{
+    SectionModule module(*siteWithASection());
+    ASSERT_TRUE(module.opened());
+    const struct
+    {
+        int mode;
+        int page;
+        const char* name;
+    } pages[] = {{0, 0, "excavations"}, {0, 1, "relief"}, {1, 0, "terrain"}};
+    atEachScreenSize(module.mainWindow(), [&](const QString& screen) {
+        for (const auto& page : pages) {
+            SCOPED_TRACE(page.name);
+            module.showPage(page.mode, page.page);
+            saveScreenshot(module.widget(), QStringLiteral("section_%1_%2").arg(page.name, screen));
+            expectNothingCutOff(module.modePage(page.mode));
+        }
+    });
 }
 
 TEST(SectionModuleTest, TheModuleNumberFollowsThePageShown)
@@ -780,6 +808,47 @@ TEST(SectionModuleTest, TheTerrainSidePanelFoldsAwayAndComesBackAsItWas)
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(fold->icon().pixmap(16).toImage(),
               style->standardIcon(QStyle::SP_ArrowRight).pixmap(16).toImage());
+}
+
+TEST(SectionModuleTest, TheContextMenuOfThePlanOffersTheToolBarsOwnActions)
+{
+    SectionModule module(*siteInARow());
+    ASSERT_TRUE(module.opened());
+    const QString fit = QStringLiteral("Зуммирование до границ модели");
+    const QString frame = QStringLiteral("Зуммирование рамкой");
+    const QString relief = QStringLiteral("Показать рельеф");
+    for (const auto& [mode, expected] :
+         {std::pair{0, QStringList{fit, frame}}, std::pair{1, QStringList{fit, frame, relief}}}) {
+        module.showPage(mode, 0);
+        QOpenGLWidget* plan = module.plan();
+        ASSERT_TRUE(plan);
+        auto* bar = module.modePage(mode)->findChild<QToolBar*>();
+        ASSERT_TRUE(bar);
+        QStringList offered;
+        QAction* chosen = nullptr;
+        // The menu is modal: read it while it is open, then choose its last entry.
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                offered << action->text();
+            chosen = menu->actions().value(menu->actions().size() - 1);
+            menu->setActiveAction(chosen);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        const QPoint middle = plan->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, middle, plan->mapToGlobal(middle));
+        QApplication::sendEvent(plan, &event);
+        QApplication::processEvents();
+        EXPECT_EQ(offered, expected) << "tab " << mode;
+        // The entries are the tool bar's actions, so a choice there is a choice on the bar.
+        ASSERT_TRUE(chosen);
+        EXPECT_TRUE(bar->actions().contains(chosen));
+        if (mode == 1) {
+            EXPECT_TRUE(chosen->isChecked()) << "the relief is shown from the menu";
+        }
+    }
 }
 
 TEST(SectionModuleTest, TheModuleAnswersTheHostAndClosesWithTheProject)
