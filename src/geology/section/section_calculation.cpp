@@ -1,6 +1,7 @@
 #include "geology/section/section_calculation.h"
 
 #include "base/mexception.h"
+#include "constants/section_texts.h"
 #include "constants/settings_keys.h"
 #include "geology/db_project_controller.h"
 #include "model/host/isettings.h"
@@ -8,12 +9,6 @@
 #include "platform/numbers.h"
 
 namespace kv {
-
-namespace {
-
-const std::wstring kEmptySectionMessage = L"Список скважин для разоеза пуст: ";
-
-} // namespace
 
 SoundingLookup projectSoundings(IDBProject& project)
 {
@@ -66,7 +61,7 @@ void SectionCalculation::calcSection(const std::vector<std::wstring>& names)
     for (const std::wstring& name : names) {
         const std::vector<BoreholeRef> boreholes = boreholesOf(name);
         if (boreholes.empty())
-            throw MException(kEmptySectionMessage + name);
+            throw MException(kEmptyBoreholeListMessage + name);
         results_.insert(name, calculate(boreholes, paramsOf(name)));
     }
 }

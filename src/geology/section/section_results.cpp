@@ -1,6 +1,7 @@
 #include "geology/section/section_results.h"
 
 #include "base/mexception.h"
+#include "constants/section_texts.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -119,7 +120,7 @@ SectionCalcResult* SectionResults::current()
 SectionCalcResult* SectionResults::currentNamed()
 {
     if (currentName_.empty())
-        throw MException(L"Наименование разреза не задано!");
+        throw MException(kSectionNameMissingMessage);
     return current();
 }
 
@@ -146,7 +147,7 @@ void SectionResults::buildRuler(float bottom, float top, const std::vector<Boreh
 {
     SectionCalcResult* result = currentNamed();
     if (group.empty())
-        throw MException(L"Список скважин для разоеза пуст: " + currentName_);
+        throw MException(kEmptyBoreholeListMessage + currentName_);
     const SectionExtent given{top, bottom};
     const SectionExtent extent =
         top < kPositiveTolerance && bottom < kPositiveTolerance ? computeSectionExtent(group) : given;
