@@ -1,5 +1,6 @@
 #include "plugins/crossview/modes/change_section_dialog.h"
 
+#include "constants/section_modes.h"
 #include "plugins/crossview/modes/section_common_controller.h"
 
 #include <QDialogButtonBox>
@@ -29,7 +30,7 @@ ChangeSectionDialog::ChangeSectionDialog(int number, SectionCommonController* ow
     : QDialog(parent)
 {
     setWindowIcon(QIcon(QStringLiteral(":/images/kelvora.ico")));
-    setWindowTitle(QStringLiteral("Изменение наименования разреза"));
+    setWindowTitle(QString::fromStdWString(kChangeSectionTitle));
     resize(300, 100);
 
     auto* validator = new QRegExpValidator(QRegExp(QStringLiteral("\\d{1,2}")), this);
@@ -39,7 +40,7 @@ ChangeSectionDialog::ChangeSectionDialog(int number, SectionCommonController* ow
 
     auto* row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(new QLabel(QStringLiteral("Разрез"), this));
+    row->addWidget(new QLabel(QString::fromStdWString(kChangeSectionCaption), this));
     row->addWidget(first_);
     row->addWidget(new QLabel(QStringLiteral("-"), this));
     row->addWidget(second_);
