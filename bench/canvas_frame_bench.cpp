@@ -1,9 +1,10 @@
 // canvas-frame [faces = 100000] [excavations = 2000] [picture.png]: a terrain of triangles and a plan of
 // boreholes, static-probing points and pits with their labels on the real canvas widget (1280 x 800), all of
-// it in view. Prints the first frame (which compiles the display lists), the frames after it, a
-// frame after a hover (one list compiled again), a frame of a view 100 units high, and the hover and the pick
-// themselves, each a real mouse event handled by the canvas. Needs a display; scripts/bench starts a virtual
-// one.
+// it in view. Prints the first frame (which draws every list from its vertex arrays), the frames after it,
+// timed once those lists are compiled as the canvas does when nothing happens, a frame after a hover (one
+// list drawn again), a frame of a view 100 units high, the hover and the pick themselves, each a real mouse
+// event handled by the canvas, and the first frame of the scene set again. Needs a display; scripts/bench
+// starts a virtual one.
 
 #include "harness.h"
 #include "hatch_strokes.h"
@@ -134,7 +135,11 @@ CanvasFigures measureCanvasFrame(int faces, int excavations, const QString& pict
     figures.first = timeFrame(widget);
     if (!picture.isEmpty())
         widget.grabFramebuffer().save(picture);
-    figures.lists = controller.compiledChunks();
+    figures.lists = controller.redrawnChunks();
+    timer.restart();
+    while (controller.compilationWaiting())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    figures.idle = double(timer.nsecsElapsed()) / 1e6;
     for (int i = 0; i < 5; ++i) // the display's first frames are slower
         timeFrame(widget);
     for (int i = 0; i < 20; ++i)
@@ -163,6 +168,13 @@ CanvasFigures measureCanvasFrame(int faces, int excavations, const QString& pict
     for (int i = 0; i < 20; ++i)
         figures.fitted.add(timeFrame(widget));
     figures.views = controller.chain()->size();
+
+    // The same scene once more, as when another project is opened: the renderer's own start-up is over.
+    controller.setViewRect({-10, -10, extentX + 20, std::max(extentY, extentX * kHeight / kWidth) + 20});
+    std::vector<Ref<KVView>> again;
+    appendViews(records, context, again);
+    controller.setChain(makeRef<DrawChain>(std::move(again)));
+    figures.next = timeFrame(widget);
     controller.setChain(nullptr);
     return figures;
 }
@@ -181,7 +193,9 @@ void canvasFrame(const Arguments& arguments)
         faces, excavations, arguments.size() > 2 ? QString::fromStdString(arguments[2]) : QString());
     std::printf("%d terrain faces and %d excavations: %zu views made in %.0f ms\n", faces, excavations,
                 figures.views, figures.building);
-    std::printf("first frame %.1f ms (%zu display lists compiled)\n", figures.first, figures.lists);
+    std::printf("first frame %.1f ms (%zu lists drawn from vertex arrays, compiled %.0f ms later)\n",
+                figures.first, figures.lists, figures.idle);
+    std::printf("first frame of the same scene set again %.1f ms\n", figures.next);
     const auto report = [](const char* what, const Series& series, const char* note) {
         std::printf("%-14s mean %6.2f ms, max %6.2f ms%s\n", what, series.mean(), series.max(), note);
     };

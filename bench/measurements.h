@@ -68,9 +68,11 @@ HostWriteFigures writeThroughHost(int entities);
 // Canvas (canvas_frame_bench.cpp, plan_pick_bench.cpp); need an application and OpenGL.
 struct CanvasFigures
 {
+    /// `lists` runs of views drawn for the first frame, compiled afterwards in idle time, which
+    /// ended `idle` ms after the first frame; `next` is the first frame of the scene set again.
     std::size_t views = 0, lists = 0;
     int found = 0;
-    double building = 0, first = 0;
+    double building = 0, first = 0, idle = 0, next = 0;
     Series frames, fitted, afterHover, hovers, picks;
 };
 CanvasFigures measureCanvasFrame(int faces, int excavations, const QString& picture = {});

@@ -1,10 +1,11 @@
 #include "geology/section/ruler.h"
 
 #include "base/mexception.h"
+#include "constants/scales.h"
+#include "constants/section_texts.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
-#include <array>
 #include <cmath>
 #include <iterator>
 #include <optional>
@@ -15,12 +16,11 @@ namespace {
 
 constexpr float kMarkTolerance = 1e-5f;
 constexpr float kExtentLimit = 100000.f; // metres above or below sea level that a section may span
-const wchar_t* const kRulerError = L"Ошибка расчета разреза!";
 
 void checkExtent(float elevation)
 {
     if (!std::isfinite(elevation) || std::fabs(elevation) > kExtentLimit)
-        throw MException(kRulerError);
+        throw MException(kSectionCalcError);
 }
 
 using MarkValue = float RulerMark::*;
@@ -149,8 +149,8 @@ float extrapolateDrawingY(const RulerMarks& marks, float elevation)
 
 float getScaleFactor(int code)
 {
-    static constexpr std::array<float, 6> kFactors{10, 5, 2, 1, 0.5f, 0.2f};
-    return code >= 0 && code < int(kFactors.size()) ? kFactors[std::size_t(code)] : 0.f;
+    const auto found = kScaleFactors100To5000.find(code);
+    return found == kScaleFactors100To5000.end() ? 0.f : found->second;
 }
 
 } // namespace kv

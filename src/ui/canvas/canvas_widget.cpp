@@ -1,6 +1,7 @@
 #include "ui/canvas/canvas_widget.h"
 
 #include "base/mexception.h"
+#include "constants/framework.h"
 #include "ui/canvas/opengl_controller.h"
 
 #include <QLabel>
@@ -16,7 +17,10 @@ namespace kv {
 
 namespace {
 
-const QString kOpenGlFailure = QStringLiteral("Ошибка инициализации OpenGL!");
+QString openGlFailure()
+{
+    return QString::fromStdWString(kOpenGlInitError);
+}
 
 QSurfaceFormat canvasFormat()
 {
@@ -45,12 +49,12 @@ QString openGlProblem()
     QOpenGLContext context;
     context.setFormat(canvasFormat());
     if (!context.create() || context.isOpenGLES())
-        return kOpenGlFailure;
+        return openGlFailure();
     QOffscreenSurface surface;
     surface.setFormat(context.format());
     surface.create();
     if (!surface.isValid() || !context.makeCurrent(&surface))
-        return kOpenGlFailure;
+        return openGlFailure();
     context.doneCurrent();
     return {};
 }
@@ -97,14 +101,14 @@ void CanvasWidget::showEvent(QShowEvent* event)
     // A context that could not be made never calls initializeGL: say so once the widget is up.
     QTimer::singleShot(0, this, [this] {
         if (!isValid() && problem_.isEmpty())
-            showProblem(kOpenGlFailure);
+            showProblem(openGlFailure());
     });
 }
 
 void CanvasWidget::initializeGL()
 {
     if (!context() || context()->isOpenGLES() || !glGetString(GL_VERSION)) {
-        showProblem(kOpenGlFailure);
+        showProblem(openGlFailure());
         return;
     }
     if (!controller_)

@@ -12,7 +12,7 @@ namespace kv {
 
 namespace {
 
-// A display list holds at most this many views or vertices, so that a change compiles little again.
+// A display list holds at most this many views or vertices, so that a change draws little again.
 constexpr std::size_t kRunViews = 4096;
 constexpr std::size_t kRunVertices = 65536;
 
@@ -22,6 +22,13 @@ bool overlaps(const PlaneRect& a, const PlaneRect& b)
     const float marginX = 0.02f * b.getWidth(), marginY = 0.02f * b.getHeight();
     return a.getX() <= b.getX() + b.getWidth() + marginX && b.getX() - marginX <= a.getX() + a.getWidth() &&
            a.getY() <= b.getY() + b.getHeight() + marginY && b.getY() - marginY <= a.getY() + a.getHeight();
+}
+
+std::unique_ptr<Sketch> newSketch(float pixelsPerUnit)
+{
+    auto sketch = std::make_unique<Sketch>();
+    sketch->setPixelsPerUnit(pixelsPerUnit);
+    return sketch;
 }
 
 } // namespace
@@ -53,48 +60,45 @@ void ChainDisplayLists::invalidate()
         run.dirty = true;
 }
 
-void ChainDisplayLists::compileScratch(Run& run)
+void ChainDisplayLists::keep(Run& run, std::unique_ptr<Sketch> figures)
 {
-    if (!run.list)
-        run.list = glGenLists(1);
-    scratch_.dropRepeatedLines();
-    glNewList(run.list, GL_COMPILE);
-    drawSketch(scratch_);
-    glEndList();
-    run.bounds = scratch_.bounds();
-    run.scaleDependent = scratch_.dependsOnScale();
-    run.pixelsPerUnit = scratch_.pixelsPerUnit();
+    figures->dropRepeatedLines();
+    run.bounds = figures->bounds();
+    run.scaleDependent = figures->dependsOnScale();
+    run.pixelsPerUnit = figures->pixelsPerUnit();
     run.dirty = false;
-    ++compilations_;
-    scratch_.clear();
+    run.waiting = std::move(figures);
+    ++redraws_;
 }
 
-void ChainDisplayLists::compile(const DrawChain& chain, Run& run)
+void ChainDisplayLists::sketch(const DrawChain& chain, Run& run, float pixelsPerUnit)
 {
     const auto& views = chain.getViews();
-    scratch_.clear();
+    auto figures = newSketch(pixelsPerUnit);
     for (std::size_t i = run.first; i < run.end && i < views.size(); ++i)
         if (views[i])
-            views[i]->draw(scratch_);
-    compileScratch(run);
+            views[i]->draw(*figures);
+    keep(run, std::move(figures));
 }
 
-void ChainDisplayLists::compileAll(const DrawChain& chain)
+void ChainDisplayLists::sketchAll(const DrawChain& chain, float pixelsPerUnit)
 {
-    // Views go into a run until it is full; its list is then compiled from what they drew.
+    // Views go into a run until it is full.
     const auto& views = chain.getViews();
-    scratch_.clear();
+    auto figures = newSketch(pixelsPerUnit);
     Run run;
     const auto close = [&](std::size_t end) {
         run.end = end;
-        compileScratch(run);
-        runs_.push_back(run);
-        run = Run{end, end, 0, true, std::nullopt, false, 0};
+        keep(run, std::move(figures));
+        runs_.push_back(std::move(run));
+        run = Run{};
+        run.first = run.end = end;
+        figures = newSketch(pixelsPerUnit);
     };
     for (std::size_t i = 0; i < views.size(); ++i) {
         if (views[i])
-            views[i]->draw(scratch_);
-        if (i + 1 - run.first >= kRunViews || scratch_.vertexCount() >= kRunVertices)
+            views[i]->draw(*figures);
+        if (i + 1 - run.first >= kRunViews || figures->vertexCount() >= kRunVertices)
             close(i + 1);
     }
     if (run.first < views.size())
@@ -103,20 +107,47 @@ void ChainDisplayLists::compileAll(const DrawChain& chain)
 
 void ChainDisplayLists::draw(const DrawChain& chain, const PlaneRect& visible, float pixelsPerUnit)
 {
-    scratch_.setPixelsPerUnit(pixelsPerUnit);
     if (runs_.empty())
-        compileAll(chain);
+        sketchAll(chain, pixelsPerUnit);
     for (Run& run : runs_) {
         // Texts at another level of detail cover the same area, so a run out of view waits for it;
-        // a run whose views changed may have moved into view and is compiled at once.
+        // a run whose views changed may have moved into view and is drawn again at once.
         const bool rescaled = run.scaleDependent && (pixelsPerUnit > 2 * run.pixelsPerUnit ||
                                                      2 * pixelsPerUnit < run.pixelsPerUnit);
         const bool shown = run.bounds && overlaps(*run.bounds, visible);
         if (run.dirty || (rescaled && shown))
-            compile(chain, run);
-        if (run.bounds && overlaps(*run.bounds, visible))
+            sketch(chain, run, pixelsPerUnit);
+        if (!run.bounds || !overlaps(*run.bounds, visible))
+            continue;
+        if (run.waiting)
+            drawSketch(*run.waiting);
+        else
             glCallList(run.list);
     }
+}
+
+bool ChainDisplayLists::waiting() const
+{
+    return std::any_of(runs_.begin(), runs_.end(), [](const Run& run) { return bool(run.waiting); });
+}
+
+bool ChainDisplayLists::compileWaiting(std::size_t count)
+{
+    for (Run& run : runs_) {
+        if (!run.waiting)
+            continue;
+        if (count == 0)
+            return true;
+        if (!run.list)
+            run.list = glGenLists(1);
+        glNewList(run.list, GL_COMPILE);
+        drawSketch(*run.waiting);
+        glEndList();
+        run.waiting.reset();
+        ++compilations_;
+        --count;
+    }
+    return false;
 }
 
 } // namespace kv

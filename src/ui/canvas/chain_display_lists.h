@@ -5,6 +5,7 @@
 #include "ui/views/sketch.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,11 +13,13 @@ class QOpenGLWidget;
 
 namespace kv {
 
-/// The display lists of a draw chain: its views in runs of a few thousand, each run compiled into a
-/// list from what its views drew, compiled again only when one of its views changed or, for runs
-/// with texts, when the zoom has halved or doubled and the run is in view; runs outside the visible
-/// area are not called.
-/// The lists live in the context that is current when they are drawn.
+/// The display lists of a draw chain: its views in runs of a few thousand, each run drawn into a
+/// sketch of its own, drawn again only when one of its views changed or, for runs with texts, when
+/// the zoom has halved or doubled and the run is in view; runs outside the visible area are not
+/// drawn. A run drawn again is shown straight from its sketch's vertex arrays until
+/// `compileWaiting` turns the sketch into the run's list, so that a frame never waits for a
+/// compilation, which costs a software renderer several times the drawing.
+/// The lists live in the context that is current when they are drawn and compiled.
 class ChainDisplayLists
 {
 public:
@@ -26,15 +29,22 @@ public:
 
     /// Deletes the lists in the widget's context, when it has one, and forgets them.
     void release(QOpenGLWidget* widget);
-    /// The view at `place` of the chain changed: its run is compiled again at the next draw.
+    /// The view at `place` of the chain changed: its run is drawn again at the next draw.
     void viewChanged(std::size_t place);
     void invalidate();
-    /// Calls the lists of `chain` (compiling what is missing or stale) that meet `visible`, the
-    /// drawing area shown at `pixelsPerUnit` pixels a unit. The chain must be the one of the last
+    /// Shows the runs of `chain` that meet `visible`, the drawing area shown at `pixelsPerUnit`
+    /// pixels a unit, drawing again what is missing or stale. The chain must be the one of the last
     /// `release`.
     void draw(const DrawChain& chain, const PlaneRect& visible, float pixelsPerUnit);
 
-    /// The lists compiled so far (each once per change).
+    /// Whether some run is shown from its sketch and waits for its list.
+    bool waiting() const;
+    /// Compiles the lists of at most `count` waiting runs; returns whether others still wait.
+    bool compileWaiting(std::size_t count);
+
+    /// The runs drawn from their views so far (each once per change).
+    std::size_t redraws() const { return redraws_; }
+    /// The lists compiled so far.
     std::size_t compilations() const { return compilations_; }
     bool empty() const { return runs_.empty(); }
 
@@ -45,18 +55,21 @@ private:
         std::size_t end = 0;
         unsigned list = 0;
         bool dirty = true;
+        /// What the views drew, while the list does not hold it yet.
+        std::unique_ptr<Sketch> waiting;
         /// What the run's figures cover, in drawing units; nothing when it drew nothing.
         std::optional<PlaneRect> bounds;
         /// Texts were drawn for `pixelsPerUnit`.
         bool scaleDependent = false;
         float pixelsPerUnit = 0;
     };
-    void compileAll(const DrawChain& chain);
-    void compile(const DrawChain& chain, Run& run);
-    void compileScratch(Run& run);
+    void sketchAll(const DrawChain& chain, float pixelsPerUnit);
+    void sketch(const DrawChain& chain, Run& run, float pixelsPerUnit);
+    /// Keeps `figures` as what the run shows until its list is compiled.
+    void keep(Run& run, std::unique_ptr<Sketch> figures);
 
     std::vector<Run> runs_;
-    Sketch scratch_;
+    std::size_t redraws_ = 0;
     std::size_t compilations_ = 0;
 };
 

@@ -90,7 +90,7 @@ const GlyphMetrics* OpenGLController::getGlyphMetrics() const
 void OpenGLController::createFontLists()
 {
     if (!widget_)
-        throw MException(L"Ошибка инициализации OpenGL!");
+        throw MException(kOpenGlInitError);
     const OutlineFont& font = canvasFont();
     fontListBase_ = glGenLists(256);
     for (int code = 0; code < 256; ++code) {

@@ -2,6 +2,7 @@
 
 #include "base/geometry.h"
 #include "constants/codes.h"
+#include "constants/framework.h"
 #include "ui/canvas/view_projection.h"
 #include "ui/views/outline_font.h"
 
@@ -118,8 +119,8 @@ private:
     QPointer<QOpenGLWidget> widget_;
     KVWidget* statusWidget_ = nullptr;
     unsigned fontListBase_ = 0;
-    PlaneRect viewRect_{0, 480, 2560, 0};
-    PlanePoint viewSize_{640, 480};
+    PlaneRect viewRect_ = kDefaultViewRect;
+    PlanePoint viewSize_ = kDefaultCanvasSize;
     SpacePoint backgroundColor_;
     bool initialPlacement_ = true;
     float zoomStep_ = 0.95f;

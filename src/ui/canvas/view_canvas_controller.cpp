@@ -3,11 +3,25 @@
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 
+#include <GL/gl.h>
+
 #include <algorithm>
 
 namespace kv {
 
-ViewCanvasController::ViewCanvasController(KV_Modes mode) : OpenGLController(mode) {}
+namespace {
+
+// The canvas counts as idle once it has painted nothing for this long: a pointer that moves on
+// paints far more often, and a list compiled meanwhile would hold its next frame back.
+constexpr int kIdleMilliseconds = 150;
+
+} // namespace
+
+ViewCanvasController::ViewCanvasController(KV_Modes mode) : OpenGLController(mode)
+{
+    idleCompilation_.setSingleShot(true);
+    QObject::connect(&idleCompilation_, &QTimer::timeout, [this] { compileInIdleTime(); });
+}
 
 ViewCanvasController::~ViewCanvasController()
 {
@@ -16,7 +30,20 @@ ViewCanvasController::~ViewCanvasController()
 
 void ViewCanvasController::releaseLists()
 {
+    idleCompilation_.stop();
     lists_.release(getWidget());
+}
+
+void ViewCanvasController::compileInIdleTime()
+{
+    QOpenGLWidget* widget = getWidget();
+    if (!widget || !widget->isValid())
+        return;
+    widget->makeCurrent();
+    const bool more = lists_.compileWaiting(1);
+    widget->doneCurrent();
+    if (more)
+        idleCompilation_.start(0);
 }
 
 void ViewCanvasController::setChain(Ref<DrawChain> chain)
@@ -51,8 +78,13 @@ void ViewCanvasController::invalidateScene()
 
 void ViewCanvasController::drawScene()
 {
-    if (chain_)
-        lists_.draw(*chain_, visibleArea(), pixelsPerUnit());
+    if (!chain_)
+        return;
+    lists_.draw(*chain_, visibleArea(), pixelsPerUnit());
+    if (lists_.waiting()) {
+        glFinish(); // the quiet time counts from the frame's end, not from handing it over
+        idleCompilation_.start(kIdleMilliseconds);
+    }
 }
 
 float ViewCanvasController::pixelsPerUnit() const

@@ -6,6 +6,8 @@
 #include "ui/views/draw_chain.h"
 #include "ui/views/sketch.h"
 
+#include <QTimer>
+
 #include <functional>
 #include <optional>
 #include <unordered_map>
@@ -13,8 +15,10 @@
 namespace kv {
 
 /// A canvas of views: draws a draw chain in display lists of a few thousand views each, which are
-/// compiled again only when one of their views changes, and finds the view under the pointer
-/// through an index. Hovering highlights that view; a click toggles its pick.
+/// drawn again only when one of their views changes, and finds the view under the pointer through
+/// an index. Hovering highlights that view; a click toggles its pick. What was drawn again is shown
+/// from its vertex arrays and compiled into its list once the canvas has painted nothing for a
+/// moment, one list at a time, so that neither the first frame nor a hover waits for compiling.
 class ViewCanvasController : public OpenGLController
 {
 public:
@@ -43,8 +47,12 @@ public:
     /// Called after a click has toggled the pick of a view.
     void setPickHandler(std::function<void(KVView*)> handler) { pickHandler_ = std::move(handler); }
 
-    /// The display lists made for the scene so far (each compiled once per change).
+    /// The runs of views drawn again for the scene so far (each once per change).
+    std::size_t redrawnChunks() const { return lists_.redraws(); }
+    /// The display lists compiled for the scene so far.
     std::size_t compiledChunks() const { return lists_.compilations(); }
+    /// Whether some of the scene is shown from vertex arrays and waits to be compiled.
+    bool compilationWaiting() const { return lists_.waiting(); }
 
     /// The drawing area the widget shows now.
     PlaneRect visibleArea() const;
@@ -53,6 +61,8 @@ public:
 
 private:
     void releaseLists();
+    /// Compiles one waiting list and comes back for the next one after the events waiting.
+    void compileInIdleTime();
 
     Ref<DrawChain> chain_;
     ViewIndex index_;
@@ -62,6 +72,7 @@ private:
     std::vector<std::size_t> lastHits_;
     KVView* highlighted_ = nullptr;
     std::function<void(KVView*)> pickHandler_;
+    QTimer idleCompilation_;
 };
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "ui/views/kv_view.h"
 
+#include "constants/columns.h"
 #include "model/geometry_functions.h"
 
 namespace kv {
@@ -12,13 +13,10 @@ std::vector<SpacePoint> makePanPath(const SpacePoint& target, const PlaneRect& v
         return {};
     const SpacePoint centre = computePolygonCentroid(corners);
     const SpacePoint towards = subtractPoints(target, centre);
-    constexpr int kSteps = 20; // 5 % of the way each
     std::vector<SpacePoint> path;
-    path.reserve(kSteps);
-    for (int i = 0; i < kSteps; ++i) {
-        const float f = 0.05f * float(i + 1);
+    path.reserve(kCentroidStepFactors.size());
+    for (const auto& [step, f] : kCentroidStepFactors) // 5 % of the way each
         path.push_back({x + f * towards.x, y + f * towards.y, f * towards.z});
-    }
     return path;
 }
 

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace kv {
 
@@ -185,15 +184,38 @@ LineKey lineKey(const Sketch::Vertex& a, const Sketch::Vertex& b)
     return key;
 }
 
-struct LineKeyHash
+std::size_t hashLineKey(const LineKey& key)
 {
-    std::size_t operator()(const LineKey& key) const
+    std::size_t hash = 0;
+    for (const std::uint32_t word : key)
+        hash = hash * 1000003u ^ word;
+    return hash ^ (hash >> 17);
+}
+
+/// The keys of the lines seen so far, in a table of open addressing: a terrain's display list holds
+/// some 30,000 lines, and a node for each would cost more than drawing them.
+class LineKeySet
+{
+public:
+    explicit LineKeySet(std::size_t lines) : slots_(std::bit_ceil(2 * lines + 2), 0) { keys_.reserve(lines); }
+    /// Adds `key`; false when it was there already.
+    bool insert(const LineKey& key)
     {
-        std::size_t hash = 0;
-        for (const std::uint32_t word : key)
-            hash = hash * 1000003u ^ word;
-        return hash;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t slot = hashLineKey(key) & mask;; slot = (slot + 1) & mask) {
+            if (slots_[slot] == 0) {
+                keys_.push_back(key);
+                slots_[slot] = std::uint32_t(keys_.size());
+                return true;
+            }
+            if (keys_[slots_[slot] - 1] == key)
+                return false;
+        }
     }
+
+private:
+    std::vector<std::uint32_t> slots_; ///< place in `keys_` + 1; 0 is free
+    std::vector<LineKey> keys_;
 };
 
 } // namespace
@@ -204,15 +226,14 @@ void Sketch::dropRepeatedLines()
         if (batch.pen.mode != SketchMode::Lines || batch.pen.stipple)
             continue;
         const std::size_t before = batch.vertices.size();
-        std::unordered_set<LineKey, LineKeyHash> seen;
-        seen.reserve(before / 2);
+        LineKeySet seen(before / 2);
         std::vector<Vertex> kept;
         kept.reserve(before);
         // From the last line back, each vertex pair reversed, then the whole turned round again.
         for (std::size_t end = before - before % 2; end >= 2; end -= 2) {
             const Vertex& a = batch.vertices[end - 2];
             const Vertex& b = batch.vertices[end - 1];
-            if (seen.insert(lineKey(a, b)).second) {
+            if (seen.insert(lineKey(a, b))) {
                 kept.push_back(b);
                 kept.push_back(a);
             }

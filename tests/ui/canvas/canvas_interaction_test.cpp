@@ -71,19 +71,49 @@ TEST(CanvasZoom, ThePointUnderTheCursorStaysThereInBothForms)
     }
 }
 
+// What a frame draws again is shown from its vertex arrays and compiled only once the canvas has
+// painted nothing for a while; the picture is the same either way, byte for byte.
+TEST(CanvasLists, FramesDrawWithoutWaitingForCompilationAndShowTheSamePicture)
+{
+    CanvasFixture canvas;
+    GLObjectList records = twoBoreholes();
+    records.push_back(makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{{10, 10}, {90, 20}, {50, 90}},
+                                            SpacePoint{1, 0, 0}, 2.0f, true, LineType(0), Id{}));
+    canvas.show(std::move(records));
+    const QImage fromArrays = canvas.frame();
+    EXPECT_EQ(canvas.controller->compiledChunks(), 0u);
+    ASSERT_TRUE(canvas.controller->compilationWaiting());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !canvas.controller->compilationWaiting(); }));
+    const std::size_t compiled = canvas.controller->compiledChunks();
+    EXPECT_GT(compiled, 0u);
+    EXPECT_EQ(canvas.frame(), fromArrays);
+
+    // A hover draws the symbol's run again at once and compiles it later.
+    const std::size_t redrawn = canvas.controller->redrawnChunks();
+    canvas.move(CanvasFixture::pixelOf(30, 50));
+    ASSERT_NE(canvas.controller->highlighted(), nullptr);
+    const QImage hovered = canvas.frame();
+    EXPECT_NE(hovered, fromArrays);
+    EXPECT_EQ(canvas.controller->redrawnChunks(), redrawn + 1);
+    EXPECT_EQ(canvas.controller->compiledChunks(), compiled);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !canvas.controller->compilationWaiting(); }));
+    EXPECT_EQ(canvas.controller->compiledChunks(), compiled + 1);
+    EXPECT_EQ(canvas.frame(), hovered);
+}
+
 TEST(CanvasZoom, TextsAreDrawnAgainOnlyWhenTheZoomHasDoubled)
 {
     CanvasFixture canvas;
     canvas.show(twoBoreholes());
     canvas.frame();
-    const std::size_t compiled = canvas.controller->compiledChunks();
+    const std::size_t compiled = canvas.controller->redrawnChunks();
     canvas.wheel({200, 200}, -120);
     canvas.frame();
-    EXPECT_EQ(canvas.controller->compiledChunks(), compiled);
+    EXPECT_EQ(canvas.controller->redrawnChunks(), compiled);
     for (int i = 0; i < 14; ++i) // 1 / 0.95 ^ 15 > 2
         canvas.wheel({200, 200}, -120);
     canvas.frame();
-    EXPECT_EQ(canvas.controller->compiledChunks(), compiled + 1);
+    EXPECT_EQ(canvas.controller->redrawnChunks(), compiled + 1);
 }
 
 // A zoom step that doubles the scale draws again only the texts in view; those elsewhere follow
@@ -100,21 +130,21 @@ TEST(CanvasZoom, TextsOutOfViewAreDrawnAgainWhenTheViewReachesThem)
     }
     canvas.show(std::move(records));
     canvas.frame();
-    const std::size_t first = canvas.controller->compiledChunks();
+    const std::size_t first = canvas.controller->redrawnChunks();
     for (int i = 0; i < 15; ++i)
         canvas.wheel({200, 200}, 120);
     canvas.frame();
-    const std::size_t zoomed = canvas.controller->compiledChunks();
+    const std::size_t zoomed = canvas.controller->redrawnChunks();
     EXPECT_GT(zoomed, first);
     EXPECT_LT(zoomed - first, first) << "texts out of view were drawn again";
 
     const PlaneRect view = *canvas.controller->getViewRect();
     canvas.controller->setViewRect({10000, view.getY(), view.getWidth(), view.getHeight()});
     const QImage far = canvas.frame();
-    EXPECT_GT(canvas.controller->compiledChunks(), zoomed);
-    const std::size_t reached = canvas.controller->compiledChunks();
+    EXPECT_GT(canvas.controller->redrawnChunks(), zoomed);
+    const std::size_t reached = canvas.controller->redrawnChunks();
     EXPECT_EQ(canvas.frame(), far);
-    EXPECT_EQ(canvas.controller->compiledChunks(), reached);
+    EXPECT_EQ(canvas.controller->redrawnChunks(), reached);
     bool drawn = false;
     for (int y = 0; y < far.height() && !drawn; ++y)
         for (int x = 0; x < far.width() && !drawn; ++x)

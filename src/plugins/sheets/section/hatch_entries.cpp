@@ -5,6 +5,7 @@
 #include "base/id.h"
 #include "constants/cad_codes.h"
 #include "constants/settings_keys.h"
+#include "constants/shared_texts.h"
 #include "geology/columns/column_cells.h"
 #include "geology/section/column_pair.h"
 #include "model/entities/gl_arc.h"
@@ -25,8 +26,6 @@ constexpr float kFrameMargin = 0.5f;
 constexpr float kLetterCircleOffset = 4.f;
 constexpr float kLetterOffsetX = 5.f;
 constexpr float kLetterOffsetY = 0.7f;
-/// The letter's circle is as wide as this text.
-const std::wstring kLetterCircleText = L"W";
 /// The letter's circle of a layer body leans this share of the way towards the body.
 constexpr float kLetterCircleLean = 0.1f;
 /// The column code whose text cells stand upright.
@@ -84,7 +83,7 @@ FrameRecords frameAround(SectionSheet& sheet, const std::wstring& text, const Sp
 /// The small circle of a hatch letter, as wide as "W" measured at `position`.
 Ref<GLObjectDB> letterCircle(SectionSheet& sheet, const SpacePoint& position, const SpacePoint& centre)
 {
-    const TextExtent box = sheet.cad.addMeasuredText(kLetterCircleText, position, kLabelHeight);
+    const TextExtent box = sheet.cad.addMeasuredText(kSymbolW, position, kLabelHeight);
     return frameCircle(centre, box.lowerRight.x - box.upperLeft.x, {});
 }
 

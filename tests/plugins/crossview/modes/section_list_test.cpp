@@ -103,7 +103,7 @@ ModalStep renameTo(const QString& keys, bool ok = true, QStringList* shown = nul
         if (!screenshot.isEmpty())
             saveScreenshot(dialog, screenshot);
         if (shown)
-            *shown << dialog->numberEdit()->text() << dialog->mirrorEdit()->text();
+            *shown << dialog->windowTitle() << dialog->numberEdit()->text() << dialog->mirrorEdit()->text();
         dialog->numberEdit()->selectAll();
         QTest::keyClick(dialog->numberEdit(), Qt::Key_Backspace);
         QTest::keyClicks(dialog->numberEdit(), keys);
@@ -128,7 +128,8 @@ TEST(SectionList, TheDialogTakesTwoDigitsAndMirrorsThem)
     QStringList shown;
     whileModal([&] { window.controller().changeSectionName(); },
                {renameTo(QStringLiteral("1x23"), false, &shown, QStringLiteral("section_rename_dialog"))});
-    EXPECT_EQ(shown, (QStringList{"7", "7", "12", "12"})) << "a letter and a third digit are refused";
+    EXPECT_EQ(shown, (QStringList{"Изменение наименования разреза", "7", "7", "12", "12"}))
+        << "a letter and a third digit are refused";
     EXPECT_TRUE(window.lines().count(sectionFullName(L"7"))) << "Cancel changes nothing";
     EXPECT_EQ(window.lines().size(), 1u);
 }
@@ -175,7 +176,7 @@ TEST(SectionList, BeforeAnyChoiceTheDialogShowsZeroAndTheRenameFindsNothing)
     QStringList shown;
     whileModal([&] { window.controller().changeSectionName(); },
                {renameTo(QStringLiteral("9"), true, &shown)});
-    EXPECT_EQ(shown.front(), QStringLiteral("0"));
+    EXPECT_EQ(shown.at(1), QStringLiteral("0"));
     EXPECT_EQ(window.lines(), site->getSectionLines());
 }
 
