@@ -73,7 +73,6 @@ public:
     void setListView(QAbstractItemView* view);
 
     InformRecordReader* getInformReader() const { return reader_.get(); }
-    KV_Modes getProfileMode() const { return mode_; }
     KVView* getHoveredView() const { return hoveredView_; }
     void clearHoveredView();
 
@@ -165,7 +164,6 @@ protected:
     /// The mode's records and drawing entities.
     const InformRecordList& modeRecords() const;
     const GLObjectList& modeEntities() const;
-    QAbstractItemView* profileListView() const { return listView_; }
     GLWellDB* findWell(const std::wstring& name) const;
 
 private:

@@ -317,6 +317,9 @@ private:
     int pickState_ = 0;
     std::wstring profileFile_;
     bool loading_ = false;
+    /// The widget that had the focus when a load disabled its buttons, and gets it back: otherwise
+    /// the focus passes on to a layer name, all of it selected for the next key to replace.
+    QPointer<QWidget> focusBeforeLoad_;
 
     // The records and their actions (profile_controller.cpp).
 

@@ -17,6 +17,7 @@
 #include "ui/input_gate.h"
 #include "ui/property_grid/property_grid_texts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -186,13 +187,17 @@ void ProfileModeController::readAndExchangeDrawing()
 void ProfileModeController::setLoadPanelBusy(bool busy)
 {
     loading_ = busy;
-    if (busy)
+    if (busy) {
         stopRequested_ = false;
+        focusBeforeLoad_ = QApplication::focusWidget();
+    }
     if (progressGroup_)
         progressGroup_->setVisible(busy);
     for (QPushButton* button : {loadButton_.data(), profileFileButton_.data(), geologyFileButton_.data()})
         if (button)
             button->setEnabled(!busy);
+    if (!busy && focusBeforeLoad_ && focusBeforeLoad_->isEnabled())
+        focusBeforeLoad_->setFocus();
     QCoreApplication::processEvents();
 }
 

@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -31,6 +33,9 @@ constexpr int kPanelWidth = 500;
 constexpr int kRecordPanelHeight = 250;
 constexpr int kRecordListWidth = 250;
 constexpr int kRecordGridCaptionWidth = 500;
+// What the captions give up in a narrow grid, so that a value and its editor's buttons stay whole.
+constexpr int kRecordGridValueRoom = 240;
+constexpr int kRecordGridNarrowestCaption = 250;
 
 void setPolicy(QWidget* widget, QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical)
 {
@@ -176,6 +181,13 @@ SectionProfilePropertyGrid::SectionProfilePropertyGrid(ProfileModeController* mo
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setColumnWidth(0, kRecordGridCaptionWidth);
     setUniformRowHeights(true);
+}
+
+void SectionProfilePropertyGrid::resizeEvent(QResizeEvent* event)
+{
+    PropertyGrid::resizeEvent(event);
+    setColumnWidth(0, std::clamp(viewport()->width() - kRecordGridValueRoom, kRecordGridNarrowestCaption,
+                                 kRecordGridCaptionWidth));
 }
 
 SectionProfileRoll::SectionProfileRoll(const KV_Modes& mode, IKelvoraController* controller,

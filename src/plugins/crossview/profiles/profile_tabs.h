@@ -78,7 +78,8 @@ private:
     ProfileModeController* modeController_;
 };
 
-/// The property grid of a profile record; the mode controller answers its hooks.
+/// The property grid of a profile record; the mode controller answers its hooks. Its captions are
+/// 500 pixels wide, narrower in a grid too narrow to show the values beside them.
 class SectionProfilePropertyGrid : public PropertyGrid
 {
     Q_OBJECT
@@ -86,6 +87,9 @@ class SectionProfilePropertyGrid : public PropertyGrid
 public:
     SectionProfilePropertyGrid(ProfileModeController* modeController, PropertyGridModel* model,
                                PropertyGridDelegate* delegate, QWidget* parent);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 /// The side roll of a profile tab: the project parameters, the load panel, the progress of a

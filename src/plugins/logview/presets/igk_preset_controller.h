@@ -49,8 +49,6 @@ public:
 
     void setPresetListView(QAbstractItemView* view) { presetListView_ = view; }
     void setColumnListView(QAbstractItemView* view) { columnListView_ = view; }
-    QAbstractItemView* getPresetListView() const { return presetListView_; }
-    QAbstractItemView* getColumnListView() const { return columnListView_; }
     QStandardItemModel* getPresetListModel() { return &presetModel_; }
     QStandardItemModel* getColumnListModel() { return &columnModel_; }
     QAction* getSaveAction() const { return saveAction_.get(); }

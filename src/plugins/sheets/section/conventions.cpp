@@ -12,6 +12,9 @@
 #include "plugins/sheets/section/column_cells_drawing.h"
 #include "plugins/sheets/section/column_layout.h"
 #include "plugins/sheets/section/hatch_entries.h"
+#include "plugins/sheets/section/sheet_frames.h"
+
+#include <algorithm>
 
 namespace kv {
 
@@ -61,6 +64,19 @@ void drawCell(SectionSheet& sheet, IgkColumnCode code, const IgkCell& cell)
             drawSoilCell(sheet, cell);
         break;
     }
+}
+
+/// Where the column's window, centred at `from` from `windowTop` down to `windowBottom`, goes: the
+/// middle of the band, raised where a long column would reach into the stamp, though its top never
+/// beyond the band's.
+SpacePoint clearOfStamp(const SpacePoint& from, float windowTop, float windowBottom, SpacePoint to,
+                        float bandTop, float stampTop)
+{
+    const float below = from.y - windowBottom;
+    const float above = windowTop - from.y;
+    if (to.y - below < stampTop)
+        to.y = std::max(to.y, std::min(stampTop + below, bandTop - above));
+    return to;
 }
 
 } // namespace
@@ -119,8 +135,11 @@ void writeConventions(SectionSheet& sheet, const std::wstring& sectionName, cons
     }
     sheet.cad.update();
     sheet.cad.zoomAll();
-    sheet.cad.moveEntitiesFrom(firstEntity, middleOf(windowFirst, windowSecond),
-                               middleOf(bandFirst, bandSecond));
+    const SpacePoint from = middleOf(windowFirst, windowSecond);
+    sheet.cad.moveEntitiesFrom(firstEntity, from,
+                               clearOfStamp(from, windowFirst.y, windowSecond.y,
+                                            middleOf(bandFirst, bandSecond), bandFirst.y,
+                                            stampTopOf(outerFrame)));
 }
 
 } // namespace kv

@@ -129,6 +129,12 @@ SheetBox computeInnerFrame(const SheetBox& legendBox, float rulerTop, float rule
             at(outer.lowerRight.x - 5, outer.lowerRight.y + 5)};
 }
 
+float stampTopOf(const SheetBox& outerFrame)
+{
+    // The inner frame's lower edge is 5 above the outer one's; the stamp block on it is 55 high.
+    return outerFrame.lowerRight.y + 5 + 55;
+}
+
 float sheetLegendMargin(const SectionSheet& sheet)
 {
     return sheet.input.project->getStratigraphicIges().empty() ? 155.f : 175.f;

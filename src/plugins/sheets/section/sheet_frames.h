@@ -19,6 +19,8 @@ float computeSheetHeight(float rulerTop, float rulerBottom);
 SheetBox computeOuterFrame(const SheetBox& legendBox, float rulerTop, float rulerBottom, float legendMargin);
 /// The frame inside it: 15 in on the left, 5 on the other sides.
 SheetBox computeInnerFrame(const SheetBox& legendBox, float rulerTop, float rulerBottom, float legendMargin);
+/// The height of the stamp's upper edge, which stands in the inner frame's lower right corner.
+float stampTopOf(const SheetBox& outerFrame);
 /// The width kept right of the legend: wider when the project has a stratigraphic IGE column.
 float sheetLegendMargin(const SectionSheet& sheet);
 

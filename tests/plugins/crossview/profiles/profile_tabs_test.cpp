@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 
 namespace kv::test {
 namespace {
@@ -189,6 +190,33 @@ TEST(ProfileTabsTest, AChangedBackgroundReachesTheCanvasOfBothProfiles)
         ASSERT_TRUE(canvas);
         const QImage frame = canvas->grabFramebuffer();
         EXPECT_EQ(frame.pixelColor(frame.width() / 2, frame.height() / 2), QColor(0, 128, 255)) << int(mode);
+    }
+}
+
+TEST(ProfileTabsTest, OnAWindowTooNarrowForTheCaptionsTheGridStillShowsItsValuesWhole)
+{
+    ProfileModule module(*roadSite());
+    ASSERT_TRUE(module.opened());
+    QWidget* window = module.widget()->window();
+    for (const KV_Modes mode : kProfileModes) {
+        ASSERT_TRUE(module.show(mode));
+        QTreeView* grid = module.grid(mode);
+        ASSERT_TRUE(grid);
+        window->setGeometry(0, 0, 1920, 1080);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->columnWidth(0), 500);
+
+        window->setGeometry(0, 0, 1366, 768);
+        QApplication::processEvents();
+        ASSERT_LT(grid->viewport()->width(), 500 + 240) << "the captions' full width leaves no room";
+        EXPECT_GE(grid->viewport()->width() - grid->columnWidth(0), 240);
+        EXPECT_GE(grid->columnWidth(0), 250);
+        const QModelIndex curve = grid->model()->index(0, 1, grid->model()->index(0, 0));
+        const QString value = curve.data().toString();
+        ASSERT_FALSE(value.isEmpty());
+        EXPECT_LT(grid->fontMetrics().horizontalAdvance(value),
+                  grid->viewport()->width() - grid->columnWidth(0))
+            << value.toStdString();
     }
 }
 

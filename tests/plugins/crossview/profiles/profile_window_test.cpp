@@ -152,8 +152,10 @@ protected:
         module.chooseFile(module.fileButton(mode, 0), drawing);
         QPushButton* load = module.button(mode, QStringLiteral("Загрузить"));
         ASSERT_TRUE(load && load->isEnabled());
+        load->setFocus();
         const QStringList messages = messagesDuring([load] { QTest::mouseClick(load, Qt::LeftButton); });
         EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), load) << "the next key goes to no layer name";
     }
 
     /// Picks the entity at the drawing point for the grid row, zoomed in so that a text of the

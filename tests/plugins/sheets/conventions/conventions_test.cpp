@@ -241,6 +241,32 @@ TEST_F(ConventionsColumn, OnlyTheColumnsOwnEntitiesMoveAndAllOfThemByTheSameOffs
     EXPECT_GT(moved, 30);
 }
 
+// Rows 30 high make the column long enough for the band's middle to put its last row into the stamp
+// (its upper edge 60 above the frame's lower edge); it goes up instead, as far as the band's top.
+TEST_F(ConventionsColumn, ALongColumnStaysAboveTheStampAndBelowTheBandsTop)
+{
+    settings.set(kConventionsCellHeightSection, 30);
+    const ReadDrawing drawing = draw(kFrame);
+    ASSERT_TRUE(drawing.errors.isEmpty()) << QJsonDocument(drawing.errors).toJson().constData();
+    Box all{1e9, 1e9, -1e9, -1e9};
+    for (const QJsonObject& entity : drawing.entities) {
+        const Box bounds = boundsOf(entity);
+        all = {std::min(all.left, bounds.left), std::min(all.bottom, bounds.bottom),
+               std::max(all.right, bounds.right), std::max(all.top, bounds.top)};
+    }
+    EXPECT_GE(all.bottom, 60 + 11) << "the rows keep the window's margin off the stamp";
+    EXPECT_LE(all.top, 260);
+    const double height = all.top - all.bottom;
+    EXPECT_GT(height, 130) << "four rows of 30 under the titles";
+
+    // A short column still stands in the band's middle.
+    settings.set(kConventionsCellHeightSection, 10);
+    const ReadDrawing shortColumn = draw(kFrame);
+    const WrittenText* header = findText(shortColumn, QStringLiteral("ИГЭ-4"), "TEXT");
+    ASSERT_TRUE(header);
+    EXPECT_TRUE(rowBox(3, kIndexRight, kHatchRight).contains(header->x, header->y));
+}
+
 TEST_F(ConventionsColumn, ASectionWithoutAColumnWritesAndMovesNothing)
 {
     const ReadDrawing drawing = draw(

@@ -143,6 +143,38 @@ TEST_F(SectionGraph, WithColoursOffTheSideCurveIsGrey)
     EXPECT_EQ(curves[1]["rgb"].toArray(), (QJsonArray{127, 127, 127}));
 }
 
+// The curves take the colour settings of the sheet's mode: the profiles' own on profile geology.
+TEST_F(SectionGraph, EachModeDrawsTheCurvesInTheColoursOfItsSettings)
+{
+    graphSettings.colours[kStaticGraphColorForeheadColor.key] = QColor(0, 128, 0);
+    graphSettings.colours[kStaticGraphColorSideColor.key] = QColor(200, 200, 0);
+    graphSettings.colours[kStaticGraphColorForeheadProfileColor.key] = QColor(128, 0, 128);
+    graphSettings.colours[kStaticGraphColorSideProfileColor.key] = QColor(0, 128, 128);
+    const SectionCalcResult result = calculate();
+    const struct
+    {
+        KV_Modes mode;
+        bool profileColoursOn;
+        QJsonValue cone, side;
+    } cases[] = {
+        {KV_Modes::Section, false, QJsonArray{0, 128, 0}, QJsonArray{200, 200, 0}},
+        {KV_Modes::TerrainSection, false, QJsonArray{0, 128, 0}, QJsonArray{200, 200, 0}},
+        {KV_Modes::LongitudinalProfile, true, QJsonArray{128, 0, 128}, QJsonArray{0, 128, 128}},
+        {KV_Modes::CrossProfile, true, QJsonArray{128, 0, 128}, QJsonArray{0, 128, 128}},
+        {KV_Modes::CrossProfile, false, QJsonValue(), QJsonArray{127, 127, 127}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        input.mode = c.mode;
+        graphSettings.flags[kIsStaticGraphChoosedProfileColor.key] = c.profileColoursOn;
+        const std::vector<QJsonObject> curves =
+            entitiesOf(draw([&](SectionSheet& sheet) { writeStaticGraphs(sheet, result); }), "LWPOLYLINE");
+        ASSERT_EQ(curves.size(), 2u);
+        EXPECT_EQ(curves[0]["rgb"], c.cone);
+        EXPECT_EQ(curves[1]["rgb"], c.side);
+    }
+}
+
 TEST_F(SectionGraph, NoGraphWithGraphsSwitchedOff)
 {
     graphSettings.flags[kIsStaticGraphSection.key] = false;
