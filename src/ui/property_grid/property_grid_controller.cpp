@@ -6,6 +6,7 @@
 #include <QTreeView>
 
 #include <optional>
+#include <vector>
 
 namespace kv {
 
@@ -40,6 +41,28 @@ std::optional<RowPlace> findPlace(const PropertyGridItemList& rows, const Id& id
 constexpr int kParentSearchDepth = 4;
 
 const PropertyGridItemList kNoItems;
+
+/// The row numbers from the top level down to `index`.
+std::vector<int> rowPath(QModelIndex index)
+{
+    std::vector<int> path;
+    for (; index.isValid(); index = index.parent())
+        path.insert(path.begin(), index.row());
+    return path;
+}
+
+/// The cell at `path` and `column`, or as far down the path as the rows reach.
+QModelIndex indexAt(const QAbstractItemModel& model, const std::vector<int>& path, int column)
+{
+    QModelIndex index;
+    for (const int row : path) {
+        const QModelIndex below = model.index(row, column, index.sibling(index.row(), 0));
+        if (!below.isValid())
+            break;
+        index = below;
+    }
+    return index;
+}
 
 } // namespace
 
@@ -97,6 +120,21 @@ Id PropertyGridController::addItem(PropertyGridItemList& list, const Ref<Propert
         return {};
     parent->row->addChild(item);
     return item->getId();
+}
+
+void PropertyGridController::setItems(const PropertyGridItemList& items)
+{
+    if (!model_) {
+        roots_ = items;
+        return;
+    }
+    const QModelIndex current = view_ ? view_->currentIndex() : QModelIndex();
+    const std::vector<int> path = rowPath(current);
+    model_->beginRowsReplaced();
+    roots_ = items;
+    model_->endRowsReplaced();
+    if (view_ && !path.empty())
+        view_->setCurrentIndex(indexAt(*model_, path, current.column()));
 }
 
 void PropertyGridController::refreshCurrent()

@@ -51,7 +51,9 @@ public:
     static constexpr int kTreeDepth = 5;
 
     const PropertyGridItemList& getItems() const override { return roots_; }
-    void setItems(const PropertyGridItemList& items) override { roots_ = items; }
+    /// Replaces the rows. Views drop every index into the old rows, and the current cell stays at
+    /// the same place among the new rows when there is one.
+    void setItems(const PropertyGridItemList& items) override;
     QTreeView* getView() const override { return view_; }
     /// The row of that id on any of the five levels; the last found when ids repeat.
     PropertyGridItem* findItem(const Id& id) const override;

@@ -27,6 +27,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     PropertyGridController* getController() const { return controller_; }
+    /// The controller replaces its rows within these two calls, so that no view keeps an index
+    /// into rows that are gone.
+    void beginRowsReplaced() { beginResetModel(); }
+    void endRowsReplaced() { endResetModel(); }
 
 private:
     PropertyGridController* controller_;

@@ -118,6 +118,32 @@ TEST(PropertyGridTree, TheModelWalksTheTreeBothWays)
     EXPECT_EQ(model.columnCount(), 2);
 }
 
+// A section rebuilds its grid from new rows while a cell is current: the view must not keep an
+// index into the rows that are gone (announcing the current cell then read freed rows).
+TEST(PropertyGridTree, NewRowsKeepTheCurrentCellInPlaceAndNoIndexIntoTheOldOnes)
+{
+    const auto rows = [](const std::wstring& value) {
+        return PropertyGridItemList{gridRow(PropertyEditorKind::Text, L"первая", value),
+                                    gridRow(PropertyEditorKind::Text, L"вторая", value)};
+    };
+    GridWindow window(rows(L"старое"));
+    window.grid->setCurrentIndex(window.cell(1));
+    window.controller.setItems(rows(L"новое"));
+
+    const QModelIndex current = window.grid->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(current.row(), 1);
+    EXPECT_EQ(current.column(), 1);
+    EXPECT_EQ(PropertyGridController::itemOf(current), window.controller.getItems()[1].get());
+    window.controller.refreshCurrent();
+    EXPECT_EQ(window.model->data(window.grid->currentIndex(), Qt::DisplayRole).toString(), "новое");
+
+    window.controller.setItems(PropertyGridItemList{gridRow(PropertyEditorKind::Text, L"одна", L"")});
+    EXPECT_FALSE(window.grid->currentIndex().isValid() &&
+                 PropertyGridController::itemOf(window.grid->currentIndex()) == nullptr);
+    window.controller.refreshCurrent();
+}
+
 TEST(PropertyGridTree, CellsShowNameOrValueByKind)
 {
     struct Case
