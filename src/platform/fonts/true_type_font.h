@@ -55,7 +55,6 @@ public:
     /// The height of the capitals, which CAD programs take as a text's height (OS/2 cap height,
     /// else the top of "H").
     int capHeight() const { return capHeight_; }
-    int ascender() const { return ascender_; }
     /// Below the base line, so negative.
     int descender() const { return descender_; }
 
