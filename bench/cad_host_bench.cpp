@@ -50,7 +50,8 @@ std::pair<Ref<AutomationObject>, Ref<AutomationObject>> openDrawing(const std::w
 /// of the polyline before it, in turn.
 Ref<AutomationObject> writeEntity(AutomationObject* space, int i, const Ref<AutomationObject>& previous)
 {
-    const double x = i % 1000, y = i / 1000;
+    const int row = i / 1000;
+    const double x = i % 1000, y = row;
     switch (i % 4) {
     case 0:
         return objectOf(
