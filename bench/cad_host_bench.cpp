@@ -46,6 +46,53 @@ std::pair<Ref<AutomationObject>, Ref<AutomationObject>> openDrawing(const std::w
     return {application, document};
 }
 
+/// Entity `i` of the written grid, a thousand a row: a line, a text, a closed polyline and a hatch
+/// of the polyline before it, in turn.
+Ref<AutomationObject> writeEntity(AutomationObject* space, int i, const Ref<AutomationObject>& previous)
+{
+    const int row = i / 1000;
+    const double x = i % 1000, y = row;
+    switch (i % 4) {
+    case 0:
+        return objectOf(
+            invokeOrThrow(space, CallKind::Method, L"AddLine",
+                          {ComVariant::fromPointCoords(x, y, 0), ComVariant::fromPointCoords(x + 1, y, 0)}));
+    case 1:
+        return objectOf(invokeOrThrow(space, CallKind::Method, L"AddText",
+                                      {ComVariant::fromString(L"ИГЭ-1"), ComVariant::fromPointCoords(x, y, 0),
+                                       ComVariant::fromDouble(2.5)}));
+    case 2: {
+        auto polyline =
+            objectOf(invokeOrThrow(space, CallKind::Method, L"AddPolyline",
+                                   {ComVariant::fromDoubleArray({x, y, 0, x + 1, y, 0, x + 1, y + 1, 0})}));
+        invokeOrThrow(polyline.get(), CallKind::PropertyPut, L"Closed", {ComVariant::fromBool(true)});
+        return polyline;
+    }
+    default: {
+        auto hatch = objectOf(invokeOrThrow(space, CallKind::Method, L"AddHatch",
+                                            {ComVariant::fromLong(1), ComVariant::fromString(L"ANSI31"),
+                                             ComVariant::fromBool(true), ComVariant::fromLong(0)}));
+        invokeOrThrow(hatch.get(), CallKind::Method, L"AppendOuterLoop",
+                      {ComVariant::fromDispatchList({previous.get()})});
+        return hatch;
+    }
+    }
+}
+
+/// Selects every entity through a window round the grid and moves the selection.
+Ref<AutomationObject> selectAndMoveAll(AutomationObject* document)
+{
+    auto sets = objectOf(invokeOrThrow(document, CallKind::PropertyGet, L"SelectionSets"));
+    auto set =
+        objectOf(invokeOrThrow(sets.get(), CallKind::Method, L"Add", {ComVariant::fromString(L"ALL")}));
+    invokeOrThrow(set.get(), CallKind::Method, L"Select",
+                  {ComVariant::fromLong(0), ComVariant::fromPointCoords(-1, -1, 0),
+                   ComVariant::fromPointCoords(2000, 2000, 0)});
+    invokeOrThrow(set.get(), CallKind::Method, L"Move",
+                  {ComVariant::fromPointCoords(0, 0, 0), ComVariant::fromPointCoords(5, 5, 0)});
+    return set;
+}
+
 /// Writes N entities (lines, texts, closed polylines, hatches of their outline in turn), selects
 /// them all, moves the selection, deletes every entity and saves the drawing.
 HostWriteFigures writeAndMove(int count)
@@ -57,49 +104,13 @@ HostWriteFigures writeAndMove(int count)
     auto start = std::chrono::steady_clock::now();
     std::vector<Ref<AutomationObject>> written;
     written.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const int row = i / 1000;
-        const double x = i % 1000, y = row;
-        switch (i % 4) {
-        case 0:
-            written.push_back(objectOf(invokeOrThrow(
-                space.get(), CallKind::Method, L"AddLine",
-                {ComVariant::fromPointCoords(x, y, 0), ComVariant::fromPointCoords(x + 1, y, 0)})));
-            break;
-        case 1:
-            written.push_back(
-                objectOf(invokeOrThrow(space.get(), CallKind::Method, L"AddText",
-                                       {ComVariant::fromString(L"ИГЭ-1"),
-                                        ComVariant::fromPointCoords(x, y, 0), ComVariant::fromDouble(2.5)})));
-            break;
-        case 2:
-            written.push_back(objectOf(
-                invokeOrThrow(space.get(), CallKind::Method, L"AddPolyline",
-                              {ComVariant::fromDoubleArray({x, y, 0, x + 1, y, 0, x + 1, y + 1, 0})})));
-            invokeOrThrow(written.back().get(), CallKind::PropertyPut, L"Closed",
-                          {ComVariant::fromBool(true)});
-            break;
-        default: {
-            auto hatch = objectOf(invokeOrThrow(space.get(), CallKind::Method, L"AddHatch",
-                                                {ComVariant::fromLong(1), ComVariant::fromString(L"ANSI31"),
-                                                 ComVariant::fromBool(true), ComVariant::fromLong(0)}));
-            invokeOrThrow(hatch.get(), CallKind::Method, L"AppendOuterLoop",
-                          {ComVariant::fromDispatchList({written.back().get()})});
-            written.push_back(hatch);
-        }
-        }
-    }
+    for (int i = 0; i < count; ++i)
+        written.push_back(
+            writeEntity(space.get(), i, written.empty() ? Ref<AutomationObject>() : written.back()));
     figures.write = secondsSince(start);
 
     start = std::chrono::steady_clock::now();
-    auto sets = objectOf(invokeOrThrow(document.get(), CallKind::PropertyGet, L"SelectionSets"));
-    auto set =
-        objectOf(invokeOrThrow(sets.get(), CallKind::Method, L"Add", {ComVariant::fromString(L"ALL")}));
-    invokeOrThrow(set.get(), CallKind::Method, L"Select",
-                  {ComVariant::fromLong(0), ComVariant::fromPointCoords(-1, -1, 0),
-                   ComVariant::fromPointCoords(2000, 2000, 0)});
-    invokeOrThrow(set.get(), CallKind::Method, L"Move",
-                  {ComVariant::fromPointCoords(0, 0, 0), ComVariant::fromPointCoords(5, 5, 0)});
+    const Ref<AutomationObject> set = selectAndMoveAll(document.get());
     figures.selectAndMove = secondsSince(start);
     if (invokeOrThrow(set.get(), CallKind::PropertyGet, L"Count").intValue() != count)
         throw std::runtime_error("the selection does not hold every entity written");

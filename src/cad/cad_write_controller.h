@@ -119,7 +119,6 @@ protected:
         }
     }
 
-    bool remembersObjects() const { return rememberObjects_; }
     /// Gives the object its colour unless the colour is (0, 0, 0).
     void applyColour(AutomationObject* object, const SpacePoint& colour);
     /// Puts the object on the layer and updates it, unless the layer name is empty.

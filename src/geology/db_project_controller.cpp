@@ -23,14 +23,17 @@ bool hasRowsOf(const Table& table, const std::wstring& pointName)
     return first != last;
 }
 
-/// The table without the point's rows, as the project will store it.
+/// Stores one of the project's tables without the point's rows; a table without them is left alone.
 template <class Table>
-Table withoutRowsOf(const Table& table, const std::wstring& pointName)
+void removeRowsOf(IDBProject& project, const std::wstring& pointName, const Table& (IDBProject::*get)() const,
+                  void (IDBProject::*set)(const Table&))
 {
-    Table copy = table;
+    if (!hasRowsOf((project.*get)(), pointName))
+        return;
+    Table copy = (project.*get)();
     const auto [first, last] = copy.equal_range(PointRows{pointName});
     copy.erase(first, last);
-    return copy;
+    (project.*set)(copy);
 }
 
 float readOrZero(const std::wstring& text)
@@ -233,26 +236,26 @@ void DBProjectController::setSubsidenceValue(const std::wstring& pointName, cons
 
 void DBProjectController::removeSamplesOf(const std::wstring& pointName)
 {
-    if (project_ && hasRowsOf(project_->getSamples(), pointName))
-        project_->setSamples(withoutRowsOf(project_->getSamples(), pointName));
+    if (project_)
+        removeRowsOf(*project_, pointName, &IDBProject::getSamples, &IDBProject::setSamples);
 }
 
 void DBProjectController::removeWaterLevelsOf(const std::wstring& pointName)
 {
-    if (project_ && hasRowsOf(project_->getWaterLevels(), pointName))
-        project_->setWaterLevels(withoutRowsOf(project_->getWaterLevels(), pointName));
+    if (project_)
+        removeRowsOf(*project_, pointName, &IDBProject::getWaterLevels, &IDBProject::setWaterLevels);
 }
 
 void DBProjectController::removeConsistencyOf(const std::wstring& pointName)
 {
-    if (project_ && hasRowsOf(project_->getConsistency(), pointName))
-        project_->setConsistency(withoutRowsOf(project_->getConsistency(), pointName));
+    if (project_)
+        removeRowsOf(*project_, pointName, &IDBProject::getConsistency, &IDBProject::setConsistency);
 }
 
 void DBProjectController::removeLabSamplesOf(const std::wstring& pointName)
 {
-    if (project_ && hasRowsOf(project_->getLabSamples(), pointName))
-        project_->setLabSamples(withoutRowsOf(project_->getLabSamples(), pointName));
+    if (project_)
+        removeRowsOf(*project_, pointName, &IDBProject::getLabSamples, &IDBProject::setLabSamples);
 }
 
 void DBProjectController::removeSoundingOf(const std::wstring& pointName)
@@ -320,8 +323,8 @@ void DBProjectController::removeSubsidenceOf(const std::wstring& pointName)
 
 void DBProjectController::removeChemistryOf(const std::wstring& pointName)
 {
-    if (project_ && hasRowsOf(project_->getChemistry(), pointName))
-        project_->setChemistry(withoutRowsOf(project_->getChemistry(), pointName));
+    if (project_)
+        removeRowsOf(*project_, pointName, &IDBProject::getChemistry, &IDBProject::setChemistry);
 }
 
 } // namespace kv

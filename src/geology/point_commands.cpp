@@ -65,14 +65,16 @@ void moveKeys(Table& table, const RenamePointCommand::KeyMoves<Key>& moves, bool
 }
 
 /// Copies the project's table, moves the keys in the copy and stores it; untouched when nothing moves.
-template <class Table, class Key, class Get, class Set>
-void moveInProject(const RenamePointCommand::KeyMoves<Key>& moves, bool forward, Get get, Set set)
+/// Moves the keys of one of the project's tables, leaving a table without moves untouched.
+template <class Table, class Key>
+void moveInProject(IDBProject& project, const RenamePointCommand::KeyMoves<Key>& moves, bool forward,
+                   const Table& (IDBProject::*get)() const, void (IDBProject::*set)(const Table&))
 {
     if (moves.empty())
         return;
-    Table table = get();
+    Table table = (project.*get)();
     moveKeys(table, moves, forward);
-    set(table);
+    (project.*set)(table);
 }
 
 std::vector<RenamePointCommand::SectionSlot> findSectionSlots(const SectionLineTable& lines,
@@ -150,7 +152,13 @@ RenamePointCommand::RenamePointCommand(IDBProject& project, std::wstring oldName
         return;
     if (project_.getPoints().contains(newName_))
         refuseTakenName(newName_);
+    findKeyMoves();
+    findIgkColumnMoves();
+    findSlots();
+}
 
+void RenamePointCommand::findKeyMoves()
+{
     const auto byName = [this](const std::wstring& key) -> std::optional<std::wstring> {
         if (key != oldName_)
             return std::nullopt;
@@ -180,8 +188,11 @@ RenamePointCommand::RenamePointCommand(IDBProject& project, std::wstring oldName
                              return TextPair{key.first == oldName_ ? newName_ : key.first,
                                              key.second == oldName_ ? newName_ : key.second};
                          });
-    // A column named after the point follows the name; any other keeps its own.
-    igkColumns_.clear();
+}
+
+// A column named after the point follows the name; any other keeps its own.
+void RenamePointCommand::findIgkColumnMoves()
+{
     for (const auto& [column, excavation] : project_.getIgkColumns())
         if (excavation == oldName_)
             igkColumns_.emplace_back(
@@ -189,7 +200,10 @@ RenamePointCommand::RenamePointCommand(IDBProject& project, std::wstring oldName
     for (const auto& [from, to] : igkColumns_)
         if (from != to && project_.getIgkColumns().contains(to))
             refuseTakenName(newName_);
+}
 
+void RenamePointCommand::findSlots()
+{
     sectionLines_ = findSectionSlots(project_.getSectionLines(), oldName_);
     sectionParams_ = findParamsSlots(project_.getSectionLineParams(), oldName_);
     terrainLines_ = findSectionSlots(project_.getTerrainSectionLines(), oldName_);
@@ -215,29 +229,16 @@ void RenamePointCommand::apply(bool forward)
     IDBProject& p = project_;
     const std::wstring& name = forward ? newName_ : oldName_;
 
-    moveInProject<PointTable>(
-        points_, forward, [&] { return p.getPoints(); }, [&](const auto& t) { p.setPoints(t); });
-    moveInProject<LithologyTable>(
-        lithology_, forward, [&] { return p.getLithology(); }, [&](const auto& t) { p.setLithology(t); });
-    moveInProject<SampleTable>(
-        samples_, forward, [&] { return p.getSamples(); }, [&](const auto& t) { p.setSamples(t); });
-    moveInProject<ConsistencyTable>(
-        consistency_, forward, [&] { return p.getConsistency(); },
-        [&](const auto& t) { p.setConsistency(t); });
-    moveInProject<WaterLevelTable>(
-        waterLevels_, forward, [&] { return p.getWaterLevels(); },
-        [&](const auto& t) { p.setWaterLevels(t); });
-    moveInProject<LabSampleTable>(
-        labSamples_, forward, [&] { return p.getLabSamples(); }, [&](const auto& t) { p.setLabSamples(t); });
-    moveInProject<SoundingTable>(
-        soundings_, forward, [&] { return p.getSoundings(); }, [&](const auto& t) { p.setSoundings(t); });
-    moveInProject<ChemistryTable>(
-        chemistry_, forward, [&] { return p.getChemistry(); }, [&](const auto& t) { p.setChemistry(t); });
-    moveInProject<SubsidenceTable>(
-        subsidence_, forward, [&] { return p.getSubsidence(); }, [&](const auto& t) { p.setSubsidence(t); });
-    moveInProject<SectionReliefTable>(
-        reliefs_, forward, [&] { return p.getSectionReliefs(); },
-        [&](const auto& t) { p.setSectionReliefs(t); });
+    moveInProject(p, points_, forward, &IDBProject::getPoints, &IDBProject::setPoints);
+    moveInProject(p, lithology_, forward, &IDBProject::getLithology, &IDBProject::setLithology);
+    moveInProject(p, samples_, forward, &IDBProject::getSamples, &IDBProject::setSamples);
+    moveInProject(p, consistency_, forward, &IDBProject::getConsistency, &IDBProject::setConsistency);
+    moveInProject(p, waterLevels_, forward, &IDBProject::getWaterLevels, &IDBProject::setWaterLevels);
+    moveInProject(p, labSamples_, forward, &IDBProject::getLabSamples, &IDBProject::setLabSamples);
+    moveInProject(p, soundings_, forward, &IDBProject::getSoundings, &IDBProject::setSoundings);
+    moveInProject(p, chemistry_, forward, &IDBProject::getChemistry, &IDBProject::setChemistry);
+    moveInProject(p, subsidence_, forward, &IDBProject::getSubsidence, &IDBProject::setSubsidence);
+    moveInProject(p, reliefs_, forward, &IDBProject::getSectionReliefs, &IDBProject::setSectionReliefs);
 
     if (!igkColumns_.empty()) {
         IgkColumnTable columns = p.getIgkColumns();

@@ -54,6 +54,12 @@ public:
     };
 
 private:
+    /// The keys of the project's tables that hold the old name.
+    void findKeyMoves();
+    /// The log columns of the point; refuses a new name a column already has.
+    void findIgkColumnMoves();
+    /// The places of the name in section lines, their parameters and profile rows.
+    void findSlots();
     /// Sets every found place to `name`; `forward` tells which way the keys move.
     void apply(bool forward);
 
@@ -90,8 +96,6 @@ public:
 
     void redo() override;
     void undo() override;
-
-    const std::wstring& getPointName() const { return pointName_; }
 
 private:
     IDBProject& project_;

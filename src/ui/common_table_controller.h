@@ -19,7 +19,6 @@ namespace kv {
 class IKelvoraController;
 class KVTable;
 class KVWidget;
-class RollCommonControl;
 
 /// The project and report language of the central controller, as the project queries take them.
 class CentralControllerContext : public IControllerContext
@@ -65,10 +64,6 @@ public:
     void setOwnerWidget(KVWidget* widget) { ownerWidget_ = widget; }
     /// Null until the module widget sets itself.
     KVWidget* getOwnerWidget() const { return ownerWidget_; }
-    void setSidePanel(RollCommonControl* panel) { sidePanel_ = panel; }
-    RollCommonControl* getSidePanel() const { return sidePanel_; }
-    void setResearchPanel(QWidget* panel) { researchPanel_ = panel; }
-    QWidget* getResearchPanel() const { return researchPanel_; }
 
     /// On while the user works in the cells.
     void setEditing(bool editing) { editing_ = editing; }
@@ -95,8 +90,6 @@ private:
     QAbstractItemModel* model_ = nullptr;
     KVTable* view_ = nullptr;
     KVWidget* ownerWidget_ = nullptr;
-    RollCommonControl* sidePanel_ = nullptr;
-    QWidget* researchPanel_ = nullptr;
     bool editing_ = false;
     int selectedRow_ = -1;
     bool selectionFlag_ = false;

@@ -375,33 +375,39 @@ ColumnCellList ColumnCalcController::buildConventions(const std::vector<std::wst
             continue;
         const std::vector<IgkLayerText> bands =
             layoutConventionRows(findKindRect(cells, int(part.type)), rowNames, rowHeight);
-        switch (part.type) {
-        case IgkColumnType::GeologicalIndex: {
-            auto cell = makeRef<KVIndexCell>(PlaneRect(), L"", IgkCellKind::Entries);
-            cell->items = buildLayerItems(bands, project_.getStratigraphicIges());
+        if (Ref<IgkCell> cell = buildConventionEntries(part.type, bands, rows))
             cells.emplace_back(int(part.type), std::move(cell));
-            break;
-        }
-        case IgkColumnType::SectionHatch: {
-            auto cell = makeRef<IgkHatchCell>(PlaneRect(), L"", IgkCellKind::Entries);
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                cell->entries.push_back(
-                    {rows[i].ige, rows[i].hatchCode, rows[i].backgroundCode, bands[i].rect, rows[i].colour});
-            cells.emplace_back(int(part.type), std::move(cell));
-            break;
-        }
-        case IgkColumnType::Ground: {
-            auto cell = makeRef<IgkGroundCell>(PlaneRect(), L"", IgkCellKind::Entries);
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                cell->entries.push_back({layerBlockOver(bands[i].rect), rows[i].soilText});
-            cells.emplace_back(int(part.type), std::move(cell));
-            break;
-        }
-        default:
-            break;
-        }
     }
     return cells;
+}
+
+// The index, hatch and ground of each IGE in its row; the other columns have no entries.
+Ref<IgkCell> ColumnCalcController::buildConventionEntries(IgkColumnType type,
+                                                          const std::vector<IgkLayerText>& bands,
+                                                          const std::vector<ConventionsRow>& rows) const
+{
+    switch (type) {
+    case IgkColumnType::GeologicalIndex: {
+        auto cell = makeRef<KVIndexCell>(PlaneRect(), L"", IgkCellKind::Entries);
+        cell->items = buildLayerItems(bands, project_.getStratigraphicIges());
+        return cell;
+    }
+    case IgkColumnType::SectionHatch: {
+        auto cell = makeRef<IgkHatchCell>(PlaneRect(), L"", IgkCellKind::Entries);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            cell->entries.push_back(
+                {rows[i].ige, rows[i].hatchCode, rows[i].backgroundCode, bands[i].rect, rows[i].colour});
+        return cell;
+    }
+    case IgkColumnType::Ground: {
+        auto cell = makeRef<IgkGroundCell>(PlaneRect(), L"", IgkCellKind::Entries);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            cell->entries.push_back({layerBlockOver(bands[i].rect), rows[i].soilText});
+        return cell;
+    }
+    default:
+        return {};
+    }
 }
 
 // The hatch and its colour are those the section's layer bodies take, so that the conventions

@@ -146,6 +146,8 @@ public:
 
 private:
     ColumnCellList buildConventions(const std::vector<std::wstring>& iges) const;
+    Ref<IgkCell> buildConventionEntries(IgkColumnType type, const std::vector<IgkLayerText>& bands,
+                                        const std::vector<ConventionsRow>& rows) const;
     ConventionsRow rowOf(const std::wstring& ige) const;
     int soilCodeOf(const std::wstring& ige) const;
     bool conventionsHaveIndex() const;

@@ -267,20 +267,10 @@ void IgkColumnCalcController::appendBodyCells(ColumnCellList& cells, IgkColumnTy
     }
     case Thickness:
     case Depth:
-    case BottomElevation: {
-        const float collar = queries_.getPointZ(column.point);
-        float y = title.getY();
-        for (const ColumnLayer& layer : column.layers) {
-            const float top = depthOf(layer.topText);
-            const float bottom = depthOf(layer.bottomText);
-            const float value = type == Thickness ? bottom - top : type == Depth ? bottom : collar - bottom;
-            const float height = (bottom - top) * f;
-            append(makeRef<IgkCell>(PlaneRect(title.getX(), y - height, title.getWidth(), height),
-                                    floatToString(value, kCellDecimals), IgkCellKind::Entries));
-            y -= height;
-        }
+    case BottomElevation:
+        for (Ref<IgkCell>& cell : buildLayerValueCells(type, column, title))
+            append(std::move(cell));
         break;
-    }
     case LithologicalSection:
         append(makeRef<IgkSectionCell>(buildSectionHatches(column, title),
                                        buildConsistencyStrips(column, title)));
@@ -307,6 +297,28 @@ void IgkColumnCalcController::appendBodyCells(ColumnCellList& cells, IgkColumnTy
     default:
         break;
     }
+}
+
+// One cell a layer, as high as the layer, with its thickness, its bottom's depth or its bottom's
+// elevation.
+std::vector<Ref<IgkCell>> IgkColumnCalcController::buildLayerValueCells(IgkColumnType type,
+                                                                        const ColumnInput& column,
+                                                                        const PlaneRect& title) const
+{
+    using enum IgkColumnType;
+    const float collar = queries_.getPointZ(column.point);
+    std::vector<Ref<IgkCell>> cells;
+    float y = title.getY();
+    for (const ColumnLayer& layer : column.layers) {
+        const float top = depthOf(layer.topText);
+        const float bottom = depthOf(layer.bottomText);
+        const float value = type == Thickness ? bottom - top : type == Depth ? bottom : collar - bottom;
+        const float height = (bottom - top) * column.factor;
+        cells.push_back(makeRef<IgkCell>(PlaneRect(title.getX(), y - height, title.getWidth(), height),
+                                         floatToString(value, kCellDecimals), IgkCellKind::Entries));
+        y -= height;
+    }
+    return cells;
 }
 
 // An IGE without a ground code of its own takes the code of its soil type, when the soil types are

@@ -88,6 +88,8 @@ private:
     ColumnCellList buildColumn(const std::wstring& point, const IgkPreset& preset, float factor,
                                Language language) const;
     void appendBodyCells(ColumnCellList& cells, IgkColumnType type, const ColumnInput& column) const;
+    std::vector<Ref<IgkCell>> buildLayerValueCells(IgkColumnType type, const ColumnInput& column,
+                                                   const PlaneRect& title) const;
     std::vector<HatchEntry> buildSectionHatches(const ColumnInput& column, const PlaneRect& title) const;
     std::vector<IgkConsistencyStrip> buildConsistencyStrips(const ColumnInput& column,
                                                             const PlaneRect& title) const;

@@ -163,6 +163,45 @@ StaticGraphCurve clipToFrame(const std::vector<SpacePoint>& points, const PlaneR
     return pieces;
 }
 
+/// The grid of the value and depth marks below the axes; returns its lower right corner.
+PlanePoint addGrid(StaticGraph& graph, const SpacePoint& mouth)
+{
+    const float depthSpacing = graph.depthAxis.step * graph.depthFactor;
+    const int valueMarks =
+        static_cast<int>(std::max(graph.coneAxis.ticks.size(), graph.sideAxis.ticks.size())) - 1;
+    const float gridRight = mouth.x + valueMarks * kStaticGraphMarkSpacing;
+    const float gridBottom = mouth.y - graph.depthAxis.labels.size() * depthSpacing;
+    for (int i = 1; i <= valueMarks; ++i) {
+        const float x = mouth.x + i * kStaticGraphMarkSpacing;
+        graph.grid.push_back({{x, mouth.y, 0}, {x, gridBottom, 0}});
+    }
+    for (std::size_t i = 1; i <= graph.depthAxis.labels.size(); ++i) {
+        const float y = mouth.y - i * depthSpacing;
+        graph.grid.push_back({{mouth.x, y, 0}, {gridRight, y, 0}});
+    }
+    return {gridRight, gridBottom};
+}
+
+/// A marker spans the grid, its label just right of it and inside the frame; a layer bottom
+/// below both the grid and the last reading, where the sounding has ended, gets none.
+void addLayerMarkers(StaticGraph& graph, const StaticGraphInput& input, const SpacePoint& mouth,
+                     const PlanePoint& gridCorner)
+{
+    const PlaneRect& frame = input.frame;
+    const float lastDepth = input.readings.empty() ? 0 : input.readings.back().depth;
+    const float right = frame.getX() + frame.getWidth();
+    const float markerRight = std::min(gridCorner.x, right);
+    const float markerBottom =
+        std::max(std::min(gridCorner.y, mouth.y - lastDepth * graph.depthFactor), frame.getY());
+    for (const StaticGraphLayer& layer : input.layers) {
+        const float y = mouth.y - layer.bottom * graph.depthFactor;
+        if (y < markerBottom - kGeometryTolerance)
+            continue;
+        const float labelX = std::min(markerRight + kTextGap, right - kTextGap - textWidth(layer.ige));
+        graph.markers.push_back({layer.ige, {labelX, y + 0.5f, 0}, {{mouth.x, y, 0}, {markerRight, y, 0}}});
+    }
+}
+
 } // namespace
 
 float chooseValueStep(const std::vector<float>& steps, float maximum, float width, float fallback)
@@ -207,42 +246,17 @@ StaticGraph buildStaticGraph(const StaticGraphInput& input)
     graph.depthFactor = chooseDepthFactor(lastDepth, mouth.y - bottomY, input.verticalFactor);
     graph.depthAxis = depthAxis(mouth, graph.depthFactor, lastDepth, bottomY);
 
-    const float depthSpacing = graph.depthAxis.step * graph.depthFactor;
-    const int valueMarks =
-        static_cast<int>(std::max(graph.coneAxis.ticks.size(), graph.sideAxis.ticks.size())) - 1;
-    const float gridRight = mouth.x + valueMarks * kStaticGraphMarkSpacing;
-    const float gridBottom = mouth.y - graph.depthAxis.labels.size() * depthSpacing;
-    for (int i = 1; i <= valueMarks; ++i) {
-        const float x = mouth.x + i * kStaticGraphMarkSpacing;
-        graph.grid.push_back({{x, mouth.y, 0}, {x, gridBottom, 0}});
-    }
-    for (std::size_t i = 1; i <= graph.depthAxis.labels.size(); ++i) {
-        const float y = mouth.y - i * depthSpacing;
-        graph.grid.push_back({{mouth.x, y, 0}, {gridRight, y, 0}});
-    }
-
-    // A marker spans the grid, its label just right of it and inside the frame; a layer bottom
-    // below both the grid and the last reading, where the sounding has ended, gets none.
-    const float right = frame.getX() + frame.getWidth();
-    const float markerRight = std::min(gridRight, right);
-    const float markerBottom =
-        std::max(std::min(gridBottom, mouth.y - lastDepth * graph.depthFactor), bottomY);
-    for (const StaticGraphLayer& layer : input.layers) {
-        const float y = mouth.y - layer.bottom * graph.depthFactor;
-        if (y < markerBottom - kGeometryTolerance)
-            continue;
-        const float labelX = std::min(markerRight + kTextGap, right - kTextGap - textWidth(layer.ige));
-        graph.markers.push_back({layer.ige, {labelX, y + 0.5f, 0}, {{mouth.x, y, 0}, {markerRight, y, 0}}});
-    }
-
-    std::vector<SpacePoint> cone, side;
-    for (const StaticReading& r : input.readings) {
-        const float y = mouth.y - r.depth * graph.depthFactor;
-        cone.push_back({mouth.x + r.cone / coneStep * kStaticGraphMarkSpacing, y, 0});
-        side.push_back({mouth.x + r.side / sideStep * kStaticGraphMarkSpacing, y, 0});
-    }
-    graph.coneCurve = clipToFrame(cone, frame);
-    graph.sideCurve = clipToFrame(side, frame);
+    const PlanePoint gridCorner = addGrid(graph, mouth);
+    addLayerMarkers(graph, input, mouth, gridCorner);
+    const auto curve = [&](float step, float StaticReading::*value) {
+        std::vector<SpacePoint> points;
+        for (const StaticReading& r : input.readings)
+            points.push_back({mouth.x + r.*value / step * kStaticGraphMarkSpacing,
+                              mouth.y - r.depth * graph.depthFactor, 0});
+        return clipToFrame(points, frame);
+    };
+    graph.coneCurve = curve(coneStep, &StaticReading::cone);
+    graph.sideCurve = curve(sideStep, &StaticReading::side);
     return graph;
 }
 

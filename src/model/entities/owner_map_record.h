@@ -13,8 +13,6 @@ class OwnerMapRecord
 public:
     explicit OwnerMapRecord(int granulometryStandard) : standard_(granulometryStandard) {}
 
-    int getGranulometryStandard() const { return standard_; }
-    const std::map<int, std::wstring>& getValues() const { return values_; }
     void assignMap(const std::map<int, std::wstring>& values) { values_ = values; }
 
     /// The values keyed by their fraction of scale A; fields of scale B only are left out.

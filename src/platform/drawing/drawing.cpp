@@ -409,10 +409,7 @@ public:
     void addEntity(const Entity& entity, Extents& extents)
     {
         auto add = [&](const Vec3& p) { extents.add(p); };
-        auto addBox = [&](const Vec3& c, double r) {
-            add({c.x - r, c.y - r, c.z});
-            add({c.x + r, c.y + r, c.z});
-        };
+        auto addBox = [&](const Vec3& c, double r) { addCircleBox(c, r, extents); };
         std::visit(
             [&](const auto& shape) {
                 using T = std::decay_t<decltype(shape)>;
@@ -438,17 +435,7 @@ public:
                     for (const auto& p : shape.fitPoints)
                         add(p);
                 } else if constexpr (std::is_same_v<T, Hatch>) {
-                    for (const auto& loop : shape.loops) {
-                        for (const auto& v : loop.polyline)
-                            add({v.x, v.y, shape.elevation});
-                        for (const auto& edge : loop.edges)
-                            if (const auto* line = std::get_if<HatchEdgeLine>(&edge)) {
-                                add(line->start);
-                                add(line->end);
-                            } else if (const auto* arc = std::get_if<HatchEdgeArc>(&edge)) {
-                                addBox(arc->center, arc->radius);
-                            }
-                    }
+                    addHatch(shape, extents);
                 } else if constexpr (std::is_same_v<T, Face> || std::is_same_v<T, Solid>) {
                     for (const auto& p : shape.corners)
                         add(p);
@@ -460,6 +447,28 @@ public:
     }
 
 private:
+    static void addCircleBox(const Vec3& c, double r, Extents& extents)
+    {
+        extents.add({c.x - r, c.y - r, c.z});
+        extents.add({c.x + r, c.y + r, c.z});
+    }
+
+    /// The loops' polylines, line edges and the boxes of arc edges; other edges add nothing.
+    static void addHatch(const Hatch& hatch, Extents& extents)
+    {
+        for (const auto& loop : hatch.loops) {
+            for (const auto& v : loop.polyline)
+                extents.add({v.x, v.y, hatch.elevation});
+            for (const auto& edge : loop.edges)
+                if (const auto* line = std::get_if<HatchEdgeLine>(&edge)) {
+                    extents.add(line->start);
+                    extents.add(line->end);
+                } else if (const auto* arc = std::get_if<HatchEdgeArc>(&edge)) {
+                    addCircleBox(arc->center, arc->radius, extents);
+                }
+        }
+    }
+
     void addInsert(const Insert& insert, Extents& extents)
     {
         if (byName_.empty())

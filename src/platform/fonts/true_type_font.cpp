@@ -170,6 +170,133 @@ std::size_t readCoordinates(const FontSpan& glyph, std::size_t at, const std::ve
     return at;
 }
 
+using Placement = TrueTypeFont::Placement;
+
+constexpr Placement kIdentity = {1, 0, 0, 1, 0, 0};
+
+CurvePoint place(const Placement& m, double x, double y)
+{
+    return {m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5], true};
+}
+
+/// `m` applied after the part's own map (a b c d, then the offset dx dy).
+Placement combine(const Placement& m, const Placement& part)
+{
+    const auto [a, b, c, d, dx, dy] = part;
+    return {m[0] * a + m[2] * b, m[1] * a + m[3] * b,          m[0] * c + m[2] * d,
+            m[1] * c + m[3] * d, m[0] * dx + m[2] * dy + m[4], m[1] * dx + m[3] * dy + m[5]};
+}
+
+struct GlyphPart
+{
+    std::uint16_t glyph = 0;
+    Placement placement{};
+};
+
+/// The parts of a composite glyph, each with its map into the outline.
+std::vector<GlyphPart> compositeParts(const FontSpan& data, const Placement& placement)
+{
+    std::vector<GlyphPart> parts;
+    std::size_t at = 10;
+    std::uint16_t flags = kMoreComponents;
+    while (flags & kMoreComponents) {
+        flags = data.u16(at);
+        const std::uint16_t glyph = data.u16(at + 2);
+        at += 4;
+        double dx = 0, dy = 0;
+        if (flags & kArgumentsAreWords) {
+            dx = data.i16(at);
+            dy = data.i16(at + 2);
+            at += 4;
+        } else {
+            dx = data.i8(at);
+            dy = data.i8(at + 1);
+            at += 2;
+        }
+        // Parts placed by matching points are rare; they keep their own place.
+        if (!(flags & kArgumentsAreOffsets))
+            dx = dy = 0;
+        double a = 1, b = 0, c = 0, d = 1;
+        if (flags & kHasScale) {
+            a = d = data.f2dot14(at);
+            at += 2;
+        } else if (flags & kHasXYScale) {
+            a = data.f2dot14(at);
+            d = data.f2dot14(at + 2);
+            at += 4;
+        } else if (flags & kHasTwoByTwo) {
+            a = data.f2dot14(at);
+            b = data.f2dot14(at + 2);
+            c = data.f2dot14(at + 4);
+            d = data.f2dot14(at + 6);
+            at += 8;
+        }
+        parts.push_back({glyph, combine(placement, {a, b, c, d, dx, dy})});
+    }
+    return parts;
+}
+
+/// The last point of each contour of a simple glyph, rising.
+std::vector<std::size_t> contourEnds(const FontSpan& data, std::size_t contourCount)
+{
+    std::vector<std::size_t> ends;
+    for (std::size_t i = 0; i < contourCount; ++i) {
+        const std::size_t end = data.u16(10 + 2 * i);
+        if (!ends.empty() && end <= ends.back())
+            damaged();
+        ends.push_back(end);
+    }
+    return ends;
+}
+
+/// The flags of `pointCount` points from `at`, a repeated flag written once with its count.
+std::vector<std::uint8_t> pointFlags(const FontSpan& data, std::size_t& at, std::size_t pointCount)
+{
+    std::vector<std::uint8_t> flags;
+    flags.reserve(pointCount);
+    while (flags.size() < pointCount) {
+        const std::uint8_t flag = data.u8(at++);
+        std::size_t repeat = 1;
+        if (flag & kRepeat)
+            repeat += data.u8(at++);
+        if (repeat > pointCount - flags.size())
+            damaged();
+        flags.insert(flags.end(), repeat, flag);
+    }
+    return flags;
+}
+
+/// The contours of a simple glyph: its points, placed, flattened contour by contour.
+void appendSimpleOutline(const FontSpan& data, std::size_t contourCount, const Placement& placement,
+                         int curveSteps, std::vector<OutlineContour>& contours)
+{
+    const std::vector<std::size_t> ends = contourEnds(data, contourCount);
+    if (ends.empty())
+        return;
+    const std::size_t pointCount = ends.back() + 1;
+    std::size_t at = 10 + 2 * contourCount;
+    at += 2 + data.u16(at); // the hinting instructions
+
+    const std::vector<std::uint8_t> flags = pointFlags(data, at, pointCount);
+    std::vector<double> xs, ys;
+    xs.reserve(pointCount);
+    ys.reserve(pointCount);
+    at = readCoordinates(data, at, flags, kShortX, kSameOrPositiveX, xs);
+    readCoordinates(data, at, flags, kShortY, kSameOrPositiveY, ys);
+
+    std::size_t first = 0;
+    for (const std::size_t last : ends) {
+        std::vector<CurvePoint> points;
+        for (std::size_t i = first; i <= last; ++i) {
+            CurvePoint p = place(placement, xs[i], ys[i]);
+            p.onCurve = flags[i] & kOnCurve;
+            points.push_back(p);
+        }
+        contours.push_back(flattenContour(points, curveSteps));
+        first = last + 1;
+    }
+}
+
 } // namespace
 
 void TextBox::include(const TextBox& other)
@@ -419,12 +546,11 @@ TextBox TrueTypeFont::glyphBox(std::uint16_t glyph) const
 std::vector<OutlineContour> TrueTypeFont::outline(std::uint16_t glyph, int curveSteps) const
 {
     std::vector<OutlineContour> contours;
-    const double identity[6] = {1, 0, 0, 1, 0, 0};
-    appendOutline(glyph, std::max(curveSteps, 1), identity, 0, contours);
+    appendOutline(glyph, std::max(curveSteps, 1), kIdentity, 0, contours);
     return contours;
 }
 
-void TrueTypeFont::appendOutline(std::uint16_t glyph, int curveSteps, const double transform[6], int depth,
+void TrueTypeFont::appendOutline(std::uint16_t glyph, int curveSteps, const Placement& placement, int depth,
                                  std::vector<OutlineContour>& contours) const
 {
     // A composite that names itself, directly or through its parts, would never end.
@@ -436,98 +562,12 @@ void TrueTypeFont::appendOutline(std::uint16_t glyph, int curveSteps, const doub
         return;
     const FontSpan data(bytes_, offset, length);
     const std::int16_t contourCount = data.i16(0);
-    const auto place = [transform](double x, double y) {
-        return CurvePoint{transform[0] * x + transform[2] * y + transform[4],
-                          transform[1] * x + transform[3] * y + transform[5], true};
-    };
-
-    if (contourCount < 0) {
-        std::size_t at = 10;
-        std::uint16_t flags = kMoreComponents;
-        while (flags & kMoreComponents) {
-            flags = data.u16(at);
-            const std::uint16_t part = data.u16(at + 2);
-            at += 4;
-            double dx = 0, dy = 0;
-            if (flags & kArgumentsAreWords) {
-                dx = data.i16(at);
-                dy = data.i16(at + 2);
-                at += 4;
-            } else {
-                dx = data.i8(at);
-                dy = data.i8(at + 1);
-                at += 2;
-            }
-            // Parts placed by matching points are rare; they keep their own place.
-            if (!(flags & kArgumentsAreOffsets))
-                dx = dy = 0;
-            double a = 1, b = 0, c = 0, d = 1;
-            if (flags & kHasScale) {
-                a = d = data.f2dot14(at);
-                at += 2;
-            } else if (flags & kHasXYScale) {
-                a = data.f2dot14(at);
-                d = data.f2dot14(at + 2);
-                at += 4;
-            } else if (flags & kHasTwoByTwo) {
-                a = data.f2dot14(at);
-                b = data.f2dot14(at + 2);
-                c = data.f2dot14(at + 4);
-                d = data.f2dot14(at + 6);
-                at += 8;
-            }
-            const double combined[6] = {transform[0] * a + transform[2] * b,
-                                        transform[1] * a + transform[3] * b,
-                                        transform[0] * c + transform[2] * d,
-                                        transform[1] * c + transform[3] * d,
-                                        transform[0] * dx + transform[2] * dy + transform[4],
-                                        transform[1] * dx + transform[3] * dy + transform[5]};
-            appendOutline(part, curveSteps, combined, depth + 1, contours);
-        }
+    if (contourCount >= 0) {
+        appendSimpleOutline(data, std::size_t(contourCount), placement, curveSteps, contours);
         return;
     }
-
-    std::vector<std::size_t> contourEnds;
-    for (std::size_t i = 0; i < std::size_t(contourCount); ++i) {
-        const std::size_t end = data.u16(10 + 2 * i);
-        if (!contourEnds.empty() && end <= contourEnds.back())
-            damaged();
-        contourEnds.push_back(end);
-    }
-    if (contourEnds.empty())
-        return;
-    const std::size_t pointCount = contourEnds.back() + 1;
-    std::size_t at = 10 + 2 * std::size_t(contourCount);
-    at += 2 + data.u16(at); // the hinting instructions
-
-    std::vector<std::uint8_t> flags;
-    flags.reserve(pointCount);
-    while (flags.size() < pointCount) {
-        const std::uint8_t flag = data.u8(at++);
-        std::size_t repeat = 1;
-        if (flag & kRepeat)
-            repeat += data.u8(at++);
-        if (repeat > pointCount - flags.size())
-            damaged();
-        flags.insert(flags.end(), repeat, flag);
-    }
-    std::vector<double> xs, ys;
-    xs.reserve(pointCount);
-    ys.reserve(pointCount);
-    at = readCoordinates(data, at, flags, kShortX, kSameOrPositiveX, xs);
-    readCoordinates(data, at, flags, kShortY, kSameOrPositiveY, ys);
-
-    std::size_t first = 0;
-    for (const std::size_t last : contourEnds) {
-        std::vector<CurvePoint> points;
-        for (std::size_t i = first; i <= last; ++i) {
-            CurvePoint p = place(xs[i], ys[i]);
-            p.onCurve = flags[i] & kOnCurve;
-            points.push_back(p);
-        }
-        contours.push_back(flattenContour(points, curveSteps));
-        first = last + 1;
-    }
+    for (const GlyphPart& part : compositeParts(data, placement))
+        appendOutline(part.glyph, curveSteps, part.placement, depth + 1, contours);
 }
 
 } // namespace kv

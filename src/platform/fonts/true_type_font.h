@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -42,6 +43,9 @@ struct TextBox
 class TrueTypeFont
 {
 public:
+    /// An affine map of font units: x' = [0]x + [2]y + [4], y' = [1]x + [3]y + [5].
+    using Placement = std::array<double, 6>;
+
     /// Reads the font from the bytes of a whole file.
     explicit TrueTypeFont(std::string bytes);
     /// Reads the font file at `path`; a missing or unreadable file throws MException.
@@ -51,7 +55,6 @@ public:
     /// The height of the capitals, which CAD programs take as a text's height (OS/2 cap height,
     /// else the top of "H").
     int capHeight() const { return capHeight_; }
-    int ascender() const { return ascender_; }
     /// Below the base line, so negative.
     int descender() const { return descender_; }
 
@@ -86,7 +89,7 @@ private:
     void readCharacterMap();
     void readSegments(std::size_t offset, std::size_t length);
     void readGroups(std::size_t offset, std::size_t length);
-    void appendOutline(std::uint16_t glyph, int curveSteps, const double transform[6], int depth,
+    void appendOutline(std::uint16_t glyph, int curveSteps, const Placement& placement, int depth,
                        std::vector<OutlineContour>& contours) const;
 
     std::string bytes_;

@@ -131,71 +131,82 @@ void SheetPart::readRows(PieceReader& reader)
             reader.skipElement();
             continue;
         }
-        Row row;
-        const int rowStart = reader.tokenStart();
-        row.leading = text_.mid(previousEnd, rowStart - previousEnd);
-        row.startTag = text_.mid(rowStart, reader.tokenEnd() - rowStart);
-        const QXmlStreamAttributes attributes = reader.attributes();
-        int index = lastRow + 1;
-        if (attributes.hasAttribute(QStringLiteral("r"))) {
-            index = attributes.value(QStringLiteral("r")).toInt();
-        } else {
-            // A row without a number follows the one before it; it gets its number written, so that
-            // rows added before it cannot move it.
-            row.startTag = withAttribute(row.startTag, QStringLiteral("r"), QString::number(index));
-            row.edited = true;
-        }
-        if (index <= lastRow || index > kMaxSheetRow)
-            reader.fail(QStringLiteral("rows out of order"));
-        if (isTrue(attributes.value(QStringLiteral("customFormat"))))
-            row.style = styleAttribute(attributes, QStringLiteral("s"));
-
-        int cellsEnd = reader.tokenEnd();
-        int lastColumn = 0;
-        while (reader.next()) {
-            if (reader.isEnd() && reader.depth() == 3)
-                break;
-            if (!reader.isStart() || reader.name() != QLatin1String("c")) {
-                if (reader.isStart())
-                    reader.skipElement();
-                continue;
-            }
-            Cell cell;
-            const int cellStart = reader.tokenStart();
-            cell.leading = text_.mid(cellsEnd, cellStart - cellsEnd);
-            cell.startTagLength = reader.tokenEnd() - cellStart;
-            const QXmlStreamAttributes cellAttributes = reader.attributes();
-            cell.style = styleAttribute(cellAttributes, QStringLiteral("s")).value_or(0);
-            reader.skipElement();
-            cell.raw = text_.mid(cellStart, reader.tokenEnd() - cellStart);
-            cellsEnd = reader.tokenEnd();
-            CellRef ref{index, lastColumn + 1};
-            if (cellAttributes.hasAttribute(QStringLiteral("r"))) {
-                try {
-                    ref = kv::cellAt(cellAttributes.value(QStringLiteral("r")).toString());
-                } catch (const MException&) {
-                    reader.fail(QStringLiteral("bad cell reference"));
-                }
-            } else {
-                const QString tag =
-                    withAttribute(cell.raw.left(cell.startTagLength), QStringLiteral("r"), cellName(ref));
-                cell.raw = tag + cell.raw.mid(cell.startTagLength);
-                cell.startTagLength = tag.size();
-                row.edited = true;
-            }
-            if (ref.row != index || ref.column <= lastColumn)
-                reader.fail(QStringLiteral("cells out of order"));
-            lastColumn = ref.column;
-            row.cells.emplace(ref.column, std::move(cell));
-        }
-        row.tail = text_.mid(cellsEnd, reader.tokenStart() - cellsEnd);
-        row.raw = text_.mid(rowStart, reader.tokenEnd() - rowStart);
+        auto [index, row] = readRow(reader, previousEnd, lastRow);
         previousEnd = reader.tokenEnd();
         lastRow = index;
         changed_ = changed_ || row.edited;
         rows_.emplace(index, std::move(row));
     }
     reader.fail(QStringLiteral("unexpected end"));
+}
+
+std::pair<int, SheetPart::Row> SheetPart::readRow(PieceReader& reader, int previousEnd, int lastRow)
+{
+    Row row;
+    const int rowStart = reader.tokenStart();
+    row.leading = text_.mid(previousEnd, rowStart - previousEnd);
+    row.startTag = text_.mid(rowStart, reader.tokenEnd() - rowStart);
+    const QXmlStreamAttributes attributes = reader.attributes();
+    int index = lastRow + 1;
+    if (attributes.hasAttribute(QStringLiteral("r"))) {
+        index = attributes.value(QStringLiteral("r")).toInt();
+    } else {
+        // A row without a number follows the one before it; it gets its number written, so that
+        // rows added before it cannot move it.
+        row.startTag = withAttribute(row.startTag, QStringLiteral("r"), QString::number(index));
+        row.edited = true;
+    }
+    if (index <= lastRow || index > kMaxSheetRow)
+        reader.fail(QStringLiteral("rows out of order"));
+    if (isTrue(attributes.value(QStringLiteral("customFormat"))))
+        row.style = styleAttribute(attributes, QStringLiteral("s"));
+    readCells(reader, index, row);
+    row.raw = text_.mid(rowStart, reader.tokenEnd() - rowStart);
+    return {index, std::move(row)};
+}
+
+void SheetPart::readCells(PieceReader& reader, int rowIndex, Row& row)
+{
+    int cellsEnd = reader.tokenEnd();
+    int lastColumn = 0;
+    while (reader.next()) {
+        if (reader.isEnd() && reader.depth() == 3)
+            break;
+        if (!reader.isStart() || reader.name() != QLatin1String("c")) {
+            if (reader.isStart())
+                reader.skipElement();
+            continue;
+        }
+        Cell cell;
+        const int cellStart = reader.tokenStart();
+        cell.leading = text_.mid(cellsEnd, cellStart - cellsEnd);
+        cell.startTagLength = reader.tokenEnd() - cellStart;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        cell.style = styleAttribute(attributes, QStringLiteral("s")).value_or(0);
+        reader.skipElement();
+        cell.raw = text_.mid(cellStart, reader.tokenEnd() - cellStart);
+        cellsEnd = reader.tokenEnd();
+        CellRef ref{rowIndex, lastColumn + 1};
+        if (attributes.hasAttribute(QStringLiteral("r"))) {
+            try {
+                ref = kv::cellAt(attributes.value(QStringLiteral("r")).toString());
+            } catch (const MException&) {
+                reader.fail(QStringLiteral("bad cell reference"));
+            }
+        } else {
+            // Like a row, a cell without a reference gets the one it stands at.
+            const QString tag =
+                withAttribute(cell.raw.left(cell.startTagLength), QStringLiteral("r"), cellName(ref));
+            cell.raw = tag + cell.raw.mid(cell.startTagLength);
+            cell.startTagLength = tag.size();
+            row.edited = true;
+        }
+        if (ref.row != rowIndex || ref.column <= lastColumn)
+            reader.fail(QStringLiteral("cells out of order"));
+        lastColumn = ref.column;
+        row.cells.emplace(ref.column, std::move(cell));
+    }
+    row.tail = text_.mid(cellsEnd, reader.tokenStart() - cellsEnd);
 }
 
 SheetPart::Row& SheetPart::rowAt(int index)

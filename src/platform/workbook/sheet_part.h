@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kv::workbook_xml {
@@ -67,6 +68,9 @@ private:
 
     void parse();
     void readRows(PieceReader& reader);
+    /// The row whose start tag the reader is on, with its number, read to its end tag.
+    std::pair<int, Row> readRow(PieceReader& reader, int previousEnd, int lastRow);
+    void readCells(PieceReader& reader, int rowIndex, Row& row);
     void readColumns(PieceReader& reader);
     Row& rowAt(int row);
     Cell& cellAt(const CellRef& cell);

@@ -57,7 +57,6 @@ ListCoordControl::ListCoordControl(ListCoordController* controller, KVWidget* wi
         table_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         layout->addWidget(roll_);
     }
-    controller->setSidePanel(roll_);
     connectChoiceGroups();
 }
 

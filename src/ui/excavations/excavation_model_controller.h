@@ -58,7 +58,6 @@ public:
     /// 0 places the symbols at their plan coordinates, anything else in the schematic row; the list
     /// views are enabled in plan placement only. Rebuilds.
     void setLocationMode(const int& placement) override;
-    int getLocationMode() const { return placement_; }
     /// Builds the symbols and their views again and fits the view to them.
     void rebuildModel();
     /// The same with the view `rect`: the fit when it is empty; else `rect` when `keep` is true or
@@ -73,7 +72,6 @@ public:
     void setDiameterFromText(const std::wstring& text) override;
     void setTextHeightFromText(const std::wstring& text) override;
     float getDiameter() const { return diameter_; }
-    float getTextHeight() const { return textHeight_; }
 
     /// The symbols in the order of the points table.
     const std::vector<Ref<GLPointSymbolDB>>& getRecords() const { return records_; }

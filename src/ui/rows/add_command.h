@@ -25,8 +25,6 @@ public:
     void redo() override;
     void undo() override;
 
-    const TextRow& getAddedRow() const { return addedRow_; }
-
 private:
     void switchRecordActionsOff();
 

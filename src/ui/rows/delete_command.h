@@ -26,7 +26,6 @@ public:
     void undo() override;
 
     CommonTableController* getController() const { return controller_; }
-    const TextRow& getDeletedRow() const { return deletedRow_; }
 
 private:
     CommonTableController* controller_ = nullptr;

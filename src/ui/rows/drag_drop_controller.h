@@ -44,7 +44,6 @@ public:
     void finishDrop(CommonTableController& controller, const KV_Modes& mode, int dropRow);
 
     bool isDragging() const { return dragging_; }
-    const std::vector<RowEntry>& getDragEntries() const { return entries_; }
 
 private:
     bool dragging_ = false;

@@ -30,8 +30,6 @@ public:
     void redo() override;
     void undo() override;
 
-    const std::vector<RowEntry>& getEntries() const { return entries_; }
-
 private:
     /// Shows `entries` as the table's rows.
     void showEntries(const std::vector<RowEntry>& entries);

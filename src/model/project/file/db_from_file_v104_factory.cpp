@@ -5,6 +5,7 @@
 #include "model/project/file/drawing_entity_file.h"
 #include "model/project/file/project_file_fields.h"
 
+#include <initializer_list>
 #include <utility>
 
 namespace kv {
@@ -337,26 +338,6 @@ private:
         p_.setSoundingGraphOptions(options);
     }
 
-    struct View
-    {
-        int zoom = 0;
-        PlanePoint offset;
-        PlaneRect rect;
-    };
-
-    View readView()
-    {
-        View view;
-        view.zoom = r_.readInt32();
-        view.offset.x = r_.readFloat();
-        view.offset.y = r_.readFloat();
-        view.rect.origin.x = r_.readFloat();
-        view.rect.origin.y = r_.readFloat();
-        view.rect.size.x = r_.readFloat();
-        view.rect.size.y = r_.readFloat();
-        return view;
-    }
-
     template <class Add>
     void readSectionLines(ProjectTable table, Add add)
     {
@@ -417,16 +398,38 @@ private:
         p_.setTerrainModelLevels(levels);
     }
 
+    using TextSetter = void (IDBProject::*)(const std::wstring&);
+
+    /// The layer names and file paths of a drawing space, in the order the file keeps them.
+    void readTexts(std::initializer_list<TextSetter> setters)
+    {
+        for (const TextSetter set : setters)
+            (p_.*set)(text());
+    }
+
+    /// The zoom, offset and rectangle of a drawing space's view.
+    void readView(void (IDBProject::*setZoom)(int), void (IDBProject::*setOffset)(const PlanePoint&),
+                  void (IDBProject::*setRect)(const PlaneRect&))
+    {
+        (p_.*setZoom)(r_.readInt32());
+        PlanePoint offset;
+        offset.x = r_.readFloat();
+        offset.y = r_.readFloat();
+        (p_.*setOffset)(offset);
+        PlaneRect rect;
+        rect.origin.x = r_.readFloat();
+        rect.origin.y = r_.readFloat();
+        rect.size.x = r_.readFloat();
+        rect.size.y = r_.readFloat();
+        (p_.*setRect)(rect);
+    }
+
     void readSections()
     {
-        p_.setSectionLinesLayer(text());
-        p_.setSectionHatchLayer(text());
-        p_.setSectionTextLayer(text());
-        p_.setSectionGraphLayer(text());
-        const View section = readView();
-        p_.setSectionZoom(section.zoom);
-        p_.setSectionViewOffset(section.offset);
-        p_.setSectionViewRect(section.rect);
+        readTexts({&IDBProject::setSectionLinesLayer, &IDBProject::setSectionHatchLayer,
+                   &IDBProject::setSectionTextLayer, &IDBProject::setSectionGraphLayer});
+        readView(&IDBProject::setSectionZoom, &IDBProject::setSectionViewOffset,
+                 &IDBProject::setSectionViewRect);
         readSectionLines(ProjectTable::SectionLines, &DBProject::addSectionLine);
         readSectionLineParams(ProjectTable::SectionLineParams, &DBProject::addSectionLineParams);
         readSectionLines(ProjectTable::TerrainSectionLines, &DBProject::addTerrainSectionLine);
@@ -434,39 +437,27 @@ private:
                               &DBProject::addTerrainSectionLineParams);
         readReliefs();
 
-        p_.setTerrainSectionLinesLayer(text());
-        p_.setTerrainSectionHatchLayer(text());
-        p_.setTerrainSectionTextLayer(text());
-        p_.setTerrainSectionGraphLayer(text());
-        p_.setTerrainModelFile(text());
-        const View terrain = readView();
-        p_.setTerrainSectionZoom(terrain.zoom);
-        p_.setTerrainSectionViewOffset(terrain.offset);
-        p_.setTerrainSectionViewRect(terrain.rect);
+        readTexts({&IDBProject::setTerrainSectionLinesLayer, &IDBProject::setTerrainSectionHatchLayer,
+                   &IDBProject::setTerrainSectionTextLayer, &IDBProject::setTerrainSectionGraphLayer,
+                   &IDBProject::setTerrainModelFile});
+        readView(&IDBProject::setTerrainSectionZoom, &IDBProject::setTerrainSectionViewOffset,
+                 &IDBProject::setTerrainSectionViewRect);
         readTerrainModel();
 
-        p_.setProfileFile(text());
-        p_.setProfileGeologyFile(text());
-        p_.setProfileLinesLayer(text());
-        p_.setProfileHatchLayer(text());
-        p_.setProfileTextLayer(text());
-        p_.setProfileGraphLayer(text());
-        const View profile = readView();
-        p_.setProfileZoom(profile.zoom);
-        p_.setProfileViewOffset(profile.offset);
-        p_.setProfileViewRect(profile.rect);
+        readTexts({&IDBProject::setProfileFile, &IDBProject::setProfileGeologyFile,
+                   &IDBProject::setProfileLinesLayer, &IDBProject::setProfileHatchLayer,
+                   &IDBProject::setProfileTextLayer, &IDBProject::setProfileGraphLayer});
+        readView(&IDBProject::setProfileZoom, &IDBProject::setProfileViewOffset,
+                 &IDBProject::setProfileViewRect);
         p_.setProfileEntities(readDrawingEntities(r_));
         p_.setProfileInforms(readInformRecords(r_));
 
-        p_.setCrossProfileFile(text());
-        p_.setCrossProfileGeologyFile(text());
-        p_.setCrossProfileLinesLayer(text());
-        p_.setCrossProfileHatchLayer(text());
-        p_.setCrossProfileTextLayer(text());
-        const View cross = readView();
-        p_.setCrossProfileZoom(cross.zoom);
-        p_.setCrossProfileViewOffset(cross.offset);
-        p_.setCrossProfileViewRect(cross.rect);
+        // The cross profile has no graph layer.
+        readTexts({&IDBProject::setCrossProfileFile, &IDBProject::setCrossProfileGeologyFile,
+                   &IDBProject::setCrossProfileLinesLayer, &IDBProject::setCrossProfileHatchLayer,
+                   &IDBProject::setCrossProfileTextLayer});
+        readView(&IDBProject::setCrossProfileZoom, &IDBProject::setCrossProfileViewOffset,
+                 &IDBProject::setCrossProfileViewRect);
         p_.setCrossProfileEntities(readDrawingEntities(r_));
         p_.setCrossProfileInforms(readInformRecords(r_));
     }

@@ -68,87 +68,111 @@ std::int32_t storedCount(const GLObjectList& entities)
     }));
 }
 
+void writeLine(std::ostream& out, const GLLineDB& line)
+{
+    writeByte(out, static_cast<std::uint8_t>(line.getLineType()));
+    writePoint(out, line.getStart());
+    writePoint(out, line.getEnd());
+    writePoint(out, line.getColor());
+    writeFloat(out, line.getWidth());
+}
+
+void writeText(std::ostream& out, const GLTextDB& text)
+{
+    writePoint(out, text.getPosition());
+    writePoint(out, text.getColor());
+    writeFloat(out, text.getHeight());
+    writeString(out, text.getText());
+    writeFloat(out, text.getRotation());
+}
+
+void writePolygon(std::ostream& out, const GLPolygonDB& polygon)
+{
+    writePoint(out, polygon.getColor());
+    writePoints(out, polygon.getPoints());
+    writeFloat(out, polygon.getXOffset());
+    writeFloat(out, polygon.getYOffset());
+}
+
+void writePolyLine(std::ostream& out, const GLPolyLineDB& polyline)
+{
+    writePoint(out, polyline.getColor());
+    writePoints(out, polyline.getPoints());
+    writeByte(out, static_cast<std::uint8_t>(polyline.getLineType()));
+    writeBool(out, polyline.isClosed());
+    writeFloat(out, polyline.getWidth());
+}
+
+void writeCircle(std::ostream& out, const GLCircleDB& circle)
+{
+    writePoint(out, circle.getCentre());
+    writePoint(out, circle.getColor());
+    writePoints(out, circle.getPoints());
+    writeFloat(out, circle.getDiameter());
+    writeByte(out, static_cast<std::uint8_t>(circle.getFillKind()));
+}
+
+void writeSpline(std::ostream& out, const GLSplineDB& spline)
+{
+    writePoint(out, spline.getColor());
+    writeFloats(out, spline.getXs());
+    writeFloats(out, spline.getYs());
+    writeFloats(out, spline.getKnots());
+    writeByte(out, static_cast<std::uint8_t>(spline.getLineType()));
+    writeFloat(out, spline.getWeight());
+}
+
+void writeEllipse(std::ostream& out, const GLEllipseDB& ellipse)
+{
+    writePoint(out, ellipse.getCentre());
+    writePoint(out, ellipse.getColor());
+    writeFloat(out, ellipse.getRadiusX());
+    writeFloat(out, ellipse.getRadiusY());
+}
+
+void writeArc(std::ostream& out, const GLArcDB& arc)
+{
+    writePoint(out, arc.getCentre());
+    writePoint(out, arc.getColor());
+    writeFloat(out, arc.getRadius());
+    writeFloat(out, arc.getStartAngle());
+    writeFloat(out, arc.getEndAngle());
+}
+
 void writeEntity(std::ostream& out, const GLObjectDB& entity, DrawingEntityCode code)
 {
     writeByte(out, static_cast<std::uint8_t>(code));
     writeId(out, entity.getId());
     writeId(out, entity.getOwnerId());
     switch (code) {
-    case DrawingEntityCode::Line: {
-        const auto& line = as<GLLineDB>(entity);
-        writeByte(out, static_cast<std::uint8_t>(line.getLineType()));
-        writePoint(out, line.getStart());
-        writePoint(out, line.getEnd());
-        writePoint(out, line.getColor());
-        writeFloat(out, line.getWidth());
+    case DrawingEntityCode::Line:
+        writeLine(out, as<GLLineDB>(entity));
         break;
-    }
     case DrawingEntityCode::Block:
         writeString(out, entity.getTypeTag());
         writeDrawingEntities(out, as<GLBlockDB>(entity).getEntities());
         break;
-    case DrawingEntityCode::Text: {
-        const auto& text = as<GLTextDB>(entity);
-        writePoint(out, text.getPosition());
-        writePoint(out, text.getColor());
-        writeFloat(out, text.getHeight());
-        writeString(out, text.getText());
-        writeFloat(out, text.getRotation());
+    case DrawingEntityCode::Text:
+        writeText(out, as<GLTextDB>(entity));
         break;
-    }
-    case DrawingEntityCode::Polygon: {
-        const auto& polygon = as<GLPolygonDB>(entity);
-        writePoint(out, polygon.getColor());
-        writePoints(out, polygon.getPoints());
-        writeFloat(out, polygon.getXOffset());
-        writeFloat(out, polygon.getYOffset());
+    case DrawingEntityCode::Polygon:
+        writePolygon(out, as<GLPolygonDB>(entity));
         break;
-    }
-    case DrawingEntityCode::PolyLine: {
-        const auto& polyline = as<GLPolyLineDB>(entity);
-        writePoint(out, polyline.getColor());
-        writePoints(out, polyline.getPoints());
-        writeByte(out, static_cast<std::uint8_t>(polyline.getLineType()));
-        writeBool(out, polyline.isClosed());
-        writeFloat(out, polyline.getWidth());
+    case DrawingEntityCode::PolyLine:
+        writePolyLine(out, as<GLPolyLineDB>(entity));
         break;
-    }
-    case DrawingEntityCode::Circle: {
-        const auto& circle = as<GLCircleDB>(entity);
-        writePoint(out, circle.getCentre());
-        writePoint(out, circle.getColor());
-        writePoints(out, circle.getPoints());
-        writeFloat(out, circle.getDiameter());
-        writeByte(out, static_cast<std::uint8_t>(circle.getFillKind()));
+    case DrawingEntityCode::Circle:
+        writeCircle(out, as<GLCircleDB>(entity));
         break;
-    }
-    case DrawingEntityCode::Spline: {
-        const auto& spline = as<GLSplineDB>(entity);
-        writePoint(out, spline.getColor());
-        writeFloats(out, spline.getXs());
-        writeFloats(out, spline.getYs());
-        writeFloats(out, spline.getKnots());
-        writeByte(out, static_cast<std::uint8_t>(spline.getLineType()));
-        writeFloat(out, spline.getWeight());
+    case DrawingEntityCode::Spline:
+        writeSpline(out, as<GLSplineDB>(entity));
         break;
-    }
-    case DrawingEntityCode::Ellipse: {
-        const auto& ellipse = as<GLEllipseDB>(entity);
-        writePoint(out, ellipse.getCentre());
-        writePoint(out, ellipse.getColor());
-        writeFloat(out, ellipse.getRadiusX());
-        writeFloat(out, ellipse.getRadiusY());
+    case DrawingEntityCode::Ellipse:
+        writeEllipse(out, as<GLEllipseDB>(entity));
         break;
-    }
-    case DrawingEntityCode::Arc: {
-        const auto& arc = as<GLArcDB>(entity);
-        writePoint(out, arc.getCentre());
-        writePoint(out, arc.getColor());
-        writeFloat(out, arc.getRadius());
-        writeFloat(out, arc.getStartAngle());
-        writeFloat(out, arc.getEndAngle());
+    case DrawingEntityCode::Arc:
+        writeArc(out, as<GLArcDB>(entity));
         break;
-    }
     default:
         break;
     }

@@ -51,26 +51,20 @@ void writeLabCodeText(std::ostream& out, const LabCodeText& text)
     writeString(out, text.text);
 }
 
-void writeLabCodeTriple(std::ostream& out, const LabCodeTriple& triple)
+/// A default row or a test triple: the file keeps their code and first three texts alike.
+template <class Record>
+void writeCodeAndThreeTexts(std::ostream& out, const Record& record)
 {
-    writeLowByte(out, triple.code);
-    writeString(out, triple.text1);
-    writeString(out, triple.text2);
-    writeString(out, triple.text3);
-}
-
-void writeLabCodeRow(std::ostream& out, const LabCodeRow& row)
-{
-    writeLowByte(out, row.code);
-    writeString(out, row.text1);
-    writeString(out, row.text2);
-    writeString(out, row.text3);
+    writeLowByte(out, record.code);
+    writeString(out, record.text1);
+    writeString(out, record.text2);
+    writeString(out, record.text3);
 }
 
 void writeLabTestSet(std::ostream& out, int code, const LabTestSet& set)
 {
     writeLowByte(out, code);
-    writeCounted(out, set.triples, writeLabCodeTriple);
+    writeCounted(out, set.triples, writeCodeAndThreeTexts<LabCodeTriple>);
     for (int flag : set.flags)
         writeLowByte(out, flag);
     for (float value : set.values)
@@ -196,8 +190,8 @@ void writeLaboratoryDefaults(std::ostream& out, const LaboratoryDefaults& defaul
     writeLowByte(out, defaults.compressionInputUnit);
     writeCounted(out, defaults.values, writeLabCodeValue);
     writeCounted(out, defaults.texts, writeLabCodeText);
-    writeCounted(out, defaults.triples, writeLabCodeTriple);
-    writeCounted(out, defaults.rows, writeLabCodeRow);
+    writeCounted(out, defaults.triples, writeCodeAndThreeTexts<LabCodeTriple>);
+    writeCounted(out, defaults.rows, writeCodeAndThreeTexts<LabCodeRow>);
     writeFloat(out, defaults.numbers.third);
     writeFloat(out, defaults.numbers.first);
     writeFloat(out, defaults.numbers.second);
@@ -298,7 +292,7 @@ void writeLabSampleEntry(std::ostream& out, const TextPair& key, const LabSample
         writeCounted(o, list, writeLabCodeText);
     });
     writeTable(out, sample.testSets, writeLabTestSet);
-    writeCounted(out, sample.rows, writeLabCodeRow);
+    writeCounted(out, sample.rows, writeCodeAndThreeTexts<LabCodeRow>);
     writeCounted(out, sample.tableRows, writeLabTableRow);
 }
 

@@ -25,15 +25,41 @@ struct BlockBoxes
     std::set<const drawing::Block*> open;
 };
 
+/// The widths and the bulge of a polyline's vertex, which both kinds of polyline keep alike.
+template <class Vertex>
+void placeWidthsAndBulge(Vertex& vertex, const Placement& p)
+{
+    vertex.startWidth *= p.length();
+    vertex.endWidth *= p.length();
+    if (p.mirrors())
+        vertex.bulge = -vertex.bulge;
+}
+
 void placeFlat(drawing::FlatVertex& vertex, double elevation, const Placement& p)
 {
     const Vec3 moved = p.apply({vertex.x, vertex.y, elevation});
     vertex.x = moved.x;
     vertex.y = moved.y;
-    vertex.startWidth *= p.length();
-    vertex.endWidth *= p.length();
-    if (p.mirrors())
-        vertex.bulge = -vertex.bulge;
+    placeWidthsAndBulge(vertex, p);
+}
+
+void placeLwPolyline(drawing::LwPolyline& polyline, const Placement& p)
+{
+    for (auto& vertex : polyline.vertices)
+        placeFlat(vertex, polyline.elevation, p);
+    polyline.constantWidth *= p.length();
+    polyline.elevation = p.sz * polyline.elevation + p.tz;
+}
+
+void placePolyline(drawing::Polyline& polyline, const Placement& p)
+{
+    for (auto& vertex : polyline.vertices) {
+        vertex.position = p.apply(vertex.position);
+        placeWidthsAndBulge(vertex, p);
+    }
+    polyline.defaultStartWidth *= p.length();
+    polyline.defaultEndWidth *= p.length();
+    polyline.elevation = p.sz * polyline.elevation + p.tz;
 }
 
 /// An arc from `start` to `end` counter-clockwise turns clockwise in a mirror, so its ends swap.
@@ -233,6 +259,43 @@ void addInsertBox(drawing::Extents& box, const drawing::Insert& insert, const dr
         box.add(placement.apply(corner));
 }
 
+void addEllipseBox(drawing::Extents& box, const drawing::Ellipse& ellipse)
+{
+    const double major = std::hypot(ellipse.majorAxis.x, ellipse.majorAxis.y);
+    const double turn = std::atan2(ellipse.majorAxis.y, ellipse.majorAxis.x);
+    constexpr int kSteps = 64;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double t =
+            ellipse.startParameter + (ellipse.endParameter - ellipse.startParameter) * step / kSteps;
+        const double x = major * std::cos(t), y = major * ellipse.ratio * std::sin(t);
+        box.add({ellipse.center.x + x * std::cos(turn) - y * std::sin(turn),
+                 ellipse.center.y + x * std::sin(turn) + y * std::cos(turn), ellipse.center.z});
+    }
+}
+
+/// A hatch's loops; an arc or elliptic edge counts as its whole circle, which holds the edge.
+void addHatchBox(drawing::Extents& box, const drawing::Hatch& hatch)
+{
+    for (const auto& loop : hatch.loops) {
+        for (const auto& vertex : loop.polyline)
+            box.add({vertex.x, vertex.y, hatch.elevation});
+        for (const auto& edge : loop.edges) {
+            if (const auto* line = std::get_if<drawing::HatchEdgeLine>(&edge)) {
+                box.add(line->start);
+                box.add(line->end);
+            } else if (const auto* arc = std::get_if<drawing::HatchEdgeArc>(&edge)) {
+                addArcBox(box, arc->center, arc->radius, 0, kTurn);
+            } else if (const auto* ellipse = std::get_if<drawing::HatchEdgeEllipse>(&edge)) {
+                const double r = std::hypot(ellipse->majorAxis.x, ellipse->majorAxis.y);
+                addArcBox(box, ellipse->center, r, 0, kTurn);
+            } else if (const auto* spline = std::get_if<drawing::HatchEdgeSpline>(&edge)) {
+                for (const Vec3& point : spline->controlPoints)
+                    box.add(point);
+            }
+        }
+    }
+}
+
 std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawing::Drawing& drawing,
                                       BlockBoxes& blocks)
 {
@@ -250,16 +313,7 @@ std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawi
             } else if constexpr (std::is_same_v<Shape, drawing::Arc>) {
                 addArcBox(box, shape.center, shape.radius, shape.startAngle, shape.endAngle);
             } else if constexpr (std::is_same_v<Shape, drawing::Ellipse>) {
-                const double major = std::hypot(shape.majorAxis.x, shape.majorAxis.y);
-                const double turn = std::atan2(shape.majorAxis.y, shape.majorAxis.x);
-                constexpr int kSteps = 64;
-                for (int step = 0; step <= kSteps; ++step) {
-                    const double t =
-                        shape.startParameter + (shape.endParameter - shape.startParameter) * step / kSteps;
-                    const double x = major * std::cos(t), y = major * shape.ratio * std::sin(t);
-                    box.add({shape.center.x + x * std::cos(turn) - y * std::sin(turn),
-                             shape.center.y + x * std::sin(turn) + y * std::cos(turn), shape.center.z});
-                }
+                addEllipseBox(box, shape);
             } else if constexpr (std::is_same_v<Shape, drawing::LwPolyline>) {
                 for (const auto& vertex : shape.vertices)
                     box.add({vertex.x, vertex.y, shape.elevation});
@@ -276,24 +330,7 @@ std::optional<drawing::Extents> boxAt(const drawing::Entity& entity, const drawi
             } else if constexpr (std::is_same_v<Shape, drawing::MText>) {
                 addMTextBox(box, shape, drawing);
             } else if constexpr (std::is_same_v<Shape, drawing::Hatch>) {
-                for (const auto& loop : shape.loops) {
-                    for (const auto& vertex : loop.polyline)
-                        box.add({vertex.x, vertex.y, shape.elevation});
-                    for (const auto& edge : loop.edges) {
-                        if (const auto* line = std::get_if<drawing::HatchEdgeLine>(&edge)) {
-                            box.add(line->start);
-                            box.add(line->end);
-                        } else if (const auto* arc = std::get_if<drawing::HatchEdgeArc>(&edge)) {
-                            addArcBox(box, arc->center, arc->radius, 0, kTurn);
-                        } else if (const auto* ellipse = std::get_if<drawing::HatchEdgeEllipse>(&edge)) {
-                            const double r = std::hypot(ellipse->majorAxis.x, ellipse->majorAxis.y);
-                            addArcBox(box, ellipse->center, r, 0, kTurn);
-                        } else if (const auto* spline = std::get_if<drawing::HatchEdgeSpline>(&edge)) {
-                            for (const Vec3& point : spline->controlPoints)
-                                box.add(point);
-                        }
-                    }
-                }
+                addHatchBox(box, shape);
             } else if constexpr (std::is_same_v<Shape, drawing::Insert>) {
                 addInsertBox(box, shape, drawing, blocks);
             } else if constexpr (std::is_same_v<Shape, drawing::Face> ||
@@ -359,6 +396,21 @@ double Placement::length() const
     return std::sqrt(std::abs(a * d - b * c));
 }
 
+namespace {
+
+void placeInsert(drawing::Insert& insert, const Placement& p)
+{
+    insert.position = p.apply(insert.position);
+    insert.rotation = p.angle(insert.rotation);
+    insert.scale.x *= p.length();
+    insert.scale.y *= p.mirrors() ? -p.length() : p.length();
+    insert.scale.z *= p.sz;
+    for (auto& attribute : insert.attributes)
+        placeEntity(*attribute, p);
+}
+
+} // namespace
+
 bool placeEntity(drawing::Entity& entity, const Placement& p)
 {
     return std::visit(
@@ -385,21 +437,9 @@ bool placeEntity(drawing::Entity& entity, const Placement& p)
                     shape.endParameter = -start;
                 }
             } else if constexpr (std::is_same_v<Shape, drawing::LwPolyline>) {
-                for (auto& vertex : shape.vertices)
-                    placeFlat(vertex, shape.elevation, p);
-                shape.constantWidth *= p.length();
-                shape.elevation = p.sz * shape.elevation + p.tz;
+                placeLwPolyline(shape, p);
             } else if constexpr (std::is_same_v<Shape, drawing::Polyline>) {
-                for (auto& vertex : shape.vertices) {
-                    vertex.position = p.apply(vertex.position);
-                    vertex.startWidth *= p.length();
-                    vertex.endWidth *= p.length();
-                    if (p.mirrors())
-                        vertex.bulge = -vertex.bulge;
-                }
-                shape.defaultStartWidth *= p.length();
-                shape.defaultEndWidth *= p.length();
-                shape.elevation = p.sz * shape.elevation + p.tz;
+                placePolyline(shape, p);
             } else if constexpr (std::is_same_v<Shape, drawing::Spline>) {
                 for (Vec3& point : shape.controlPoints)
                     point = p.apply(point);
@@ -418,13 +458,7 @@ bool placeEntity(drawing::Entity& entity, const Placement& p)
             } else if constexpr (std::is_same_v<Shape, drawing::Hatch>) {
                 placeHatch(shape, p);
             } else if constexpr (std::is_same_v<Shape, drawing::Insert>) {
-                shape.position = p.apply(shape.position);
-                shape.rotation = p.angle(shape.rotation);
-                shape.scale.x *= p.length();
-                shape.scale.y *= p.mirrors() ? -p.length() : p.length();
-                shape.scale.z *= p.sz;
-                for (auto& attribute : shape.attributes)
-                    placeEntity(*attribute, p);
+                placeInsert(shape, p);
             } else if constexpr (std::is_same_v<Shape, drawing::Face> ||
                                  std::is_same_v<Shape, drawing::Solid>) {
                 for (Vec3& corner : shape.corners)

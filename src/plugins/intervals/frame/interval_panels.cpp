@@ -146,7 +146,6 @@ IntervalRoll::IntervalRoll(IntervalController* controller, QWidget* parent)
 {
     research_ = new ResearchPanel(controller, getContentWidget());
     controller->setResearchPanelWidget(research_);
-    controller->setResearchPanel(research_);
     QVBoxLayout* layout = getContentLayout();
     layout->addWidget(getMainControl());
     layout->addWidget(research_);

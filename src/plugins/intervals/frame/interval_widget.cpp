@@ -41,7 +41,6 @@ IntervalPage::IntervalPage(IntervalController* controller, QWidget* parent)
     layout->addWidget(table_);
     roll_ = new IntervalRoll(controller_, this);
     fixWidth(roll_, 0);
-    controller_->setSidePanel(roll_);
     layout->addWidget(roll_, 2);
 
     if (MainControl* main = roll_->getMainControl())
