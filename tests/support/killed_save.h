@@ -35,14 +35,19 @@ enum class SaveEnd {
     Failed    ///< the save threw
 };
 
-/// Runs `save` in a copy of this process and kills that copy with SIGKILL `delay` after the save
-/// began. The copy already holds the project, so the delay counts from the first step of the save
-/// and not from a program start; it ends with `_exit`, so nothing of the test runs twice.
-inline SaveEnd killDuringSave(const std::function<void()>& save, std::chrono::microseconds delay)
+/// A copy of this process that runs `save` and ends with `_exit`, so nothing of the test runs twice:
+/// exit code 0 when it saved, 2 when the save threw. `began` once the copy has taken its first step.
+struct SavingCopy
+{
+    pid_t pid = -1;
+    bool began = false;
+};
+
+inline SavingCopy startSavingCopy(const std::function<void()>& save)
 {
     int started[2];
     if (pipe(started) != 0)
-        return SaveEnd::Failed;
+        return {};
     const pid_t child = fork();
     if (child == 0) {
         close(started[0]);
@@ -59,26 +64,45 @@ inline SaveEnd killDuringSave(const std::function<void()>& save, std::chrono::mi
     char byte = 0;
     const bool began = child > 0 && read(started[0], &byte, 1) == 1;
     close(started[0]);
-    if (child < 0)
+    return {child, began};
+}
+
+/// Runs `save` in a copy of this process and kills that copy with SIGKILL `delay` after the save
+/// began. The copy already holds the project, so the delay counts from the first step of the save
+/// and not from a program start.
+inline SaveEnd killDuringSave(const std::function<void()>& save, std::chrono::microseconds delay)
+{
+    const SavingCopy copy = startSavingCopy(save);
+    if (copy.pid < 0)
         return SaveEnd::Failed;
-    if (began)
+    if (copy.began)
         std::this_thread::sleep_for(delay);
-    kill(child, SIGKILL);
+    kill(copy.pid, SIGKILL);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(copy.pid, &status, 0);
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
         return SaveEnd::Killed;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? SaveEnd::Finished : SaveEnd::Failed;
 }
 
-/// The median time of three runs of `save`, to spread the kills over.
-inline std::chrono::microseconds saveDuration(const std::function<void()>& save)
+/// The median time of three runs of `save` in a copy of this process, each after `prepare` here,
+/// from the copy's first step to its end: the span to spread the kills over. A copy touches for the
+/// first time the memory it shares with this process, so its save is slower than the same save
+/// here, and more so on a loaded machine.
+inline std::chrono::microseconds saveDuration(const std::function<void()>& prepare,
+                                              const std::function<void()>& save)
 {
     std::chrono::microseconds runs[3];
     for (auto& run : runs) {
+        prepare();
+        const SavingCopy copy = startSavingCopy(save);
         const auto start = std::chrono::steady_clock::now();
-        save();
-        run = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+        int status = 0;
+        if (copy.pid > 0)
+            waitpid(copy.pid, &status, 0);
+        run = copy.began ? std::chrono::duration_cast<std::chrono::microseconds>(
+                               std::chrono::steady_clock::now() - start)
+                         : std::chrono::microseconds{};
     }
     std::sort(std::begin(runs), std::end(runs));
     return runs[1];

@@ -220,11 +220,7 @@ TEST_F(ProjectSave, AKillAtAnyMomentOfASaveLeavesTheOldOrTheNewProjectAndABackup
         test::placeBytes(backup, backups.at("earlier").bytes);
     };
     const auto save = [&writer] { writer.write(); };
-    const std::chrono::microseconds span = test::saveDuration([&] {
-                                               reset();
-                                               save();
-                                           }) *
-                                           5 / 4;
+    const std::chrono::microseconds span = test::saveDuration(reset, save) * 5 / 4;
 
     const int kills = test::killCount(test::kSanitized ? 20 : 200);
     const unsigned seed = test::killSeed(20261229);
