@@ -233,12 +233,16 @@ void drawingReading(Table& table, const Work& work)
 void hostWriting(Table& table)
 {
     table.measure({{"100,000 entities written through the CAD host", "host-write 100000"}}, [&] {
+        // The small drawing's steps take a few milliseconds, so a ratio of single runs follows the
+        // machine's noise: each step is the fastest of five.
         const auto best = [](int entities) {
             HostWriteFigures fastest = writeThroughHost(entities);
-            const HostWriteFigures again = writeThroughHost(entities);
-            fastest.write = std::min(fastest.write, again.write);
-            fastest.selectAndMove = std::min(fastest.selectAndMove, again.selectAndMove);
-            fastest.remove = std::min(fastest.remove, again.remove);
+            for (int run = 1; run < 5; ++run) {
+                const HostWriteFigures again = writeThroughHost(entities);
+                fastest.write = std::min(fastest.write, again.write);
+                fastest.selectAndMove = std::min(fastest.selectAndMove, again.selectAndMove);
+                fastest.remove = std::min(fastest.remove, again.remove);
+            }
             return fastest;
         };
         const HostWriteFigures small = best(10000);
@@ -507,13 +511,13 @@ void windows(Table& table, const Desktop& desktop)
 }
 
 /// The clean build is not run here: it was measured on a quiet machine with a fresh build folder,
-/// CCACHE_DISABLE=1 and ninja -j8 (RelWithDebInfo, tests and benchmark included, 1,107 steps).
+/// CCACHE_DISABLE=1 and ninja -j8 (RelWithDebInfo, tests and benchmark included, 1,162 steps).
 void cleanBuild(Table& table)
 {
     table
         .add("clean build on 8 cores (measured 2026-12-29, not run here)", "see docs/benchmarks.md",
              Unit::Seconds, 600)
-        .figure = 7 * 60 + 38;
+        .figure = 7 * 60 + 30;
 }
 
 void runBudgets(const Arguments&)
