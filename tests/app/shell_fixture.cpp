@@ -5,6 +5,7 @@
 #include "constants/settings_keys.h"
 #include "model/project/catalog/project_list.h"
 #include "model/stores/igk_preset_file.h"
+#include "support/window_input.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -101,10 +102,14 @@ QString captureNextMessage(const std::function<void()>& action)
 {
     QString text;
     whenModalShows([&text](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box)
             text = box->text();
-        if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
+        QAbstractButton* button = box ? box->defaultButton() : nullptr;
+        if (button)
+            clickLater(button);
+        else
+            keyLater(modal, Qt::Key_Escape);
     });
     action();
     return text;

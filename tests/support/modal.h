@@ -1,7 +1,10 @@
 #pragma once
 
+#include "window_input.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -40,7 +43,31 @@ inline std::size_t whileModal(const std::function<void()>& work, std::vector<Mod
     return next;
 }
 
-/// Takes a message box: keeps its text and the texts of its buttons, then presses `button`.
+/// The button of `dialog` that accepts it: its button box's OK or Yes, else its default button.
+inline QAbstractButton* acceptButton(QDialog* dialog)
+{
+    for (auto* box : dialog->findChildren<QDialogButtonBox*>())
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QDialogButtonBox::AcceptRole ||
+                box->buttonRole(button) == QDialogButtonBox::YesRole)
+                return button;
+    for (auto* button : dialog->findChildren<QPushButton*>())
+        if (button->isDefault())
+            return button;
+    return nullptr;
+}
+
+/// Closes `dialog` as a user does: a click on its accepting button, or Escape to reject it.
+inline void answerByUser(QDialog* dialog, bool accept)
+{
+    QAbstractButton* button = accept ? acceptButton(dialog) : nullptr;
+    if (button)
+        clickLater(button);
+    else
+        keyLater(dialog, accept ? Qt::Key_Return : Qt::Key_Escape);
+}
+
+/// Takes a message box: keeps its text and the texts of its buttons, then clicks `button`.
 inline ModalStep answerMessage(QString* text, QMessageBox::StandardButton button = QMessageBox::Ok,
                                QStringList* buttonTexts = nullptr)
 {
@@ -53,12 +80,15 @@ inline ModalStep answerMessage(QString* text, QMessageBox::StandardButton button
             for (QAbstractButton* b : box->buttons())
                 buttonTexts->append(b->text());
         }
-        QMetaObject::invokeMethod(box->button(button), "click", Qt::QueuedConnection);
+        if (QAbstractButton* target = box->button(button))
+            clickLater(target);
+        else
+            ADD_FAILURE() << "the message \"" << box->text().toStdString() << "\" has no such button";
         return true;
     };
 }
 
-/// Takes a dialog that is no message box: runs `fill` on it, then presses OK (accept) or Cancel.
+/// Takes a dialog that is no message box: runs `fill` on it, then clicks OK (accept) or presses Escape.
 inline ModalStep answerDialog(std::function<void(QDialog*)> fill, bool accept = true)
 {
     return [=](QWidget* widget) {
@@ -67,7 +97,7 @@ inline ModalStep answerDialog(std::function<void(QDialog*)> fill, bool accept = 
             return false;
         if (fill)
             fill(dialog);
-        QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject", Qt::QueuedConnection);
+        answerByUser(dialog, accept);
         return true;
     };
 }
