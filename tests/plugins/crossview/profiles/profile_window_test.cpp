@@ -137,6 +137,13 @@ bool hasColumnTopAt(const QJsonObject& drawing, double x, double y)
     return false;
 }
 
+/// The user's keys go to the main window again once the file dialog has gone.
+void activateAfterFileDialog(QWidget* widget)
+{
+    widget->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+}
+
 /// The profile drawings of the road, the chosen drawing's bytes as they were before the work.
 class ProfileWindow : public ::testing::Test
 {
@@ -154,10 +161,11 @@ protected:
         module.chooseFile(module.fileButton(mode, 0), drawing);
         QPushButton* load = module.button(mode, QStringLiteral("Загрузить"));
         ASSERT_TRUE(load && load->isEnabled());
+        activateAfterFileDialog(load);
         load->setFocus();
         const QStringList messages = messagesDuring([load] { QTest::mouseClick(load, Qt::LeftButton); });
         EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
-        EXPECT_EQ(QApplication::focusWidget(), load) << "the next key goes to no layer name";
+        EXPECT_EQ(load->window()->focusWidget(), load) << "the next key goes to no layer name";
     }
 
     /// Picks the entity at the drawing point for the grid row, zoomed in so that a text of the
@@ -219,9 +227,7 @@ TEST_F(ProfileWindow, AKeyAfterALoadByMouseOrKeyLandsInNoLayerName)
         module.chooseFile(module.fileButton(kLongitudinal, 0), drawing);
         QPushButton* load = module.button(kLongitudinal, QStringLiteral("Загрузить"));
         ASSERT_TRUE(load && load->isEnabled());
-        // The user's keys go to the main window again once the file dialog has gone.
-        load->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(load->window()));
+        activateAfterFileDialog(load);
         const QStringList messages = messagesDuring([&] {
             if (byKey) {
                 load->setFocus(Qt::TabFocusReason);
