@@ -18,8 +18,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace kv {
 namespace {
@@ -46,8 +49,28 @@ QRect shownPart(QWidget* widget)
     return shown & widget->screen()->availableGeometry();
 }
 
-/// Drags the scroll bar of every area that holds `widget`, innermost first, as far as it takes to
-/// show the whole widget, or as far as the bar goes.
+/// Where the user clicks `bar`'s arrow that scrolls down (`down`) or up.
+QPoint arrowOf(QScrollBar* bar, bool down)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    return bar->style()
+        ->subControlRect(QStyle::CC_ScrollBar, &option,
+                         down ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine, bar)
+        .center();
+}
+
+/// Clicks the arrows of the scroll bar of every area that holds `widget`, innermost first, until
+/// the whole widget shows there, or as much of it as the area's view holds, or the bar goes no
+/// further.
 void scrollIntoSight(QWidget* widget)
 {
     for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
@@ -55,14 +78,20 @@ void scrollIntoSight(QWidget* widget)
         if (!area || !area->widget() || !area->widget()->isAncestorOf(widget))
             continue;
         QScrollBar* bar = area->verticalScrollBar();
-        const int top = widget->mapTo(area->widget(), QPoint(0, 0)).y();
-        const int bottom = top + widget->height();
-        if (bottom > bar->value() + area->viewport()->height())
-            bar->setValue(bottom - area->viewport()->height());
-        if (top < bar->value())
-            bar->setValue(top);
+        const int room = area->viewport()->height();
+        for (;;) {
+            const int top = widget->mapTo(area->viewport(), QPoint(0, 0)).y();
+            const int bottom = top + std::min(widget->height(), room);
+            const bool down = bottom > room;
+            if ((!down && top >= 0) || !bar->isVisible() ||
+                bar->value() == (down ? bar->maximum() : bar->minimum()))
+                break;
+            const int before = bar->value();
+            ASSERT_TRUE(test::clickAt(bar, arrowOf(bar, down)));
+            QApplication::processEvents();
+            ASSERT_NE(bar->value(), before) << "the scroll bar's arrow took no click";
+        }
     }
-    QApplication::processEvents();
 }
 
 /// Whether the user sees the control: all of it, or as much as its scroll area's view can hold.
