@@ -212,8 +212,12 @@ void SectionController::setCanvasWidget(QOpenGLWidget* widget)
 void SectionController::showBuildTargetLabel(QLabel* label)
 {
     buildTargetLabel_ = label;
-    if (label)
-        label->show();
+    if (!label)
+        return;
+    // The label lies over the top of the page, where the folded side panel keeps its arrow: it
+    // only tells, and the pointer reaches what lies under it.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->show();
 }
 
 void SectionController::placeBuildTargetLabel()

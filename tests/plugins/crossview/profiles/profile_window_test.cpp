@@ -9,6 +9,7 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_module.h"
 #include "support/profile_drawings.h"
+#include "support/window_input.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QOpenGLWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -135,6 +137,13 @@ bool hasColumnTopAt(const QJsonObject& drawing, double x, double y)
     return false;
 }
 
+/// The user's keys go to the main window again once the file dialog has gone.
+void activateAfterFileDialog(QWidget* widget)
+{
+    widget->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+}
+
 /// The profile drawings of the road, the chosen drawing's bytes as they were before the work.
 class ProfileWindow : public ::testing::Test
 {
@@ -152,10 +161,11 @@ protected:
         module.chooseFile(module.fileButton(mode, 0), drawing);
         QPushButton* load = module.button(mode, QStringLiteral("Загрузить"));
         ASSERT_TRUE(load && load->isEnabled());
+        activateAfterFileDialog(load);
         load->setFocus();
         const QStringList messages = messagesDuring([load] { QTest::mouseClick(load, Qt::LeftButton); });
         EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
-        EXPECT_EQ(QApplication::focusWidget(), load) << "the next key goes to no layer name";
+        EXPECT_EQ(load->window()->focusWidget(), load) << "the next key goes to no layer name";
     }
 
     /// Picks the entity at the drawing point for the grid row, zoomed in so that a text of the
@@ -188,6 +198,53 @@ protected:
     QStringList shown;
     std::string original;
 };
+
+// A load started by the user's click or key leaves the focus where the user put it: the next key
+// renames no geology layer.
+TEST_F(ProfileWindow, AKeyAfterALoadByMouseOrKeyLandsInNoLayerName)
+{
+    const QString drawing = longitudinalProfileDrawing(drawings.path());
+    ProfileModule module(*roadProject());
+    ASSERT_TRUE(module.opened());
+    module.show(kLongitudinal);
+    QList<QLineEdit*> layers;
+    for (QLineEdit* edit : module.tab(kLongitudinal)->findChildren<QLineEdit*>())
+        if (edit->parentWidget()->inherits("kv::SectionLayerNames"))
+            layers << edit;
+    ASSERT_EQ(layers.size(), 4);
+    ASSERT_EQ(layers[0]->text(), QStringLiteral("Продольный_геология_линии"));
+    const auto layerTexts = [&] {
+        QStringList texts;
+        for (const QLineEdit* edit : layers)
+            texts << edit->text();
+        return texts;
+    };
+    const QStringList before = layerTexts();
+    const std::wstring linesLayer = module.project().getProfileLinesLayer();
+
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "by key" : "by mouse");
+        module.chooseFile(module.fileButton(kLongitudinal, 0), drawing);
+        QPushButton* load = module.button(kLongitudinal, QStringLiteral("Загрузить"));
+        ASSERT_TRUE(load && load->isEnabled());
+        activateAfterFileDialog(load);
+        const QStringList messages = messagesDuring([&] {
+            if (byKey) {
+                load->setFocus(Qt::TabFocusReason);
+                ASSERT_TRUE(test::key(load, Qt::Key_Space));
+            } else {
+                ASSERT_TRUE(test::click(load));
+            }
+        });
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+        ASSERT_EQ(module.project().getProfileEntities().size(), 2u) << "the drawing was loaded";
+        EXPECT_EQ(load->window()->focusWidget(), load);
+        ASSERT_TRUE(test::type(load, QStringLiteral("x")));
+        QApplication::processEvents();
+        EXPECT_EQ(layerTexts(), before);
+        EXPECT_EQ(module.project().getProfileLinesLayer(), linesLayer);
+    }
+}
 
 TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACopyOfTheDrawing)
 {

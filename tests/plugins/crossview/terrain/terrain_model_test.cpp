@@ -489,7 +489,7 @@ TEST(ProfileDrawing, HoverHighlightsTheWholeBlockAndALeftClickPicksTheViewUnderT
     EXPECT_EQ(terrain.findRecordId(bottom->getId()), blockId);
     EXPECT_EQ(terrain.findRecordId(apart->getId()), Id{});
 
-    terrain.mouseMoveEvent(nullptr, {25, 50}, 1);
+    terrain.mouseMoveEvent(nullptr, {25, 50}, true);
     ASSERT_NE(terrain.getHoveredView(), nullptr);
     EXPECT_EQ(terrain.getHoveredView()->object(), top.get());
     EXPECT_TRUE(top->isHighlighted());
@@ -504,11 +504,11 @@ TEST(ProfileDrawing, HoverHighlightsTheWholeBlockAndALeftClickPicksTheViewUnderT
     EXPECT_FALSE(top->isPicked());
 
     // Off the block every highlight goes; an inactive canvas hovers nothing.
-    terrain.mouseMoveEvent(nullptr, {25, 25}, 1);
+    terrain.mouseMoveEvent(nullptr, {25, 25}, true);
     EXPECT_EQ(terrain.getHoveredView(), nullptr);
     EXPECT_FALSE(top->isHighlighted());
     EXPECT_FALSE(bottom->isHighlighted());
-    terrain.mouseMoveEvent(nullptr, {25, 10}, 0);
+    terrain.mouseMoveEvent(nullptr, {25, 10}, false);
     EXPECT_EQ(terrain.getHoveredView(), nullptr);
     EXPECT_FALSE(apart->isHighlighted());
 }
