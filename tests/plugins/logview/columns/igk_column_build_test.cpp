@@ -11,6 +11,7 @@
 #include "plugins/logview/presets/igk_preset_controller.h"
 #include "plugins/sheets/column/igk_builder.h"
 #include "plugins/sheets/section/section_builder.h"
+#include "support/modal.h"
 
 #include <gtest/gtest.h>
 
@@ -346,6 +347,26 @@ TEST(IgkColumnBuild, WhileABuildRunsTheModuleTakesNoInputAndStaysOpen)
     EXPECT_FALSE(module.columns().isBuilding());
     EXPECT_EQ(static_cast<QMdiSubWindow*>(module.shell().main().findModuleWindow(KV_Modes::Igk)), window);
     EXPECT_TRUE(QFileInfo::exists(drawingPath(module, L"1")));
+}
+
+TEST(IgkColumnBuild, AMessageShownWhileABuildRunsTakesTheUsersClickAndKey)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    chooseBoreholeOne(module);
+    QFile::remove(drawingPath(module, L"1"));
+    std::optional<bool> building, answered;
+    QTimer during;
+    during.setSingleShot(true);
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        building = module.columns().isBuilding();
+        answered = test::messagesTakeAClickAndAKey(module.widget());
+    });
+    QObject::connect(module.button("Формировать"), &QPushButton::pressed, [&] { during.start(0); });
+    module.click("Формировать");
+    EXPECT_EQ(building, std::optional(true));
+    EXPECT_EQ(answered, std::optional(true));
+    EXPECT_TRUE(QFileInfo::exists(drawingPath(module, L"1"))) << "the build goes on after the answers";
 }
 
 } // namespace
