@@ -5,6 +5,7 @@
 #include "constants/settings_keys.h"
 #include "model/host/isettings.h"
 #include "plugins/crossview/modes/section_common_controller.h"
+#include "plugins/sheets/status_sheet_progress.h"
 #include "ui/input_gate.h"
 #include "ui/kv_widget.h"
 
@@ -27,6 +28,7 @@ void SectionBuildFlow::run()
     if (running_)
         return;
     running_ = true;
+    forgetWrittenDrawings(mode_.messageParent());
     {
         const InputGate gate(mode_.reliefBox_);
         mode_.stopRequest_ = false;

@@ -12,6 +12,7 @@
 #include "plugins/sheets/column/igk_builder.h"
 #include "plugins/sheets/section/section_builder.h"
 #include "support/modal.h"
+#include "support/read_only_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -274,6 +275,24 @@ TEST(IgkColumnBuild, BuildingAllLeavesTheChosenColumnForTheNextBuild)
     EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList());
     EXPECT_TRUE(QFileInfo::exists(drawingPath(module, L"1")));
     EXPECT_EQ(statusText(module), QStringLiteral("Чертеж записан: ") + drawingPath(module, L"1"));
+}
+
+TEST(IgkColumnBuild, AFailedBuildLeavesNoWordOfTheEarlierDrawingInTheStatusBar)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    chooseBoreholeOne(module);
+    const QString path = drawingPath(module, L"1");
+    EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList());
+    ASSERT_EQ(statusText(module), QStringLiteral("Чертеж записан: ") + path);
+
+    QStringList messages;
+    {
+        const test::ReadOnlyFolder locked(QFileInfo(path).absolutePath());
+        messages = messagesDuring([&] { module.click("Формировать"); });
+    }
+    EXPECT_EQ(messages.size(), 1) << "the failed save is told";
+    EXPECT_FALSE(statusText(module).startsWith(QStringLiteral("Чертеж"))) << statusText(module).toStdString();
 }
 
 TEST(IgkColumnBuild, WithLoggingOnTheLogInTheDataFolderHoldsTheLastBuildOnly)
