@@ -30,6 +30,7 @@ void SectionBuildFlow::run()
     running_ = true;
     forgetWrittenDrawings(mode_.messageParent());
     {
+        // Only "Прервать" of the relief reading stays open, and the messages shown meanwhile.
         const InputGate gate(mode_.reliefBox_);
         mode_.stopRequest_ = false;
         const std::vector<std::wstring> names = chosenSections();
@@ -72,8 +73,10 @@ void SectionBuildFlow::buildDrawing(const std::vector<std::wstring>& names)
         columns_ = mode_.makeColumns();
         columns_->calcColumnList(names);
     });
-    if (calculated)
-        mode_.generateDrawing(*calc_, columns_.get());
+    if (!calculated)
+        return;
+    if (const std::wstring failure = mode_.generateDrawing(*calc_, columns_.get()); !failure.empty())
+        mode_.showWarning(failure, mode_.mode_);
 }
 
 SectionBuildFlow::EditorSection& SectionBuildFlow::editorSectionFor(const std::wstring& name)

@@ -19,7 +19,8 @@ class SectionCommonController;
 ///
 /// While it runs, an input gate leaves open only the relief reading's "Прервать" and the messages
 /// the command shows, and a second command does not start. A failure of any section stops the
-/// command before anything is drawn or handed on, with its message over the plan.
+/// command before anything is drawn or handed on, with its message over the plan; so does a
+/// failed write, shown here too. The status bar's word of an earlier drawing goes as it starts.
 class SectionBuildFlow
 {
 public:

@@ -90,8 +90,9 @@ public:
     virtual QWidget* getRollPanel() const = 0;
     virtual QWidget* getMainPanel() const = 0;
     virtual void fitView() = 0;
-    /// Writes the sections of `calc` into CAD drawings; reports its own errors and never throws.
-    virtual void generateDrawing(SectionCalculation& calc, ColumnCalcController* columns) = 0;
+    /// Writes the sections of `calc` into CAD drawings and never throws: the text of the failure
+    /// to be shown, empty when every drawing was written.
+    virtual std::wstring generateDrawing(SectionCalculation& calc, ColumnCalcController* columns) = 0;
 
     // Widgets handed over by the pages.
 
