@@ -122,7 +122,7 @@ public:
     /// Clears the offsets and fits the view to the loaded drawing; the zoom step becomes 0.
     void fitView() override;
     /// The profiles write through `writeGeology`.
-    void generateDrawing(SectionCalculation&, ColumnCalcController*) override {}
+    std::wstring generateDrawing(SectionCalculation&, ColumnCalcController*) override { return {}; }
     void setCurrentName(const QString& name) override;
 
     // The property grid's hooks: the pick protocol.

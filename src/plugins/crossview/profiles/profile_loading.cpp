@@ -238,6 +238,7 @@ void ProfileModeController::placeBoreholes(const std::vector<std::wstring>& poin
 
 void ProfileModeController::writeGeology()
 {
+    forgetWrittenDrawings(statusWidget_);
     std::ofstream log;
     std::wstring message;
     try {

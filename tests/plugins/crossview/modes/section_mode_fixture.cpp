@@ -1,10 +1,13 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 
+#include "support/window_input.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -145,15 +148,20 @@ QStringList tabTexts(const QTabWidget* tabs)
 QStringList messagesDuring(const std::function<void()>& action, QMessageBox::StandardButton answer)
 {
     QStringList texts;
+    QPointer<QMessageBox> answered;
     QTimer timer;
     timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&texts, answer] {
+    QObject::connect(&timer, &QTimer::timeout, [&texts, &answered, answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || box == answered)
             return;
+        answered = box;
         texts << box->text();
-        QAbstractButton* button = box->button(answer);
-        button ? button->click() : box->reject();
+        // As the user answers: a click on the button, or Escape for a box without it.
+        if (QAbstractButton* button = box->button(answer))
+            clickLater(button);
+        else
+            keyLater(box, Qt::Key_Escape);
     });
     timer.start();
     action();

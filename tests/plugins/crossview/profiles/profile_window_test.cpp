@@ -19,8 +19,10 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QOpenGLWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -512,6 +514,27 @@ TEST_F(ProfileWindow, ACrossProfileBoundWithTheMouseGetsItsGeologyIntoACopyOfThe
     EXPECT_EQ(entitiesLost(readWithEzdxf(drawing), written), 0);
     for (const auto& [offset, mouth] : boreholes)
         EXPECT_TRUE(hasColumnTopAt(written, columnX(offset), columnY(mouth))) << "the borehole at " << offset;
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(ProfileWindow, AFailedWriteLeavesNoWordOfAnEarlierDrawingInTheStatusBar)
+{
+    ProfileModule module(*roadProject());
+    ASSERT_TRUE(module.opened());
+    QStatusBar* bar = qobject_cast<QMainWindow*>(module.widget()->window())->statusBar();
+    for (const KV_Modes mode : {kLongitudinal, kCross}) {
+        module.show(mode);
+        // The word an earlier write left there.
+        bar->showMessage(QStringLiteral("Чертеж записан: ") + drawings.filePath(QStringLiteral("ранее.dxf")));
+        EXPECT_FALSE(writeMessages(module, mode).empty()) << "the write without a record fails and says so";
+        EXPECT_FALSE(bar->currentMessage().startsWith(QStringLiteral("Чертеж")))
+            << bar->currentMessage().toStdString();
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "platform/drawing/dxf.h"
 #include "plugins/crossview/terrain/digital_model_controller.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "support/modal.h"
 #include "ui/canvas/canvas_widget.h"
 #include "ui/canvas/view_canvas_controller.h"
 
@@ -35,6 +36,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace kv::test {
 namespace {
@@ -423,6 +426,28 @@ TEST(TerrainModel, AbortingInstallsWhatWasReadWhileOnlyTheAbortButtonTakesInput)
     EXPECT_EQ(shell.project->getTerrainModelPlanes(), small);
     load(QStringLiteral("large.dxf"), 60);
     EXPECT_EQ(shell.project->getTerrainModelPlanes().size(), 60u * 60u * 2u);
+}
+
+TEST(TerrainModel, AMessageShownWhileTheDrawingIsReadTakesTheUsersClickAndKey)
+{
+    TerrainShell shell;
+    LoadBench bench(&shell.fixture().controller());
+    DigitalModelController& terrain = bench.terrain();
+    terrain.chooseModelFile(
+        writeTerrain(shell.files.filePath(QStringLiteral("large.dxf")), 20).toStdWString());
+    firstStep(bench);
+    bench.clickLevel(QString::fromStdWString(kRelief));
+    std::optional<bool> answered;
+    bool reading = false;
+    QTimer::singleShot(0, [&] {
+        reading = bench.progressPanel->isVisible();
+        answered = messagesTakeAClickAndAKey(bench.progressPanel);
+    });
+    terrain.applyModel();
+    EXPECT_TRUE(reading) << "the messages showed while the drawing was read";
+    EXPECT_EQ(answered, std::optional(true));
+    EXPECT_EQ(shell.project->getTerrainModelPlanes().size(), 20u * 20u * 2u)
+        << "the load goes on after the answers";
 }
 
 TEST(TerrainModel, BlackAndWhiteSwapInTheRecordsByTheBackground)
