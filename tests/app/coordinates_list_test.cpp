@@ -68,6 +68,15 @@ protected:
     }
 
     IDBProject& project() const { return *shell.main().getProject(); }
+    /// The names the side panel's point chooser lists.
+    QStringList chooserNames() const
+    {
+        const QComboBox* chooser = widget->findChild<MainControl*>()->getComplexPointBox();
+        QStringList names;
+        for (int i = 0; i < chooser->count(); ++i)
+            names << chooser->itemText(i);
+        return names;
+    }
     QWidget* toolBarButton(MenuEntry entry) const
     {
         QAction* action = shell.main().action(entry);
@@ -247,12 +256,6 @@ TEST_F(CoordinatesList, ThePointChooserShowsTheCurrentNameThroughEditUndoAndRedo
     ASSERT_EQ(shell.controller().getMode(), KV_Modes::Coordinates);
     auto* chooser = widget->findChild<MainControl*>()->getComplexPointBox();
     ASSERT_FALSE(chooser->isEnabled());
-    const auto names = [chooser] {
-        QStringList texts;
-        for (int i = 0; i < chooser->count(); ++i)
-            texts << chooser->itemText(i);
-        return texts;
-    };
     ASSERT_EQ(chooser->currentText(), QStringLiteral("1"));
 
     const QPoint cell = table->visualRect(model().index(0, 1)).center();
@@ -264,7 +267,7 @@ TEST_F(CoordinatesList, ThePointChooserShowsTheCurrentNameThroughEditUndoAndRedo
     QApplication::processEvents();
     ASSERT_EQ(shownName(0), L"1a");
     EXPECT_EQ(chooser->currentText(), QStringLiteral("1a")) << "after the edit";
-    EXPECT_EQ(names(), (QStringList{"2", "1a"})) << "the points table's order";
+    EXPECT_EQ(chooserNames(), (QStringList{"2", "1a"})) << "the points table's order";
 
     key(table, Qt::Key_Escape);
     // A click on the other row leaves the cell editors, whose own Ctrl+Z would take the key.
@@ -277,7 +280,7 @@ TEST_F(CoordinatesList, ThePointChooserShowsTheCurrentNameThroughEditUndoAndRedo
         QApplication::processEvents();
         ASSERT_EQ(shownName(0), name.toStdWString()) << "Ctrl+" << char(letter);
         EXPECT_EQ(chooser->currentText(), name) << "after Ctrl+" << char(letter);
-        EXPECT_EQ(names(), name == "1" ? (QStringList{"1", "2"}) : (QStringList{"2", "1a"}));
+        EXPECT_EQ(chooserNames(), name == "1" ? (QStringList{"1", "2"}) : (QStringList{"2", "1a"}));
     }
 }
 
@@ -317,11 +320,14 @@ TEST_F(CoordinatesList, DeletingAPointTakesItsDataAndUndoReturnsBoth)
     });
     shell.main().action(MenuEntry::DeleteRecord)->trigger();
     EXPECT_EQ(shownRows(), (Rows{before[1], before[2]}));
+    const auto nameOf = [&before](int row) { return QString::fromStdWString(before[row][1]); };
+    EXPECT_EQ(chooserNames(), (QStringList{nameOf(1), nameOf(2)})) << "the chooser drops the point at once";
     EXPECT_FALSE(project().getLithology().contains({L"2", L"0.5"}));
     EXPECT_TRUE(project().getSectionReliefs().empty()) << "both reliefs name the point";
 
     undo();
     EXPECT_EQ(shownRows(), before);
+    EXPECT_EQ(chooserNames(), (QStringList{nameOf(0), nameOf(1), nameOf(2)}));
     store();
     EXPECT_EQ(projectBytes(project()), original);
 }
