@@ -184,7 +184,8 @@ QString makeOldCopy(const QString& path)
     } catch (const MException&) {
         return {};
     }
-    const QString base = info.dir().filePath(info.baseName() + QStringLiteral(".old"));
+    // Only the last suffix gives way, so that "X.2019.KVR" and "X.2020.KVR" keep copies of their own.
+    const QString base = info.dir().filePath(info.completeBaseName() + QStringLiteral(".old"));
     for (int number = 0;; ++number) {
         QString candidate = number == 0 ? base : base + QString::number(number);
         if (QFileInfo::exists(candidate)) {

@@ -32,8 +32,8 @@ void saveFileWith(const QString& path, const std::function<void(std::ostream&)>&
 std::string readFile(const QString& path);
 
 /// Makes sure a copy of the file's very bytes lies beside it before the file is replaced by a
-/// converter: the first of "<base>.old", "<base>.old1", "<base>.old2"... (the base ends before the
-/// first ".") that either holds those bytes already or is free and takes a copy. A name holding
+/// converter: the first of "<base>.old", "<base>.old1", "<base>.old2"... (the base is the file name
+/// without its last suffix) that either holds those bytes already or is free and takes a copy. A name holding
 /// other bytes is never replaced. The copy's path, or empty when no identical copy could be made.
 QString makeOldCopy(const QString& path);
 
