@@ -85,7 +85,10 @@ public:
 
     void run()
     {
-        if (!readHeader() || !readFatTable() || !readDirectory())
+        if (!readHeader() || !readFatTable())
+            return;
+        out_.readable_ = true;
+        if (!readDirectory())
             return;
         out_.storages_.resize(entries_.size());
         if (readMiniStream())
@@ -286,11 +289,20 @@ private:
         reached_.assign(entries_.size(), false);
         reached_[CompoundDirectory::kRoot] = true;
         std::vector<std::uint32_t> storages{CompoundDirectory::kRoot};
+        bool allSound = true;
         while (!storages.empty()) {
             const std::uint32_t storage = storages.back();
             storages.pop_back();
             out_.storages_[storage] = listStorage(storage, storages);
+            allSound = allSound && out_.storages_[storage]->sound;
         }
+        // Where every storage reads soundly, an element that none reaches was cut off by a wrong
+        // link from a storage that cannot be told: then no storage is trusted.
+        for (std::size_t i = 0; allSound && i < entries_.size(); ++i)
+            if (!reached_[i] && entries_[i].type != 0) {
+                out_.storages_.assign(entries_.size(), std::nullopt);
+                return;
+            }
     }
 
     const std::string& bytes_;

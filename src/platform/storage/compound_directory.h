@@ -36,9 +36,9 @@ public:
     /// invalid: a bad type, colour or name, a link that leaves the directory or comes back, or a
     /// stream whose sectors leave the file, are too few for its size or belong to another stream.
     const std::vector<Element>* soundElements(std::uint32_t entry) const;
-    /// True when the header, the table of sectors and the directory could be read: the bytes are
-    /// a compound document, damaged or not.
-    bool readable() const { return !storages_.empty(); }
+    /// True when the header and the table of sectors could be read: the bytes are a compound
+    /// document, damaged or not, and not one cut short before its table.
+    bool readable() const { return readable_; }
 
 private:
     struct Storage
@@ -47,6 +47,7 @@ private:
         std::vector<Element> elements;
     };
     std::vector<std::optional<Storage>> storages_; // by entry; none for entries that are no storage
+    bool readable_ = false;
     friend class DirectoryWalk;
 };
 
