@@ -269,9 +269,16 @@ private:
             pending.pop_back();
             if (index == kNoEntry)
                 continue;
-            if (index >= entries_.size() || reached_[index] || !soundElement(entries_[index]))
+            if (index >= entries_.size() || !soundElement(entries_[index]))
                 return listed;
-            reached_[index] = true;
+            if (reacher_[index] != kNoEntry) {
+                // Two links reach one entry and either may be the wrong one, so neither storage is
+                // trusted: the first may have taken in the other's element in place of its own.
+                if (out_.storages_[reacher_[index]])
+                    out_.storages_[reacher_[index]]->sound = false;
+                return listed;
+            }
+            reacher_[index] = storage;
             const DirectoryEntry& entry = entries_[index];
             pending.push_back(entry.left);
             pending.push_back(entry.right);
@@ -286,20 +293,20 @@ private:
 
     void walkStorages()
     {
-        reached_.assign(entries_.size(), false);
-        reached_[CompoundDirectory::kRoot] = true;
+        reacher_.assign(entries_.size(), kNoEntry);
+        reacher_[CompoundDirectory::kRoot] = CompoundDirectory::kRoot;
         std::vector<std::uint32_t> storages{CompoundDirectory::kRoot};
-        bool allSound = true;
         while (!storages.empty()) {
             const std::uint32_t storage = storages.back();
             storages.pop_back();
             out_.storages_[storage] = listStorage(storage, storages);
-            allSound = allSound && out_.storages_[storage]->sound;
         }
+        const bool allSound = std::all_of(out_.storages_.begin(), out_.storages_.end(),
+                                          [](const auto& storage) { return !storage || storage->sound; });
         // Where every storage reads soundly, an element that none reaches was cut off by a wrong
         // link from a storage that cannot be told: then no storage is trusted.
         for (std::size_t i = 0; allSound && i < entries_.size(); ++i)
-            if (!reached_[i] && entries_[i].type != 0) {
+            if (reacher_[i] == kNoEntry && entries_[i].type != 0) {
                 out_.storages_.assign(entries_.size(), std::nullopt);
                 return;
             }
@@ -320,7 +327,7 @@ private:
     std::uint64_t miniArea_ = 0;
     std::vector<std::uint32_t> miniFat_;
     std::vector<bool> ownedMini_;
-    std::vector<bool> reached_;
+    std::vector<std::uint32_t> reacher_; // the storage that lists each entry, kNoEntry for none yet
 };
 
 CompoundDirectory CompoundDirectory::walk(const std::string& bytes)

@@ -98,6 +98,7 @@ TEST_F(DamagedDirectory, AnInvalidEntryOfTheLithologyIsDamageInEveryWay)
         {"a size past the file", L"STORAGE_DATA", EntryField::Size, 0xFFFFFFF0, 3},
         {"a chain that leaves the file", L"STORAGE_DATA", EntryField::Start, 0x00FFFFF0, 3},
         {"a sibling link that comes back", L"STORAGE_LITOLOGY", EntryField::Left, 0},
+        {"a sibling link into another storage's elements", L"STORAGE_PRJ", EntryField::Right, 17},
         {"a child beyond the directory", L"STORAGE_LITOLOGY_DATA", EntryField::Child, 0x7FFFFFFF},
         {"a name longer than its field", L"STORAGE_LITOLOGY", EntryField::NameLength, 66},
         {"a colour out of range", L"STORAGE_LITOLOGY", EntryField::Colour, 2},
