@@ -188,6 +188,8 @@ int cadLineStyle(const std::wstring& name)
 const std::wstring kCadNanoCadLineTypeFile = L"/hatch/nanoCAD/kelvora.lin";
 const std::wstring kCadHatchFolder = L"/hatch/CAD/";
 const std::wstring kCadHatchSuffix = L".pat";
+const std::wstring kViewerSupportFolder = L"/LibreCAD";
+const std::vector<std::wstring> kViewerSupportSubfolders = {L"patterns", L"fonts"};
 
 const std::wstring kCadConnectError = L"Ошибка при подключению к CAD Application!";
 const std::wstring kCadDocumentsError = L"Неизвестная ошибка при получении Documents: ";

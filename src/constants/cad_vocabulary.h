@@ -203,6 +203,11 @@ extern const std::wstring kCadHatchFolder;
 extern const std::wstring kCadHatchSuffix;
 extern const std::wstring kCadPlotStylesAutoCad;
 extern const std::wstring kCadPlotStylesZwCad;
+/// The files of the LibreCAD viewer: below this folder, its hatch patterns (a drawing of one repeat
+/// a pattern name) and its stroke fonts (one a text style of the drawings, since it draws a text in
+/// the font its style is named after), each in the subfolder of the name the viewer's own has.
+extern const std::wstring kViewerSupportFolder;
+extern const std::vector<std::wstring> kViewerSupportSubfolders;
 
 // Messages
 extern const std::wstring kCadConnectError;

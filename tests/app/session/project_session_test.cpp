@@ -508,15 +508,15 @@ TEST_F(ConversionTest, ConverterRunsOnceAnIdenticalCopyLiesBesideTheFile)
         std::vector<std::pair<const char*, std::string>> before; // files beside it before opening
         const char* copy;                                        // where the identical copy lies after
     } cases[] = {
-        {"no copy yet", {}, "a.old"},
-        {"the same copy", {{"a.old", kOlderBytes}}, "a.old"},
-        {"another file's copy", {{"a.old", "a.2.KVR's bytes"}}, "a.old1"},
-        {"two others", {{"a.old", "first"}, {"a.old1", "second"}}, "a.old2"},
+        {"no copy yet", {}, "a.1.old"},
+        {"the same copy", {{"a.1.old", kOlderBytes}}, "a.1.old"},
+        {"another file's copy", {{"a.1.old", "a.2.KVR's bytes"}}, "a.1.old1"},
+        {"two others", {{"a.1.old", "first"}, {"a.1.old1", "second"}}, "a.1.old2"},
     };
     useConverter(convertLine() + "\nexit 1");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* old : {"a.old", "a.old1", "a.old2", "a.old3"})
+        for (const char* old : {"a.1.old", "a.1.old1", "a.1.old2", "a.1.old3"})
             QFile::remove(inProjects(old));
         for (const auto& [name, bytes] : c.before)
             saveFile(inProjects(name), bytes);
@@ -530,7 +530,7 @@ TEST_F(ConversionTest, ConverterRunsOnceAnIdenticalCopyLiesBesideTheFile)
         EXPECT_EQ(bytesAt(inProjects(c.copy)), kOlderBytes);
         for (const auto& [name, bytes] : c.before)
             EXPECT_EQ(bytesAt(inProjects(name)), bytes) << name; // never replaced
-        EXPECT_FALSE(QFileInfo::exists(inProjects("a.old3")));
+        EXPECT_FALSE(QFileInfo::exists(inProjects("a.1.old3")));
     }
 }
 
