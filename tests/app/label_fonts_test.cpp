@@ -1,0 +1,80 @@
+#include "app/main_controller.h"
+#include "app/shell_fixture.h"
+#include "constants/modules.h"
+#include "model/project/db_project.h"
+#include "platform/fonts/font_families.h"
+#include "support/shown_glyphs.h"
+#include "ui/info_control.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include <clocale>
+#include <cstdlib>
+#include <set>
+
+namespace kv::test {
+namespace {
+
+/// The families that a label set in a named font carries: the named one, or what stands in for it.
+std::set<QString> namedFamilies()
+{
+    std::set<QString> families;
+    for (const FontStandIn& row : fontStandIns()) {
+        families.insert(row.named);
+        families.insert(row.standIn);
+    }
+    return families;
+}
+
+/// What the label paints: the version label draws its parts itself, the others their text.
+QString paintedText(const QLabel& label)
+{
+    const auto* version = dynamic_cast<const InfoControlVersion*>(&label);
+    if (!version)
+        return label.text();
+    QString text;
+    for (const InfoControlVersion::Part& part : version->parts())
+        text += part.text;
+    return text;
+}
+
+// Run by CTest once under each of the C, English and Russian locales, for the font matcher
+// answers a missing family differently in each.
+TEST(LabelFonts, EveryLabelInANamedFontShowsEachOfItsCharacters)
+{
+    if (const char* wanted = std::getenv("LC_ALL"))
+        ASSERT_STREQ(std::setlocale(LC_CTYPE, nullptr), wanted) << "the locale is not installed";
+    ShellFixture shell;
+    ASSERT_TRUE(shell.started());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.window()));
+    MainController& main = shell.main();
+    main.action(MenuEntry::NewProject)->trigger();
+    ASSERT_NE(main.getProject(), nullptr);
+    main.getProject()->addPoint(L"С-1", PointEntry{ExcavationKind::Borehole, {}});
+    main.showModule(KV_Modes::Lithology);
+    main.showModule(KV_Modes::Section);
+    QApplication::processEvents();
+
+    const std::set<QString> families = namedFamilies();
+    QStringList checked;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label || !label->testAttribute(Qt::WA_SetFont) || !families.count(label->font().family()))
+            continue;
+        const QString text = paintedText(*label);
+        EXPECT_EQ(unshownCharacters(label->font(), text), QString())
+            << text.toStdString() << " in " << QFontInfo(label->font()).family().toStdString();
+        checked += text;
+    }
+    const QString all = checked.join('\n');
+    for (const char* expected :
+         {"Kelvora2019", ".KVR", "Используйте клавишу", "Плановое расположение", "Формирование разрезов:"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(expected))) << expected << " was not checked";
+}
+
+} // namespace
+} // namespace kv::test
