@@ -13,7 +13,9 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace kv {
 
@@ -384,6 +386,9 @@ Ref<GLObjectDB> CADReadController::convertText(AutomationObject* entity, const I
 Ref<GLObjectDB> CADReadController::convertSolid(AutomationObject* entity, const Id& ownerId)
 {
     std::vector<SpacePoint> points = flattened(getPointListProperty(entity, kCadCoordinates));
+    // A solid lists its corners as 1, 2, 4, 3: its third point lies beside its first.
+    if (points.size() == 4)
+        std::swap(points[2], points[3]);
     return makeRef<GLPolygonDB>(newId(), std::move(points), entityColor(entity), 0.0f, ownerId);
 }
 
@@ -448,9 +453,13 @@ Ref<GLObjectDB> CADReadController::convertSpline(AutomationObject* entity, const
 Ref<GLObjectDB> CADReadController::convertEllipse(AutomationObject* entity, const Id& ownerId)
 {
     const SpacePoint centre = getPointProperty(entity, kCadCenter);
+    const SpacePoint axis = getPointProperty(entity, kCadMajorAxis);
     const float major = static_cast<float>(getFloatProperty(entity, kCadMajorRadius));
     const float minor = static_cast<float>(getFloatProperty(entity, kCadMinorRadius));
-    return makeRef<GLEllipseDB>(newId(), centre, minor, major, entityColor(entity), ownerId);
+    const EllipseSweep sweep{std::atan2(axis.y, axis.x),
+                             static_cast<float>(getFloatProperty(entity, kCadStartParameter)),
+                             static_cast<float>(getFloatProperty(entity, kCadEndParameter))};
+    return makeRef<GLEllipseDB>(newId(), centre, major, minor, sweep, entityColor(entity), ownerId);
 }
 
 SpacePoint CADReadController::colorOf(AutomationObject* trueColor)

@@ -136,6 +136,9 @@ extern const std::wstring kCadKnots;
 extern const std::wstring kCadLineweight;
 extern const std::wstring kCadMajorRadius;
 extern const std::wstring kCadMinorRadius;
+extern const std::wstring kCadMajorAxis;
+extern const std::wstring kCadStartParameter;
+extern const std::wstring kCadEndParameter;
 // Hatch
 extern const std::wstring kCadAppendOuterLoop;
 extern const std::wstring kCadAppendInnerLoop;

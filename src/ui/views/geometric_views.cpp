@@ -270,9 +270,7 @@ void GLCircleView::draw(Sketch& sketch)
 void GLEllipseView::draw(Sketch& sketch)
 {
     sketch.setColour(record_->getColor());
-    sketch.setPointSize(1);
-    for (const SpacePoint& p : record_->getPoints())
-        sketch.point(p);
+    sketch.strip(record_->getPoints(), false); // a whole ellipse's outline ends where it began
 }
 
 GLPlaneView::GLPlaneView(GLPlaneDB* record) : RecordFlagsView(record)

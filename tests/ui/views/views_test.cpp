@@ -291,14 +291,16 @@ TEST(SplineView, DrawsARecordOfMoreThanTenThousandControlPoints)
     EXPECT_NEAR(view.curve().back().x, float(count - 1), 1e-2);
 }
 
-TEST(EllipseView, DrawsInItsOwnColour)
+TEST(EllipseView, DrawsItsOutlineAsOneLineInItsOwnColour)
 {
     GLEllipseDB ellipse(newId(), {0, 0}, 4, 2, kBlue, Id{});
     Sketch sketch;
     sketch.setColour({1, 0, 0}); // what the figure before left
     GLEllipseView(&ellipse).draw(sketch);
     EXPECT_EQ(coloursOf(sketch), std::vector<SpacePoint>{kBlue});
-    EXPECT_EQ(sketch.vertexCount(), ellipse.getPoints().size());
+    ASSERT_EQ(sketch.batches().size(), 1u);
+    EXPECT_EQ(sketch.batches()[0].pen.mode, SketchMode::LineStrips);
+    EXPECT_EQ(sketch.batches()[0].counts, std::vector<int>{int(ellipse.getPoints().size())});
 }
 
 TEST(TextLabel, RefusesBadParameters)

@@ -535,6 +535,10 @@ const std::vector<MemberTable<Self>>& kindTables()
                                                                                   ellipse.majorAxis.z) *
                                                                        ellipse.ratio);
                                      }),
+                pointField(L"MajorAxis", &Ellipse::majorAxis),
+                numberField(L"RadiusRatio", &Ellipse::ratio),
+                numberField(L"StartParameter", &Ellipse::startParameter),
+                numberField(L"EndParameter", &Ellipse::endParameter),
             });
         kind(EntityKind::LwPolyline).add(polylineMembers<LwPolyline>(lwCoordinates, setLwCoordinates));
         kind(EntityKind::Polyline)
