@@ -1,13 +1,16 @@
 #include "app/main_controller.h"
+#include "app/main_window.h"
 #include "app/shell_fixture.h"
+#include "constants/identity.h"
 #include "constants/modules.h"
 #include "model/project/db_project.h"
 #include "platform/fonts/font_families.h"
 #include "support/shown_glyphs.h"
-#include "ui/info_control.h"
+#include "ui/coded_message.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -30,24 +33,20 @@ std::set<QString> namedFamilies()
     return families;
 }
 
-/// What the label paints: the version label draws its parts itself, the others their text.
+/// What the label paints: the version label draws the product's name and year itself, the others
+/// their text.
 QString paintedText(const QLabel& label)
 {
-    const auto* version = dynamic_cast<const InfoControlVersion*>(&label);
-    if (!version)
-        return label.text();
-    QString text;
-    for (const InfoControlVersion::Part& part : version->parts())
-        text += part.text;
-    return text;
+    return label.inherits("kv::InfoControlVersion") ? kProductName + kBrandYear : label.text();
 }
 
 // Run by CTest once under each of the C, English and Russian locales, for the font matcher
 // answers a missing family differently in each.
 TEST(LabelFonts, EveryLabelInANamedFontShowsEachOfItsCharacters)
 {
-    if (const char* wanted = std::getenv("LC_ALL"))
+    if (const char* wanted = std::getenv("LC_ALL")) {
         ASSERT_STREQ(std::setlocale(LC_CTYPE, nullptr), wanted) << "the locale is not installed";
+    }
     ShellFixture shell;
     ASSERT_TRUE(shell.started());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.window()));

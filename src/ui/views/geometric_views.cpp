@@ -2,6 +2,7 @@
 
 #include "constants/choices.h"
 #include "platform/text.h"
+#include "ui/views/outline_font.h"
 #include "ui/views/sketch.h"
 #include "ui/views/text_label.h"
 
@@ -294,8 +295,13 @@ GLTextView::GLTextView(GLTextDB* record, const GlyphMetrics* metrics, ICheckDraw
       rotation_(record->getRotation())
 {
     const SpacePoint& at = record->getPosition();
-    const float width = metrics ? computeTextWidth(narrow_, metrics, record->getHeight()) : 0;
+    const float width = metrics ? computeTextWidth(narrow_, metrics, emHeight()) : 0;
     box_ = {at.x, at.y, width, record->getHeight()};
+}
+
+float GLTextView::emHeight() const
+{
+    return record_->getHeight() / canvasFont().capHeight();
 }
 
 void GLTextView::draw(Sketch& sketch)
@@ -306,7 +312,7 @@ void GLTextView::draw(Sketch& sketch)
     sketch.pushTransform();
     sketch.translate(at.x, at.y);
     sketch.rotate(rotation_);
-    sketch.scale(record_->getHeight(), record_->getHeight());
+    sketch.scale(emHeight(), emHeight());
     sketchGlyphs(sketch, narrow_);
     sketch.popTransform();
 }

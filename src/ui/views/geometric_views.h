@@ -193,6 +193,9 @@ public:
     const PlaneRect& box() const { return box_; }
 
 private:
+    /// The size of an em at which the capitals are the record's height, as CAD programs show it.
+    float emHeight() const;
+
     GLTextDB* record_;
     ICheckDrawMode* checker_;
     std::string narrow_;

@@ -20,6 +20,7 @@ namespace {
 /// case's statements, which add to `msp`.
 const QString kRenderScript = QStringLiteral(R"py(
 import sys, math, ezdxf, matplotlib
+from ezdxf.enums import TextEntityAlignment
 matplotlib.use("Agg")
 import matplotlib.pyplot as plt
 from ezdxf.addons.drawing import RenderContext, Frontend
@@ -27,6 +28,9 @@ from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
 from ezdxf.addons.drawing.properties import LayoutProperties
 drawing, picture, side, pixels, statements = sys.argv[1], sys.argv[2], float(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
 doc = ezdxf.new("R2010")
+# The canvas sets every text in the drawings' "Times New Roman", which this platform shows in its
+# stand-in; the other renderer is given the same face, so that only the placing is compared.
+doc.styles.get("Standard").dxf.font = "LiberationSerif-Regular.ttf"
 msp = doc.modelspace()
 exec(statements)
 doc.saveas(drawing)
@@ -54,6 +58,11 @@ struct EntityCase
     /// of their own, and a point as a dot of their own size.
     int reach = 3;
 };
+
+void PrintTo(const EntityCase& entity, std::ostream* out)
+{
+    *out << entity.name;
+}
 
 /// Which pixels hold ink, a row after another.
 struct InkMask
@@ -158,8 +167,12 @@ const EntityCase kEntityCases[] = {
     {"line", "msp.add_line((10, 10), (90, 70)); msp.add_line((10, 90), (90, 90))"},
     {"lwpolyline", "msp.add_lwpolyline([(10, 10), (90, 10), (70, 60), (10, 80)], close=True)"},
     {"lwpolyline_bulge",
-     "msp.add_lwpolyline([(10, 50, 0, 0, 1), (90, 50, 0, 0, 0), (90, 20)], format='xyseb')"},
+     "msp.add_lwpolyline([(10, 50, 0, 0, 1), (90, 50, 0, 0, 0), (90, 20)], format='xyseb')\n"
+     "msp.add_lwpolyline([(60, 60, 0, 0, 0), (90, 60, 0, 0, 0.4), (90, 90, 0, 0, -0.5)], format='xyseb', "
+     "close=True)"},
     {"polyline2d", "msp.add_polyline2d([(10, 10), (50, 90), (90, 10)], close=True)"},
+    {"polyline2d_bulge", "line = msp.add_polyline2d([(10, 20), (50, 20), (50, 60), (10, 60)], close=True)\n"
+                         "line.vertices[1].dxf.bulge = 1; line.vertices[3].dxf.bulge = -0.6"},
     {"point", "doc.header['$PDMODE'] = 0\nmsp.add_point((30, 30)); msp.add_point((70, 60))", 100, 4},
     {"circle", "msp.add_circle((50, 50), 35); msp.add_circle((20, 80), 5)"},
     {"arc", "msp.add_arc((50, 50), 35, 30, 250); msp.add_arc((50, 50), 20, 300, 60)"},
@@ -176,10 +189,29 @@ const EntityCase kEntityCases[] = {
     {"text", "msp.add_text('Скв. 12 Kelvora', dxfattribs={'height': 6}).set_placement((8, 45))", 100, 5},
     {"text_turned",
      "msp.add_text('Разрез 2', dxfattribs={'height': 8, 'rotation': 30}).set_placement((20, 20))", 100, 5},
+    {"text_aligned",
+     "msp.add_text('Центр', dxfattribs={'height': 6}).set_placement((50, 80), "
+     "align=TextEntityAlignment.CENTER)\n"
+     "msp.add_text('Справа', dxfattribs={'height': 6}).set_placement((90, 50), "
+     "align=TextEntityAlignment.MIDDLE_RIGHT)\n"
+     "msp.add_text('Сверху', dxfattribs={'height': 6, 'rotation': 90}).set_placement((20, 50), "
+     "align=TextEntityAlignment.TOP_CENTER)",
+     100, 5},
     {"mtext", "msp.add_mtext('Суглинок', dxfattribs={'char_height': 6, 'insert': (10, 60)})", 100, 5},
+    {"mtext_lines",
+     "msp.add_mtext(r'Суглинок\\P{\\fLiberation Serif|b0;тугопластичный}', dxfattribs={'char_height': 5, "
+     "'insert': (50, 50), "
+     "'attachment_point': 5, 'rotation': 20})",
+     100, 5},
     {"insert",
      "block = doc.blocks.new('MARK')\nblock.add_line((0, 0), (10, 0)); block.add_circle((5, 5), 4)\n"
      "msp.add_blockref('MARK', (40, 30), dxfattribs={'xscale': 3, 'yscale': 3, 'rotation': 30})"},
+    {"insert_mirrored",
+     "block = doc.blocks.new('MARK', base_point=(5, 0))\n"
+     "block.add_line((0, 0), (10, 0)); block.add_arc((5, 5), 4, 0, 120)\n"
+     "msp.add_blockref('MARK', (40, 30), dxfattribs={'xscale': -3, 'yscale': 3, 'rotation': 20})"},
+    {"arc_flipped_plane", "msp.add_arc((-50, 50), 30, 20, 140, dxfattribs={'extrusion': (0, 0, -1)})\n"
+                          "msp.add_circle((-20, 80), 8, dxfattribs={'extrusion': (0, 0, -1)})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EntityKinds, DrawingOnCanvas, testing::ValuesIn(kEntityCases),
