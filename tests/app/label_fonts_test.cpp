@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QTest>
 
@@ -40,6 +41,16 @@ QString paintedText(const QLabel& label)
     return label.inherits("kv::InfoControlVersion") ? kProductName + kBrandYear : label.text();
 }
 
+/// A picture of the window to look over, named by the locale it was painted under.
+void saveWindow(QWidget& window, const char* what)
+{
+    const char* locale = std::getenv("LC_ALL");
+    QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+    EXPECT_TRUE(window.grab().save(
+        QStringLiteral(KV_SCREENSHOT_DIR "/label_fonts_%1_%2.png")
+            .arg(QString::fromLatin1(what), QString::fromLatin1(locale ? locale : "default"))));
+}
+
 // Run by CTest once under each of the C, English and Russian locales, for the font matcher
 // answers a missing family differently in each.
 TEST(LabelFonts, EveryLabelInANamedFontShowsEachOfItsCharacters)
@@ -51,12 +62,19 @@ TEST(LabelFonts, EveryLabelInANamedFontShowsEachOfItsCharacters)
     ASSERT_TRUE(shell.started());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.window()));
     MainController& main = shell.main();
+    // The project list first, whose path label is set in a named font too.
+    main.showModule(KV_Modes::Projects);
+    QApplication::processEvents();
+    saveWindow(*shell.window(), "projects");
     main.action(MenuEntry::NewProject)->trigger();
     ASSERT_NE(main.getProject(), nullptr);
     main.getProject()->addPoint(L"С-1", PointEntry{ExcavationKind::Borehole, {}});
     main.showModule(KV_Modes::Lithology);
+    QApplication::processEvents();
+    saveWindow(*shell.window(), "lithology");
     main.showModule(KV_Modes::Section);
     QApplication::processEvents();
+    saveWindow(*shell.window(), "section");
 
     const std::set<QString> families = namedFamilies();
     QStringList checked;

@@ -8,20 +8,22 @@
 namespace kv::test {
 
 /// The characters of `text` that `font` does not show as letters: those without a glyph in the
-/// face that Qt picks for the font, and the letters of a script that face does not cover (a
-/// symbol face maps Latin codes to pictures). Spaces need no glyph.
+/// face that Qt picks for the font, and every one in a symbol face, which maps the codes of letters
+/// and digits to pictures. Spaces need no glyph. The face's writing systems are the font
+/// matcher's, since some faces' own tables name none.
 inline QString unshownCharacters(const QFont& font, const QString& text)
 {
     const QRawFont face = QRawFont::fromFont(font);
-    const QList<QFontDatabase::WritingSystem> systems = face.supportedWritingSystems();
-    const auto covers = [&systems](QChar character) {
+    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase().writingSystems(face.familyName());
+    const bool symbols = systems.contains(QFontDatabase::Symbol);
+    const auto covers = [&systems, symbols](QChar character) {
         switch (character.script()) {
         case QChar::Script_Latin:
-            return systems.contains(QFontDatabase::Latin);
+            return !symbols && systems.contains(QFontDatabase::Latin);
         case QChar::Script_Cyrillic:
-            return systems.contains(QFontDatabase::Cyrillic);
+            return !symbols && systems.contains(QFontDatabase::Cyrillic);
         default:
-            return !systems.contains(QFontDatabase::Symbol) || systems.size() > 1;
+            return !symbols;
         }
     };
     QString unshown;

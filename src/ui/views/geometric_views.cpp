@@ -290,9 +290,10 @@ void GLPlaneView::draw(Sketch& sketch)
         edge->draw(sketch);
 }
 
-GLTextView::GLTextView(GLTextDB* record, const GlyphMetrics* metrics, ICheckDrawMode* checker)
-    : RecordFlagsView(record), record_(record), checker_(checker), narrow_(toNarrowString(record->getText())),
-      rotation_(record->getRotation())
+GLTextView::GLTextView(GLTextDB* record, const GlyphMetrics* metrics, ICheckDrawMode* checker,
+                       TextHeight height)
+    : RecordFlagsView(record), record_(record), height_(height), checker_(checker),
+      narrow_(toNarrowString(record->getText())), rotation_(record->getRotation())
 {
     const SpacePoint& at = record->getPosition();
     const float width = metrics ? computeTextWidth(narrow_, metrics, emHeight()) : 0;
@@ -301,7 +302,8 @@ GLTextView::GLTextView(GLTextDB* record, const GlyphMetrics* metrics, ICheckDraw
 
 float GLTextView::emHeight() const
 {
-    return record_->getHeight() / canvasFont().capHeight();
+    return height_ == TextHeight::Capitals ? record_->getHeight() / canvasFont().capHeight()
+                                           : record_->getHeight();
 }
 
 void GLTextView::draw(Sketch& sketch)
