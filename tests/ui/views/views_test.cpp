@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "ui/views/draw_chain.h"
 #include "ui/views/geometric_views.h"
+#include "ui/views/outline_font.h"
 #include "ui/views/sketch.h"
 #include "ui/views/symbol_views.h"
 #include "ui/views/text_label.h"
@@ -383,7 +384,11 @@ TEST(TextView, IsHitInItsBoxOnlyWhenItsControllerLetsIt)
     GLTextDB text(newId(), L"Скв. 12", {10, 10}, 2, kBlack, 0, Id{});
     FixedChecker yes(true), no(false);
     GLTextView allowed(&text, metrics(), &yes), refused(&text, metrics(), &no);
-    EXPECT_FLOAT_EQ(allowed.box().getWidth(), computeTextWidth(toNarrowString(L"Скв. 12"), metrics(), 2));
+    // Its capitals are 2 high, as in a drawing: the em is larger by the font's capital height.
+    EXPECT_FLOAT_EQ(allowed.box().getWidth(),
+                    computeTextWidth(toNarrowString(L"Скв. 12"), metrics(), 2 / canvasFont().capHeight()));
+    EXPECT_FLOAT_EQ(GLTextView(&text, metrics(), nullptr, TextHeight::Em).box().getWidth(),
+                    computeTextWidth(toNarrowString(L"Скв. 12"), metrics(), 2));
     EXPECT_TRUE(allowed.hitTest({11, 11}));
     EXPECT_FALSE(allowed.hitTest({11, 12.5f}));
     EXPECT_FALSE(refused.hitTest({11, 11}));
