@@ -450,6 +450,12 @@ Ref<GLObjectDB> CADReadController::convertShape(AutomationObject* entity, const 
     return nullptr;
 }
 
+bool CADReadController::facesDown(AutomationObject* entity)
+{
+    const std::vector<double> normal = getVariantProperty(entity, kCadNormal).doubles();
+    return normal.size() == 3 && normal[2] < 0;
+}
+
 LineType CADReadController::lineTypeOf(AutomationObject* entity)
 {
     return static_cast<LineType>(cadLineStyle(getStringProperty(entity, kCadLinetype)));
@@ -570,9 +576,9 @@ Ref<GLObjectDB> CADReadController::convertArc(AutomationObject* entity, const Id
     const SpacePoint centre = getPointProperty(entity, kCadCenter);
     const float radius = static_cast<float>(getFloatProperty(entity, kCadRadius));
     // The angles are measured in the arc's own plane, the centre in the drawing's.
-    const auto [start, end] = arcAnglesInDrawing(static_cast<float>(getFloatProperty(entity, kCadStartAngle)),
-                                                 static_cast<float>(getFloatProperty(entity, kCadEndAngle)),
-                                                 getPointProperty(entity, kCadNormal).z < 0);
+    const auto [start, end] =
+        arcAnglesInDrawing(static_cast<float>(getFloatProperty(entity, kCadStartAngle)),
+                           static_cast<float>(getFloatProperty(entity, kCadEndAngle)), facesDown(entity));
     return makeRef<GLArcDB>(newId(), centre, radius, start, end, entityColor(entity), ownerId);
 }
 
@@ -603,7 +609,7 @@ Ref<GLObjectDB> CADReadController::convertEllipse(AutomationObject* entity, cons
     float start = static_cast<float>(getFloatProperty(entity, kCadStartParameter));
     float end = static_cast<float>(getFloatProperty(entity, kCadEndParameter));
     // In a flipped plane the minor axis points the other way, so the curve runs clockwise.
-    if (getPointProperty(entity, kCadNormal).z < 0)
+    if (facesDown(entity))
         std::tie(start, end) = std::pair(-end, -start);
     const EllipseSweep sweep{std::atan2(axis.y, axis.x), start, end};
     return makeRef<GLEllipseDB>(newId(), centre, major, minor, sweep, entityColor(entity), ownerId);

@@ -58,6 +58,8 @@ private:
     Ref<GLObjectDB> convertShape(AutomationObject* entity, const std::wstring& className, const Id& ownerId,
                                  QProgressBar* bar);
     Ref<GLObjectDB> explodeBlock(AutomationObject* reference, QProgressBar* bar, const Id& id);
+    /// Whether the plane of a figure faces away from the viewer, as a mirrored figure's may.
+    bool facesDown(AutomationObject* entity);
     Ref<GLPlaneDB> convertFace(AutomationObject* entity, const Id& ownerId);
     Ref<GLObjectDB> convertLine(AutomationObject* entity, const Id& ownerId);
     Ref<GLObjectDB> convertText(AutomationObject* entity, const Id& ownerId);

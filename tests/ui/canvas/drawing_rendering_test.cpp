@@ -210,8 +210,11 @@ const EntityCase kEntityCases[] = {
      "block = doc.blocks.new('MARK', base_point=(5, 0))\n"
      "block.add_line((0, 0), (10, 0)); block.add_arc((5, 5), 4, 0, 120)\n"
      "msp.add_blockref('MARK', (40, 30), dxfattribs={'xscale': -3, 'yscale': 3, 'rotation': 20})"},
-    {"arc_flipped_plane", "msp.add_arc((-50, 50), 30, 20, 140, dxfattribs={'extrusion': (0, 0, -1)})\n"
-                          "msp.add_circle((-20, 80), 8, dxfattribs={'extrusion': (0, 0, -1)})"},
+    {"arc_flipped_plane",
+     "msp.add_arc((-50, 50), 30, 20, 140, dxfattribs={'extrusion': (0, 0, -1)})\n"
+     "msp.add_circle((-20, 80), 8, dxfattribs={'extrusion': (0, 0, -1)})\n"
+     "msp.add_ellipse((50, 30), major_axis=(30, 5), ratio=0.5, start_param=0.3, end_param=2.5, "
+     "dxfattribs={'extrusion': (0, 0, -1)})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EntityKinds, DrawingOnCanvas, testing::ValuesIn(kEntityCases),
