@@ -191,7 +191,13 @@ TEST_F(HostDrawing, EveryKindTheWriterMakesIsReadBackByTheReaderAndByAnIndepende
         ++kinds[record->getTypeTag()];
     EXPECT_EQ(kinds[L"GLLineDB"], 3);
     EXPECT_EQ(kinds[L"GLPolygonDB"], 2);
-    EXPECT_EQ(kinds[L"GLTextDB"], 3);
+    EXPECT_EQ(kinds[L"GLTextDB"], 4) << "the two texts, and the multi-line text's two lines";
+    std::set<std::wstring> texts;
+    for (const Ref<GLObjectDB>& record : records)
+        if (const auto* text = dynamic_cast<const GLTextDB*>(record.get()))
+            texts.insert(text->getText());
+    EXPECT_TRUE(texts.count(L"суглинок") && texts.count(L"тугопластичный"))
+        << "the wrapped lines, in plain text";
     EXPECT_EQ(kinds[L"GLCircleDB"], 2);
     for (const Ref<GLObjectDB>& record : records) {
         if (const auto* polyline = dynamic_cast<const GLPolyLineDB*>(record.get());
