@@ -7,7 +7,6 @@
 #include "plugins/sheets/sheet/sheet_fixture.h"
 #include "support/profile_records.h"
 
-#include "cad/cad_read_controller.h"
 #include "geology/section/profile_calculation.h"
 #include "model/entities/gl_polyline.h"
 #include "model/profiles/inform_record_reader.h"
@@ -81,19 +80,7 @@ std::wstring picketText(int picket)
     return std::to_wstring(picket) + L"+00.00";
 }
 
-struct ExampleProfile : sheettest::HostTest
-{
-    /// The drawing's windows as the profile tabs load them.
-    static GLObjectList load(const QString& drawing)
-    {
-        CADLoadModelController loader(nullptr, sheettest::installation());
-        loader.connect();
-        loader.openDocument(drawing.toStdWString());
-        GLObjectList blocks = loader.readModelSpace(nullptr, nullptr);
-        loader.closeDocument(false, L"");
-        return blocks;
-    }
-};
+using ExampleProfile = sheettest::HostTest;
 
 TEST_F(ExampleProfile, EachWindowShowsItsBoreholesFarEnoughApartToBeRead)
 {
@@ -104,7 +91,7 @@ TEST_F(ExampleProfile, EachWindowShowsItsBoreholesFarEnoughApartToBeRead)
     const QString drawing = folder.filePath(QStringLiteral("profile.dxf"));
     ASSERT_TRUE(QFile::copy(exampleFile(QStringLiteral("_профиль.dxf")), drawing));
 
-    const GLObjectList blocks = load(drawing);
+    const GLObjectList blocks = loadBlocks(drawing);
     const QJsonArray windows = road["windows"].toArray();
     ASSERT_EQ(blocks.size(), std::size_t(windows.size()));
     project->setProfileEntities(blocks);
