@@ -15,10 +15,19 @@ namespace kv::test {
 /// metrics of the drawings' font, not by the width a multi-line text is given, and a block by its
 /// parts. Answers, by path, the two frames and the entities that reach outside the inner frame or
 /// lie closer to it than `clearance`, each with its type, layer, block name or text, and box. The
-/// stamp, in the frame's lower right corner 185 wide and 55 high, meets the frame; the blocks named
-/// in `margins` stand in the margin between the two frames.
+/// stamp, in the frame's lower right corner, meets the frame; the blocks named in `margins` stand in
+/// the margin between the two frames.
+struct StampBox
+{
+    double width = 185;
+    double height = 55;
+    /// With the stamp drawn, whatever lies wholly inside its box may meet the frame, since the
+    /// stamp's parts cannot be told from others; a sheet written without it must leave the box empty.
+    bool drawn = true;
+};
+
 inline QJsonObject entitiesOutsideInnerFrame(const QStringList& paths, double clearance,
-                                             const QStringList& margins = {})
+                                             const QStringList& margins = {}, const StampBox& stamp = {})
 {
     static const QString kScript = QStringLiteral(R"py(
 import sys, json, math, logging
@@ -31,9 +40,10 @@ from ezdxf.tools import fonts
 FONT = "LiberationSerif-Regular.ttf"
 LINE_SPACING = 5 / 3
 # The stamp stands in the inner frame's lower right corner and meets its edges.
-STAMP = (185, 55)
 clearance = float(sys.argv[1])
 margins = set(json.loads(sys.argv[2]))
+STAMP = (float(sys.argv[3]), float(sys.argv[4]))
+stamp_drawn = sys.argv[5] == "drawn"
 
 def polyline_rectangle(e):
     if e.dxftype() == "LWPOLYLINE":
@@ -75,6 +85,10 @@ def area(r): return (r[2] - r[0]) * (r[3] - r[1])
 def holds(a, b, gap):
     gap -= 0.01  # the drawing's single precision
     return a[0] + gap <= b[0] and a[1] + gap <= b[1] and b[2] <= a[2] - gap and b[3] <= a[3] - gap
+
+def overlaps(a, b):
+    gap = 0.01  # the drawing's single precision
+    return a[0] + gap < b[2] and b[0] + gap < a[2] and a[1] + gap < b[3] and b[1] + gap < a[3]
 
 def placed(insert, angle, left, bottom, right, top):
     c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
@@ -146,7 +160,7 @@ def describe(e, r):
     return d
 
 out = {}
-for path in sys.argv[3:]:
+for path in sys.argv[6:]:
     msp = ezdxf.readfile(path).modelspace()
     frames = [(r, e) for e in msp.query("POLYLINE LWPOLYLINE") if (r := polyline_rectangle(e))]
     lines = list(msp.query("LINE"))
@@ -174,15 +188,22 @@ for path in sys.argv[3:]:
         frame = inner[0]
         if e.dxftype() == "INSERT" and e.dxf.name in margins:
             frame = outer[0]
-        in_stamp = holds((frame[2] - STAMP[0], frame[1], frame[2], frame[1] + STAMP[1]), r, 0)
-        if not holds(frame, r, 0 if in_stamp or frame == outer[0] else clearance):
+        box_of_stamp = (frame[2] - STAMP[0], frame[1], frame[2], frame[1] + STAMP[1])
+        in_stamp = stamp_drawn and holds(box_of_stamp, r, 0)
+        over_stamp = not stamp_drawn and frame == inner[0] and overlaps(box_of_stamp, r)
+        if over_stamp or not holds(frame, r, 0 if in_stamp or frame == outer[0] else clearance):
             outside.append(describe(e, r))
     out[path] = {"outer": outer[0], "inner": inner[0], "outside": outside}
 print(json.dumps(out, ensure_ascii=False))
 )py");
     QStringList arguments{
-        QStringLiteral("-c"), kScript, QString::number(clearance),
-        QString::fromUtf8(QJsonDocument::fromVariant(margins).toJson(QJsonDocument::Compact))};
+        QStringLiteral("-c"),
+        kScript,
+        QString::number(clearance),
+        QString::fromUtf8(QJsonDocument::fromVariant(margins).toJson(QJsonDocument::Compact)),
+        QString::number(stamp.width),
+        QString::number(stamp.height),
+        stamp.drawn ? QStringLiteral("drawn") : QStringLiteral("none")};
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), arguments + paths);
     const bool finished = python.waitForFinished(600000);

@@ -41,7 +41,9 @@ struct FixtureSite
 };
 
 // The shapes the surveyed sites take: a short line of shallow holes by a building, a slope of
-// ordinary holes with a sounding, and a long road line of deep holes over a valley.
+// ordinary holes with a sounding, a long road line of deep holes over a valley, and a river bank of
+// shallow holes through many thin layers, sampled in each, whose log columns at 1:1000 have their
+// cells bend far below the body and more sample depths than the body has room for.
 const FixtureSite kSites[] = {
     {"short",
      {{0, 120.4f, {0.6f, 2}, 1.4f},
@@ -61,7 +63,14 @@ const FixtureSite kSites[] = {
       {290, 186.4f, {5, 12, 25, 30}, 2.8f},
       {400, 195.8f, {2, 8, 16, 24, 30}},
       {520, 209.3f, {3, 10, 18, 27, 30}, 15}}},
+    {"river",
+     {{0, 14.49f, {0.3f, 0.9f, 1.8f, 2.7f, 3.6f, 4.4f, 5.2f, 11.2f, 13}, 2.8f},
+      {30, 14.1f, {0.2f, 1.1f, 1.7f, 2.4f, 3.3f, 4.1f, 6, 9.5f, 12}}}},
 };
+
+/// The IGEs of the site, each a unit of the stratigraphic column; a hole of more layers than units
+/// meets them again further down.
+constexpr int kUnits = 6;
 
 const std::wstring kLine = L"Разрез: 1 - 1'";
 const std::wstring kPreset = L"Стандартная";
@@ -87,7 +96,8 @@ Ref<DBProject> projectOf(const FixtureSite& site)
         float top = 0;
         int ige = 0;
         for (const float bottom : hole.bottoms) {
-            project->addLithology({name, decimal(bottom)}, {std::to_wstring(++ige), L""});
+            ige = ige % kUnits + 1;
+            project->addLithology({name, decimal(bottom)}, {std::to_wstring(ige), L""});
             project->addSample({name, decimal((top + bottom) / 2)},
                                ige % 2 ? SampleKind::Monolith : SampleKind::Disturbed);
             project->addConsistency({name, decimal(bottom)}, ConsistencyCode(ige % 7 + 1));
@@ -105,8 +115,8 @@ Ref<DBProject> projectOf(const FixtureSite& site)
         line.push_back({name, number});
     }
     project->addSectionLine(kLine, line);
-    static const int kGrounds[] = {8, 10, 5, 6, 14, 1};
-    for (int i = 0; i < 6; ++i) {
+    static const int kGrounds[kUnits] = {8, 10, 5, 6, 14, 1};
+    for (int i = 0; i < kUnits; ++i) {
         StratigraphicParam unit;
         unit.order2 = i + 1;
         unit.groundCode = kGrounds[i];
@@ -162,9 +172,10 @@ struct SheetExtents : sheettest::HostTest
         return output + QStringLiteral("/Разрез 1 - 1'.dxf");
     }
 
-    /// The log column of every borehole of the site at the column scale `scale`, one drawing each;
-    /// answers their paths.
-    QStringList writeColumns(IDBProject& project, const QString& site, int scale)
+    /// The log column of every borehole of the site at the column scale `scale`, one drawing each,
+    /// with the stamps of `templates` (the installed ones by default); answers their paths.
+    QStringList writeColumns(IDBProject& project, const QString& site, int scale,
+                             const QString& templates = {})
     {
         IgkColumnTable table;
         for (const auto& [name, point] : project.getPoints())
@@ -185,7 +196,9 @@ struct SheetExtents : sheettest::HostTest
         input.columns = &calculation.getColumns();
         input.allColumns = true;
         input.scaleIndex = scale;
-        const QString output = folder.filePath(QStringLiteral("%1/columns-%2").arg(site).arg(scale));
+        input.templateFolder = templates;
+        const QString output = folder.filePath(
+            QStringLiteral("%1/columns-%2%3").arg(site).arg(scale).arg(templates.isEmpty() ? "" : "-bare"));
         input.outputFolder = output;
         IgkBuilder(std::move(input)).write();
         QStringList paths;
@@ -195,6 +208,21 @@ struct SheetExtents : sheettest::HostTest
         return paths;
     }
 };
+
+/// A folder of stamp templates that draw nothing, so that what a sheet draws over its stamp's
+/// place can be told from the stamp.
+QString blankStampTemplates(const QDir& folder)
+{
+    const QString templates = folder.filePath(QStringLiteral("blank-stamps"));
+    QDir().mkpath(templates);
+    for (const QString& name :
+         {QStringLiteral("Stamp_Main_Rus.dxf"), QStringLiteral("Stamp_Corner_Rus.dxf")}) {
+        QFile file(templates + QLatin1Char('/') + name);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n");
+    }
+    return templates;
+}
 
 /// Fails the test for every entity that the measure found outside its sheet's inner frame.
 void expectInside(const QStringList& paths, const QJsonObject& measured)
@@ -230,15 +258,18 @@ void keepForLooking(const QStringList& sections, const QStringList& others)
 
 TEST_F(SheetExtents, EverySheetOfEverySiteStaysInsideItsInnerFrameAtEveryScale)
 {
-    QStringList sections, others;
+    const QString blank = blankStampTemplates(folder.path());
+    QStringList sections, others, bareColumns;
     for (const FixtureSite& site : kSites) {
         const Ref<DBProject> project = projectOf(site);
         const QString name = QString::fromLatin1(site.name);
         for (const auto& [vertical, verticalText] : kScaleChoices100To5000)
             for (const auto& [horizontal, horizontalText] : kScaleChoices100To5000)
                 sections << writeSection(*project, name, vertical, horizontal);
-        for (const auto& [scale, text] : kScaleChoices50To1000)
+        for (const auto& [scale, text] : kScaleChoices50To1000) {
             others << writeColumns(*project, name, scale);
+            bareColumns << writeColumns(*project, name, scale, blank);
+        }
         others << folder.filePath(name + QStringLiteral("/0-0/Разрезы_заглавный_лист.dxf"));
     }
     keepForLooking(sections, others);
@@ -246,6 +277,8 @@ TEST_F(SheetExtents, EverySheetOfEverySiteStaysInsideItsInnerFrameAtEveryScale)
     // it, and the column's corner stamp stands in the binding margin left of it.
     expectInside(sections, test::entitiesOutsideInnerFrame(sections, 2));
     expectInside(others, test::entitiesOutsideInnerFrame(others, 0, {QStringLiteral("Stamp_Corner_Rus")}));
+    // Without its stamps a column leaves the main stamp's place, 185 by 15, empty.
+    expectInside(bareColumns, test::entitiesOutsideInnerFrame(bareColumns, 0, {}, {185, 15, false}));
 }
 
 } // namespace
