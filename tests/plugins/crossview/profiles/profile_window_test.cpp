@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_module.h"
+#include "support/find_controls.h"
 #include "support/profile_drawings.h"
 #include "support/window_input.h"
 
@@ -245,6 +246,48 @@ TEST_F(ProfileWindow, AKeyAfterALoadByMouseOrKeyLandsInNoLayerName)
         QApplication::processEvents();
         EXPECT_EQ(layerTexts(), before);
         EXPECT_EQ(module.project().getProfileLinesLayer(), linesLayer);
+    }
+}
+
+// After the question of a delete the undo and redo keys reach the module, as before it: the
+// focus the load left is no layer name, which would take Ctrl+Z as its own undo.
+TEST_F(ProfileWindow, TheUndoAndRedoKeysTakeADeletedWindowBackAndAwayAfterItsQuestion)
+{
+    const QString drawing = longitudinalProfileDrawing(drawings.path());
+    ProfileModule module(*roadProject());
+    ASSERT_TRUE(module.opened());
+    QWidget* page = module.show(kLongitudinal);
+    module.chooseFile(module.fileButton(kLongitudinal, 0), drawing);
+    QPushButton* load = module.button(kLongitudinal, QStringLiteral("Загрузить"));
+    ASSERT_TRUE(load && load->isEnabled());
+    activateAfterFileDialog(load);
+    QStringList messages = messagesDuring([&] { ASSERT_TRUE(test::click(load)); });
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    ASSERT_EQ(module.project().getProfileEntities().size(), 2u) << "the drawing was loaded";
+    ASSERT_TRUE(test::click(toolActionButton(page, QStringLiteral("Создать информационную запись"))));
+    QApplication::processEvents();
+    ASSERT_EQ(module.project().getProfileInforms().size(), 1u);
+
+    messages = messagesDuring(
+        [&] {
+            ASSERT_TRUE(test::click(toolActionButton(page, QStringLiteral("Удалить информационную запись"))));
+        },
+        QMessageBox::Yes);
+    ASSERT_EQ(messages,
+              QStringList{QStringLiteral("Хотите удалить выбранное окно профиля из списка профилей?")});
+    ASSERT_EQ(module.project().getProfileInforms().size(), 0u);
+
+    const auto focus = [page] {
+        QWidget* widget = page->window()->focusWidget();
+        return std::string(widget ? widget->metaObject()->className() : "nothing");
+    };
+    const std::pair<Qt::Key, std::size_t> keys[] = {{Qt::Key_Z, 1}, {Qt::Key_Y, 0}};
+    for (const auto& [key, records] : keys) {
+        ASSERT_TRUE(test::key(page, key, Qt::ControlModifier));
+        QApplication::processEvents();
+        EXPECT_EQ(module.project().getProfileInforms().size(), records)
+            << "Ctrl+" << char(key) << " to " << focus();
+        EXPECT_EQ(module.recordList(kLongitudinal)->model()->rowCount(), int(records));
     }
 }
 
