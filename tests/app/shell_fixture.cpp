@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
 
