@@ -442,9 +442,10 @@ bool MainController::updateModuleData(KV_Modes mode)
     return widget && emit widget->signalUpdateDB();
 }
 
-void MainController::saveColumn()
+bool MainController::saveColumn()
 {
-    emitOnModule(KV_Modes::StratigraphicColumns, &KVWidget::signalSaveColumn);
+    KVWidget* widget = moduleWidget(KV_Modes::StratigraphicColumns);
+    return !widget || emit widget->signalSaveColumn();
 }
 
 void MainController::showCoordinates()

@@ -367,8 +367,11 @@ bool ProjectSession::askSaveColumn()
     bool closed = false;
     try {
         host_.hideHint();
-        if (answer == SaveAnswer::Yes)
-            host_.saveColumn();
+        // A column whose save failed stays open, as after Cancel, so that its edits are not lost.
+        if (answer == SaveAnswer::Yes && !host_.saveColumn()) {
+            host_.updateMenus();
+            return false;
+        }
         host_.closeModuleWindows();
         host_.updateMenus();
         returnToProjectList();

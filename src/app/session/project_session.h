@@ -62,8 +62,9 @@ public:
     /// Emits `signalUpdateDB` on the window of `mode` and answers its result; false when the window
     /// is not open or nothing answers.
     virtual bool updateModuleData(KV_Modes mode) = 0;
-    /// Emits `signalSaveColumn` on the stratigraphic column window (mode 22) when it is open.
-    virtual void saveColumn() = 0;
+    /// Emits `signalSaveColumn` on the stratigraphic column window (mode 22) when it is open; false
+    /// when the column was not written, true also when no such window is open.
+    virtual bool saveColumn() = 0;
     /// `MainController::showModule` for the coordinates list (mode 1).
     virtual void showCoordinates() = 0;
     /// `IKelvoraController::setLabMode` with 0, then opens the project list window (mode 0) and has

@@ -260,6 +260,44 @@ TEST_F(ProjectSessionTest, CancelAndRefusalChangeNothingAndNoClosesWithoutWritin
     EXPECT_EQ(host.calls, closing);
 }
 
+// Without a project the question is the column's: a column whose save failed stays open with its
+// window, as after Cancel, both when closing and when quitting.
+TEST_F(ProjectSessionTest, AColumnWhoseSaveFailedStaysOpenAsAfterCancel)
+{
+    struct Case
+    {
+        const char* what;
+        SaveAnswer answer;
+        bool saved;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Yes, written", SaveAnswer::Yes, true, true},
+        {"Yes, not written", SaveAnswer::Yes, false, false},
+        {"No", SaveAnswer::No, false, true},
+        {"Cancel", SaveAnswer::Cancel, true, false},
+    };
+    for (const Case& c : cases)
+        for (const bool quitting : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (quitting ? ", quitting" : ", closing"));
+            host.columnModified = true;
+            host.columnSaved = c.saved;
+            host.openWindows = {KV_Modes::Projects, KV_Modes::StratigraphicColumns};
+            host.mode = KV_Modes::StratigraphicColumns;
+            host.calls.clear();
+            prompts.answers = {c.answer};
+            if (quitting)
+                EXPECT_EQ(session.handleClose(), c.closes);
+            else
+                session.closeCurrent();
+            EXPECT_TRUE(prompts.answers.empty()) << "asked";
+            EXPECT_EQ(host.called("saveColumn"), c.answer == SaveAnswer::Yes);
+            EXPECT_EQ(host.called("closeWindows"), c.closes);
+            EXPECT_EQ(host.called("detach"), c.closes);
+            EXPECT_EQ(host.isModuleOpen(KV_Modes::StratigraphicColumns), !c.closes);
+        }
+}
+
 TEST_F(ProjectSessionTest, ModuleThatKeepsItsRowsStopsTheWayBackToTheProjectList)
 {
     host.openWindows.insert(KV_Modes::Lithology);

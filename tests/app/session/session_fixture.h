@@ -28,6 +28,8 @@ struct RecordingHost : SessionHost
     std::set<KV_Modes> openWindows{KV_Modes::Projects};
     /// What `signalUpdateDB` answers; the module may put rows into the project before.
     bool moduleGivesData = true;
+    /// Whether the stratigraphic column module writes its column when asked.
+    bool columnSaved = true;
     std::function<void()> onUpdateData;
     std::vector<std::string> calls;
 
@@ -46,10 +48,12 @@ struct RecordingHost : SessionHost
             onUpdateData();
         return moduleGivesData;
     }
-    void saveColumn() override
+    bool saveColumn() override
     {
-        if (isModuleOpen(KV_Modes::StratigraphicColumns))
-            calls.push_back("saveColumn");
+        if (!isModuleOpen(KV_Modes::StratigraphicColumns))
+            return true;
+        calls.push_back("saveColumn");
+        return columnSaved;
     }
     void showCoordinates() override
     {

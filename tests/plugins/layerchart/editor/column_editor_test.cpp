@@ -29,6 +29,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
@@ -408,6 +409,58 @@ TEST_F(ColumnEditor, ACreatedColumnKeepsItsUnitsThroughSavingAndReopening)
     EXPECT_TRUE(cellText(1, 2).isEmpty());
     EXPECT_EQ(table()->currentIndex(), model()->index(0, 1));
     EXPECT_TRUE(indexEditor()->isVisible());
+}
+
+// A column whose file cannot be written when the user quits: the save error is shown and the
+// program stays open with the edit, as after «Отмена»; once the file can be written, the edit is
+// saved. All input goes through the window system.
+TEST_F(ColumnEditor, AFailedSaveOnQuittingKeepsTheProgramOpenWithTheEdit)
+{
+    const QString file = QStringLiteral("Разрез.str");
+    writeColumn(file, {{L"J3", 8}});
+    ASSERT_NE(openEditor(), nullptr);
+    openColumn(file);
+    ASSERT_EQ(cellText(0, 2), QStringLiteral("4.1. Глина"));
+
+    // The ground of the unit becomes sand.
+    ASSERT_TRUE(test::doubleClickAt(table()->viewport(), cellCenter(0, int(StratigraphicTableColumn::Ground))));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(groundChooser()->isVisible());
+    auto* tabs = groundChooser()->findChild<QTabWidget*>();
+    QCheckBox* sand = nullptr;
+    for (QCheckBox* candidate : tabs->widget(0)->findChildren<QCheckBox*>())
+        if (candidate->text() == QStringLiteral("24. Песок крупный"))
+            sand = candidate;
+    ASSERT_NE(sand, nullptr);
+    qobject_cast<QScrollArea*>(tabs->widget(0))->ensureWidgetVisible(sand);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(test::clickAt(sand, QPoint(8, sand->height() / 2)));
+    ASSERT_TRUE(test::click(button(QStringLiteral("OK"), groundChooser())));
+    QCoreApplication::processEvents();
+    const QString edited = cellText(0, 2);
+    ASSERT_NE(edited, QStringLiteral("4.1. Глина"));
+
+    // A folder stands where the column's file was.
+    ASSERT_TRUE(QFile::remove(columnFilePath(file)));
+    ASSERT_TRUE(QDir().mkdir(columnFilePath(file)));
+    shell.activate();
+    QString question, failure;
+    EXPECT_EQ(whileModal([&] { test::key(shell.window(), Qt::Key_Q, Qt::ControlModifier); },
+                         {answerMessage(&question, QMessageBox::Yes), answerMessage(&failure)}),
+              2u);
+    EXPECT_EQ(question, QStringLiteral("Сохранить текущую колонку?"));
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("Неизвестная ошибка при сохранении стратиграфической колонки!")))
+        << failure.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shell.window()->isVisible()) << "the program ended";
+    ASSERT_NE(editor(), nullptr) << "the column's window closed";
+    EXPECT_EQ(cellText(0, 2), edited);
+
+    // The folder gone, the same edit is saved.
+    ASSERT_TRUE(QDir().rmdir(columnFilePath(file)));
+    save();
+    ASSERT_TRUE(QFileInfo(columnFilePath(file)).isFile());
+    EXPECT_EQ(readColumn(file)->getRecords().at(0).groundCode, 24);
 }
 
 TEST_F(ColumnEditor, DeletingTheSecondOfTwoEqualUnitsRemovesThatOneAndUndoReturnsIt)
