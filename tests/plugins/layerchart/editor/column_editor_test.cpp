@@ -419,11 +419,19 @@ TEST_F(ColumnEditor, AFailedSaveOnQuittingKeepsTheProgramOpenWithTheEdit)
     const QString file = QStringLiteral("Разрез.str");
     writeColumn(file, {{L"J3", 8}});
     ASSERT_NE(openEditor(), nullptr);
-    openColumn(file);
+    auto* list = editor()->findChild<QListView*>();
+    const QModelIndexList found =
+        list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, file, 1, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    const QRect item = list->visualRect(found[0]);
+    ASSERT_TRUE(test::clickAt(list->viewport(), QPoint(item.right() - 10, item.center().y())));
+    ASSERT_TRUE(test::click(button(QStringLiteral("Открыть"))));
+    QCoreApplication::processEvents();
     ASSERT_EQ(cellText(0, 2), QStringLiteral("4.1. Глина"));
 
     // The ground of the unit becomes sand.
-    ASSERT_TRUE(test::doubleClickAt(table()->viewport(), cellCenter(0, int(StratigraphicTableColumn::Ground))));
+    ASSERT_TRUE(
+        test::doubleClickAt(table()->viewport(), cellCenter(0, int(StratigraphicTableColumn::Ground))));
     QCoreApplication::processEvents();
     ASSERT_TRUE(groundChooser()->isVisible());
     auto* tabs = groundChooser()->findChild<QTabWidget*>();
@@ -449,7 +457,8 @@ TEST_F(ColumnEditor, AFailedSaveOnQuittingKeepsTheProgramOpenWithTheEdit)
                          {answerMessage(&question, QMessageBox::Yes), answerMessage(&failure)}),
               2u);
     EXPECT_EQ(question, QStringLiteral("Сохранить текущую колонку?"));
-    EXPECT_TRUE(failure.startsWith(QStringLiteral("Неизвестная ошибка при сохранении стратиграфической колонки!")))
+    EXPECT_TRUE(
+        failure.startsWith(QStringLiteral("Неизвестная ошибка при сохранении стратиграфической колонки!")))
         << failure.toStdString();
     QCoreApplication::processEvents();
     EXPECT_TRUE(shell.window()->isVisible()) << "the program ended";
