@@ -481,18 +481,7 @@ void MainController::showStatus(const QString& text, int timeoutMs)
 
 SaveAnswer MainController::askSave(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, title, text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, mainWindow_,
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    box.setDefaultButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return SaveAnswer::Yes;
-    case QMessageBox::No:
-        return SaveAnswer::No;
-    default:
-        return SaveAnswer::Cancel;
-    }
+    return askSaveQuestion(mainWindow_, title, text);
 }
 
 } // namespace kv

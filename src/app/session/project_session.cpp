@@ -47,8 +47,6 @@ constexpr int kStatusTimeoutMs = 2000;
 
 const QString kProjectQuestionTitle = QStringLiteral("Проект");
 const QString kProjectQuestion = QStringLiteral("Сохранить текущий проект?");
-const QString kColumnQuestionTitle = QStringLiteral("Стратиграфическая колонка");
-const QString kColumnQuestion = QStringLiteral("Сохранить текущую колонку?");
 
 /// The laboratory page on which the sample register is edited; the program does not end there.
 constexpr int kSampleRegisterPage = 8;
@@ -368,7 +366,7 @@ bool ProjectSession::askSaveColumn()
     try {
         host_.hideHint();
         // A column whose save failed stays open, as after Cancel, so that its edits are not lost.
-        if (answer == SaveAnswer::Yes && !host_.saveColumn()) {
+        if (!goesOnAfter(answer, [this] { return host_.saveColumn(); })) {
             host_.updateMenus();
             return false;
         }

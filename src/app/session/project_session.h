@@ -3,6 +3,7 @@
 #include "base/mobject.h"
 #include "constants/codes.h"
 #include "model/project/db_project.h"
+#include "ui/save_question.h"
 
 #include <QObject>
 #include <QString>
@@ -14,13 +15,6 @@ class QTimer;
 namespace kv {
 
 class ISettings;
-
-/// The answer to a closing question; closing the box counts as Cancel.
-enum class SaveAnswer {
-    Yes,
-    No,
-    Cancel
-};
 
 /// The questions and messages of the project session. The main window shows them; a test answers
 /// them without dialogs.
