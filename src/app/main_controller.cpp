@@ -448,6 +448,18 @@ bool MainController::saveColumn()
     return !widget || emit widget->signalSaveColumn();
 }
 
+bool MainController::hasUnsavedPresets()
+{
+    KVWidget* widget = moduleWidget(KV_Modes::Igk);
+    return widget && emit widget->signalHasUnsavedPresets();
+}
+
+bool MainController::savePresets()
+{
+    KVWidget* widget = moduleWidget(KV_Modes::Igk);
+    return widget && emit widget->signalSavePresets();
+}
+
 void MainController::showCoordinates()
 {
     showModule(KV_Modes::Coordinates);

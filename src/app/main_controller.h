@@ -84,6 +84,8 @@ public:
     bool isModuleOpen(KV_Modes mode) const override;
     bool updateModuleData(KV_Modes mode) override;
     bool saveColumn() override;
+    bool hasUnsavedPresets() override;
+    bool savePresets() override;
     void showCoordinates() override;
     void showProjectList() override;
     void hideHint() override;

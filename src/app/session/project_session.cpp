@@ -47,6 +47,8 @@ constexpr int kStatusTimeoutMs = 2000;
 
 const QString kProjectQuestionTitle = QStringLiteral("Проект");
 const QString kProjectQuestion = QStringLiteral("Сохранить текущий проект?");
+const QString kPresetQuestionTitle = QStringLiteral("Настройка ИГК");
+const QString kPresetQuestion = QStringLiteral("Сохранить файл настроек?");
 
 /// The laboratory page on which the sample register is edited; the program does not end there.
 constexpr int kSampleRegisterPage = 8;
@@ -381,6 +383,13 @@ bool ProjectSession::askSaveColumn()
     return closed;
 }
 
+bool ProjectSession::askSavePresets()
+{
+    // The preset store lives as long as the program, so only its end loses what was not written.
+    return !host_.hasUnsavedPresets() || goesOnAfter(prompts_.askSave(kPresetQuestionTitle, kPresetQuestion),
+                                                     [this] { return host_.savePresets(); });
+}
+
 void ProjectSession::returnToProjectList()
 {
     const KV_Modes mode = windowModeOf(host_.currentMode());
@@ -408,6 +417,9 @@ bool ProjectSession::handleClose()
         prompts_.showWarning(kSampleRegisterText);
         return false;
     }
+    // Asked first: the project's and the column's questions close the module windows.
+    if (!askSavePresets())
+        return false;
     const bool closed = project_ ? askSaveProject() : askSaveColumn();
     if (closed)
         host_.detachObservers();

@@ -59,6 +59,10 @@ public:
     /// Emits `signalSaveColumn` on the stratigraphic column window (mode 22) when it is open; false
     /// when the column was not written, true also when no such window is open.
     virtual bool saveColumn() = 0;
+    /// `signalHasUnsavedPresets` on the log-column window (mode 17); false when it is not open.
+    virtual bool hasUnsavedPresets() = 0;
+    /// `signalSavePresets` on the log-column window; false when the file was not written.
+    virtual bool savePresets() = 0;
     /// `MainController::showModule` for the coordinates list (mode 1).
     virtual void showCoordinates() = 0;
     /// `IKelvoraController::setLabMode` with 0, then opens the project list window (mode 0) and has
@@ -154,6 +158,9 @@ public:
     bool askSaveProject();
     /// The same for a changed stratigraphic column; true at once when it is unchanged.
     bool askSaveColumn();
+    /// Before the program ends: asks to save the log-column presets the preset tab shows as
+    /// changed. True when the program may end.
+    bool askSavePresets();
     /// Leaves the current module for the project list, unless that module refuses to give back its
     /// rows (a message says so).
     void returnToProjectList();

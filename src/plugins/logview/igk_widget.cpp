@@ -65,6 +65,12 @@ void IgkWidget::connectHost()
     connect(this, &KVWidget::signalUpdateMode, this, [this] { modeUpdated(); });
     connect(this, &KVWidget::signalUpdateSetup, this, [this] { columns_->applyBackgroundColor(); });
     connect(this, &KVWidget::signalUpdateInfo, this, [this] { columns_->updateInfo(); });
+    connect(
+        this, &KVWidget::signalHasUnsavedPresets, this, [this] { return presets_->hasUnsavedChanges(); },
+        Qt::DirectConnection);
+    connect(
+        this, &KVWidget::signalSavePresets, this, [this] { return presets_->savePresets(); },
+        Qt::DirectConnection);
 }
 
 void IgkWidget::modeUpdated()

@@ -298,6 +298,39 @@ TEST_F(ProjectSessionTest, AColumnWhoseSaveFailedStaysOpenAsAfterCancel)
         }
 }
 
+// Quitting while the preset tab shows unsaved changes asks about them before the project's or the
+// column's question, which close the module windows: the program ends only once they are written
+// or dropped. Unchanged presets are not asked about.
+TEST_F(ProjectSessionTest, UnsavedPresetsAreAskedAboutBeforeTheProgramEnds)
+{
+    struct Case
+    {
+        const char* what;
+        bool changed;
+        SaveAnswer answer;
+        bool saved;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"unchanged", false, SaveAnswer::Cancel, true, true},
+        {"Yes, written", true, SaveAnswer::Yes, true, true},
+        {"Yes, not written", true, SaveAnswer::Yes, false, false},
+        {"No", true, SaveAnswer::No, true, true},
+        {"Cancel", true, SaveAnswer::Cancel, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.presetsChanged = c.changed;
+        host.presetsSaved = c.saved;
+        host.calls.clear();
+        prompts.answers = {c.answer};
+        EXPECT_EQ(session.handleClose(), c.ends);
+        EXPECT_EQ(prompts.answers.empty(), c.changed) << "asked";
+        EXPECT_EQ(host.called("savePresets"), c.changed && c.answer == SaveAnswer::Yes);
+        EXPECT_EQ(host.called("detach"), c.ends);
+    }
+}
+
 TEST_F(ProjectSessionTest, ModuleThatKeepsItsRowsStopsTheWayBackToTheProjectList)
 {
     host.openWindows.insert(KV_Modes::Lithology);

@@ -30,6 +30,9 @@ struct RecordingHost : SessionHost
     bool moduleGivesData = true;
     /// Whether the stratigraphic column module writes its column when asked.
     bool columnSaved = true;
+    /// The log-column module's preset tab shows unsaved changes; whether its save writes them.
+    bool presetsChanged = false;
+    bool presetsSaved = true;
     std::function<void()> onUpdateData;
     std::vector<std::string> calls;
 
@@ -54,6 +57,13 @@ struct RecordingHost : SessionHost
             return true;
         calls.push_back("saveColumn");
         return columnSaved;
+    }
+    bool hasUnsavedPresets() override { return presetsChanged; }
+    bool savePresets() override
+    {
+        calls.push_back("savePresets");
+        presetsChanged = !presetsSaved;
+        return presetsSaved;
     }
     void showCoordinates() override
     {
