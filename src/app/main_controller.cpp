@@ -448,16 +448,27 @@ bool MainController::saveColumn()
     return !widget || emit widget->signalSaveColumn();
 }
 
+namespace {
+
+/// Calls the log-column module's invokable `name`; false when the window or the method is missing.
+bool askPresetModule(KVWidget* widget, const char* name)
+{
+    bool answer = false;
+    return widget &&
+           QMetaObject::invokeMethod(widget, name, Qt::DirectConnection, Q_RETURN_ARG(bool, answer)) &&
+           answer;
+}
+
+} // namespace
+
 bool MainController::hasUnsavedPresets()
 {
-    KVWidget* widget = moduleWidget(KV_Modes::Igk);
-    return widget && emit widget->signalHasUnsavedPresets();
+    return askPresetModule(moduleWidget(KV_Modes::Igk), "hasUnsavedPresets");
 }
 
 bool MainController::savePresets()
 {
-    KVWidget* widget = moduleWidget(KV_Modes::Igk);
-    return widget && emit widget->signalSavePresets();
+    return askPresetModule(moduleWidget(KV_Modes::Igk), "savePresets");
 }
 
 void MainController::showCoordinates()

@@ -71,10 +71,6 @@ signals:
     void signalUpdateSetup();
     void signalUpdateShowLabel(bool value = false);
     bool signalSaveColumn();
-    /// The log-column module holds preset changes that its preset file does not have yet.
-    bool signalHasUnsavedPresets();
-    /// Writes the preset file; false when it was not written.
-    bool signalSavePresets();
     void signalSort();
     void signalShowStatusMessage(const std::wstring& value);
     void signalShowSectionEditor();

@@ -59,9 +59,9 @@ public:
     /// Emits `signalSaveColumn` on the stratigraphic column window (mode 22) when it is open; false
     /// when the column was not written, true also when no such window is open.
     virtual bool saveColumn() = 0;
-    /// `signalHasUnsavedPresets` on the log-column window (mode 17); false when it is not open.
+    /// Whether the log-column window (mode 17) shows unsaved preset changes; false when it is not open.
     virtual bool hasUnsavedPresets() = 0;
-    /// `signalSavePresets` on the log-column window; false when the file was not written.
+    /// Has the log-column window write its preset file; false when the file was not written.
     virtual bool savePresets() = 0;
     /// `MainController::showModule` for the coordinates list (mode 1).
     virtual void showCoordinates() = 0;

@@ -65,12 +65,6 @@ void IgkWidget::connectHost()
     connect(this, &KVWidget::signalUpdateMode, this, [this] { modeUpdated(); });
     connect(this, &KVWidget::signalUpdateSetup, this, [this] { columns_->applyBackgroundColor(); });
     connect(this, &KVWidget::signalUpdateInfo, this, [this] { columns_->updateInfo(); });
-    connect(
-        this, &KVWidget::signalHasUnsavedPresets, this, [this] { return presets_->hasUnsavedChanges(); },
-        Qt::DirectConnection);
-    connect(
-        this, &KVWidget::signalSavePresets, this, [this] { return presets_->savePresets(); },
-        Qt::DirectConnection);
 }
 
 void IgkWidget::modeUpdated()
@@ -80,6 +74,16 @@ void IgkWidget::modeUpdated()
     columns_->fillNounModel();
     columns_->fillStaticPointModel();
     columns_->rebuildColumnListModel();
+}
+
+bool IgkWidget::hasUnsavedPresets() const
+{
+    return presets_->hasUnsavedChanges();
+}
+
+bool IgkWidget::savePresets()
+{
+    return presets_->savePresets();
 }
 
 void IgkWidget::update()
