@@ -139,10 +139,11 @@ void StratigraphicColumnListCommonController::onColumnClicked(const QModelIndex&
     QStandardItem* item = model_->itemFromIndex(index);
     if (!item)
         return;
-    // Both a check and a click on another item's text leave the open column.
-    if (!mayLeaveOpenColumn()) {
-        if (!isOpenColumn(item))
-            item->setCheckState(Qt::Unchecked);
+    // Both a check and a click on another item's text leave the open column; a click on the open
+    // column's own checked item reads its file again, which drops the edits by the user's choice.
+    const bool rereads = item->checkState() == Qt::Checked && isOpenColumn(item);
+    if (!rereads && !mayLeaveOpenColumn()) {
+        item->setCheckState(isOpenColumn(item) ? Qt::Checked : Qt::Unchecked);
         return;
     }
     if (item->checkState() == Qt::Checked) {
