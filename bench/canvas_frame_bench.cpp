@@ -163,7 +163,7 @@ CanvasFigures measureCanvasFrame(int faces, int excavations, const QString& pict
         figures.picks.add(double(timer.nsecsElapsed()) / 1e6);
         sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton);
     }
-    // A plan fitted as the excavation plan fits it: 100 units of height.
+    // A part of the plan zoomed in: 100 units of height.
     controller.setViewRect({extentX / 2, extentY / 2, 160, 100});
     for (int i = 0; i < 20; ++i)
         figures.fitted.add(timeFrame(widget));

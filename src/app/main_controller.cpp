@@ -442,9 +442,33 @@ bool MainController::updateModuleData(KV_Modes mode)
     return widget && emit widget->signalUpdateDB();
 }
 
-void MainController::saveColumn()
+bool MainController::saveColumn()
 {
-    emitOnModule(KV_Modes::StratigraphicColumns, &KVWidget::signalSaveColumn);
+    KVWidget* widget = moduleWidget(KV_Modes::StratigraphicColumns);
+    return !widget || emit widget->signalSaveColumn();
+}
+
+namespace {
+
+/// Calls the log-column module's invokable `name`; false when the window or the method is missing.
+bool askPresetModule(KVWidget* widget, const char* name)
+{
+    bool answer = false;
+    return widget &&
+           QMetaObject::invokeMethod(widget, name, Qt::DirectConnection, Q_RETURN_ARG(bool, answer)) &&
+           answer;
+}
+
+} // namespace
+
+bool MainController::hasUnsavedPresets()
+{
+    return askPresetModule(moduleWidget(KV_Modes::Igk), "hasUnsavedPresets");
+}
+
+bool MainController::savePresets()
+{
+    return askPresetModule(moduleWidget(KV_Modes::Igk), "savePresets");
 }
 
 void MainController::showCoordinates()
@@ -480,18 +504,7 @@ void MainController::showStatus(const QString& text, int timeoutMs)
 
 SaveAnswer MainController::askSave(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, title, text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, mainWindow_,
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    box.setDefaultButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-    case QMessageBox::Yes:
-        return SaveAnswer::Yes;
-    case QMessageBox::No:
-        return SaveAnswer::No;
-    default:
-        return SaveAnswer::Cancel;
-    }
+    return askSaveQuestion(mainWindow_, title, text);
 }
 
 } // namespace kv

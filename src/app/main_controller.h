@@ -83,7 +83,9 @@ public:
     bool isColumnModified() const override;
     bool isModuleOpen(KV_Modes mode) const override;
     bool updateModuleData(KV_Modes mode) override;
-    void saveColumn() override;
+    bool saveColumn() override;
+    bool hasUnsavedPresets() override;
+    bool savePresets() override;
     void showCoordinates() override;
     void showProjectList() override;
     void hideHint() override;

@@ -70,7 +70,7 @@ signals:
     void signalClearTests();
     void signalUpdateSetup();
     void signalUpdateShowLabel(bool value = false);
-    void signalSaveColumn();
+    bool signalSaveColumn();
     void signalSort();
     void signalShowStatusMessage(const std::wstring& value);
     void signalShowSectionEditor();

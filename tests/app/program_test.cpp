@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace kv::test {
 namespace {
@@ -50,14 +51,15 @@ public:
     std::optional<xcb_window_t> findWindow(const QString& title, const char* type)
     {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
-            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr), &free);
-        if (!tree)
-            return std::nullopt;
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
-            if (isViewable(children[i]) && titleOf(children[i]) == title && hasType(children[i], atom(type)))
-                return children[i];
+        // A window manager puts each top-level window into a frame of its own, a child of the root.
+        for (const xcb_window_t top : childrenOf(root)) {
+            std::vector<xcb_window_t> candidates{top};
+            const std::vector<xcb_window_t> framed = childrenOf(top);
+            candidates.insert(candidates.end(), framed.begin(), framed.end());
+            for (const xcb_window_t window : candidates)
+                if (isViewable(window) && titleOf(window) == title && hasType(window, atom(type)))
+                    return window;
+        }
         return std::nullopt;
     }
 
@@ -77,6 +79,16 @@ public:
     }
 
 private:
+    std::vector<xcb_window_t> childrenOf(xcb_window_t window)
+    {
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr), &free);
+        if (!tree)
+            return {};
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        return {children, children + xcb_query_tree_children_length(tree.get())};
+    }
+
     xcb_atom_t atom(const char* name)
     {
         std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(

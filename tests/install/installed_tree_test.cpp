@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -232,35 +233,75 @@ TEST_F(InstalledTree, ConvertersRunFromAnotherFolderForAUserWithAnEmptyHome)
     }
 }
 
-/// The titles of the top-level windows that the display shows.
-QStringList shownWindowTitles(Display* display)
+/// The children of `window`, bottom to top.
+std::vector<Window> childrenOf(Display* display, Window window)
 {
-    QStringList titles;
-    Window root = DefaultRootWindow(display);
+    Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count))
-        return titles;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return {};
+    std::vector<Window> found(children, children + count);
+    XFree(children);
+    return found;
+}
+
+/// The window manager's own window, which names the manager; none without a manager.
+Window managerWindow(Display* display)
+{
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long length = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    Window found = 0;
+    if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
+                           &length, &after, &data) == Success &&
+        data) {
+        if (length == 1)
+            found = *reinterpret_cast<Window*>(data);
+        XFree(data);
+    }
+    return found;
+}
+
+/// The titles of the top-level windows that the display shows, also inside a window manager's
+/// frames; the manager's own window is none of them.
+QStringList shownWindowTitles(Display* display)
+{
+    QStringList titles;
+    // A window may go between the listing and the look at it (the splash screen does).
+    const auto previousHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    for (unsigned int i = 0; i < count; ++i) {
+    const Window manager = managerWindow(display);
+    std::vector<Window> windows;
+    for (const Window top : childrenOf(display, DefaultRootWindow(display))) {
+        windows.push_back(top);
+        for (const Window framed : childrenOf(display, top))
+            windows.push_back(framed);
+    }
+    for (const Window window : windows) {
         XWindowAttributes attributes;
-        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
+        if (window == manager || !XGetWindowAttributes(display, window, &attributes) ||
+            attributes.map_state != IsViewable)
             continue;
         Atom type = 0;
         int format = 0;
         unsigned long length = 0;
         unsigned long after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, children[i], name, 0, 1024, False, utf8, &type, &format, &length,
-                               &after, &data) == Success &&
+        if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &length, &after,
+                               &data) == Success &&
             data) {
             titles << QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<int>(length));
             XFree(data);
         }
     }
-    XFree(children);
+    XSync(display, False);
+    XSetErrorHandler(previousHandler);
     return titles;
 }
 

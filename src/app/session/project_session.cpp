@@ -51,8 +51,8 @@ constexpr int kStatusTimeoutMs = 2000;
 
 const QString kProjectQuestionTitle = QStringLiteral("Проект");
 const QString kProjectQuestion = QStringLiteral("Сохранить текущий проект?");
-const QString kColumnQuestionTitle = QStringLiteral("Стратиграфическая колонка");
-const QString kColumnQuestion = QStringLiteral("Сохранить текущую колонку?");
+const QString kPresetQuestionTitle = QStringLiteral("Настройка ИГК");
+const QString kPresetQuestion = QStringLiteral("Сохранить файл настроек?");
 
 /// The laboratory page on which the sample register is edited; the program does not end there.
 constexpr int kSampleRegisterPage = 8;
@@ -411,8 +411,11 @@ bool ProjectSession::askSaveColumn()
     bool closed = false;
     try {
         host_.hideHint();
-        if (answer == SaveAnswer::Yes)
-            host_.saveColumn();
+        // A column whose save failed stays open, as after Cancel, so that its edits are not lost.
+        if (!goesOnAfter(answer, [this] { return host_.saveColumn(); })) {
+            host_.updateMenus();
+            return false;
+        }
         host_.closeModuleWindows();
         host_.updateMenus();
         returnToProjectList();
@@ -422,6 +425,13 @@ bool ProjectSession::askSaveColumn()
     }
     host_.updateMenus();
     return closed;
+}
+
+bool ProjectSession::askSavePresets()
+{
+    // The preset store lives as long as the program, so only its end loses what was not written.
+    return !host_.hasUnsavedPresets() || goesOnAfter(prompts_.askSave(kPresetQuestionTitle, kPresetQuestion),
+                                                     [this] { return host_.savePresets(); });
 }
 
 void ProjectSession::returnToProjectList()
@@ -451,6 +461,9 @@ bool ProjectSession::handleClose()
         prompts_.showWarning(kSampleRegisterText);
         return false;
     }
+    // Asked first: the project's and the column's questions close the module windows.
+    if (!askSavePresets())
+        return false;
     const bool closed = project_ ? askSaveProject() : askSaveColumn();
     if (closed)
         host_.detachObservers();

@@ -3,6 +3,7 @@
 #include "base/mobject.h"
 #include "constants/codes.h"
 #include "model/project/db_project.h"
+#include "ui/save_question.h"
 
 #include <QObject>
 #include <QString>
@@ -14,13 +15,6 @@ class QTimer;
 namespace kv {
 
 class ISettings;
-
-/// The answer to a closing question; closing the box counts as Cancel.
-enum class SaveAnswer {
-    Yes,
-    No,
-    Cancel
-};
 
 /// The questions and messages of the project session. The main window shows them; a test answers
 /// them without dialogs.
@@ -62,8 +56,13 @@ public:
     /// Emits `signalUpdateDB` on the window of `mode` and answers its result; false when the window
     /// is not open or nothing answers.
     virtual bool updateModuleData(KV_Modes mode) = 0;
-    /// Emits `signalSaveColumn` on the stratigraphic column window (mode 22) when it is open.
-    virtual void saveColumn() = 0;
+    /// Emits `signalSaveColumn` on the stratigraphic column window (mode 22) when it is open; false
+    /// when the column was not written, true also when no such window is open.
+    virtual bool saveColumn() = 0;
+    /// Whether the log-column window (mode 17) shows unsaved preset changes; false when it is not open.
+    virtual bool hasUnsavedPresets() = 0;
+    /// Has the log-column window write its preset file; false when the file was not written.
+    virtual bool savePresets() = 0;
     /// `MainController::showModule` for the coordinates list (mode 1).
     virtual void showCoordinates() = 0;
     /// `IKelvoraController::setLabMode` with 0, then opens the project list window (mode 0) and has
@@ -160,6 +159,9 @@ public:
     bool askSaveProject();
     /// The same for a changed stratigraphic column; true at once when it is unchanged.
     bool askSaveColumn();
+    /// Before the program ends: asks to save the log-column presets the preset tab shows as
+    /// changed. True when the program may end.
+    bool askSavePresets();
     /// Leaves the current module for the project list, unless that module refuses to give back its
     /// rows (a message says so).
     void returnToProjectList();

@@ -38,7 +38,8 @@ StratigraphicWidget::StratigraphicWidget(IKelvoraController* controller)
     layout->addWidget(control_);
 
     connect(
-        this, &KVWidget::signalSaveColumn, this, [this] { list_->saveColumn(); }, Qt::DirectConnection);
+        this, &KVWidget::signalSaveColumn, this, [this] { return list_->saveColumn(); },
+        Qt::DirectConnection);
     connect(
         this, &KVWidget::signalAddSelectedRecord, this, [this] { editing_->addRow(); }, Qt::DirectConnection);
     connect(

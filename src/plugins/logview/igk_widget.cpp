@@ -76,6 +76,16 @@ void IgkWidget::modeUpdated()
     columns_->rebuildColumnListModel();
 }
 
+bool IgkWidget::hasUnsavedPresets() const
+{
+    return presets_->hasUnsavedChanges();
+}
+
+bool IgkWidget::savePresets()
+{
+    return presets_->savePresets();
+}
+
 void IgkWidget::update()
 {
     columns_->rebuildModel();

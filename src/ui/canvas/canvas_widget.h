@@ -24,6 +24,8 @@ public:
     void forgetController(const OpenGLController* controller);
     /// The wheel steps so far (one lower per step forward).
     int zoomCount() const { return zoomCount_; }
+    /// The controller the widget draws for; null once it has gone.
+    OpenGLController* controller() const { return controller_; }
 
 protected:
     void initializeGL() override;

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace kv {
 
@@ -370,13 +371,16 @@ void OpenGLController::resetView()
     bandEnd_.reset();
 }
 
-void OpenGLController::animateOverPoints(const std::vector<SpacePoint>& points)
+void OpenGLController::animateOverPoints(const std::vector<SpacePoint>& points, std::function<void()> arrived)
 {
     animationTimer_.stop();
     animationStep_ = 0;
     animationPoints_ = points;
+    animationArrived_ = std::move(arrived);
     if (!animationPoints_.empty())
         animationTimer_.start();
+    else if (const auto done = std::exchange(animationArrived_, {}))
+        done();
 }
 
 void OpenGLController::animateToPoint(const SpacePoint&)
@@ -390,6 +394,8 @@ void OpenGLController::animationTick()
     if (animationStep_ >= animationPoints_.size()) {
         animationTimer_.stop();
         update();
+        if (const auto done = std::exchange(animationArrived_, {}))
+            done();
         return;
     }
     const SpacePoint& p = animationPoints_[animationStep_++];

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -79,7 +80,8 @@ public:
     const GlyphMetrics* getGlyphMetrics() const;
 
     void paintGL();
-    void resizeGL(int width, int height);
+    /// The widget's new size: the view takes its shape.
+    virtual void resizeGL(int width, int height);
     /// A press: keeps the position and returns its drawing point, (0, 0) for other buttons.
     PlanePoint mapMouseEvent(QMouseEvent* event);
     /// A move: the cursor's drawing point; pans when `pan` is true and a pan button is held.
@@ -99,9 +101,10 @@ public:
     PlanePoint mapWidgetPoint(const PlanePoint& widgetPoint) const;
     void showCursorPosition(const PlanePoint& widgetPoint);
 
-    /// Moves the view's origin through the points, one every 30 ms; a new animation stops the
-    /// running one, and the timer ends with the controller.
-    void animateOverPoints(const std::vector<SpacePoint>& points);
+    /// Moves the view's origin through the points, one every 30 ms, then calls `arrived` (at once
+    /// without points); a new animation stops the running one, whose `arrived` is not called, and
+    /// the timer ends with the controller.
+    void animateOverPoints(const std::vector<SpacePoint>& points, std::function<void()> arrived = {});
     /// Leaves the view where it is: the owner shows the point by its marker.
     void animateToPoint(const SpacePoint& point);
     bool isAnimating() const { return animationTimer_.isActive(); }
@@ -133,6 +136,7 @@ private:
     QMatrix4x4 modelView_;
     QTimer animationTimer_;
     std::vector<SpacePoint> animationPoints_;
+    std::function<void()> animationArrived_;
     std::size_t animationStep_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "model/host/isettings.h"
 #include "model/project/idb_project.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "ui/canvas/sketch_renderer.h"
 #include "ui/views/sketch.h"
 #include "ui/views/symbol_views.h"
@@ -22,26 +23,14 @@ namespace kv {
 
 namespace {
 
-constexpr SpacePoint kSymbolColour{0, 0, 1};
-constexpr SpacePoint kChosenColour{0.5f, 0.5f, 1};
 constexpr SpacePoint kOverlayColour{1, 0, 0};
-/// A fit shows at most this much of the drawing's height (and width).
-constexpr float kMaxFitSide = 100;
 /// The symbols of the schematic row stand this many diameters apart.
 constexpr float kRowSpacing = 5;
-/// Holds the text of a code's point name in the list models.
-constexpr int kPointNameRole = Qt::UserRole + 1;
 
 Ref<GLCustomPolyLineDB> makePathLine()
 {
     const GLPolyLineDB line(newId(), {}, kOverlayColour, 3.0f, false, LineType::KeepsPattern, Id());
     return makeRef<GLCustomPolyLineDB>(line, CustomLineKind::Dashed);
-}
-
-bool holdsPoint(const PlaneRect& rect, float x, float y)
-{
-    return x >= rect.getX() && x <= rect.getX() + rect.getWidth() && y >= rect.getY() &&
-           y <= rect.getY() + rect.getHeight();
 }
 
 /// Where a symbol is drawn: its position moved by its offsets.
@@ -58,11 +47,9 @@ ExcavationModelController::ExcavationModelController(IKelvoraController* control
       pathLineView_(makeRef<GLCustomPolyLineView>(pathLine_.get())),
       marker_(makeRef<GLCircleDB>(newId(), SpacePoint{}, std::vector<SpacePoint>{}, 1.0f, CircleFill::Disk,
                                   kOverlayColour, Id())),
-      markerView_(makeRef<GLCircleView>(marker_.get())), initialViewRect_(*getViewRect())
+      markerView_(makeRef<GLCircleView>(marker_.get())), initialViewRect_(*getViewRect()),
+      choice_([this] { showChain(buildDrawChain()); })
 {
-    restoreTimer_.setSingleShot(true);
-    restoreTimer_.setInterval(kChoiceMilliseconds);
-    QObject::connect(&restoreTimer_, &QTimer::timeout, [this] { restoreChosen(); });
     markerTimer_.setSingleShot(true);
     markerTimer_.setInterval(kChoiceMilliseconds);
     QObject::connect(&markerTimer_, &QTimer::timeout, [this] { update(); });
@@ -70,7 +57,7 @@ ExcavationModelController::ExcavationModelController(IKelvoraController* control
 
 ExcavationModelController::~ExcavationModelController()
 {
-    restoreTimer_.stop();
+    choice_.forget();
     markerTimer_.stop();
     // The views go before the records they show.
     setChain(nullptr);
@@ -114,15 +101,15 @@ std::vector<Ref<GLPointSymbolDB>> ExcavationModelController::buildPointRecords()
         switch (entry.kind) {
         case ExcavationKind::Borehole:
             record = makeRef<GLBoreholeDB>(newId(), prefixes[0] + name, textHeight_, at, diameter_,
-                                           kSymbolColour, 0.0f);
+                                           kPlanSymbolColour, 0.0f);
             break;
         case ExcavationKind::StaticPoint:
             record = makeRef<GLStaticPointDB>(newId(), prefixes[1] + name, textHeight_, at, diameter_,
-                                              kSymbolColour, 0.0f);
+                                              kPlanSymbolColour, 0.0f);
             break;
         case ExcavationKind::Pit:
-            record = makeRef<GLNounDB>(newId(), prefixes[2] + name, textHeight_, at, diameter_, kSymbolColour,
-                                       0.0f);
+            record = makeRef<GLNounDB>(newId(), prefixes[2] + name, textHeight_, at, diameter_,
+                                       kPlanSymbolColour, 0.0f);
             break;
         default:
             continue;
@@ -137,29 +124,32 @@ void ExcavationModelController::releaseRecords()
 {
     // The chain's views show these records: they go first. A pending restore has nothing left to do.
     setChain(nullptr);
-    restoreTimer_.stop();
-    chosen_ = nullptr;
+    choice_.forget();
     records_.clear();
     symbols_.clear();
 }
 
+void ExcavationModelController::layOut(float rowY)
+{
+    if (placement_ != 1)
+        return; // new records stand at their positions
+    const float x0 = getFirstPointX();
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        GLPointSymbolDB& record = *records_[i];
+        record.setXOffset(float(i) * diameter_ * kRowSpacing + (x0 - record.getPosition().x));
+        record.setYOffset(rowY - record.getPosition().y);
+    }
+}
+
 Ref<DrawChain> ExcavationModelController::buildDrawChain()
 {
-    const PlanePoint centre = getViewRect()->getCenter();
-    const float x0 = getFirstPointX();
     const ViewContext context{int(getFontListBase()), getGlyphMetrics(), nullptr};
     std::vector<Ref<KVView>> views;
     views.reserve(records_.size());
     try {
-        for (std::size_t i = 0; i < records_.size(); ++i) {
-            GLPointSymbolDB& record = *records_[i];
-            if (placement_ == 1) {
-                record.setXOffset(float(i) * diameter_ * kRowSpacing + (x0 - record.getPosition().x));
-                record.setYOffset(centre.y - record.getPosition().y);
-            }
-            if (Ref<KVView> view = makeView(record, context))
+        for (const auto& record : records_)
+            if (Ref<KVView> view = makeView(*record, context))
                 views.push_back(std::move(view));
-        }
     } catch (const MException&) {
         // The views made so far form the chain.
     }
@@ -199,56 +189,22 @@ SpacePoint ExcavationModelController::getFirstPointPosition() const
     return records_.empty() ? SpacePoint{} : records_.front()->getPosition();
 }
 
-PlaneRect ExcavationModelController::calcFitRect() const
+std::vector<PlanSymbolExtent> ExcavationModelController::symbolExtents() const
 {
-    float maxX = 0, minX = 0, maxY = 0, minY = 0;
-    for (std::size_t i = 0; i < records_.size(); ++i) {
-        const SpacePoint& p = records_[i]->getPosition();
-        if (i == 0)
-            maxX = minX = p.x, maxY = minY = p.y;
-        maxX = std::max(maxX, p.x), minX = std::min(minX, p.x);
-        maxY = std::max(maxY, p.y), minY = std::min(minY, p.y);
-    }
-    if (maxX == minX && maxY == minY)
-        maxX += 3, maxY += 3;
-    const float w = maxX - minX, h = maxY - minY;
-    const float left = minX - 0.1f * w, right = maxX + 0.1f * w;
-    const float bottom = minY - 0.1f * h, top = maxY + 0.1f * h;
-    const float width = right - left;
-    float height = top - bottom;
-    if (height < 1e-5f)
-        height = 10;
-    const SpacePoint first = getFirstPointPosition();
-    const float fitWidth = std::min(kMaxFitSide, width), fitHeight = std::min(kMaxFitSide, height);
-    const float x = width <= kMaxFitSide ? left : first.x - fitWidth;
-    // The canvas takes its scale from the height, so a site wider than the widget's shape (boreholes
-    // in a row) would show only its first points: its height grows until the whole width is in view,
-    // about the middle of the points.
-    const QOpenGLWidget* widget = getWidget();
-    if (width <= kMaxFitSide && widget && widget->width() > 0 && widget->height() > 0) {
-        const float shown = std::min(kMaxFitSide, width * float(widget->height()) / float(widget->width()));
-        if (shown > fitHeight)
-            return {x, (bottom + top) / 2 - shown / 2, fitWidth, shown};
-    }
-    const float y = height <= kMaxFitSide ? bottom : first.y - fitHeight / 2;
-    return {x, y, fitWidth, fitHeight};
+    const GlyphMetrics* metrics = getGlyphMetrics();
+    std::vector<PlanSymbolExtent> extents;
+    extents.reserve(records_.size());
+    for (const auto& record : records_)
+        extents.push_back({drawnPosition(*record), record->getSize(),
+                           labelInk(toNarrowString(record->getCode()), metrics, record->getLabelHeight())});
+    return extents;
 }
 
-PlaneRect ExcavationModelController::keepSymbolsInView(const PlaneRect& rect) const
+PlaneRect ExcavationModelController::calcFitRect() const
 {
     const QOpenGLWidget* widget = getWidget();
-    if (records_.empty() || !widget || widget->width() <= 0 || widget->height() <= 0)
-        return rect;
-    // The widget's shape decides the visible width, which may be narrower than the fit.
-    const PlaneRect visible = projectView(rect, mode(), widget->width(), widget->height()).view;
-    for (const auto& record : records_) {
-        const PlanePoint p = drawnPosition(*record);
-        if (holdsPoint(visible, p.x, p.y))
-            return rect;
-    }
-    const PlanePoint first = drawnPosition(*records_.front());
-    return {first.x - visible.getWidth() / 2, first.y - rect.getHeight() / 2, rect.getWidth(),
-            rect.getHeight()};
+    return widget ? fitPlanView(symbolExtents(), widget->width(), widget->height())
+                  : fitPlanView(symbolExtents(), 0, 0);
 }
 
 void ExcavationModelController::applyView(const PlaneRect& rect)
@@ -257,39 +213,68 @@ void ExcavationModelController::applyView(const PlaneRect& rect)
     setViewSize(rect.size);
 }
 
+void ExcavationModelController::showFitted()
+{
+    // The schematic row stands across the middle of the site; the view then fits the row.
+    if (placement_ == 1)
+        layOut(calcFitRect().getCenter().y);
+    fit_ = calcFitRect();
+    applyView(*fit_);
+    replaceChain();
+}
+
+void ExcavationModelController::showIn(const PlaneRect& view)
+{
+    fit_.reset();
+    applyView(view);
+    layOut(view.getCenter().y);
+    replaceChain();
+}
+
+bool ExcavationModelController::showsTheFit() const
+{
+    // The canvas gives the view its own width; the origin and the height are the fit's.
+    const PlaneRect& view = *getViewRect();
+    return fit_ && view.origin.isNear(fit_->origin) &&
+           std::fabs(view.getHeight() - fit_->getHeight()) < 1e-5f;
+}
+
+void ExcavationModelController::resizeGL(int width, int height)
+{
+    if (!records_.empty() && showsTheFit()) {
+        fit_ = calcFitRect();
+        applyView(*fit_);
+    }
+    ViewCanvasController::resizeGL(width, height);
+}
+
 void ExcavationModelController::rebuildModel()
 {
     releaseRecords();
     records_ = buildPointRecords();
-    if (!records_.empty()) {
-        applyView(calcFitRect());
-        replaceChain();
-        applyView(keepSymbolsInView(*getViewRect()));
-    }
+    if (!records_.empty())
+        showFitted();
     repaint();
 }
 
 void ExcavationModelController::rebuildAndFit(const PlaneRect& rect, bool keep)
 {
-    releaseRecords();
-    records_ = buildPointRecords();
-    const PlaneRect& current = *getViewRect();
+    const PlaneRect current = *getViewRect();
     const bool untouched =
         current.origin.isNear(initialViewRect_.origin) && current.size.isNear(initialViewRect_.size);
-    const bool fit = rect.isEmpty();
-    applyView(fit ? calcFitRect() : (keep || untouched) ? rect : current);
-    replaceChain();
-    if (fit)
-        applyView(keepSymbolsInView(*getViewRect()));
+    releaseRecords();
+    records_ = buildPointRecords();
+    if (rect.isEmpty())
+        showFitted();
+    else
+        showIn(keep || untouched ? rect : current);
     repaint();
 }
 
 void ExcavationModelController::setLocationMode(const int& placement)
 {
     placement_ = placement;
-    for (QWidget* view : {boreholeListView_, staticPointListView_, nounListView_})
-        if (view)
-            view->setEnabled(placement_ == 0);
+    lists_.enableViews(placement_ == 0);
     rebuildModel();
 }
 
@@ -322,59 +307,34 @@ void ExcavationModelController::drawEntities()
 
 // ---- list models ----
 
-QStandardItemModel* ExcavationModelController::fillModel(QStandardItemModel& model, ExcavationKind kind)
-{
-    model.clear();
-    if (!project_)
-        return &model;
-    const QString prefix = QString::fromStdWString(codePrefix(kind));
-    for (const auto& [name, entry] : project_->getPoints()) {
-        if (entry.kind != kind)
-            continue;
-        const QString pointName = QString::fromStdWString(name);
-        auto* item = new QStandardItem(prefix + pointName);
-        item->setEditable(false);
-        item->setData(pointName, kPointNameRole);
-        model.appendRow(item);
-    }
-    return &model;
-}
-
 QStandardItemModel* ExcavationModelController::fillBoreholeModel()
 {
-    return fillModel(boreholeModel_, ExcavationKind::Borehole);
+    return lists_.fill(ExcavationKind::Borehole, project_, codePrefix(ExcavationKind::Borehole));
 }
 
 QStandardItemModel* ExcavationModelController::fillStaticPointModel()
 {
-    return fillModel(staticPointModel_, ExcavationKind::StaticPoint);
+    return lists_.fill(ExcavationKind::StaticPoint, project_, codePrefix(ExcavationKind::StaticPoint));
 }
 
 QStandardItemModel* ExcavationModelController::fillNounModel()
 {
-    return fillModel(nounModel_, ExcavationKind::Pit);
-}
-
-void ExcavationModelController::setListView(QWidget*& slot, QWidget* view)
-{
-    slot = view;
-    if (view)
-        view->setEnabled(placement_ == 0);
+    return lists_.fill(ExcavationKind::Pit, project_, codePrefix(ExcavationKind::Pit));
 }
 
 void ExcavationModelController::setBoreholeListView(QWidget* view)
 {
-    setListView(boreholeListView_, view);
+    lists_.setView(ExcavationKind::Borehole, view);
 }
 
 void ExcavationModelController::setStaticPointListView(QWidget* view)
 {
-    setListView(staticPointListView_, view);
+    lists_.setView(ExcavationKind::StaticPoint, view);
 }
 
 void ExcavationModelController::setNounListView(QWidget* view)
 {
-    setListView(nounListView_, view);
+    lists_.setView(ExcavationKind::Pit, view);
 }
 
 // ---- look-ups ----
@@ -561,54 +521,32 @@ std::vector<SpacePoint> ExcavationModelController::collectEntryPositions(const s
 
 // ---- list choice and marker ----
 
-void ExcavationModelController::activateItem(const QStandardItemModel& model, const QModelIndex& index,
-                                             ExcavationKind kind)
+void ExcavationModelController::activateItem(const QModelIndex& index, ExcavationKind kind)
 {
-    const QStandardItem* item = index.isValid() ? model.itemFromIndex(index) : nullptr;
-    if (!item)
-        return;
-    const std::wstring name = item->data(kPointNameRole).toString().toStdWString();
-    if (name.empty())
-        return;
-    GLPointSymbolDB* record = findSymbol(kind, name);
+    const std::wstring name = lists_.pointNameAt(kind, index);
+    GLPointSymbolDB* record = name.empty() ? nullptr : findSymbol(kind, name);
     if (!record)
         return;
-    // One symbol is enlarged at a time: an earlier choice is restored first.
-    if (chosen_ && chosen_ != record)
-        restoreChosen();
-    animateOverPoints(makePanPath(record->getPosition(), *getViewRect()));
-    record->setSize(diameter_ * 3);
-    record->setColor(kChosenColour);
-    chosen_ = record;
-    showChain(buildDrawChain());
-    restoreTimer_.start();
-}
-
-void ExcavationModelController::restoreChosen()
-{
-    restoreTimer_.stop();
-    // A rebuild in the meantime released the record and cleared the choice.
-    if (!chosen_)
-        return;
-    chosen_->setSize(diameter_);
-    chosen_->setColor(kSymbolColour);
-    chosen_ = nullptr;
-    showChain(buildDrawChain());
+    choice_.choose(record, diameter_);
+    // The enlargement waits for the pan, so that the user sees it; the pan takes the view's centre
+    // onto the point across what the canvas shows.
+    animateOverPoints(makePanPath(record->getPosition(), currentProjection().view),
+                      [this] { choice_.arrive(); });
 }
 
 void ExcavationModelController::activateBoreholeItem(const QModelIndex& index)
 {
-    activateItem(boreholeModel_, index, ExcavationKind::Borehole);
+    activateItem(index, ExcavationKind::Borehole);
 }
 
 void ExcavationModelController::activateStaticPointItem(const QModelIndex& index)
 {
-    activateItem(staticPointModel_, index, ExcavationKind::StaticPoint);
+    activateItem(index, ExcavationKind::StaticPoint);
 }
 
 void ExcavationModelController::activateNounItem(const QModelIndex& index)
 {
-    activateItem(nounModel_, index, ExcavationKind::Pit);
+    activateItem(index, ExcavationKind::Pit);
 }
 
 void ExcavationModelController::showMarkerAt(const SpacePoint& point)

@@ -5,14 +5,17 @@
 #include "model/entities/gl_point_symbols.h"
 #include "model/entities/gl_polyline.h"
 #include "ui/canvas/view_canvas_controller.h"
+#include "ui/excavations/excavation_lists.h"
 #include "ui/excavations/excavation_plan.h"
+#include "ui/excavations/plan_fit.h"
+#include "ui/excavations/symbol_choice.h"
 #include "ui/views/geometric_views.h"
 
-#include <QStandardItemModel>
 #include <QTimer>
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,10 +38,11 @@ struct PickEntry
 };
 
 /// The plan of the project's boreholes, static-probing points and pits on a canvas: one symbol each,
-/// at its plan coordinates or in a schematic row. It keeps the lists of their codes for the side
-/// panels, highlights the symbol under the pointer, picks symbols by the module's rules (a path of
-/// points in the section modes, one point in the IGK column), finds points by name, enlarges a
-/// point chosen in a list for a moment and shows a marker circle.
+/// at its plan coordinates or in a schematic row, fitted so that every symbol shows whole with its
+/// label. It lends the side panels the lists of their codes (`ExcavationLists`), highlights the
+/// symbol under the pointer, picks symbols by the module's rules (a path of points in the section
+/// modes, one point in the IGK column), finds points by name, brings a point chosen in a list into
+/// view and enlarges it for a moment (`SymbolChoice`), and shows a marker circle.
 ///
 /// Derived controllers that draw more override `drawScene` and call `drawEntities` from it.
 class ExcavationModelController : public ViewCanvasController, public IExcavationPlan
@@ -50,6 +54,9 @@ public:
     ~ExcavationModelController() override;
 
     void drawScene() override { drawEntities(); }
+    /// Until the user moves the fitted view, the fit follows the canvas's new shape: a module often
+    /// fits its plan before the canvas has its size.
+    void resizeGL(int width, int height) override;
     /// Draws the symbols, then the path line through the picked points, then the marker.
     void drawEntities();
 
@@ -58,12 +65,13 @@ public:
     /// 0 places the symbols at their plan coordinates, anything else in the schematic row; the list
     /// views are enabled in plan placement only. Rebuilds.
     void setLocationMode(const int& placement) override;
-    /// Builds the symbols and their views again and fits the view to them.
+    /// Builds the symbols and their views again and fits the view to them; without symbols the
+    /// view stays.
     void rebuildModel();
     /// The same with the view `rect`: the fit when it is empty; else `rect` when `keep` is true or
     /// the user has not moved the view since the canvas was made; else the view stays.
     void rebuildAndFit(const PlaneRect& rect, bool keep);
-    /// The view that shows the symbols: at most 100 units of height, which sets the scale.
+    /// The view in which the canvas shows every symbol as it is laid out now, whole with its label.
     PlaneRect calcFitRect() const;
     /// The first symbol's plan position; (0, 0, 0) without symbols.
     SpacePoint getFirstPointPosition() const;
@@ -128,9 +136,10 @@ public:
     void activateBoreholeItem(const QModelIndex& index) override;
     void activateStaticPointItem(const QModelIndex& index) override;
     void activateNounItem(const QModelIndex& index) override;
-    /// The time a chosen symbol stays enlarged.
-    static constexpr int kChoiceMilliseconds = 500;
-    bool isChoicePending() const { return restoreTimer_.isActive(); }
+    /// The time a chosen symbol stays enlarged once the view has come to it.
+    static constexpr int kChoiceMilliseconds = SymbolChoice::kMilliseconds;
+    /// A symbol chosen in a list is on its way into view or enlarged.
+    bool isChoicePending() const { return choice_.isPending(); }
 
     void showMarkerAt(const SpacePoint& point);
     void clearMarker();
@@ -145,34 +154,33 @@ private:
     std::wstring codePrefix(ExcavationKind kind) const;
     std::vector<Ref<GLPointSymbolDB>> buildPointRecords();
     void releaseRecords();
+    /// The symbols at their positions, or in the schematic row at the height `rowY`.
+    void layOut(float rowY);
+    /// Lays the symbols out and fits the view to them: the one place where the plan is fitted.
+    void showFitted();
+    /// Lays the symbols out in `view` and shows them there.
+    void showIn(const PlaneRect& view);
+    std::vector<PlanSymbolExtent> symbolExtents() const;
     Ref<DrawChain> buildDrawChain();
     /// Releases the old chain and shows a new one; the symbols of the path are picked again.
     void replaceChain();
     /// Shows `chain` in place of the current one, whose highlighted view loses its highlight.
     void showChain(Ref<DrawChain> chain);
-    /// `rect`, or, when the widget would show no symbol of it, the same scale centred on the first.
-    PlaneRect keepSymbolsInView(const PlaneRect& rect) const;
     void applyView(const PlaneRect& rect);
+    /// The view is still the last fit, as the user has neither moved nor zoomed it.
+    bool showsTheFit() const;
     GLPointSymbolDB* findSymbol(ExcavationKind kind, const std::wstring& name) const;
-    QStandardItemModel* fillModel(QStandardItemModel& model, ExcavationKind kind);
-    void setListView(QWidget*& slot, QWidget* view);
-    void activateItem(const QStandardItemModel& model, const QModelIndex& index, ExcavationKind kind);
-    void restoreChosen();
+    void activateItem(const QModelIndex& index, ExcavationKind kind);
     void repaint() { invalidateScene(); }
 
     IDBProject* project_;
     ISettings* settings_;
     std::vector<Ref<GLPointSymbolDB>> records_;
     std::unordered_map<const GLObjectDB*, Symbol> symbols_;
-    QStandardItemModel boreholeModel_;
-    QStandardItemModel nounModel_;
-    QStandardItemModel staticPointModel_;
+    ExcavationLists lists_;
     float diameter_ = 2.0f;
     float textHeight_ = 2.0f;
     int placement_ = 0;
-    QWidget* boreholeListView_ = nullptr;
-    QWidget* staticPointListView_ = nullptr;
-    QWidget* nounListView_ = nullptr;
     bool selectionHeld_ = false;
     Ref<GLCustomPolyLineDB> pathLine_;
     Ref<GLCustomPolyLineView> pathLineView_;
@@ -180,9 +188,9 @@ private:
     Ref<GLCircleDB> marker_;
     Ref<GLCircleView> markerView_;
     PlaneRect initialViewRect_;
-    /// The symbol enlarged by a list choice until the timer restores it.
-    GLPointSymbolDB* chosen_ = nullptr;
-    QTimer restoreTimer_;
+    /// The last fit shown; none once a chosen view is shown instead.
+    std::optional<PlaneRect> fit_;
+    SymbolChoice choice_;
     QTimer markerTimer_;
 };
 

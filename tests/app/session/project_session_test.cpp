@@ -263,6 +263,77 @@ TEST_F(ProjectSessionTest, CancelAndRefusalChangeNothingAndNoClosesWithoutWritin
     EXPECT_EQ(host.calls, closing);
 }
 
+// Without a project the question is the column's: a column whose save failed stays open with its
+// window, as after Cancel, both when closing and when quitting.
+TEST_F(ProjectSessionTest, AColumnWhoseSaveFailedStaysOpenAsAfterCancel)
+{
+    struct Case
+    {
+        const char* what;
+        SaveAnswer answer;
+        bool saved;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Yes, written", SaveAnswer::Yes, true, true},
+        {"Yes, not written", SaveAnswer::Yes, false, false},
+        {"No", SaveAnswer::No, false, true},
+        {"Cancel", SaveAnswer::Cancel, true, false},
+    };
+    for (const Case& c : cases)
+        for (const bool quitting : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (quitting ? ", quitting" : ", closing"));
+            host.columnModified = true;
+            host.columnSaved = c.saved;
+            host.openWindows = {KV_Modes::Projects, KV_Modes::StratigraphicColumns};
+            host.mode = KV_Modes::StratigraphicColumns;
+            host.calls.clear();
+            prompts.answers = {c.answer};
+            if (quitting)
+                EXPECT_EQ(session.handleClose(), c.closes);
+            else
+                session.closeCurrent();
+            EXPECT_TRUE(prompts.answers.empty()) << "asked";
+            EXPECT_EQ(host.called("saveColumn"), c.answer == SaveAnswer::Yes);
+            EXPECT_EQ(host.called("closeWindows"), c.closes);
+            EXPECT_EQ(host.called("detach"), c.closes);
+            EXPECT_EQ(host.isModuleOpen(KV_Modes::StratigraphicColumns), !c.closes);
+        }
+}
+
+// Quitting while the preset tab shows unsaved changes asks about them before the project's or the
+// column's question, which close the module windows: the program ends only once they are written
+// or dropped. Unchanged presets are not asked about.
+TEST_F(ProjectSessionTest, UnsavedPresetsAreAskedAboutBeforeTheProgramEnds)
+{
+    struct Case
+    {
+        const char* what;
+        bool changed;
+        SaveAnswer answer;
+        bool saved;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"unchanged", false, SaveAnswer::Cancel, true, true},
+        {"Yes, written", true, SaveAnswer::Yes, true, true},
+        {"Yes, not written", true, SaveAnswer::Yes, false, false},
+        {"No", true, SaveAnswer::No, true, true},
+        {"Cancel", true, SaveAnswer::Cancel, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.presetsChanged = c.changed;
+        host.presetsSaved = c.saved;
+        host.calls.clear();
+        prompts.answers = {c.answer};
+        EXPECT_EQ(session.handleClose(), c.ends);
+        EXPECT_EQ(prompts.answers.empty(), c.changed) << "asked";
+        EXPECT_EQ(host.called("savePresets"), c.changed && c.answer == SaveAnswer::Yes);
+        EXPECT_EQ(host.called("detach"), c.ends);
+    }
+}
+
 TEST_F(ProjectSessionTest, ModuleThatKeepsItsRowsStopsTheWayBackToTheProjectList)
 {
     host.openWindows.insert(KV_Modes::Lithology);

@@ -28,6 +28,11 @@ struct RecordingHost : SessionHost
     std::set<KV_Modes> openWindows{KV_Modes::Projects};
     /// What `signalUpdateDB` answers; the module may put rows into the project before.
     bool moduleGivesData = true;
+    /// Whether the stratigraphic column module writes its column when asked.
+    bool columnSaved = true;
+    /// The log-column module's preset tab shows unsaved changes; whether its save writes them.
+    bool presetsChanged = false;
+    bool presetsSaved = true;
     std::function<void()> onUpdateData;
     std::vector<std::string> calls;
 
@@ -46,10 +51,19 @@ struct RecordingHost : SessionHost
             onUpdateData();
         return moduleGivesData;
     }
-    void saveColumn() override
+    bool saveColumn() override
     {
-        if (isModuleOpen(KV_Modes::StratigraphicColumns))
-            calls.push_back("saveColumn");
+        if (!isModuleOpen(KV_Modes::StratigraphicColumns))
+            return true;
+        calls.push_back("saveColumn");
+        return columnSaved;
+    }
+    bool hasUnsavedPresets() override { return presetsChanged; }
+    bool savePresets() override
+    {
+        calls.push_back("savePresets");
+        presetsChanged = !presetsSaved;
+        return presetsSaved;
     }
     /// Runs when the coordinates list is to show, before it shows; may throw, as a module can.
     std::function<void()> onShowCoordinates;

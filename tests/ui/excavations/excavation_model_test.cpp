@@ -3,6 +3,7 @@
 // mouse events by module, the pick path across a rebuild, the choice in a list and the marker.
 
 #include "model/project/db_project.h"
+#include "support/plan_checks.h"
 #include "ui/canvas/canvas_fixture.h"
 #include "ui/central_fixture.h"
 #include "ui/excavations/excavation_model_controller.h"
@@ -193,42 +194,45 @@ TEST(ExcavationPlan, SymbolsAndListsFollowThePointsTableInTheReportLanguage)
     }
 }
 
-TEST(ExcavationPlan, TheFitShowsTheWholeWidthOfASiteAndAtMostAHundredUnitsOfHeight)
+// Whatever the site's shape, the fit shows every symbol with its label on the canvas.
+TEST(ExcavationPlan, TheFitShowsEverySymbolWithItsLabel)
 {
-    struct Case
-    {
-        const char* what;
-        std::vector<Point> points;
-        PlaneRect fit;
-    };
     const auto borehole = [](const wchar_t* name, const wchar_t* x, const wchar_t* y) {
         return Point{name, ExcavationKind::Borehole, x, y};
     };
-    const Case cases[] = {
-        {"one place",
-         {borehole(L"1", L"10", L"20"), borehole(L"2", L"10", L"20")},
-         {9.7f, 19.7f, 3.6f, 3.6f}},
-        // Wider than the widget's shape: as high as the widget shows the width, about the points.
-        {"a horizontal line",
-         {borehole(L"1", L"0", L"5"), borehole(L"2", L"50", L"5")},
-         {-5, -13.75f, 60, 37.5f}},
-        {"a flat strip",
-         {borehole(L"1", L"0", L"0"), borehole(L"2", L"50", L"4")},
-         {-5, 2.0f - 18.75f, 60, 37.5f}},
+    const std::pair<const char*, std::vector<Point>> cases[] = {
+        {"one place", {borehole(L"1", L"10", L"20"), borehole(L"2", L"10", L"20")}},
+        {"a horizontal line", {borehole(L"1", L"0", L"5"), borehole(L"2", L"50", L"5")}},
         {"1000 by 20",
-         {borehole(L"1", L"500", L"0"), borehole(L"2", L"0", L"20"), borehole(L"3", L"1000", L"5")},
-         {400, -2, 100, 24}},
-        {"500 high", {borehole(L"1", L"0", L"300"), borehole(L"2", L"10", L"-200")}, {-1, 250, 12, 100}},
+         {borehole(L"1", L"500", L"0"), borehole(L"2", L"0", L"20"), borehole(L"3", L"1000", L"5")}},
+        {"500 high", {borehole(L"1", L"0", L"300"), borehole(L"2", L"10", L"-200")}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        PlanFixture plan(c.points);
-        expectRect(plan.controller->calcFitRect(), c.fit);
+    for (const auto& [what, points] : cases) {
+        SCOPED_TRACE(what);
+        PlanFixture plan(points);
+        expectWholePlan(*plan.controller, plan.widget);
     }
     // Nothing to fit: the fit of no positions.
     PlanFixture empty({{L"1", ExcavationKind::Borehole, L"x", L"y"}});
     empty.controller->rebuildAndFit({}, false);
     expectRect(*empty.controller->getViewRect(), {-0.3f, -0.3f, 3.6f, 3.6f});
+}
+
+// A plan fitted before its canvas has its final size fits again as the canvas takes its shape, until
+// the user moves the view.
+TEST(ExcavationPlan, TheFitFollowsTheCanvasUntilTheViewIsMoved)
+{
+    PlanFixture plan(
+        {{L"1", ExcavationKind::Borehole, L"0", L"0"}, {L"2", ExcavationKind::Borehole, L"300", L"0"}});
+    plan.widget->setFixedSize(PlanFixture::kHeight, PlanFixture::kWidth); // now tall and narrow
+    QApplication::processEvents();
+    expectWholePlan(*plan.controller, plan.widget);
+    plan.controller->pan({10, 0}, {0, 0});
+    const PlaneRect moved = *plan.controller->getViewRect();
+    plan.widget->setFixedSize(PlanFixture::kWidth, PlanFixture::kHeight);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(plan.controller->getViewRect()->getX(), moved.getX());
+    EXPECT_FLOAT_EQ(plan.controller->getViewRect()->getHeight(), moved.getHeight());
 }
 
 // Boreholes in a row across the plan, as a road's are: all of them are in view when the plan opens.
@@ -264,34 +268,23 @@ TEST(ExcavationPlan, AStoredViewAppliesUntilTheViewHasChanged)
     plan.rebuildAndFit({5, 5, 10, 10}, true);
     expectRect(*plan.getViewRect(), {5, 5, 10, 10});
     plan.rebuildAndFit({}, true);
-    expectRect(*plan.getViewRect(), {9.7f, 19.7f, 3.6f, 3.6f});
+    EXPECT_TRUE(plan.getViewRect()->contains({10, 20})); // the fit, about the point
+    EXPECT_LT(plan.getViewRect()->getHeight(), 10);
     EXPECT_EQ(plan.chain()->size(), 1u);
 }
 
-// The fit of a site 1000 units long and 20 high starts 100 units left of the first point but the
-// widget shows only 24 x 1.6 units of it: the view is centred on the first point instead.
-TEST(ExcavationPlan, ALongFlatSiteOpensOnItsFirstPointInBothPlacements)
+// A site 1000 units long and 20 high, as a road's: all of it shows in both placements.
+TEST(ExcavationPlan, ALongFlatSiteOpensWholeInBothPlacements)
 {
     const std::vector<Point> road = {{L"1", ExcavationKind::Borehole, L"500", L"0"},
-                                     {L"2", ExcavationKind::Pit, L"0", L"20"},
+                                     {L"2", ExcavationKind::Borehole, L"0", L"20"},
                                      {L"3", ExcavationKind::Borehole, L"1000", L"5"}};
     for (const int placement : {0, 1}) {
         SCOPED_TRACE(placement);
         PlanFixture plan(road);
         plan.controller->setLocationMode(placement);
-        plan.frame();
-        const PlaneRect& view = *plan.controller->getViewRect();
-        EXPECT_NEAR(view.getHeight(), 24, 1e-3); // the scale of the fit
-        const QPoint first = plan.pixelOfSymbol(L"Скв. 1");
-        EXPECT_NEAR(first.x(), PlanFixture::kWidth / 2.0, 2);
-        EXPECT_NEAR(first.y(), PlanFixture::kHeight / 2.0, 2);
-        EXPECT_TRUE(plan.showsNear(first, kBlue, 6));
+        expectWholePlan(*plan.controller, plan.widget);
     }
-    // A view that shows a symbol is left as the fit made it.
-    PlanFixture site(kSite);
-    const PlaneRect fit = site.controller->calcFitRect();
-    EXPECT_FLOAT_EQ(site.controller->getViewRect()->getX(), fit.getX());
-    EXPECT_FLOAT_EQ(site.controller->getViewRect()->getY(), fit.getY());
 }
 
 TEST(ExcavationPlan, TheSchematicRowStandsAtTheViewsCentreAndPlanPlacementRestoresThePositions)
@@ -305,11 +298,13 @@ TEST(ExcavationPlan, TheSchematicRowStandsAtTheViewsCentreAndPlanPlacementRestor
     const auto& records = plan.controller->getRecords();
     ASSERT_EQ(records.size(), 5u);
     const float x0 = records.front()->getPosition().x;
-    const float centreY = plan.controller->getViewRect()->getCenter().y;
+    const float rowY = records.front()->getPosition().y + records.front()->getYOffset();
+    // About the middle of the view, which fits the row with its labels above it.
+    EXPECT_NEAR(rowY, plan.controller->getViewRect()->getCenter().y, 2);
     for (std::size_t i = 0; i < records.size(); ++i) {
         const GLPointSymbolDB& r = *records[i];
         EXPECT_FLOAT_EQ(r.getPosition().x + r.getXOffset(), x0 + 10 * float(i));
-        EXPECT_FLOAT_EQ(r.getPosition().y + r.getYOffset(), centreY);
+        EXPECT_FLOAT_EQ(r.getPosition().y + r.getYOffset(), rowY);
     }
     EXPECT_TRUE(plan.showsNear(plan.pixelOfSymbol(records[3]->getCode()), kBlue, 6)); // "Скв. 12"
 

@@ -245,11 +245,12 @@ void IgkPresetController::deletePreset()
     });
 }
 
-void IgkPresetController::savePresets()
+bool IgkPresetController::savePresets()
 {
     saveAction_->setEnabled(false);
     try {
         IgkPresetFileWriter(presets_).write();
+        return true;
     } catch (const MException& error) {
         // Nothing was written: the changes still wait for a save.
         saveAction_->setEnabled(true);
@@ -258,6 +259,12 @@ void IgkPresetController::savePresets()
         saveAction_->setEnabled(true);
         showCodedMessage(KV_Modes::IgkSetup, kWriteUnknownError, previewWidget(), QMessageBox::Warning);
     }
+    return false;
+}
+
+bool IgkPresetController::hasUnsavedChanges() const
+{
+    return saveAction_->isEnabled();
 }
 
 void IgkPresetController::selectColumn(const QModelIndex& index)

@@ -67,7 +67,10 @@ public:
     void renamePreset(const QString& name);
     /// Asks, then removes the preset of the current row unless it is active or a standard one.
     void deletePreset();
-    void savePresets();
+    /// Writes the preset file; false, with its message, when it was not written.
+    bool savePresets();
+    /// Changes made since the last save that "Сохранить файл настроек" offers to write.
+    bool hasUnsavedChanges() const;
     /// A click in the column list: selects the column and stores its check mark.
     void selectColumn(const QModelIndex& index);
     void moveColumnRight();

@@ -17,6 +17,8 @@
 #include <QStandardItemModel>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -53,6 +55,16 @@ StratigraphicColumnRecord recordOf(const StratigraphicRow& row)
     record.hatchIsSvg = row.hatchIsSvg;
     record.hatchPicture = row.hatchPicture;
     return record;
+}
+
+/// The row would be saved as the record: every stored field but the stratum number, which the
+/// save derives from the indexes.
+bool isStoredAs(const StratigraphicRow& row, const StratigraphicColumnRecord& record)
+{
+    StratigraphicColumnRecord stored = recordOf(row);
+    stored.layerNumber = record.layerNumber;
+    stored.selected = record.selected;
+    return stored == record;
 }
 
 } // namespace
@@ -127,6 +139,13 @@ void StratigraphicColumnListCommonController::onColumnClicked(const QModelIndex&
     QStandardItem* item = model_->itemFromIndex(index);
     if (!item)
         return;
+    // Both a check and a click on another item's text leave the open column; a click on the open
+    // column's own checked item reads its file again, which drops the edits by the user's choice.
+    const bool rereads = item->checkState() == Qt::Checked && isOpenColumn(item);
+    if (!rereads && !mayLeaveOpenColumn()) {
+        item->setCheckState(isOpenColumn(item) ? Qt::Checked : Qt::Unchecked);
+        return;
+    }
     if (item->checkState() == Qt::Checked) {
         controller_->setMode(mode_);
         uncheckOthers(item);
@@ -140,7 +159,7 @@ void StratigraphicColumnListCommonController::onColumnClicked(const QModelIndex&
 void StratigraphicColumnListCommonController::openSelectedColumn()
 {
     QStandardItem* item = currentItem();
-    if (!item)
+    if (!item || !mayLeaveOpenColumn())
         return;
     item->setCheckState(Qt::Checked);
     openColumnFile(item->text());
@@ -236,6 +255,18 @@ void StratigraphicColumnListCommonController::storeRowsInColumn()
     openColumn_->numberLayers();
 }
 
+bool StratigraphicColumnListCommonController::hasUnsavedRows() const
+{
+    if (!openColumn_ || !stratigraphicController_)
+        return false;
+    const std::vector<StratigraphicRow>& rows = *stratigraphicController_->getRows();
+    const std::vector<StratigraphicColumnRecord>& records = openColumn_->getRecords();
+    // A column without records is shown as one empty row.
+    if (records.empty())
+        return !(rows.size() == 1 && isStoredAs(rows.front(), StratigraphicColumnRecord{}));
+    return !std::ranges::equal(rows, records, isStoredAs);
+}
+
 void StratigraphicColumnListCommonController::createOpenColumn()
 {
     openColumn_ = makeRef<DBStratigraphicColumn>(newName_.toStdWString());
@@ -260,6 +291,11 @@ void StratigraphicColumnListCommonController::showWarning(const std::wstring& te
 QStandardItem* StratigraphicColumnListCommonController::currentItem() const
 {
     return view_ ? model_->itemFromIndex(view_->currentIndex()) : nullptr;
+}
+
+bool StratigraphicColumnListCommonController::isOpenColumn(const QStandardItem* item) const
+{
+    return openColumn_ && item->text().toStdWString() == openColumn_->getName();
 }
 
 void StratigraphicColumnListCommonController::uncheckOthers(const QStandardItem* kept)

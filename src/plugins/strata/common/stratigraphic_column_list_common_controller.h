@@ -63,6 +63,10 @@ public:
     /// "Создать"; the column editor's list creates columns, the IGE column's does not.
     virtual void createColumnFile() {}
 
+    /// The editor's rows differ from what the open column holds: the edits a save would write.
+    /// False without an open column, which has nowhere to be saved.
+    bool hasUnsavedRows() const;
+
     /// The confirmation of a name dialog: a refused or taken name shows its message and returns
     /// false (the dialog stays open); otherwise the name with ".str" becomes the new name. The file
     /// `currentName` may keep its own name in another letter case.
@@ -78,14 +82,19 @@ public:
     void storeRowsInColumn();
 
 protected:
+    /// Whether the open column may be closed or replaced now; the column editor asks first about
+    /// unsaved edits, the IGE column keeps none.
+    virtual bool mayLeaveOpenColumn() { return true; }
     /// Makes a new empty column named by the last name dialog the open one.
     void createOpenColumn();
     void releaseOpenColumn();
     void updateMenus();
+    QAbstractItemView* listView() const { return view_; }
     void showWarning(const std::wstring& text) const;
 
 private:
     QStandardItem* currentItem() const;
+    bool isOpenColumn(const QStandardItem* item) const;
     void uncheckOthers(const QStandardItem* kept);
 
     IKelvoraController* controller_ = nullptr;

@@ -4,6 +4,9 @@
 #include "model/strata/column_file.h"
 #include "plugins/strata/common/column_name_dialog.h"
 #include "plugins/strata/common/stratigraphic_column_files.h"
+#include "ui/save_question.h"
+
+#include <QAbstractItemView>
 
 namespace kv {
 
@@ -41,12 +44,19 @@ bool StratigraphicColumnListController::saveColumn()
 void StratigraphicColumnListController::createColumnFile()
 {
     CreateColumnFile dialog(this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !mayLeaveOpenColumn())
         return;
     resetColumnView();
     createOpenColumn();
     saveColumn();
     refreshColumnList();
+}
+
+bool StratigraphicColumnListController::mayLeaveOpenColumn()
+{
+    return !hasUnsavedRows() ||
+           goesOnAfter(askSaveQuestion(listView(), kColumnQuestionTitle, kColumnQuestion),
+                       [this] { return saveColumn(); });
 }
 
 } // namespace kv

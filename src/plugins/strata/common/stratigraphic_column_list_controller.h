@@ -18,6 +18,11 @@ public:
     /// "Создать": asks for a name that no column has yet, closes the open column and saves a new
     /// one under that name.
     void createColumnFile() override;
+
+protected:
+    /// Asks «Сохранить текущую колонку?» when the open column has unsaved edits: Yes goes on once
+    /// they are written, No drops them, Cancel stays.
+    bool mayLeaveOpenColumn() override;
 };
 
 } // namespace kv

@@ -30,6 +30,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
@@ -226,23 +227,83 @@ protected:
     {
         auto* list = editor()->findChild<QListView*>();
         ASSERT_NE(list, nullptr);
+        const QPoint point = listItemPoint(name, opening);
+        ASSERT_GE(point.x(), 0) << name.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+        if (opening == Opening::ItemThenOpen)
+            click(button(QStringLiteral("Открыть")));
+    }
+
+    /// The point of the list item's text, away from its check box, or of its check box.
+    QPoint listItemPoint(const QString& name, Opening opening = Opening::ItemThenOpen) const
+    {
+        auto* list = editor()->findChild<QListView*>();
         const QModelIndexList found =
             list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        if (found.size() != 1)
+            return {-1, -1};
         list->scrollTo(found[0]);
         const QRect item = list->visualRect(found[0]);
-        if (opening == Opening::CheckBox) {
-            QStyleOptionViewItem option;
-            option.initFrom(list);
-            option.rect = item;
-            option.features |= QStyleOptionViewItem::HasCheckIndicator;
-            const QRect box =
-                list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
-            return;
-        }
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(item.right() - 10, item.center().y()));
-        click(button(QStringLiteral("Открыть")));
+        if (opening == Opening::ItemThenOpen)
+            return {item.right() - 10, item.center().y()};
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.rect = item;
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
+    }
+    /// A click on the list item through the window system: on its text (which leaves the open
+    /// column) or on its check box (which opens the item's column).
+    bool clickListItem(const QString& name, Opening opening) const
+    {
+        const bool clicked =
+            test::clickAt(editor()->findChild<QListView*>()->viewport(), listItemPoint(name, opening));
+        QCoreApplication::processEvents();
+        return clicked;
+    }
+    /// A click on the item's text, then on "Открыть", through the window system.
+    bool openByWindow(const QString& name)
+    {
+        if (!clickListItem(name, Opening::ItemThenOpen) || !test::click(button(QStringLiteral("Открыть"))))
+            return false;
+        QCoreApplication::processEvents();
+        return true;
+    }
+    bool isListItemChecked(const QString& name) const
+    {
+        auto* model = editor()->findChild<QListView*>()->model();
+        const QModelIndexList found =
+            model->match(model->index(0, 0), Qt::DisplayRole, name, 1, Qt::MatchExactly);
+        return found.size() == 1 && found[0].data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    }
+
+    /// The ground of the row becomes coarse sand, by a double click on the cell and clicks in the
+    /// ground chooser through the window system; returns the row's new description.
+    QString changeGroundToSand(int row)
+    {
+        if (!test::doubleClickAt(table()->viewport(), cellCenter(row, int(StratigraphicTableColumn::Ground))))
+            return {};
+        QCoreApplication::processEvents();
+        auto* tabs = groundChooser()->findChild<QTabWidget*>();
+        QCheckBox* sand = nullptr;
+        for (QCheckBox* candidate : tabs->widget(0)->findChildren<QCheckBox*>())
+            if (candidate->text() == QStringLiteral("24. Песок крупный"))
+                sand = candidate;
+        if (!sand || !groundChooser()->isVisible())
+            return {};
+        qobject_cast<QScrollArea*>(tabs->widget(0))->ensureWidgetVisible(sand);
+        QCoreApplication::processEvents();
+        if (!test::clickAt(sand, QPoint(8, sand->height() / 2)) ||
+            !test::click(button(QStringLiteral("OK"), groundChooser())))
+            return {};
+        QCoreApplication::processEvents();
+        return cellText(row, int(StratigraphicTableColumn::Ground));
+    }
+
+    /// A folder in place of the column's file, so that its save fails.
+    static bool blockColumnFile(const QString& name)
+    {
+        return QFile::remove(columnFilePath(name)) && QDir().mkdir(columnFilePath(name));
     }
 
     /// Types `text` into the index edit that stands alone in its grid column: the main symbol.
@@ -411,6 +472,158 @@ TEST_F(ColumnEditor, ACreatedColumnKeepsItsUnitsThroughSavingAndReopening)
     EXPECT_TRUE(indexEditor()->isVisible());
 }
 
+// A column whose file cannot be written when the user quits: the save error is shown and the
+// program stays open with the edit, as after «Отмена»; once the file can be written, the edit is
+// saved. All input goes through the window system.
+TEST_F(ColumnEditor, AFailedSaveOnQuittingKeepsTheProgramOpenWithTheEdit)
+{
+    const QString file = QStringLiteral("Разрез.str");
+    writeColumn(file, {{L"J3", 8}});
+    ASSERT_NE(openEditor(), nullptr);
+    ASSERT_TRUE(openByWindow(file));
+    ASSERT_EQ(cellText(0, 2), QStringLiteral("4.1. Глина"));
+    const QString edited = changeGroundToSand(0);
+    ASSERT_FALSE(edited.isEmpty());
+    ASSERT_NE(edited, QStringLiteral("4.1. Глина"));
+
+    ASSERT_TRUE(blockColumnFile(file));
+    shell.activate();
+    QString question, failure;
+    EXPECT_EQ(whileModal([&] { test::key(shell.window(), Qt::Key_Q, Qt::ControlModifier); },
+                         {answerMessage(&question, QMessageBox::Yes), answerMessage(&failure)}),
+              2u);
+    EXPECT_EQ(question, QStringLiteral("Сохранить текущую колонку?"));
+    EXPECT_TRUE(
+        failure.startsWith(QStringLiteral("Неизвестная ошибка при сохранении стратиграфической колонки!")))
+        << failure.toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shell.window()->isVisible()) << "the program ended";
+    ASSERT_NE(editor(), nullptr) << "the column's window closed";
+    EXPECT_EQ(cellText(0, 2), edited);
+
+    // The folder gone, the same edit is saved.
+    ASSERT_TRUE(QDir().rmdir(columnFilePath(file)));
+    save();
+    ASSERT_TRUE(QFileInfo(columnFilePath(file)).isFile());
+    EXPECT_EQ(readColumn(file)->getRecords().at(0).groundCode, 24);
+}
+
+/// How the user leaves the open column: for another one of the list or for a new one.
+enum class Leaving {
+    ItemText, ///< a click on another item's text, then "Открыть"
+    CheckBox, ///< a click that checks another item's box
+    Create    ///< "Создать" with a new name
+};
+
+struct LeavingCase
+{
+    const char* name;
+    Leaving leaving;
+    bool edited;                        // the ground of the open column's unit was changed first
+    bool blocked;                       // its file cannot be written
+    QMessageBox::StandardButton answer; // to «Сохранить текущую колонку?», when it is asked
+    bool leaves;                        // the other column is shown afterwards
+    int storedGround;                   // the ground in the left column's file, 0 when it is a folder
+};
+
+void PrintTo(const LeavingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LeavingAColumn : public ColumnEditor, public ::testing::WithParamInterface<LeavingCase>
+{};
+
+// Leaving a column with unsaved edits asks first, as quitting does: Yes goes on once the edit is
+// written, No drops it, Cancel and a failed save keep it on the screen. A column without edits is
+// left without a word. All input, the answers included, goes through the window system.
+TEST_P(LeavingAColumn, AsksToSaveItsEditsFirst)
+{
+    const LeavingCase& c = GetParam();
+    const QString left = QStringLiteral("А.str");
+    const QString other = QStringLiteral("Б.str");
+    writeColumn(left, {{L"J3", 8}});
+    writeColumn(other, {{L"Q", 1}, {L"K1", 24}, {L"J3", 8}});
+    ASSERT_NE(openEditor(), nullptr);
+    ASSERT_TRUE(openByWindow(left));
+    QString shown = cellText(0, 2);
+    ASSERT_EQ(shown, QStringLiteral("4.1. Глина"));
+    if (c.edited) {
+        shown = changeGroundToSand(0);
+        ASSERT_NE(shown, QStringLiteral("4.1. Глина"));
+    }
+    if (c.blocked) {
+        ASSERT_TRUE(blockColumnFile(left));
+    }
+
+    QString question, failure;
+    std::vector<ModalStep> steps;
+    if (c.leaving == Leaving::Create)
+        steps.push_back(answerDialog([](QDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>();
+            edit->selectAll();
+            test::type(edit, QStringLiteral("Новый"));
+        }));
+    steps.push_back(answerMessage(&question, c.answer));
+    steps.push_back(answerMessage(&failure));
+    const std::size_t answered = whileModal(
+        [&] {
+            if (c.leaving == Leaving::Create)
+                test::click(button(QStringLiteral("Создать")));
+            else
+                clickListItem(other,
+                              c.leaving == Leaving::ItemText ? Opening::ItemThenOpen : Opening::CheckBox);
+            QCoreApplication::processEvents();
+        },
+        steps);
+    const std::size_t dialogs = c.leaving == Leaving::Create ? 1 : 0;
+    EXPECT_EQ(answered, dialogs + (c.edited ? 1 : 0) + (c.blocked ? 1 : 0));
+    EXPECT_EQ(question, c.edited ? QStringLiteral("Сохранить текущую колонку?") : QString());
+    if (c.blocked) {
+        EXPECT_TRUE(failure.startsWith(
+            QStringLiteral("Неизвестная ошибка при сохранении стратиграфической колонки!")))
+            << failure.toStdString();
+    }
+    if (c.leaves && c.leaving == Leaving::ItemText) {
+        EXPECT_EQ(
+            whileModal([&] { test::click(button(QStringLiteral("Открыть"))); }, {answerMessage(&question)}),
+            0u)
+            << "asked twice";
+    }
+    QCoreApplication::processEvents();
+
+    if (!c.leaves) {
+        EXPECT_EQ(model()->rowCount(), 2) << "the edited unit and the entry row below it";
+        EXPECT_EQ(cellText(0, 2), shown) << "the edit is gone";
+        EXPECT_TRUE(isListItemChecked(left));
+        EXPECT_FALSE(isListItemChecked(other));
+    } else if (c.leaving == Leaving::Create) {
+        EXPECT_TRUE(QFile::exists(columnFilePath(QStringLiteral("Новый.str"))));
+        EXPECT_TRUE(cellText(0, 2).isEmpty());
+    } else {
+        EXPECT_EQ(model()->rowCount(), 3) << "the other column is shown";
+    }
+    if (c.storedGround) {
+        EXPECT_EQ(readColumn(left)->getRecords().at(0).groundCode, c.storedGround);
+    } else {
+        EXPECT_TRUE(QFileInfo(columnFilePath(left)).isDir());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColumnEditor, LeavingAColumn,
+    ::testing::Values(
+        LeavingCase{"YesSaves", Leaving::ItemText, true, false, QMessageBox::Yes, true, 24},
+        LeavingCase{"NoDrops", Leaving::ItemText, true, false, QMessageBox::No, true, 8},
+        LeavingCase{"CancelStays", Leaving::ItemText, true, false, QMessageBox::Cancel, false, 8},
+        LeavingCase{"FailedSaveStays", Leaving::ItemText, true, true, QMessageBox::Yes, false, 0},
+        LeavingCase{"CheckBoxCancelStays", Leaving::CheckBox, true, false, QMessageBox::Cancel, false, 8},
+        LeavingCase{"CheckBoxYesSaves", Leaving::CheckBox, true, false, QMessageBox::Yes, true, 24},
+        LeavingCase{"CreateYesSaves", Leaving::Create, true, false, QMessageBox::Yes, true, 24},
+        LeavingCase{"CreateCancelStays", Leaving::Create, true, false, QMessageBox::Cancel, false, 8},
+        LeavingCase{"UneditedIsNotAsked", Leaving::ItemText, false, false, QMessageBox::Cancel, true, 8}),
+    [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
+
 TEST_F(ColumnEditor, DeletingTheSecondOfTwoEqualUnitsRemovesThatOneAndUndoReturnsIt)
 {
     writeColumn(QStringLiteral("Пара.str"), {{L"J3", 8}, {L"K1", 24}, {L"J3", 8}, {L"Q", 1}});
@@ -548,7 +761,10 @@ TEST_F(ColumnEditor, OpeningAColumnOrClosingTheWindowDropsTheEditHistory)
     openColumn(QStringLiteral("А.str"));
     deleteRow(0);
     ASSERT_TRUE(toolEnabled(MenuEntry::Undo));
-    openColumn(QStringLiteral("Б.str"), Opening::CheckBox);
+    QString question;
+    whileModal([&] { openColumn(QStringLiteral("Б.str"), Opening::CheckBox); },
+               {answerMessage(&question, QMessageBox::No)});
+    ASSERT_EQ(question, QStringLiteral("Сохранить текущую колонку?"));
     ASSERT_EQ(model()->rowCount(), 1);
     EXPECT_FALSE(shell.controller().getUndoRedo()->canUndo(shell.controller().getViewState()));
     undo();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/geometry.h"
+#include "ui/views/outline_font.h"
+
+#include <string_view>
+#include <vector>
+
+namespace kv {
+
+/// A symbol of the plan as the fit sees it: where it is drawn, its size, and the ink of its label
+/// relative to the label's pen, which stands at the symbol's upper right corner.
+struct PlanSymbolExtent
+{
+    PlanePoint at;
+    float size = 0;
+    PlaneRect label;
+};
+
+/// The ink of `narrowText` in the canvas font at `height`, relative to its pen on the base line; a
+/// text without ink gives an empty box at the pen.
+PlaneRect labelInk(std::string_view narrowText, const GlyphMetrics* metrics, float height);
+
+/// The view in which a canvas of `width` x `height` pixels shows every symbol whole with its label,
+/// as large as they fit, centred, with a small margin. The canvas takes its scale from the view's
+/// height and its width from its own shape, so the height is chosen for whichever side is tighter.
+/// Without a canvas size the view is the symbols' box and its margin; without symbols it is the
+/// square of 3.6 units about the origin.
+PlaneRect fitPlanView(const std::vector<PlanSymbolExtent>& symbols, int width, int height);
+
+} // namespace kv
