@@ -26,6 +26,7 @@ namespace {
 
 constexpr SpacePoint kBlack{0, 0, 0};
 constexpr SpacePoint kBlue{0, 0, 1};
+constexpr SpacePoint kWhite{1, 1, 1};
 
 const GlyphMetrics* metrics()
 {
@@ -43,7 +44,7 @@ std::vector<SpacePoint> coloursOf(const Sketch& sketch)
     return colours;
 }
 
-TEST(LineView, BlackLinesOfTheDashedAndDottedTypesAndPickedLinesAreDashed)
+TEST(LineView, LinesOfTheDashedAndDottedTypesInAnyColourAndPickedLinesAreDashed)
 {
     struct Case
     {
@@ -54,7 +55,9 @@ TEST(LineView, BlackLinesOfTheDashedAndDottedTypesAndPickedLinesAreDashed)
     };
     for (const Case& c :
          {Case{kBlack, LineType::Dashed, false, kDashedStipple},
-          Case{kBlack, LineType::Dotted, false, kDottedStipple}, Case{kBlue, LineType::Dashed, false, 0},
+          Case{kBlack, LineType::Dotted, false, kDottedStipple},
+          Case{kBlue, LineType::Dashed, false, kDashedStipple},
+          Case{kWhite, LineType::Dotted, false, kDottedStipple}, Case{kBlue, LineType(2), false, 0},
           Case{kBlue, LineType(3), true, kDashedStipple}, Case{kBlack, LineType(7), false, 0}}) {
         GLLineDB line(newId(), {0, 0}, {10, 0}, 2, c.colour, c.type, Id{});
         line.setPicked(c.picked);
