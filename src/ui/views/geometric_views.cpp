@@ -283,9 +283,12 @@ void GLEllipseView::draw(Sketch& sketch)
 GLPlaneView::GLPlaneView(GLPlaneDB* record) : RecordFlagsView(record)
 {
     const std::array<SpacePoint, 3> corners{record->getP1(), record->getP2(), record->getP3()};
+    // Only a black face, as the reader makes them, has dotted edges; a coloured one's are plain.
+    const LineType type =
+        record->getColor() == SpacePoint{0, 0, 0} ? LineType::Dotted : LineType::KeepsPattern;
     for (std::size_t i = 0; i < 3; ++i) {
         edges_[i] = makeRef<GLLineDB>(newId(), corners[i], corners[(i + 1) % 3], 2.0f, record->getColor(),
-                                      LineType::Dotted, Id{});
+                                      type, Id{});
         edgeViews_[i] = makeRef<GLLineView>(edges_[i].get());
     }
 }
@@ -294,6 +297,7 @@ void GLPlaneView::draw(Sketch& sketch)
 {
     for (const auto& edge : edgeViews_)
         edge->draw(sketch);
+    sketch.setStipple(0);
 }
 
 GLTextView::GLTextView(GLTextDB* record, const GlyphMetrics* metrics, ICheckDrawMode* checker,

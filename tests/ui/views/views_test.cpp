@@ -101,6 +101,19 @@ TEST(Sketch, TwoFacesDrawTheirSharedEdgeOnce)
     EXPECT_EQ(lines.back().second, (PlanePoint{1, 0}));
 }
 
+TEST(PlaneView, OnlyABlackFaceHasDottedEdges)
+{
+    for (const auto& [colour, pattern] :
+         {std::pair{kBlack, kDottedStipple}, std::pair{kBlue, std::uint16_t(0)}}) {
+        GLPlaneDB face(newId(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, colour);
+        Sketch sketch;
+        GLPlaneView(&face).draw(sketch);
+        ASSERT_EQ(sketch.batches().size(), 1u);
+        EXPECT_EQ(sketch.batches()[0].pen.stipple, pattern);
+        EXPECT_EQ(sketch.stipple(), 0);
+    }
+}
+
 TEST(Sketch, OnlyPlainLinesOfTheSameColoursAreDrawnOnce)
 {
     struct Case
