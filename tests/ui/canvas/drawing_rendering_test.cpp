@@ -221,6 +221,11 @@ const EntityCase kEntityCases[] = {
      "block = doc.blocks.new('MARK', base_point=(5, 0))\n"
      "block.add_line((0, 0), (10, 0)); block.add_arc((5, 5), 4, 0, 120)\n"
      "msp.add_blockref('MARK', (40, 30), dxfattribs={'xscale': -3, 'yscale': 3, 'rotation': 20})"},
+    {"insert_stretched",
+     "block = doc.blocks.new('MARK')\nblock.add_circle((5, 5), 4); block.add_arc((5, 5), 2, 200, 340)\n"
+     "block.add_ellipse((5, 5), major_axis=(3, 3), ratio=0.3)\n"
+     "msp.add_blockref('MARK', (30, 40), dxfattribs={'xscale': 5, 'yscale': 2, 'rotation': 25})\n"
+     "msp.add_blockref('MARK', (70, 10), dxfattribs={'xscale': -1.5, 'yscale': 4})"},
     {"arc_flipped_plane",
      "msp.add_arc((-50, 50), 30, 20, 140, dxfattribs={'extrusion': (0, 0, -1)})\n"
      "msp.add_circle((-20, 80), 8, dxfattribs={'extrusion': (0, 0, -1)})\n"
