@@ -178,9 +178,21 @@ const std::wstring kCadDottedLinetypeFallback = L"пунктирнаяX2";
 
 int cadLineTypeClass(const std::wstring& name)
 {
+    // The program's own dashed and dotted types, under either name they load by, are read as the
+    // styles they were written from; otherwise its own sheets' dashed lines come back solid.
     static const std::map<std::wstring, int> classes{
-        {L"ACAD_ISO02W100", 1}, {L"AHIDDEN2", 1}, {L"AHIDDEN", 1}, {L"AHIDDEN3", 1},
-        {L"ACAD_ISO10W100", 2}, {L"PKEP", 2},     {L"ADOT1", 3},   {L"DIVIDE", 4},
+        {L"ACAD_ISO02W100", 1},
+        {L"AHIDDEN2", 1},
+        {L"AHIDDEN", 1},
+        {L"AHIDDEN3", 1},
+        {kCadDashedLinetype, 1},
+        {kCadDashedLinetypeFallback, 1},
+        {L"ACAD_ISO10W100", 2},
+        {L"PKEP", 2},
+        {L"ADOT1", 3},
+        {kCadDottedLinetype, 3},
+        {kCadDottedLinetypeFallback, 3},
+        {L"DIVIDE", 4},
     };
     const auto found = classes.find(name);
     return found == classes.end() ? 0 : found->second;

@@ -1,4 +1,5 @@
 #include "constants/cad_codes.h"
+#include "constants/cad_vocabulary.h"
 
 #include <QByteArray>
 #include <QTextCodec>
@@ -66,6 +67,21 @@ TEST(CadCodes, RegistryRootsAndLockFiles)
     };
     EXPECT_EQ(kClassesRegistryRoots, roots);
     EXPECT_EQ(kCadLockFileExtensions, (std::vector<std::wstring>{L"dwk", L"dwl", L"dwl2"}));
+}
+
+TEST(CadCodes, LineTypesReadBackAsTheStyleTheyWereWrittenFrom)
+{
+    // Styles: 0 dashed, 1 dotted, 2 and 3 the two read-only classes, 4 the pattern in force.
+    const std::vector<std::pair<std::wstring, int>> cases{
+        {kCadDashedLinetype, 0}, {kCadDashedLinetypeFallback, 0},
+        {kCadDottedLinetype, 1}, {kCadDottedLinetypeFallback, 1},
+        {L"AHIDDEN3", 0},        {L"ADOT1", 1},
+        {L"ACAD_ISO10W100", 2},  {L"DIVIDE", 3},
+        {L"Continuous", 4},      {L"ByLayer", 4},
+        {L"DASHEDX2 ", 4},       {L"dashedx2", 4},
+    };
+    for (const auto& [name, style] : cases)
+        EXPECT_EQ(cadLineStyle(name), style) << QString::fromStdWString(name).toStdString();
 }
 
 } // namespace

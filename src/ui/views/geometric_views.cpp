@@ -14,22 +14,17 @@ namespace kv {
 
 namespace {
 
-constexpr SpacePoint kBlack{0, 0, 0};
 // Disks and rings in 32 slices.
 constexpr int kSlices = 32;
 // The reach of a polyline's end grip and the radius of its disk, in drawing units.
 constexpr float kGripReach = 1.5f;
 constexpr float kGripRadius = 3;
 
-/// The pattern of a black line of the dashed or dotted type; other lines keep the pattern in force.
-void applyBlackLinePattern(Sketch& sketch, const SpacePoint& colour, LineType type)
+/// Sets the pattern of a line of the dashed or dotted type; other lines keep the pattern in force.
+void applyLinePattern(Sketch& sketch, LineType type)
 {
-    if (!(colour == kBlack))
-        return;
-    if (type == LineType::Dashed)
-        sketch.setStipple(kDashedStipple);
-    else if (type == LineType::Dotted)
-        sketch.setStipple(kDottedStipple);
+    if (const auto pattern = linePatternOf(type))
+        sketch.setStipple(*pattern);
 }
 
 PlaneRect boundsOf(const std::vector<SpacePoint>& points, float margin)
@@ -57,6 +52,17 @@ bool isNear(const PlanePoint& p, const SpacePoint& vertex)
 
 } // namespace
 
+std::optional<std::uint16_t> linePatternOf(LineType type)
+{
+    // Whatever the colour: a drawing's dashed lines are mostly in its foreground colour, which the
+    // reader takes as white.
+    if (type == LineType::Dashed)
+        return kDashedStipple;
+    if (type == LineType::Dotted)
+        return kDottedStipple;
+    return std::nullopt;
+}
+
 SpacePoint stateColour(const GLObjectDB& record)
 {
     if (record.isSelected())
@@ -71,7 +77,7 @@ void GLLineView::draw(Sketch& sketch)
     const SpacePoint& colour = record_->getColor();
     sketch.setColour(colour); // a line shows no state in its colour
     sketch.setLineWidth(record_->getWidth());
-    applyBlackLinePattern(sketch, colour, record_->getLineType());
+    applyLinePattern(sketch, record_->getLineType());
     if (record_->isPicked())
         sketch.setStipple(kDashedStipple);
     sketch.line(record_->getStart(), record_->getEnd());
@@ -89,7 +95,7 @@ void GLPolyLineView::draw(Sketch& sketch)
 {
     sketch.setColour(displayColour_);
     sketch.setLineWidth(displayWidth_);
-    applyBlackLinePattern(sketch, displayColour_, record_->getLineType());
+    applyLinePattern(sketch, record_->getLineType());
     sketch.strip(record_->getPoints(), false); // a closed record already ends at its start
     if (record_->getLineType() != LineType::KeepsPattern)
         sketch.setStipple(0);
@@ -277,9 +283,12 @@ void GLEllipseView::draw(Sketch& sketch)
 GLPlaneView::GLPlaneView(GLPlaneDB* record) : RecordFlagsView(record)
 {
     const std::array<SpacePoint, 3> corners{record->getP1(), record->getP2(), record->getP3()};
+    // Only a black face, as the reader makes them, has dotted edges; a coloured one's are plain.
+    const LineType type =
+        record->getColor() == SpacePoint{0, 0, 0} ? LineType::Dotted : LineType::KeepsPattern;
     for (std::size_t i = 0; i < 3; ++i) {
         edges_[i] = makeRef<GLLineDB>(newId(), corners[i], corners[(i + 1) % 3], 2.0f, record->getColor(),
-                                      LineType::Dotted, Id{});
+                                      type, Id{});
         edgeViews_[i] = makeRef<GLLineView>(edges_[i].get());
     }
 }
@@ -288,6 +297,7 @@ void GLPlaneView::draw(Sketch& sketch)
 {
     for (const auto& edge : edgeViews_)
         edge->draw(sketch);
+    sketch.setStipple(0);
 }
 
 GLTextView::GLTextView(GLTextDB* record, const GlyphMetrics* metrics, ICheckDrawMode* checker,

@@ -13,11 +13,15 @@
 #include "ui/views/outline_font.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 namespace kv {
 
 /// Selected shows red, else highlighted pale red, else the record's own colour.
 SpacePoint stateColour(const GLObjectDB& record);
+/// The line pattern of a line type: dashed or dotted, none for the others (they keep the one in force).
+std::optional<std::uint16_t> linePatternOf(LineType type);
 
 /// A view that shows its record's highlighted and selected flags (and, where `Picked`, picked).
 template <bool Highlighted, bool Picked, bool Selected>
@@ -45,7 +49,7 @@ public:
     }
 };
 
-/// A segment in its own colour; black ones of the dashed and dotted types and picked ones dashed.
+/// A segment in its own colour; those of the dashed and dotted types in their pattern, picked ones dashed.
 class GLLineView : public RecordFlagsView<true, false, true>
 {
 public:

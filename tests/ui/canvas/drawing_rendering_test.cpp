@@ -26,6 +26,7 @@ import matplotlib.pyplot as plt
 from ezdxf.addons.drawing import RenderContext, Frontend
 from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
 from ezdxf.addons.drawing.properties import LayoutProperties
+from ezdxf.addons.drawing.config import Configuration, LinePolicy
 drawing, picture, side, pixels, statements = sys.argv[1], sys.argv[2], float(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
 doc = ezdxf.new("R2010")
 # The canvas sets every text in the drawings' "Times New Roman", which this platform shows in its
@@ -38,7 +39,9 @@ figure = plt.figure(figsize=(pixels / 100, pixels / 100), dpi=100)
 axes = figure.add_axes([0, 0, 1, 1])
 paper = LayoutProperties.from_layout(msp)
 paper.set_colors("#ffffff")
-Frontend(RenderContext(doc), MatplotlibBackend(axes, adjust_figure=False)).draw_layout(
+# Line types are drawn dash by dash as the drawing defines them, a leading gap too.
+config = Configuration.defaults().with_changes(line_policy=LinePolicy.ACCURATE, min_dash_length=0.001)
+Frontend(RenderContext(doc), MatplotlibBackend(axes, adjust_figure=False), config).draw_layout(
     msp, finalize=True, layout_properties=paper)
 axes.set_xlim(0, side)
 axes.set_ylim(0, side)
@@ -173,6 +176,14 @@ const EntityCase kEntityCases[] = {
     {"polyline2d", "msp.add_polyline2d([(10, 10), (50, 90), (90, 10)], close=True)"},
     {"polyline2d_bulge", "line = msp.add_polyline2d([(10, 20), (50, 20), (50, 60), (10, 60)], close=True)\n"
                          "line.vertices[1].dxf.bulge = 1; line.vertices[3].dxf.bulge = -0.6"},
+    // The canvas dashes a line by the screen, whatever the view's scale, so the other renderer is
+    // given the program's own dashed type with the canvas's dash in this view: 2 units off, 2 on;
+    // the gaps are within a pixel of being ink.
+    {"line_dashed",
+     "doc.linetypes.add('DASHEDX2', pattern=[4, 0, -2, 2, -0.0])\n"
+     "msp.add_line((10, 30), (90, 30), dxfattribs={'linetype': 'DASHEDX2'})\n"
+     "msp.add_line((50, 40), (50, 90), dxfattribs={'linetype': 'DASHEDX2'})",
+     100, 1},
     {"point", "doc.header['$PDMODE'] = 0\nmsp.add_point((30, 30)); msp.add_point((70, 60))", 100, 4},
     {"circle", "msp.add_circle((50, 50), 35); msp.add_circle((20, 80), 5)"},
     {"arc", "msp.add_arc((50, 50), 35, 30, 250); msp.add_arc((50, 50), 20, 300, 60)"},
@@ -210,6 +221,11 @@ const EntityCase kEntityCases[] = {
      "block = doc.blocks.new('MARK', base_point=(5, 0))\n"
      "block.add_line((0, 0), (10, 0)); block.add_arc((5, 5), 4, 0, 120)\n"
      "msp.add_blockref('MARK', (40, 30), dxfattribs={'xscale': -3, 'yscale': 3, 'rotation': 20})"},
+    {"insert_stretched",
+     "block = doc.blocks.new('MARK')\nblock.add_circle((5, 5), 4); block.add_arc((5, 5), 2, 200, 340)\n"
+     "block.add_ellipse((5, 5), major_axis=(3, 3), ratio=0.3)\n"
+     "msp.add_blockref('MARK', (30, 40), dxfattribs={'xscale': 5, 'yscale': 2, 'rotation': 25})\n"
+     "msp.add_blockref('MARK', (70, 10), dxfattribs={'xscale': -1.5, 'yscale': 4})"},
     {"arc_flipped_plane",
      "msp.add_arc((-50, 50), 30, 20, 140, dxfattribs={'extrusion': (0, 0, -1)})\n"
      "msp.add_circle((-20, 80), 8, dxfattribs={'extrusion': (0, 0, -1)})\n"

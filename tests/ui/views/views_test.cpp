@@ -26,6 +26,7 @@ namespace {
 
 constexpr SpacePoint kBlack{0, 0, 0};
 constexpr SpacePoint kBlue{0, 0, 1};
+constexpr SpacePoint kWhite{1, 1, 1};
 
 const GlyphMetrics* metrics()
 {
@@ -43,7 +44,7 @@ std::vector<SpacePoint> coloursOf(const Sketch& sketch)
     return colours;
 }
 
-TEST(LineView, BlackLinesOfTheDashedAndDottedTypesAndPickedLinesAreDashed)
+TEST(LineView, LinesOfTheDashedAndDottedTypesInAnyColourAndPickedLinesAreDashed)
 {
     struct Case
     {
@@ -54,7 +55,9 @@ TEST(LineView, BlackLinesOfTheDashedAndDottedTypesAndPickedLinesAreDashed)
     };
     for (const Case& c :
          {Case{kBlack, LineType::Dashed, false, kDashedStipple},
-          Case{kBlack, LineType::Dotted, false, kDottedStipple}, Case{kBlue, LineType::Dashed, false, 0},
+          Case{kBlack, LineType::Dotted, false, kDottedStipple},
+          Case{kBlue, LineType::Dashed, false, kDashedStipple},
+          Case{kWhite, LineType::Dotted, false, kDottedStipple}, Case{kBlue, LineType(2), false, 0},
           Case{kBlue, LineType(3), true, kDashedStipple}, Case{kBlack, LineType(7), false, 0}}) {
         GLLineDB line(newId(), {0, 0}, {10, 0}, 2, c.colour, c.type, Id{});
         line.setPicked(c.picked);
@@ -96,6 +99,19 @@ TEST(Sketch, TwoFacesDrawTheirSharedEdgeOnce)
     // The left face's copy of the diagonal goes; the right face's, drawn last, stays last.
     EXPECT_EQ(lines.back().first, (PlanePoint{0, 1}));
     EXPECT_EQ(lines.back().second, (PlanePoint{1, 0}));
+}
+
+TEST(PlaneView, OnlyABlackFaceHasDottedEdges)
+{
+    for (const auto& [colour, pattern] :
+         {std::pair{kBlack, kDottedStipple}, std::pair{kBlue, std::uint16_t(0)}}) {
+        GLPlaneDB face(newId(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, colour);
+        Sketch sketch;
+        GLPlaneView(&face).draw(sketch);
+        ASSERT_EQ(sketch.batches().size(), 1u);
+        EXPECT_EQ(sketch.batches()[0].pen.stipple, pattern);
+        EXPECT_EQ(sketch.stipple(), 0);
+    }
 }
 
 TEST(Sketch, OnlyPlainLinesOfTheSameColoursAreDrawnOnce)

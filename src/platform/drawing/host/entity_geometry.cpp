@@ -391,6 +391,51 @@ double Placement::angle(double angle) const
     return std::atan2(direction.y, direction.x);
 }
 
+bool Placement::keepsShapes() const
+{
+    const double tolerance = 1e-9 * (a * a + b * b + c * c + d * d);
+    return std::abs(a * b + c * d) <= tolerance && std::abs(a * a + c * c - b * b - d * d) <= tolerance;
+}
+
+drawing::Ellipse ellipseOfArc(const Vec3& center, double radius, double start, double end)
+{
+    return {center, {radius, 0, 0}, 1, start, end};
+}
+
+drawing::Ellipse placedEllipse(const drawing::Ellipse& ellipse, double facing, const Placement& p)
+{
+    const double side = facing < 0 ? -1 : 1;
+    const Vec3& axis = ellipse.majorAxis;
+    // Two conjugate half-diameters of the placed ellipse, then the parameter shift that makes them
+    // perpendicular: those are its axes.
+    const Vec3 u = p.turn({axis.x, axis.y, 0});
+    const Vec3 v = p.turn({-side * ellipse.ratio * axis.y, side * ellipse.ratio * axis.x, 0});
+    const double shift =
+        0.5 * std::atan2(2 * (u.x * v.x + u.y * v.y), u.x * u.x + u.y * u.y - v.x * v.x - v.y * v.y);
+    const double cosine = std::cos(shift), sine = std::sin(shift);
+    Vec3 major{u.x * cosine + v.x * sine, u.y * cosine + v.y * sine, 0};
+    Vec3 minor{v.x * cosine - u.x * sine, v.y * cosine - u.y * sine, 0};
+    double offset = shift; // a placed parameter is the old one less this
+    if (std::hypot(minor.x, minor.y) > std::hypot(major.x, major.y)) {
+        std::swap(major, minor);
+        minor = {-minor.x, -minor.y, 0};
+        offset += std::numbers::pi / 2;
+    }
+    const double majorLength = std::hypot(major.x, major.y);
+    drawing::Ellipse placed{p.apply(ellipse.center),
+                            {major.x, major.y, p.sz * axis.z},
+                            majorLength == 0 ? 0 : std::hypot(minor.x, minor.y) / majorLength,
+                            ellipse.startParameter - offset,
+                            ellipse.endParameter - offset};
+    // A minor axis on the other side of the major than the plane's turning runs the parameter
+    // backwards: the ends swap.
+    if ((major.x * minor.y - major.y * minor.x) * side < 0) {
+        placed.startParameter = offset - ellipse.endParameter;
+        placed.endParameter = offset - ellipse.startParameter;
+    }
+    return placed;
+}
+
 double Placement::length() const
 {
     return std::sqrt(std::abs(a * d - b * c));
@@ -413,8 +458,16 @@ void placeInsert(drawing::Insert& insert, const Placement& p)
 
 bool placeEntity(drawing::Entity& entity, const Placement& p)
 {
+    // A circle or arc scaled more along one axis than the other is an ellipse.
+    const double facing = entity.common.extrusion.z;
+    if (!p.keepsShapes() && facing > 0) {
+        if (const auto* circle = entity.as<drawing::Circle>())
+            entity.shape = ellipseOfArc(circle->center, circle->radius, 0, kTurn);
+        else if (const auto* arc = entity.as<drawing::Arc>())
+            entity.shape = ellipseOfArc(arc->center, arc->radius, arc->startAngle, arc->endAngle);
+    }
     return std::visit(
-        [&p](auto& shape) {
+        [&p, facing](auto& shape) {
             using Shape = std::decay_t<decltype(shape)>;
             if constexpr (std::is_same_v<Shape, drawing::Line>) {
                 shape.start = p.apply(shape.start);
@@ -429,13 +482,7 @@ bool placeEntity(drawing::Entity& entity, const Placement& p)
                 shape.radius *= p.length();
                 placeArcAngles(shape.startAngle, shape.endAngle, p);
             } else if constexpr (std::is_same_v<Shape, drawing::Ellipse>) {
-                shape.center = p.apply(shape.center);
-                shape.majorAxis = p.turn(shape.majorAxis);
-                if (p.mirrors()) {
-                    const double start = shape.startParameter;
-                    shape.startParameter = -shape.endParameter;
-                    shape.endParameter = -start;
-                }
+                shape = placedEllipse(shape, facing, p);
             } else if constexpr (std::is_same_v<Shape, drawing::LwPolyline>) {
                 placeLwPolyline(shape, p);
             } else if constexpr (std::is_same_v<Shape, drawing::Polyline>) {

@@ -4,8 +4,8 @@
 
 namespace kv::cadhost {
 
-/// A plane similarity of the drawing (a move, or the placement of a block reference: scale,
-/// mirroring, rotation and position) with a scale and shift of z.
+/// A plane affine map of the drawing (a move, or the placement of a block reference: scales along
+/// x and y, mirroring, rotation and position) with a scale and shift of z.
 struct Placement
 {
     double a = 1, b = 0, c = 0, d = 1; // x' = a x + b y + tx, y' = c x + d y + ty
@@ -24,7 +24,15 @@ struct Placement
     /// The factor lengths grow by.
     double length() const;
     bool mirrors() const { return a * d - b * c < 0; }
+    /// Whether circles stay circles: both axes scaled alike.
+    bool keepsShapes() const;
 };
+
+/// The ellipse that `placement` makes of `ellipse` in the plane of normal (0, 0, `facing`): its
+/// axes, ratio and parameters found afresh, so that a scale along one axis only reshapes it.
+drawing::Ellipse placedEllipse(const drawing::Ellipse& ellipse, double facing, const Placement& placement);
+/// A circle or arc of the plane z up as the ellipse it is (angles in radians).
+drawing::Ellipse ellipseOfArc(const drawing::Vec3& center, double radius, double start, double end);
 
 /// Moves, turns and scales the entity by the placement. False for a kind that cannot be placed
 /// (an entity the program does not model).
