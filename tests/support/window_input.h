@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace kv::test {
@@ -29,6 +31,26 @@ inline QWindow* windowOf(QWidget* widget)
     if (!top->windowHandle()->isExposed())
         (void)QTest::qWaitForWindowExposed(top->windowHandle(), 2000);
     return top->windowHandle();
+}
+
+/// Makes the window of `widget` the active one, as a click on its frame does, and waits until the
+/// window manager has given it the focus: only the active window gets the keys and shortcuts. A
+/// window that was active and lost the focus to a window since closed is asked again. False when
+/// it never became active.
+[[nodiscard]] inline bool activate(QWidget* widget)
+{
+    QWidget* top = widget->window();
+    if (!top->isVisible())
+        top->show();
+    if (!QTest::qWaitForWindowExposed(top, 5000))
+        return false;
+    for (int attempt = 0; attempt < 3 && !top->isActiveWindow(); ++attempt) {
+        top->raise();
+        top->activateWindow();
+        if (QTest::qWaitForWindowActive(top, 2000))
+            return true;
+    }
+    return top->isActiveWindow();
 }
 
 /// `point` of `widget` in the coordinates of its window.
@@ -59,6 +81,13 @@ inline bool click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton,
                   Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     return widget && clickAt(widget, middleOf(widget), button, modifiers);
+}
+
+/// Clicks a check box or radio button on its mark: it takes a click only on its mark and its text,
+/// which may end well before its middle. Other buttons take the click there too.
+inline bool clickMark(QAbstractButton* button)
+{
+    return button && clickAt(button, QPoint(std::min(8, button->width() / 2), button->height() / 2));
 }
 
 inline bool doubleClickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton)
@@ -124,25 +153,35 @@ inline bool focusByClick(QWidget* widget)
     return click(widget) && QTest::qWaitFor([widget] { return widget->hasFocus(); }, 2000);
 }
 
+/// Fails the test and closes `window` should it still show two seconds after it was given its
+/// answer, so that the test ends rather than hangs on a window that takes no input.
+inline void failUnlessClosed(QWidget* window, const char* what)
+{
+    QPointer<QWidget> shown(window);
+    QTimer::singleShot(2000, [shown, what] {
+        if (!shown || !shown->isVisible())
+            return;
+        ADD_FAILURE() << "the window \"" << shown->windowTitle().toStdString() << "\" took no " << what;
+        shown->close();
+        if (shown && shown->isVisible())
+            shown->hide();
+    });
+}
+
 /// Clicks `button` once control is back in the event loop, so that the modal window it belongs
-/// to may run its own loop meanwhile. Should the window still show two seconds later, it took no
-/// click: the test fails and the window is closed, so that the test ends rather than hangs.
+/// to may run its own loop meanwhile. Should the window still show two seconds after the click,
+/// it took none: the test fails and the window is closed. The two seconds start once the click
+/// is given, as a window manager may map the window later than it was shown.
 inline void clickLater(QAbstractButton* button)
 {
     QPointer<QAbstractButton> target(button);
     QPointer<QWidget> window(button->window());
-    QTimer::singleShot(0, [target] {
-        if (target)
-            click(target);
-    });
-    QTimer::singleShot(2000, [window] {
-        if (!window || !window->isVisible())
+    QTimer::singleShot(0, [target, window] {
+        if (!target || !window || !window->isVisible())
             return;
-        ADD_FAILURE() << "the window \"" << window->windowTitle().toStdString()
-                      << "\" took no click on its button";
-        window->close();
-        if (window && window->isVisible())
-            window->hide();
+        if (!click(target))
+            ADD_FAILURE() << "the button \"" << target->text().toStdString() << "\" is not shown";
+        failUnlessClosed(window, "click on its button");
     });
 }
 
@@ -152,14 +191,11 @@ inline void keyLater(QWidget* window, Qt::Key code, Qt::KeyboardModifiers modifi
 {
     QPointer<QWidget> target(window);
     QTimer::singleShot(0, [target, code, modifiers] {
-        if (target)
-            key(target, code, modifiers);
-    });
-    QTimer::singleShot(2000, [target] {
         if (!target || !target->isVisible())
             return;
-        ADD_FAILURE() << "the window \"" << target->windowTitle().toStdString() << "\" took no key";
-        target->hide();
+        if (!key(target, code, modifiers))
+            ADD_FAILURE() << "the window \"" << target->windowTitle().toStdString() << "\" is not shown";
+        failUnlessClosed(target, "key");
     });
 }
 
