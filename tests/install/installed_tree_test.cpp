@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace kv {
 namespace {
@@ -232,19 +233,44 @@ TEST_F(InstalledTree, ConvertersRunFromAnotherFolderForAUserWithAnEmptyHome)
     }
 }
 
+/// The programs' top-level windows. A window manager puts each into a frame of its own and lists
+/// them on the root window; without one they are the root's children.
+std::vector<Window> clientWindows(Display* display)
+{
+    Window root = DefaultRootWindow(display);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_CLIENT_LIST", False), 0, 4096, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data && type == XA_WINDOW) {
+        const auto* windows = reinterpret_cast<const Window*>(data);
+        std::vector<Window> managed(windows, windows + count);
+        XFree(data);
+        return managed;
+    }
+    if (data)
+        XFree(data);
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int childCount = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &childCount))
+        return {};
+    std::vector<Window> windows(children, children + childCount);
+    XFree(children);
+    return windows;
+}
+
 /// The titles of the top-level windows that the display shows.
 QStringList shownWindowTitles(Display* display)
 {
     QStringList titles;
-    Window root = DefaultRootWindow(display);
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count))
-        return titles;
+    const std::vector<Window> children = clientWindows(display);
     const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    for (unsigned int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
         XWindowAttributes attributes;
         if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
             continue;
@@ -260,7 +286,6 @@ QStringList shownWindowTitles(Display* display)
             XFree(data);
         }
     }
-    XFree(children);
     return titles;
 }
 

@@ -53,6 +53,26 @@ inline QWindow* windowOf(QWidget* widget)
     return top->isActiveWindow();
 }
 
+/// Gives the window of `widget` the size `size`, as a drag of its frame does, and waits until it
+/// keeps it: under a window manager a new size is a request that the manager grants later, and a
+/// maximised window is first brought back to its normal state, else the manager gives it the
+/// screen again. False when the window never got the size or lost it again.
+[[nodiscard]] inline bool resizeWindow(QWidget* widget, QSize size)
+{
+    QWidget* top = widget->window();
+    if (top->isMaximized() || top->isFullScreen()) {
+        top->showNormal();
+        static_cast<void>(
+            QTest::qWaitFor([top] { return !top->isMaximized() && !top->isFullScreen(); }, 2000));
+    }
+    top->resize(size);
+    const auto sized = [top, size] { return top->size() == size; };
+    if (!QTest::qWaitFor(sized, 5000))
+        return false;
+    QTest::qWait(100); // an answer of the manager that undoes the size comes within this time
+    return sized();
+}
+
 /// `point` of `widget` in the coordinates of its window.
 inline QPoint inWindow(QWidget* widget, QPoint point)
 {
@@ -122,23 +142,46 @@ inline bool moveTo(QWidget* widget, QPoint point)
     return true;
 }
 
-/// A key pressed and released in the window of `widget`: it reaches that window's focus widget,
-/// as the keyboard's keys do, and passes its shortcuts first.
+/// The window that the keys typed for `widget` reach: an open popup (a menu, a combo box's list)
+/// holds the keyboard until it closes, as it grabs it from the window system.
+inline QWindow* keyWindowOf(QWidget* widget)
+{
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->windowHandle())
+        return popup->windowHandle();
+    return windowOf(widget);
+}
+
+/// Puts the caret into `widget` when it is a field that takes the focus and lacks it, as the user
+/// first clicks into the field to type there; a selection the field holds is kept.
+inline void focusField(QWidget* widget)
+{
+    if (QApplication::activePopupWidget())
+        return;
+    if (widget != widget->window() && widget->focusPolicy() != Qt::NoFocus && widget->isEnabled() &&
+        widget->window()->focusWidget() != widget && !widget->isAncestorOf(widget->window()->focusWidget()))
+        widget->setFocus(Qt::MouseFocusReason);
+}
+
+/// A key pressed and released in the window of `widget`: it reaches `widget` when it takes the
+/// focus (else the window's focus widget), as the keyboard's keys do, and passes the window's
+/// shortcuts first.
 inline bool key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWindow* window = windowOf(widget);
+    QWindow* window = keyWindowOf(widget);
     if (!window)
         return false;
+    focusField(widget);
     QTest::keyClick(window, key, modifiers);
     return true;
 }
 
-/// Types `text` into the window of `widget`, one key a character of any script.
+/// Types `text` into `widget` through its window, one key a character of any script.
 inline bool type(QWidget* widget, const QString& text)
 {
-    QWindow* window = windowOf(widget);
+    QWindow* window = keyWindowOf(widget);
     if (!window)
         return false;
+    focusField(widget);
     for (const QChar c : text) {
         const auto code =
             c.isLetterOrNumber() && c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
