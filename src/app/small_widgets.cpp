@@ -1,6 +1,7 @@
 #include "app/small_widgets.h"
 
 #include "constants/modules.h"
+#include "ui/brand_font.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -135,7 +136,7 @@ bool ComboBoxVisualStyle::event(QEvent* event)
 ShowLabel::ShowLabel(const QString& text, QWidget* parent) : MiddleElidedLabel(text, kHintBaseline, parent)
 {
     setStyleSheet(QStringLiteral("QLabel { color : darkblue; }"));
-    setFont(QFont(QStringLiteral("Impact"), 10));
+    setFont(brandFont(10));
 }
 
 QSize ShowLabel::sizeHint() const
