@@ -17,6 +17,7 @@
 #include "support/layout_checks.h"
 #include "support/modal.h"
 #include "support/typing.h"
+#include "support/window_input.h"
 #include "ui/hatches/ground_hatch.h"
 #include "ui/kv_widget.h"
 
@@ -150,7 +151,7 @@ protected:
     void click(QWidget* widget) const
     {
         ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton);
+        EXPECT_TRUE(test::click(widget));
         QCoreApplication::processEvents();
     }
 
@@ -160,11 +161,11 @@ protected:
     }
     void clickCell(int row, int column) const
     {
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCenter(row, column));
+        EXPECT_TRUE(test::clickAt(table()->viewport(), cellCenter(row, column)));
     }
     void doubleClickCell(int row, int column) const
     {
-        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cellCenter(row, column));
+        EXPECT_TRUE(test::doubleClickAt(table()->viewport(), cellCenter(row, column)));
         QCoreApplication::processEvents();
     }
     QString cellText(int row, int column) const { return model()->index(row, column).data().toString(); }
@@ -192,11 +193,11 @@ protected:
                             return false;
                         auto* edit = dialog->findChild<QLineEdit*>();
                         edit->selectAll();
-                        QTest::keyClick(edit, Qt::Key_Delete);
-                        typeInto(edit, name);
+                        EXPECT_TRUE(test::key(edit, Qt::Key_Delete));
+                        EXPECT_TRUE(test::type(edit, name));
                         QTimer::singleShot(0, dialog, [dialog] {
                             auto* box = dialog->findChild<QDialogButtonBox*>();
-                            QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                            EXPECT_TRUE(test::click(box->button(QDialogButtonBox::Ok)));
                         });
                         return true;
                     },
@@ -205,10 +206,10 @@ protected:
                         if (!box)
                             return false;
                         refusal = box->text();
-                        QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+                        clickLater(box->defaultButton() ? box->defaultButton() : box->buttons().value(0));
                         QTimer::singleShot(50, [] {
                             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                                dialog->reject();
+                                answerByUser(dialog, false);
                         });
                         return true;
                     }});
@@ -237,10 +238,10 @@ protected:
             option.features |= QStyleOptionViewItem::HasCheckIndicator;
             const QRect box =
                 list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+            EXPECT_TRUE(test::clickAt(list->viewport(), box.center()));
             return;
         }
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(item.right() - 10, item.center().y()));
+        EXPECT_TRUE(test::clickAt(list->viewport(), QPoint(item.right() - 10, item.center().y())));
         click(button(QStringLiteral("Открыть")));
     }
 
@@ -249,8 +250,8 @@ protected:
     {
         QLineEdit* center = indexMainSymbolEdit(indexEditor());
         ASSERT_NE(center, nullptr);
-        QTest::mouseClick(center, Qt::LeftButton);
-        typeInto(center, text);
+        EXPECT_TRUE(test::click(center));
+        EXPECT_TRUE(test::type(center, text));
     }
 
     /// Shows the chooser's tab and clicks the check box with the caption there.
@@ -258,7 +259,7 @@ protected:
     {
         auto* tabs = groundChooser()->findChild<QTabWidget*>();
         ASSERT_NE(tabs, nullptr);
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+        EXPECT_TRUE(test::clickAt(tabs->tabBar(), tabs->tabBar()->tabRect(tab).center()));
         QCheckBox* box = nullptr;
         for (QCheckBox* candidate : tabs->widget(tab)->findChildren<QCheckBox*>())
             if (candidate->text() == caption)
@@ -266,7 +267,7 @@ protected:
         ASSERT_NE(box, nullptr) << caption.toStdString();
         qobject_cast<QScrollArea*>(tabs->widget(tab))->ensureWidgetVisible(box);
         QCoreApplication::processEvents();
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        EXPECT_TRUE(test::clickMark(box));
         ASSERT_TRUE(box->isChecked()) << caption.toStdString();
     }
 
@@ -289,7 +290,7 @@ protected:
     void pressControl(Qt::Key key) const
     {
         shell.activate();
-        QTest::keyClick(shell.window(), key, Qt::ControlModifier);
+        EXPECT_TRUE(test::key(shell.window(), key, Qt::ControlModifier));
         QCoreApplication::processEvents();
     }
     void save() const { pressControl(Qt::Key_S); }
@@ -504,7 +505,7 @@ TEST_F(ColumnEditor, TheMarkerTurnsTheRecordToolsOnAndOff)
     EXPECT_EQ(cellText(0, 0), QStringLiteral("\u2611"));
     EXPECT_TRUE(toolEnabled(MenuEntry::DeleteRecord));
     EXPECT_TRUE(toolEnabled(MenuEntry::AddRecord));
-    QTest::keyClick(table(), Qt::Key_Space);
+    EXPECT_TRUE(test::key(table(), Qt::Key_Space));
     EXPECT_EQ(cellText(0, 0), QStringLiteral("\u2610"));
     EXPECT_FALSE(toolEnabled(MenuEntry::DeleteRecord));
     EXPECT_FALSE(toolEnabled(MenuEntry::AddRecord));
@@ -516,14 +517,14 @@ TEST_F(ColumnEditor, KeysAndClicksOpenTheEditorOfTheCell)
     ASSERT_NE(openEditor(), nullptr);
     openColumn(QStringLiteral("Ключи.str"));
     table()->setFocus();
-    QTest::keyClick(table(), Qt::Key_Right); // to the ground description: opens nothing by itself
+    EXPECT_TRUE(test::key(table(), Qt::Key_Right)); // to the ground description: opens nothing by itself
     EXPECT_EQ(table()->currentIndex(), model()->index(0, 2));
     EXPECT_TRUE(indexEditor()->isVisible());
-    QTest::keyClick(table(), Qt::Key_Return);
+    EXPECT_TRUE(test::key(table(), Qt::Key_Return));
     EXPECT_TRUE(groundChooser()->isVisible());
     EXPECT_FALSE(indexEditor()->isVisible());
-    QTest::keyClick(table(), Qt::Key_Right);
-    QTest::keyClick(table(), Qt::Key_Enter);
+    EXPECT_TRUE(test::key(table(), Qt::Key_Right));
+    EXPECT_TRUE(test::key(table(), Qt::Key_Enter));
     EXPECT_FALSE(groundChooser()->isVisible()) << "the hatch column hides both";
     EXPECT_FALSE(indexEditor()->isVisible());
     doubleClickCell(0, int(StratigraphicTableColumn::Index));
@@ -534,8 +535,7 @@ TEST_F(ColumnEditor, KeysAndClicksOpenTheEditorOfTheCell)
     QApplication::sendEvent(table()->viewport(), &hover);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("4.1. Глина"));
     ASSERT_TRUE(QToolTip::isVisible());
-    QMouseEvent move(QEvent::MouseMove, cellCenter(0, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(table()->viewport(), &move);
+    EXPECT_TRUE(moveTo(table()->viewport(), cellCenter(0, 2)));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
