@@ -1,10 +1,13 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 
+#include "support/window_input.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -84,13 +87,8 @@ QPoint SectionModeWindow::pixelOf(const std::wstring& pointName) const
 void SectionModeWindow::clickPoint(const std::wstring& pointName)
 {
     const QPoint at = pixelOf(pointName);
-    const auto send = [this, at](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, canvas_->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(canvas_, &event);
-    };
-    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(moveTo(canvas_, at));
+    EXPECT_TRUE(clickAt(canvas_, at));
 }
 
 QStringList SectionModeWindow::addSection(const std::vector<std::wstring>& pointNames)
@@ -145,15 +143,19 @@ QStringList tabTexts(const QTabWidget* tabs)
 QStringList messagesDuring(const std::function<void()>& action, QMessageBox::StandardButton answer)
 {
     QStringList texts;
+    QPointer<QMessageBox> answered;
     QTimer timer;
     timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&texts, answer] {
+    QObject::connect(&timer, &QTimer::timeout, [&texts, &answered, answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || box == answered)
             return;
+        answered = box;
         texts << box->text();
-        QAbstractButton* button = box->button(answer);
-        button ? button->click() : box->reject();
+        if (QAbstractButton* button = box->button(answer))
+            clickLater(button);
+        else
+            keyLater(box, Qt::Key_Escape);
     });
     timer.start();
     action();

@@ -4,6 +4,7 @@
 #include "constants/settings_keys.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_module.h"
+#include "support/window_input.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST(ProfileTabsTest, EachDockFoldsAwayAndComesBackAsItWas)
             ASSERT_TRUE(panel && button);
             const bool bottom = dock->allowedAreas() == Qt::BottomDockWidgetArea;
 
-            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(test::click(button));
             QApplication::processEvents();
             EXPECT_FALSE(panel->isVisible());
             EXPECT_EQ(button->icon().pixmap(16).toImage(), arrow(button, fold.folded));
@@ -97,7 +98,7 @@ TEST(ProfileTabsTest, EachDockFoldsAwayAndComesBackAsItWas)
                 EXPECT_LE(dock->width(), 45);
             }
 
-            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(test::click(button));
             QApplication::processEvents();
             EXPECT_EQ(dock->widget(), panel);
             EXPECT_TRUE(panel->isVisible());
@@ -156,8 +157,8 @@ TEST(ProfileTabsTest, ALayerNameTypedIsStoredAtOnceForItsModeAndTheCrossProfileK
     };
     const auto type = [](QLineEdit* edit, const QString& text) {
         edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_End);
-        QTest::keyClicks(edit, text);
+        EXPECT_TRUE(test::key(edit, Qt::Key_End));
+        EXPECT_TRUE(test::type(edit, text));
     };
 
     module.show(KV_Modes::LongitudinalProfile);
@@ -202,12 +203,10 @@ TEST(ProfileTabsTest, OnAWindowTooNarrowForTheCaptionsTheGridStillShowsItsValues
         ASSERT_TRUE(module.show(mode));
         QTreeView* grid = module.grid(mode);
         ASSERT_TRUE(grid);
-        window->setGeometry(0, 0, 1920, 1080);
-        QApplication::processEvents();
+        ASSERT_TRUE(resizeWindow(window, {1880, 1000}));
         EXPECT_EQ(grid->columnWidth(0), 500);
 
-        window->setGeometry(0, 0, 1366, 768);
-        QApplication::processEvents();
+        ASSERT_TRUE(resizeWindow(window, {1366, 768}));
         ASSERT_LT(grid->viewport()->width(), 500 + 240) << "the captions' full width leaves no room";
         EXPECT_GE(grid->viewport()->width() - grid->columnWidth(0), 240);
         EXPECT_GE(grid->columnWidth(0), 250);
@@ -239,10 +238,9 @@ TEST(ProfileTabsTest, TabsAndTheirSideRollsAsTheUserSeesThem)
                 saveScreenshot(area->widget(), QString::fromLatin1(name) + QStringLiteral("_loading"));
             }
         for (const char* dock : {"profileRecordPanel", "profileSidePanel"})
-            QTest::mouseClick(tab->findChild<QDockWidget*>(QString::fromLatin1(dock))
+            EXPECT_TRUE(click(tab->findChild<QDockWidget*>(QString::fromLatin1(dock))
                                   ->titleBarWidget()
-                                  ->findChild<QPushButton*>(),
-                              Qt::LeftButton);
+                                  ->findChild<QPushButton*>()));
         QApplication::processEvents();
         saveScreenshot(module.widget(), QString::fromLatin1(name) + QStringLiteral("_folded"));
     }

@@ -9,6 +9,7 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_module.h"
 #include "support/profile_drawings.h"
+#include "support/window_input.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +154,7 @@ protected:
         QPushButton* load = module.button(mode, QStringLiteral("Загрузить"));
         ASSERT_TRUE(load && load->isEnabled());
         load->setFocus();
-        const QStringList messages = messagesDuring([load] { QTest::mouseClick(load, Qt::LeftButton); });
+        const QStringList messages = messagesDuring([load] { EXPECT_TRUE(test::click(load)); });
         EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
         EXPECT_EQ(QApplication::focusWidget(), load) << "the next key goes to no layer name";
     }
@@ -282,7 +283,7 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
         module.clickRow(kLongitudinal, module.gridRow(kLongitudinal, QStringLiteral("по одной")));
         for (const auto& [pickets, mouth] : {std::pair{1.0, 146.3}, {3.0, 150.4}, {5.5, 155.6}})
             module.pickAt(kLongitudinal, columnX(pickets) + 1.5, columnY(mouth) - 3);
-        QTest::keyClick(module.canvas(kLongitudinal), Qt::Key_Escape);
+        EXPECT_TRUE(test::key(module.canvas(kLongitudinal), Qt::Key_Escape));
     });
     EXPECT_EQ(module.gridRow(kLongitudinal, QStringLiteral("по одной"))
                   .siblingAtColumn(1)
@@ -429,7 +430,7 @@ TEST_F(ProfileWindow, ACrossProfileBoundWithTheMouseGetsItsGeologyIntoACopyOfThe
         module.clickRow(kCross, row("по одной"));
         for (const auto& [offset, mouth] : boreholes)
             module.pickAt(kCross, columnX(offset) + 1.5, columnY(mouth) - 3);
-        QTest::keyClick(module.canvas(kCross), Qt::Key_Escape);
+        EXPECT_TRUE(test::key(module.canvas(kCross), Qt::Key_Escape));
     });
     EXPECT_EQ(writeMessages(module, kCross), "Необходимо выбрать окно профиля!");
     ASSERT_TRUE(module.trigger(kCross, QStringLiteral("Выбрать все информационные записи")));
