@@ -1,7 +1,6 @@
 #include "app/small_widgets.h"
 
 #include "constants/modules.h"
-#include "ui/brand_font.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -136,7 +135,7 @@ bool ComboBoxVisualStyle::event(QEvent* event)
 ShowLabel::ShowLabel(const QString& text, QWidget* parent) : MiddleElidedLabel(text, kHintBaseline, parent)
 {
     setStyleSheet(QStringLiteral("QLabel { color : darkblue; }"));
-    setFont(brandFont(10));
+    setFont(QFont(QStringLiteral("Impact"), 10));
 }
 
 QSize ShowLabel::sizeHint() const

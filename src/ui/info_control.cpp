@@ -1,7 +1,6 @@
 #include "ui/info_control.h"
 
 #include "constants/identity.h"
-#include "ui/brand_font.h"
 #include "ui/coded_message.h"
 #include "ui/roll_common_controller.h"
 
@@ -18,6 +17,7 @@ const QString kInfoTitle = QStringLiteral("Информация");
 const QString kNameTitle = QStringLiteral("Наименование проекта");
 const QString kPathTitle = QStringLiteral("Путь расположения проекта");
 const QString kNameStyle = QStringLiteral("QLabel { color : darkred; }");
+const QString kBrandFont = QStringLiteral("Impact");
 
 constexpr int kElideWidth = 350;
 constexpr int kNameBaseline = 20;
@@ -95,7 +95,7 @@ InfoControlNameProject::InfoControlNameProject(const QString& text, QWidget* par
     : ElidedPaintedLabel(text, kNameBaseline, parent)
 {
     setStyleSheet(kNameStyle);
-    QFont nameFont = brandFont(kNamePointSize);
+    QFont nameFont(kBrandFont, kNamePointSize);
     nameFont.setUnderline(true);
     setFont(nameFont);
 }
@@ -106,7 +106,7 @@ InfoControlPathProject::InfoControlPathProject(const QString& text, QWidget* par
 
 InfoControlVersion::InfoControlVersion(QWidget* parent) : QLabel(parent)
 {
-    setFont(brandFont(kVersionPointSize));
+    setFont(QFont(kBrandFont, kVersionPointSize));
     setMinimumWidth(kVersionMinimumWidth);
 }
 

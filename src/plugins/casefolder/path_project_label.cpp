@@ -1,7 +1,5 @@
 #include "plugins/casefolder/path_project_label.h"
 
-#include "ui/brand_font.h"
-
 namespace kv {
 
 namespace {
@@ -13,7 +11,7 @@ constexpr int kBaseline = 40;
 PathProjectLabel::PathProjectLabel(QWidget* parent) : MiddleElidedLabel({}, kBaseline, parent)
 {
     setStyleSheet(QStringLiteral("QLabel { color : blue; }"));
-    setFont(brandFont(14));
+    setFont(QFont(QStringLiteral("Impact"), 14));
     setMinimumHeight(50);
 }
 

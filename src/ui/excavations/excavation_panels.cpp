@@ -1,7 +1,6 @@
 #include "ui/excavations/excavation_panels.h"
 
 #include "constants/excavations.h"
-#include "ui/brand_font.h"
 #include "ui/excavations/excavation_plan.h"
 
 #include <QGroupBox>
@@ -29,6 +28,7 @@ const QString kPlanChoice = QStringLiteral("плановое");
 const QString kSchematicChoice = QStringLiteral("схематическое");
 const QString kParametersTitle = QStringLiteral("Примитивы цифровой модели");
 const QString kLabelStyle = QStringLiteral("QLabel { color : darkred; }");
+const QString kLabelFont = QStringLiteral("Impact");
 
 constexpr int kPanelWidth = 500;
 constexpr int kPictureSize = 32;
@@ -188,7 +188,7 @@ ExcavationPositionLabel::ExcavationPositionLabel(QWidget* parent)
     : MiddleElidedLabel(QString::fromStdWString(kPlanLayoutCaption), kLabelBaseline, parent)
 {
     setStyleSheet(kLabelStyle);
-    setFont(brandFont(kLabelPointSize));
+    setFont(QFont(kLabelFont, kLabelPointSize));
 }
 
 void setLabelByFlag(QLabel* label, const int& placement)

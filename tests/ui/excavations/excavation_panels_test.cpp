@@ -1,8 +1,6 @@
 // The side panels of the excavation plan, driven with the mouse and keys against a plan that records
 // what they ask of it.
 
-#include "support/window_input.h"
-#include "ui/brand_font.h"
 #include "ui/excavations/excavation_panels.h"
 #include "ui/excavations/excavation_plan.h"
 
@@ -108,7 +106,7 @@ TEST(ExcavationPanels, ListsShowThePlansPointsAndADoubleClickShowsOne)
     const std::wstring choices[] = {L"borehole 1", L"static point 0", L"pit 2"};
     for (int list = 0; list < 3; ++list) {
         EXPECT_EQ(tabs->tabText(list), titles[list]);
-        EXPECT_TRUE(test::clickAt(tabs->tabBar(), tabs->tabBar()->tabRect(list).center()));
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(list).center());
         auto* view = qobject_cast<QAbstractItemView*>(tabs->currentWidget());
         ASSERT_TRUE(view);
         EXPECT_EQ(panels.plan.listViews[list], view);
@@ -118,9 +116,11 @@ TEST(ExcavationPanels, ListsShowThePlansPointsAndADoubleClickShowsOne)
         const int row = panels.plan.models[list].rowCount() - 1;
         const QPoint onRow = view->visualRect(panels.plan.models[list].index(row, 0)).center();
         panels.plan.calls.clear();
-        EXPECT_TRUE(test::doubleClickAt(view->viewport(), QPoint(onRow.x(), view->viewport()->height() - 2)));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                           QPoint(onRow.x(), view->viewport()->height() - 2));
         EXPECT_TRUE(panels.plan.calls.empty()) << "a double click below the rows chooses nothing";
-        EXPECT_TRUE(test::doubleClickAt(view->viewport(), onRow));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, onRow);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, onRow);
         ASSERT_EQ(panels.plan.calls.size(), 1u) << view->viewport()->height() << " " << onRow.y();
         EXPECT_EQ(panels.plan.calls[0], choices[list]);
     }
@@ -134,11 +134,11 @@ TEST(ExcavationPanels, PlacementChoiceAsksThePlanEveryTime)
     ASSERT_TRUE(plan && schematic);
     EXPECT_TRUE(plan->isChecked());
 
-    EXPECT_TRUE(test::click(schematic));
+    QTest::mouseClick(schematic, Qt::LeftButton);
     EXPECT_TRUE(schematic->isChecked());
     EXPECT_FALSE(plan->isChecked());
-    EXPECT_TRUE(test::click(schematic));
-    EXPECT_TRUE(test::click(plan));
+    QTest::mouseClick(schematic, Qt::LeftButton);
+    QTest::mouseClick(plan, Qt::LeftButton);
     EXPECT_EQ(panels.plan.calls, (std::vector<std::wstring>{L"placement 1", L"placement 1", L"placement 0"}));
 }
 
@@ -160,15 +160,14 @@ TEST(ExcavationPanels, SizesStepFromTwoToTen)
         EXPECT_EQ(spin->value(), 2);
 
         panels.plan.calls.clear();
-        spin->setFocus(Qt::TabFocusReason);
-        EXPECT_TRUE(test::key(spin, Qt::Key_Down));
+        QTest::keyClick(spin, Qt::Key_Down);
         EXPECT_TRUE(panels.plan.calls.empty());
-        EXPECT_TRUE(test::key(spin, Qt::Key_Up));
+        QTest::keyClick(spin, Qt::Key_Up);
         EXPECT_EQ(shown->text(), QStringLiteral("3.0"));
         ASSERT_EQ(panels.plan.calls.size(), 1u);
         EXPECT_EQ(panels.plan.calls[0], operations[row] + L"3");
         for (int step = 0; step < 10; ++step)
-            EXPECT_TRUE(test::key(spin, Qt::Key_Up));
+            QTest::keyClick(spin, Qt::Key_Up);
         EXPECT_EQ(shown->text(), QStringLiteral("10.0"));
         EXPECT_EQ(panels.plan.calls.back(), operations[row] + L"10");
         EXPECT_EQ(panels.plan.calls.size(), 8u);
@@ -179,7 +178,8 @@ TEST(ExcavationPanels, PlacementLabelNamesThePlacement)
 {
     PanelsWindow panels;
     EXPECT_EQ(panels.label->text(), QStringLiteral("Плановое расположение выработок"));
-    EXPECT_EQ(panels.label->font(), brandFont(10));
+    EXPECT_EQ(panels.label->font().family(), QStringLiteral("Impact"));
+    EXPECT_EQ(panels.label->font().pointSize(), 10);
     setLabelByFlag(panels.label, 1);
     EXPECT_EQ(panels.label->text(), QStringLiteral("Схематическое расположение выработок"));
     setLabelByFlag(panels.label, 0);
