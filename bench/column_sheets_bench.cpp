@@ -1,9 +1,9 @@
-// columns PROJECT OUTDIR [LANGUAGE = 0]: draws the column of every point that has lithology into
+// columns PROJECT OUTDIR [LANGUAGE = 0 [SCALE = 1]]: draws the column of every point that has lithology into
 // OUTDIR as the log-column module does, through the program's own CAD host: the column calculation
-// with the standard preset and the column sheets at 1:100, with default settings otherwise, in the
-// report language given (0 Russian, 1 Ukrainian). It draws them once as separate drawings and once
-// as one common drawing. PROJECT "generated" stands for a site of 200 boreholes of 20 layers, which
-// must take at most 5 s each way.
+// with the standard preset and the column sheets at the column scale of index SCALE (1 is 1:100),
+// with default settings otherwise, in the report language given (0 Russian, 1 Ukrainian). It draws them once
+// as separate drawings and once as one common drawing. PROJECT "generated" stands for a site of 200 boreholes
+// of 20 layers, which must take at most 5 s each way.
 
 #include "generated_project.h"
 #include "harness.h"
@@ -62,7 +62,8 @@ void listEveryLoggedPoint(IDBProject& project)
 
 } // namespace
 
-ColumnFigures drawColumns(const std::string& projectName, const QString& outputFolder, int language)
+ColumnFigures drawColumns(const std::string& projectName, const QString& outputFolder, int language,
+                          int scale)
 {
     const Ref<DBProject> project =
         projectName == "generated" ? generatedProject(200, 20, 0) : readProject(projectName);
@@ -75,6 +76,7 @@ ColumnFigures drawColumns(const std::string& projectName, const QString& outputF
     presets->setPresetActive(kStandardPreset, true);
     ColumnCommonController state(project.get());
     state.setAllColumns(true);
+    state.setScaleIndex(scale);
     IgkColumnCalcController calculation(*project, settings, presets.get(), state);
     registerCadHost((installedDataFolder() + QStringLiteral("/hatch/CAD")).toStdWString());
 
@@ -105,9 +107,9 @@ namespace {
 void run(const Arguments& arguments)
 {
     if (arguments.size() < 2)
-        throw std::invalid_argument("usage: columns PROJECT OUTDIR [LANGUAGE]");
-    const ColumnFigures figures =
-        drawColumns(arguments[0], QString::fromStdString(arguments[1]), intArgument(arguments, 2, 0));
+        throw std::invalid_argument("usage: columns PROJECT OUTDIR [LANGUAGE [SCALE]]");
+    const ColumnFigures figures = drawColumns(arguments[0], QString::fromStdString(arguments[1]),
+                                              intArgument(arguments, 2, 0), intArgument(arguments, 3, 1));
     std::printf("separate drawings: %zu columns, %.1f ms\n", figures.columns, figures.separateMs);
     std::printf("one common drawing: %zu columns, %.1f ms\n", figures.columns, figures.commonMs);
     if (arguments[0] == "generated" && std::max(figures.separateMs, figures.commonMs) > kBudgetMs)
@@ -115,7 +117,8 @@ void run(const Arguments& arguments)
 }
 
 const Registration registration{
-    {"columns", "PROJECT OUTDIR [LANGUAGE = 0] (a project file, or \"generated\" for 200 boreholes)", run}};
+    {"columns",
+     "PROJECT OUTDIR [LANGUAGE = 0 [SCALE = 1]] (a project file, or \"generated\" for 200 boreholes)", run}};
 
 } // namespace
 } // namespace kv::bench

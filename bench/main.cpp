@@ -4,6 +4,10 @@
 
 #include "harness.h"
 
+#include "base/mexception.h"
+
+#include <QString>
+
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -19,6 +23,13 @@ void printUsage()
     std::printf("usage: kelvora-bench [subcommand [arguments]]; without one it runs every budget\n");
     for (const auto& subcommand : kv::bench::subcommands())
         std::printf("  %s %s\n", subcommand.name.c_str(), subcommand.usage.c_str());
+}
+
+/// Ends a subcommand that failed: its message on standard error and exit code 1.
+int failed(const std::string& name, const std::string& message)
+{
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), message.c_str());
+    return 1;
 }
 
 long peakMemoryKiB()
@@ -48,8 +59,11 @@ int main(int argc, char** argv)
                         peakMemoryKiB() / 1024.0);
             return 0;
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
-            return 1;
+            return failed(name, error.what());
+        } catch (const kv::MException& error) {
+            return failed(name, QString::fromStdWString(error.getMessage()).toStdString());
+        } catch (...) {
+            return failed(name, "unknown failure");
         }
     }
     std::fprintf(stderr, "unknown subcommand: %s\n", name.c_str());

@@ -113,7 +113,7 @@ struct ColumnFigures
     std::size_t columns = 0;
     double separateMs = 0, commonMs = 0;
 };
-ColumnFigures drawColumns(const std::string& project, const QString& output, int language);
+ColumnFigures drawColumns(const std::string& project, const QString& output, int language, int scale = 1);
 struct ProfileFigures
 {
     double loadSeconds = 0, geologySeconds = 0;

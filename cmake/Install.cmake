@@ -7,7 +7,7 @@ set(KV_INSTALL_PROGRAM_DIR lib/kelvora)
 
 # The data folders of build/bin/. Each is made by the build; an installed-tree test checks that the
 # installed folder mirrors build/bin/ entry by entry, so a folder missing here fails it.
-set(KV_INSTALLED_DATA_FOLDERS Support Tables fonts hatch igkPreset)
+set(KV_INSTALLED_DATA_FOLDERS Support Tables fonts hatch igkPreset LibreCAD)
 if(TARGET kv_example)
   list(APPEND KV_INSTALLED_DATA_FOLDERS examples) # the example site made from examples/
 endif()

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Makes the CAD hatch pattern files and the line-type file from their readable source.
 
-    make_cad_patterns.py SOURCE.txt PATTERN_FOLDER LINETYPE_FILE
+    make_cad_patterns.py SOURCE.txt PATTERN_FOLDER LINETYPE_FILE TILE_FOLDER
 
 Each pattern of the source is a tile of the legend picture (pixels, y down) with motifs placed in
 it. A motif is a set of segments; every segment becomes, with its copies in all the tiles, a family
 of parallel dashed lines, and segments that fall on the same family share one line of the file.
 The geometry is exact (rational) until the numbers are written.
+
+TILE_FOLDER gets each pattern once more as a drawing of one rectangular repeat, for the CAD viewers
+that fill a hatch by repeating such a drawing rather than by families of lines.
 """
 import math
 import os
@@ -379,6 +382,90 @@ def pattern_text(name, description, layers):
     return "\n".join(lines) + "\n"
 
 
+# ---- The repeat as a drawing.
+
+# The largest repeat, in pixels, that a drawing of the tile may take before the pattern is refused.
+LARGEST_REPEAT = 2000
+
+
+def rectangular_repeat(tile):
+    """(width, height) of the smallest rectangle that the tile's rows, each moved by the shift,
+    repeat in."""
+    w, h, shift = tile
+    rows = (shift / w).denominator if shift else 1
+    return w, h * rows
+
+
+def rational_lcm(a, b):
+    common = math.lcm(a.denominator, b.denominator)
+    return F(math.lcm(int(a * common), int(b * common)), common)
+
+
+def clipped(segment, width, height):
+    """The part of the segment inside the box [0, width] x [0, height], or None."""
+    (x1, y1), (x2, y2) = segment
+    low, high = F(0), F(1)
+    for p, q in ((x1 - x2, x1), (x2 - x1, width - x1), (y1 - y2, y1), (y2 - y1, height - y1)):
+        if p == 0:
+            if q < 0:
+                return None
+            continue
+        t = F(q) / p
+        if p < 0:
+            low = max(low, t)
+        else:
+            high = min(high, t)
+    if low >= high:
+        return None
+    return ((x1 + (x2 - x1) * low, y1 + (y2 - y1) * low), (x1 + (x2 - x1) * high, y1 + (y2 - y1) * high))
+
+
+def repeat_segments(name, layers):
+    """(width, height, segments) of one rectangular repeat of every tile of the pattern, in pixels,
+    y down as in the picture."""
+    width = height = None
+    for tile, _ in layers:
+        w, h = rectangular_repeat(tile)
+        width = w if width is None else rational_lcm(width, w)
+        height = h if height is None else rational_lcm(height, h)
+    if width > LARGEST_REPEAT or height > LARGEST_REPEAT:
+        sys.exit(f"{name}: the tiles repeat only after {width} x {height} pixels")
+    segments = []
+    for tile, motifs in layers:
+        w, h, shift = tile
+        own = [segment for motif, args in motifs for segment in motif_segments(motif, args, tile)]
+        # every copy that may reach into the rectangle, from one tile before it on each side
+        for row in range(-1, int(height / h) + 1):
+            offset = (row * shift) % w
+            for column in range(-1, int(width / w) + 2):
+                dx, dy = column * w + offset, row * h
+                for (x1, y1), (x2, y2) in own:
+                    piece = clipped(((x1 + dx, y1 + dy), (x2 + dx, y2 + dy)), width, height)
+                    if piece and piece[0] != piece[1]:
+                        segments.append(piece)
+    return width, height, sorted(set(segments))
+
+
+# The viewer lacks the built-in "LINE" of the CAD programs: lines at 0 degrees, 3.175 apart, as the
+# drawing code takes it.
+LINE_SPACING = 3.175
+
+
+def tile_drawing(width, height, segments, unit):
+    """A repeat of width x height as a drawing, y up, `unit` a coordinate's size in pattern units:
+    its strokes (y down) as lines, and a line of no length at two opposite corners, since such a
+    viewer takes the repeat from the extent of the lines."""
+    lines = [((0, 0), (0, 0)), ((width, height), (width, height))]
+    lines += [((x1, height - y1), (x2, height - y2)) for (x1, y1), (x2, y2) in segments]
+    out = ["0", "SECTION", "2", "ENTITIES"]
+    for (x1, y1), (x2, y2) in lines:
+        out += ["0", "LINE", "8", "0"]
+        for code, value in ((10, x1), (20, y1), (11, x2), (21, y2)):
+            out += [str(code), number(float(value) * unit)]
+    out += ["0", "ENDSEC", "0", "EOF"]
+    return "".join(f"{value}\n" for value in out)
+
+
 # ---- The check: the lines as written draw the motif in every tile, and nothing else.
 
 TOLERANCE = 0.02  # pixels
@@ -462,10 +549,11 @@ def write(path, text):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
-    source, folder, linetype_file = sys.argv[1:]
+    source, folder, linetype_file, tile_folder = sys.argv[1:]
     os.makedirs(folder, exist_ok=True)
+    os.makedirs(tile_folder, exist_ok=True)
     patterns, linetypes = parse_source(source)
     for index in (0, 1):  # codes and names
         keys = [pattern[index] for pattern in patterns]
@@ -481,6 +569,8 @@ def main():
             sys.exit(f"{source}: the pattern {code} {name} repeats another")
         made.add(body)
         write(os.path.join(folder, name + ".pat"), text)
+        write(os.path.join(tile_folder, name + ".dxf"), tile_drawing(*repeat_segments(name, layers), PIXEL))
+    write(os.path.join(tile_folder, "line.dxf"), tile_drawing(1, 1, [((0, 1), (1, 1))], LINE_SPACING))
     os.makedirs(os.path.dirname(linetype_file), exist_ok=True)
     write(linetype_file, "".join(f"*{name}, {description}\nA, " + ", ".join(number(float(d)) for d in dashes) + "\n"
                                  for name, description, dashes in linetypes))

@@ -1,6 +1,7 @@
 #include "app/small_widgets.h"
 
 #include "constants/modules.h"
+#include "platform/fonts/font_families.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -135,7 +136,7 @@ bool ComboBoxVisualStyle::event(QEvent* event)
 ShowLabel::ShowLabel(const QString& text, QWidget* parent) : MiddleElidedLabel(text, kHintBaseline, parent)
 {
     setStyleSheet(QStringLiteral("QLabel { color : darkblue; }"));
-    setFont(QFont(QStringLiteral("Impact"), 10));
+    setFont(shownFont(QStringLiteral("Impact"), 10));
 }
 
 QSize ShowLabel::sizeHint() const

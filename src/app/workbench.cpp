@@ -11,6 +11,7 @@
 #include "model/host/isettings.h"
 #include "model/host/kelvora_controller.h"
 #include "platform/drawing/host/cad_host.h"
+#include "platform/fonts/font_families.h"
 #include "platform/text.h"
 #include "ui/index_font.h"
 #include "ui/qt_russian_texts.h"
@@ -126,6 +127,7 @@ void Workbench::prepare()
 {
     installQtRussianTexts();
     registerIndexFont();
+    resolveFontFamilies();
     // The drawings are made by the program's own CAD host, which answers as the CAD program.
     registerCadHost();
     splash_ = std::make_unique<SplashScreen>(QPixmap(QStringLiteral(":/images/logo.png")),

@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -189,6 +190,7 @@ void CADController::connect()
     const std::vector<std::wstring> folders = makeSplitVector(supportPath, L';');
     autoCadLinetypeFile_ = findLinetypeFile(folders);
     installHatchPatterns(folders);
+    installViewerFiles();
 }
 
 void CADController::release()
@@ -571,6 +573,24 @@ void CADController::installHatchPatterns(const std::vector<std::wstring>& folder
     for (const auto& [code, name] : kCadHatchPatterns) {
         if (!name.empty())
             copyWhenMissing(installedHatchPattern(name), joinPath(target, name + kCadHatchSuffix));
+    }
+}
+
+void CADController::installViewerFiles() const
+{
+    // The viewer keeps its settings in the user's configuration folder once it has run; its own
+    // folders for patterns and fonts lie below the home.
+    const QString settings =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/LibreCAD");
+    if (!QFileInfo(settings).isDir())
+        return;
+    const QString home = QDir::homePath() + QStringLiteral("/.librecad/");
+    for (const std::wstring& subfolder : kViewerSupportSubfolders) {
+        const QString name = QString::fromStdWString(subfolder);
+        const QDir installed(QString::fromStdWString(installedPath(kViewerSupportFolder + L"/" + subfolder)));
+        for (const QString& file : installed.entryList(QDir::Files))
+            copyWhenMissing(installed.filePath(file).toStdWString(),
+                            (home + name + QLatin1Char('/') + file).toStdWString());
     }
 }
 

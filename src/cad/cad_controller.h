@@ -101,6 +101,9 @@ public:
     /// Copies the plotter configurations that `folder` lacks; throws MException when one of them
     /// is missing from the installation.
     void installPlotConfigurations(const std::wstring& folder);
+    /// Gives the LibreCAD viewer, once the user has run it, the installed hatch patterns and stroke
+    /// fonts that its own folders lack, so that it shows the sheets whole; its files are kept.
+    void installViewerFiles() const;
 
 protected:
     /// `releaseAndQuit` for a started program, `release` otherwise.

@@ -8,12 +8,19 @@
 #include "model/entities/gl_polyline.h"
 #include "model/entities/gl_spline.h"
 #include "model/entities/gl_text.h"
+#include "platform/drawing/drawing.h"
+#include "platform/fonts/drawing_fonts.h"
+#include "platform/fonts/text_layout.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace kv {
 
@@ -48,6 +55,92 @@ std::vector<SpacePoint> flattened(std::vector<SpacePoint> points)
     for (SpacePoint& point : points)
         point.z = 0;
     return points;
+}
+
+/// Chords enough for an arc of a polyline to look round: this many a full turn.
+constexpr double kArcChordsPerTurn = 128;
+
+/// Appends the arc from `from` to `to` whose bulge is the tangent of a quarter of its angle,
+/// counter-clockwise when positive, without its first point.
+void appendArc(std::vector<SpacePoint>& points, const SpacePoint& from, const SpacePoint& to, double bulge)
+{
+    const double dx = double(to.x) - from.x, dy = double(to.y) - from.y;
+    const double angle = 4 * std::atan(bulge);
+    // The centre lies off the chord's middle, to the left of it for a counter-clockwise arc.
+    const double offset = (1 - bulge * bulge) / (4 * bulge);
+    const double cx = from.x + dx / 2 - dy * offset, cy = from.y + dy / 2 + dx * offset;
+    const double vx = from.x - cx, vy = from.y - cy;
+    const int chords =
+        std::max(2, int(std::ceil(std::abs(angle) * kArcChordsPerTurn / (2 * std::numbers::pi))));
+    for (int i = 1; i < chords; ++i) {
+        const double turn = angle * i / chords, c = std::cos(turn), s = std::sin(turn);
+        points.push_back({float(cx + vx * c - vy * s), float(cy + vx * s + vy * c), from.z});
+    }
+    points.push_back(to);
+}
+
+/// The points of a polyline whose segments may be arcs: vertex i's bulge bends the segment that
+/// starts at it, the last one's the closing segment of a closed polyline.
+std::vector<SpacePoint> withArcs(const std::vector<SpacePoint>& vertices, const std::vector<double>& bulges,
+                                 bool closed)
+{
+    const auto bends = [&bulges](std::size_t i) { return bulges[i] != 0 && std::isfinite(bulges[i]); };
+    bool bent = false;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        bent = bent || bends(i);
+    if (!bent)
+        return vertices;
+    std::vector<SpacePoint> points{vertices.front()};
+    for (std::size_t i = 0; i + 1 < vertices.size(); ++i) {
+        if (bends(i))
+            appendArc(points, vertices[i], vertices[i + 1], bulges[i]);
+        else
+            points.push_back(vertices[i + 1]);
+    }
+    if (closed && vertices.size() > 1 && bends(vertices.size() - 1)) {
+        appendArc(points, vertices.back(), vertices.front(), bulges.back());
+        points.pop_back(); // the loop closes itself
+    }
+    return points;
+}
+
+/// How a one-line text lies on the point that its alignment places: 0 left, 1 centre, 2 right,
+/// 3 aligned and 5 fitted between two points, 4 middle; 0 on the base line, 1 bottom, 2 middle, 3 top.
+struct TextAlignment
+{
+    int horizontal = 0;
+    int vertical = 0;
+
+    /// Whether the text hangs from its alignment point rather than starting at its insertion point.
+    bool placesByAlignmentPoint() const
+    {
+        return (horizontal != 0 && horizontal != 3 && horizontal != 5) || vertical != 0;
+    }
+};
+
+/// Where the base line of a text `advance` long and `height` high starts when its alignment puts
+/// it at `at`, turned by `rotation` radians. The bottom is taken for the base line.
+SpacePoint alignedTextOrigin(const SpacePoint& at, TextAlignment alignment, double advance, double height,
+                             double rotation)
+{
+    const double along = alignment.horizontal == 1 || alignment.horizontal == 4 ? advance / 2
+                         : alignment.horizontal == 2                            ? advance
+                                                                                : 0;
+    const double across = alignment.vertical == 2 || alignment.horizontal == 4 ? height / 2
+                          : alignment.vertical == 3                            ? height
+                                                                               : 0;
+    const double cosine = std::cos(rotation), sine = std::sin(rotation);
+    return {float(at.x - along * cosine + across * sine), float(at.y - along * sine - across * cosine), at.z};
+}
+
+/// An arc's angles counter-clockwise in the drawing's plane, from those in its own plane: a flipped
+/// plane mirrors them about the y axis and runs them the other way.
+std::pair<float, float> arcAnglesInDrawing(float start, float end, bool flipped)
+{
+    if (!flipped)
+        return {start, end};
+    const float half = std::numbers::pi_v<float>;
+    return {half - end, half - start};
 }
 
 /// Takes the records of kind `Record` that `wanted` accepts out of the block, in order.
@@ -230,7 +323,7 @@ GLObjectList CADReadController::readEntities(const LayerGroups& groups, QProgres
                     planes_.push_back(convertFace(entity.get(), Id{}));
                 continue;
             }
-            if (Ref<GLObjectDB> record = convertEntity(entity.get(), className, Id{}, nullptr))
+            for (Ref<GLObjectDB>& record : convertEntity(entity.get(), className, Id{}, nullptr))
                 entities.push_back(std::move(record));
         } catch (...) {
             // Only this entity is lost; a stop ends the read below.
@@ -303,7 +396,7 @@ Ref<GLObjectDB> CADReadController::explodeBlock(AutomationObject* reference, QPr
             if (bar)
                 showProgress(bar, int(i));
             const std::wstring className = getStringProperty(parts[i].get(), kCadObjectName);
-            if (Ref<GLObjectDB> record = convertEntity(parts[i].get(), className, id, bar))
+            for (Ref<GLObjectDB>& record : convertEntity(parts[i].get(), className, id, bar))
                 records.push_back(std::move(record));
         }
     } catch (const MException&) {
@@ -319,12 +412,21 @@ Ref<GLObjectDB> CADReadController::explodeBlock(AutomationObject* reference, QPr
     return makeRef<GLBlockDB>(id, std::move(records), Id{}, name);
 }
 
-Ref<GLObjectDB> CADReadController::convertEntity(AutomationObject* entity, const std::wstring& className,
-                                                 const Id& ownerId, QProgressBar* bar)
+GLObjectList CADReadController::convertEntity(AutomationObject* entity, const std::wstring& className,
+                                              const Id& ownerId, QProgressBar* bar)
+{
+    if (className == kCadClassMText)
+        return convertMText(entity, ownerId);
+    Ref<GLObjectDB> record = convertShape(entity, className, ownerId, bar);
+    return record ? GLObjectList{std::move(record)} : GLObjectList{};
+}
+
+Ref<GLObjectDB> CADReadController::convertShape(AutomationObject* entity, const std::wstring& className,
+                                                const Id& ownerId, QProgressBar* bar)
 {
     if (className == kCadClassLine)
         return convertLine(entity, ownerId);
-    if (className == kCadClassText || className == kCadClassMText)
+    if (className == kCadClassText)
         return convertText(entity, ownerId);
     if (className == kCadClassSolid)
         return convertSolid(entity, ownerId);
@@ -346,6 +448,12 @@ Ref<GLObjectDB> CADReadController::convertEntity(AutomationObject* entity, const
     if (className == kCadClassBlockReference)
         return explodeBlock(entity, bar, ownerId.isNull() ? newId() : ownerId);
     return nullptr;
+}
+
+bool CADReadController::facesDown(AutomationObject* entity)
+{
+    const std::vector<double> normal = getVariantProperty(entity, kCadNormal).doubles();
+    return normal.size() == 3 && normal[2] < 0;
 }
 
 LineType CADReadController::lineTypeOf(AutomationObject* entity)
@@ -373,34 +481,79 @@ Ref<GLObjectDB> CADReadController::convertLine(AutomationObject* entity, const I
 
 Ref<GLObjectDB> CADReadController::convertText(AutomationObject* entity, const Id& ownerId)
 {
-    const SpacePoint position = getPointProperty(entity, kCadInsertionPoint);
-    const float rotation = static_cast<float>(getFloatProperty(entity, kCadRotation)) * kDegreesPerRadian;
+    const double turn = getFloatProperty(entity, kCadRotation);
+    const float rotation = static_cast<float>(turn) * kDegreesPerRadian;
     const float height = static_cast<float>(getFloatProperty(entity, kCadHeight));
     std::wstring text = getStringProperty(entity, kCadTextString);
+    const TextAlignment alignment{getIntProperty(entity, kCadHorizontalAlignment),
+                                  getIntProperty(entity, kCadVerticalAlignment)};
+    // Only a left text starts at its insertion point for every writer of drawings.
+    const SpacePoint position =
+        alignment.placesByAlignmentPoint()
+            ? alignedTextOrigin(getPointProperty(entity, kCadTextAlignmentPoint), alignment,
+                                textAdvance(drawingFont(kCadTextFont), text, height), height, turn)
+            : getPointProperty(entity, kCadInsertionPoint);
     return makeRef<GLTextDB>(newId(), std::move(text), position, height, entityColor(entity), rotation,
                              ownerId);
+}
+
+GLObjectList CADReadController::convertMText(AutomationObject* entity, const Id& ownerId)
+{
+    const SpacePoint at = getPointProperty(entity, kCadInsertionPoint);
+    const double rotation = getFloatProperty(entity, kCadRotation);
+    const double height = getFloatProperty(entity, kCadHeight);
+    const int attachment = std::clamp(getIntProperty(entity, kCadAttachmentPoint), 1, 9);
+    const TrueTypeFont& font = drawingFont(kCadTextFont);
+    const std::vector<std::wstring> lines =
+        wrapTextLines(font, drawing::plainMText(getStringProperty(entity, kCadTextString)), height,
+                      getFloatProperty(entity, kCadWidth));
+    // The attachment's column (left, centre, right) and row (top, middle, bottom) on the text's box.
+    const int column = (attachment - 1) % 3;
+    const int row = (attachment - 1) / 3;
+    const double spacing = multiLineSpacing(height);
+    const double top = (height + spacing * double(lines.size() - 1)) * row / 2.0;
+    const double cosine = std::cos(rotation), sine = std::sin(rotation);
+    const SpacePoint colour = entityColor(entity);
+    GLObjectList texts;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const double x = -textAdvance(font, lines[i], height) * column / 2.0;
+        const double y = top - height - spacing * double(i);
+        const SpacePoint origin{float(at.x + x * cosine - y * sine), float(at.y + x * sine + y * cosine),
+                                at.z};
+        texts.push_back(makeRef<GLTextDB>(newId(), lines[i], origin, float(height), colour,
+                                          float(rotation) * kDegreesPerRadian, ownerId));
+    }
+    return texts;
 }
 
 Ref<GLObjectDB> CADReadController::convertSolid(AutomationObject* entity, const Id& ownerId)
 {
     std::vector<SpacePoint> points = flattened(getPointListProperty(entity, kCadCoordinates));
+    // A solid lists its corners as 1, 2, 4, 3: its third point lies beside its first.
+    if (points.size() == 4)
+        std::swap(points[2], points[3]);
     return makeRef<GLPolygonDB>(newId(), std::move(points), entityColor(entity), 0.0f, ownerId);
 }
 
 Ref<GLObjectDB> CADReadController::convertPolyline(AutomationObject* entity, const Id& ownerId,
                                                    bool threeNumbersAPoint)
 {
-    const std::vector<SpacePoint> points = threeNumbersAPoint
-                                               ? flattened(getPointListProperty(entity, kCadCoordinates))
-                                               : getPointList2DProperty(entity, kCadCoordinates);
+    const std::vector<SpacePoint> vertices = threeNumbersAPoint
+                                                 ? flattened(getPointListProperty(entity, kCadCoordinates))
+                                                 : getPointList2DProperty(entity, kCadCoordinates);
+    const bool closed = getGatedBoolProperty(entity, kCadClosed);
+    std::vector<double> bulges;
+    bulges.reserve(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        bulges.push_back(callForVariant(entity, kCadGetBulge, {ComVariant::fromInt(int(i))}).doubleValue());
+    std::vector<SpacePoint> points = withArcs(vertices, bulges, closed);
     double width = 0;
     callWithArguments(
         entity, kCadGetWidth,
         {ComVariant::fromLong(0), ComVariant::fromDoubleRef(&width), ComVariant::fromDoubleRef(&width)});
     const LineType lineType = lineTypeOf(entity);
-    const bool closed = getGatedBoolProperty(entity, kCadClosed);
-    return makeRef<GLPolyLineDB>(newId(), points, entityColor(entity), static_cast<float>(width), closed,
-                                 lineType, ownerId);
+    return makeRef<GLPolyLineDB>(newId(), std::move(points), entityColor(entity), static_cast<float>(width),
+                                 closed, lineType, ownerId);
 }
 
 Ref<GLObjectDB> CADReadController::convertPoint(AutomationObject* entity, const Id& ownerId)
@@ -422,8 +575,10 @@ Ref<GLObjectDB> CADReadController::convertArc(AutomationObject* entity, const Id
 {
     const SpacePoint centre = getPointProperty(entity, kCadCenter);
     const float radius = static_cast<float>(getFloatProperty(entity, kCadRadius));
-    const float start = static_cast<float>(getFloatProperty(entity, kCadStartAngle));
-    const float end = static_cast<float>(getFloatProperty(entity, kCadEndAngle));
+    // The angles are measured in the arc's own plane, the centre in the drawing's.
+    const auto [start, end] =
+        arcAnglesInDrawing(static_cast<float>(getFloatProperty(entity, kCadStartAngle)),
+                           static_cast<float>(getFloatProperty(entity, kCadEndAngle)), facesDown(entity));
     return makeRef<GLArcDB>(newId(), centre, radius, start, end, entityColor(entity), ownerId);
 }
 
@@ -448,9 +603,16 @@ Ref<GLObjectDB> CADReadController::convertSpline(AutomationObject* entity, const
 Ref<GLObjectDB> CADReadController::convertEllipse(AutomationObject* entity, const Id& ownerId)
 {
     const SpacePoint centre = getPointProperty(entity, kCadCenter);
+    const SpacePoint axis = getPointProperty(entity, kCadMajorAxis);
     const float major = static_cast<float>(getFloatProperty(entity, kCadMajorRadius));
     const float minor = static_cast<float>(getFloatProperty(entity, kCadMinorRadius));
-    return makeRef<GLEllipseDB>(newId(), centre, minor, major, entityColor(entity), ownerId);
+    float start = static_cast<float>(getFloatProperty(entity, kCadStartParameter));
+    float end = static_cast<float>(getFloatProperty(entity, kCadEndParameter));
+    // In a flipped plane the minor axis points the other way, so the curve runs clockwise.
+    if (facesDown(entity))
+        std::tie(start, end) = std::pair(-end, -start);
+    const EllipseSweep sweep{std::atan2(axis.y, axis.x), start, end};
+    return makeRef<GLEllipseDB>(newId(), centre, major, minor, sweep, entityColor(entity), ownerId);
 }
 
 SpacePoint CADReadController::colorOf(AutomationObject* trueColor)

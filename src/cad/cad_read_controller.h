@@ -52,12 +52,21 @@ protected:
     bool stopRequested_ = false;
 
 private:
-    Ref<GLObjectDB> convertEntity(AutomationObject* entity, const std::wstring& className, const Id& ownerId,
-                                  QProgressBar* bar);
+    /// The records of one entity: none for a kind that is not read, one a line of a multi-line text.
+    GLObjectList convertEntity(AutomationObject* entity, const std::wstring& className, const Id& ownerId,
+                               QProgressBar* bar);
+    Ref<GLObjectDB> convertShape(AutomationObject* entity, const std::wstring& className, const Id& ownerId,
+                                 QProgressBar* bar);
     Ref<GLObjectDB> explodeBlock(AutomationObject* reference, QProgressBar* bar, const Id& id);
+    /// Whether the plane of a figure faces away from the viewer, as a mirrored figure's may.
+    bool facesDown(AutomationObject* entity);
     Ref<GLPlaneDB> convertFace(AutomationObject* entity, const Id& ownerId);
     Ref<GLObjectDB> convertLine(AutomationObject* entity, const Id& ownerId);
     Ref<GLObjectDB> convertText(AutomationObject* entity, const Id& ownerId);
+    /// A multi-line text as one text a line, each on its own base line as CAD programs lay it out
+    /// from the attachment point, side by side with the other records, so that a block holds them
+    /// as it holds its other texts.
+    GLObjectList convertMText(AutomationObject* entity, const Id& ownerId);
     Ref<GLObjectDB> convertSolid(AutomationObject* entity, const Id& ownerId);
     Ref<GLObjectDB> convertPolyline(AutomationObject* entity, const Id& ownerId, bool threeNumbersAPoint);
     Ref<GLObjectDB> convertPoint(AutomationObject* entity, const Id& ownerId);

@@ -111,11 +111,17 @@ extern const std::wstring kCadBlue;
 extern const std::wstring kCadClosed;
 extern const std::wstring kCadSetWidth;
 extern const std::wstring kCadGetWidth;
+extern const std::wstring kCadGetBulge;
 extern const std::wstring kCadRotation;
 extern const std::wstring kCadAttachmentPoint;
 extern const std::wstring kCadStyleName;
 extern const std::wstring kCadHeight;
+extern const std::wstring kCadWidth;
 extern const std::wstring kCadInsertionPoint;
+extern const std::wstring kCadTextAlignmentPoint;
+extern const std::wstring kCadHorizontalAlignment;
+extern const std::wstring kCadVerticalAlignment;
+extern const std::wstring kCadNormal;
 extern const std::wstring kCadGetBoundingBox;
 extern const std::wstring kCadObjectName;
 extern const std::wstring kCadTextString;
@@ -136,6 +142,9 @@ extern const std::wstring kCadKnots;
 extern const std::wstring kCadLineweight;
 extern const std::wstring kCadMajorRadius;
 extern const std::wstring kCadMinorRadius;
+extern const std::wstring kCadMajorAxis;
+extern const std::wstring kCadStartParameter;
+extern const std::wstring kCadEndParameter;
 // Hatch
 extern const std::wstring kCadAppendOuterLoop;
 extern const std::wstring kCadAppendInnerLoop;
@@ -203,6 +212,11 @@ extern const std::wstring kCadHatchFolder;
 extern const std::wstring kCadHatchSuffix;
 extern const std::wstring kCadPlotStylesAutoCad;
 extern const std::wstring kCadPlotStylesZwCad;
+/// The files of the LibreCAD viewer: below this folder, its hatch patterns (a drawing of one repeat
+/// a pattern name) and its stroke fonts (one a text style of the drawings, since it draws a text in
+/// the font its style is named after), each in the subfolder of the name the viewer's own has.
+extern const std::wstring kViewerSupportFolder;
+extern const std::vector<std::wstring> kViewerSupportSubfolders;
 
 // Messages
 extern const std::wstring kCadConnectError;

@@ -19,6 +19,14 @@ Code codeOfLabel(const std::map<Code, std::wstring>& labels, const std::wstring&
     return fallback;
 }
 
+/// The label of `code`; a value outside the table, as a damaged file may hold, has none.
+template <class Code>
+std::wstring labelOf(const std::map<Code, std::wstring>& labels, Code code)
+{
+    const auto found = labels.find(code);
+    return found == labels.end() ? std::wstring() : found->second;
+}
+
 const std::map<BoreholeCategory, std::wstring>& boreholeCategoryLabels()
 {
     static const std::map<BoreholeCategory, std::wstring> labels{
@@ -61,7 +69,7 @@ ExcavationKind pointKindOfLabel(const std::wstring& label)
 
 std::wstring boreholeCategoryLabel(BoreholeCategory category)
 {
-    return boreholeCategoryLabels().at(category);
+    return labelOf(boreholeCategoryLabels(), category);
 }
 
 BoreholeCategory boreholeCategoryOfLabel(const std::wstring& label)
@@ -71,7 +79,7 @@ BoreholeCategory boreholeCategoryOfLabel(const std::wstring& label)
 
 std::wstring profileKindLabel(ProfileKind kind)
 {
-    return profileKindLabels().at(kind);
+    return labelOf(profileKindLabels(), kind);
 }
 
 ProfileKind profileKindOfLabel(const std::wstring& label)

@@ -15,12 +15,12 @@ std::wstring pointKindLabel(ExcavationKind kind, Language language);
 /// point; any other text a borehole.
 ExcavationKind pointKindOfLabel(const std::wstring& label);
 
-/// "Геол.", "Карт." or "Вирт.".
+/// "Геол.", "Карт." or "Вирт."; empty for any other value.
 std::wstring boreholeCategoryLabel(BoreholeCategory category);
 /// The inverse; any other text a geological borehole.
 BoreholeCategory boreholeCategoryOfLabel(const std::wstring& label);
 
-/// "Продольный", "Поперечный", "Прод. и попереч." or "Без профиля".
+/// "Продольный", "Поперечный", "Прод. и попереч." or "Без профиля"; empty for any other value.
 std::wstring profileKindLabel(ProfileKind kind);
 /// The inverse; any other text both profiles.
 ProfileKind profileKindOfLabel(const std::wstring& label);

@@ -21,6 +21,8 @@ namespace {
 
 const std::wstring kSaveError = L"Не удалось сохранить файл: ";
 const std::wstring kReadError = L"Не удалось прочитать файл: ";
+// As many links as the system itself follows before it gives up on a loop.
+constexpr int kMaxLinkHops = 40;
 
 [[noreturn]] void fail(const std::wstring& message, const QString& path, const QString& reason = {})
 {
@@ -120,26 +122,39 @@ QString pendingSaveName(const QString& path)
     return info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".saving"));
 }
 
+QString saveTarget(const QString& path)
+{
+    QString target = path;
+    for (int hops = 0; hops < kMaxLinkHops; ++hops) {
+        const QFileInfo info(target);
+        if (!info.isSymLink())
+            return target;
+        target = info.symLinkTarget();
+    }
+    fail(kSaveError, path, QString::fromLocal8Bit(std::strerror(ELOOP)));
+}
+
 void saveFile(const QString& path, std::string_view bytes)
 {
-    const QFileInfo info(path);
+    const QString target = saveTarget(path);
+    const QFileInfo info(target);
     if (!QDir().mkpath(info.absolutePath()))
         fail(kSaveError, path);
     if (info.exists() && !info.isWritable())
         fail(kSaveError, path, QString::fromLocal8Bit(std::strerror(EACCES)));
-    const QString pending = pendingSaveName(path);
+    const QString pending = pendingSaveName(target);
     UnnamedOrPending file(info.absolutePath(), pending);
     if (!file.isOpen())
         failWithErrno(path);
     // Permissions the file had before survive its replacement.
     struct stat old = {};
-    if (::stat(QFile::encodeName(path).constData(), &old) == 0)
+    if (::stat(QFile::encodeName(target).constData(), &old) == 0)
         ::fchmod(file.descriptor(), old.st_mode & 07777);
     if (!writeAll(file.descriptor(), bytes) || ::fdatasync(file.descriptor()) != 0)
         failWithErrno(path);
     // Only now does the new file get a name: the fixed pending one, which a save killed at this very
     // moment leaves behind and the next save of the file takes over, and then the target's.
-    if (!file.linkAsPending() || ::rename(file.pendingPath(), QFile::encodeName(path).constData()) != 0)
+    if (!file.linkAsPending() || ::rename(file.pendingPath(), QFile::encodeName(target).constData()) != 0)
         failWithErrno(path);
     file.renamed();
 }
@@ -184,7 +199,8 @@ QString makeOldCopy(const QString& path)
     } catch (const MException&) {
         return {};
     }
-    const QString base = info.dir().filePath(info.baseName() + QStringLiteral(".old"));
+    // Only the last suffix gives way, so that "X.2019.KVR" and "X.2020.KVR" keep copies of their own.
+    const QString base = info.dir().filePath(info.completeBaseName() + QStringLiteral(".old"));
     for (int number = 0;; ++number) {
         QString candidate = number == 0 ? base : base + QString::number(number);
         if (QFileInfo::exists(candidate)) {

@@ -18,8 +18,14 @@ namespace kv {
 /// Writes `bytes` to `path` safely, creating its folder when missing. Throws MException when the
 /// file cannot be written; the old file, if any, is then left as it was. The new file is named only
 /// once it is whole, by `pendingSaveName`, and renamed over `path` at once; a process killed
-/// between these two steps leaves that name, which the next save of the file takes over.
+/// between these two steps leaves that name, which the next save of the file takes over. A path
+/// that is a symbolic link is saved through it: the new file is written beside the link's final
+/// target and renamed over that, and the link stays.
 void saveFile(const QString& path, std::string_view bytes);
+
+/// The file a save of `path` replaces: `path` itself, or the end of the chain of symbolic links it
+/// names. Throws MException for a chain that loops.
+QString saveTarget(const QString& path);
 
 /// The hidden name beside `path` under which its new content waits for the rename.
 QString pendingSaveName(const QString& path);
@@ -32,8 +38,8 @@ void saveFileWith(const QString& path, const std::function<void(std::ostream&)>&
 std::string readFile(const QString& path);
 
 /// Makes sure a copy of the file's very bytes lies beside it before the file is replaced by a
-/// converter: the first of "<base>.old", "<base>.old1", "<base>.old2"... (the base ends before the
-/// first ".") that either holds those bytes already or is free and takes a copy. A name holding
+/// converter: the first of "<base>.old", "<base>.old1", "<base>.old2"... (the base is the file name
+/// without its last suffix) that either holds those bytes already or is free and takes a copy. A name holding
 /// other bytes is never replaced. The copy's path, or empty when no identical copy could be made.
 QString makeOldCopy(const QString& path);
 

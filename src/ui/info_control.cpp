@@ -1,6 +1,7 @@
 #include "ui/info_control.h"
 
 #include "constants/identity.h"
+#include "platform/fonts/font_families.h"
 #include "ui/coded_message.h"
 #include "ui/roll_common_controller.h"
 
@@ -95,7 +96,7 @@ InfoControlNameProject::InfoControlNameProject(const QString& text, QWidget* par
     : ElidedPaintedLabel(text, kNameBaseline, parent)
 {
     setStyleSheet(kNameStyle);
-    QFont nameFont(kBrandFont, kNamePointSize);
+    QFont nameFont = shownFont(kBrandFont, kNamePointSize);
     nameFont.setUnderline(true);
     setFont(nameFont);
 }
@@ -106,7 +107,7 @@ InfoControlPathProject::InfoControlPathProject(const QString& text, QWidget* par
 
 InfoControlVersion::InfoControlVersion(QWidget* parent) : QLabel(parent)
 {
-    setFont(QFont(kBrandFont, kVersionPointSize));
+    setFont(shownFont(kBrandFont, kVersionPointSize));
     setMinimumWidth(kVersionMinimumWidth);
 }
 

@@ -33,7 +33,7 @@ private:
     int baseline_ = 0;
 };
 
-/// The name of the project file: dark red, underlined, in 14-point "Impact" when it is installed.
+/// The name of the project file: dark red, underlined, in 14-point "Impact" or its stand-in.
 class InfoControlNameProject : public ElidedPaintedLabel
 {
     Q_OBJECT

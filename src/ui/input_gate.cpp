@@ -36,7 +36,7 @@ bool isUserInput(QEvent::Type type)
 
 } // namespace
 
-InputGate::InputGate(QWidget* open) : open_(open)
+InputGate::InputGate(QWidget* open) : open_(open), earlierModal_(QApplication::activeModalWidget())
 {
     qApp->installEventFilter(this);
 }
@@ -46,18 +46,35 @@ InputGate::~InputGate()
     qApp->removeEventFilter(this);
 }
 
+bool InputGate::inLaterModal(const QWidget* widget) const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == earlierModal_)
+        return false;
+    // Up through the parents across windows, so that a popup of the modal window (a combo box's
+    // list, a context menu) counts as its own.
+    for (; widget; widget = widget->parentWidget())
+        if (widget == modal)
+            return true;
+    return false;
+}
+
 bool InputGate::isOpen(QObject* watched) const
 {
     auto* widget = qobject_cast<QWidget*>(watched);
-    return open_ && widget && (widget == open_ || open_->isAncestorOf(widget));
+    if (!widget)
+        return false;
+    return (open_ && (widget == open_ || open_->isAncestorOf(widget))) || inLaterModal(widget);
 }
 
 bool InputGate::eventFilter(QObject* watched, QEvent* event)
 {
-    // Shortcuts go to actions, not widgets: none of them may run now.
+    // The program's shortcuts go to actions, not widgets: none of them may run now. A button's own
+    // shortcut in a modal window shown meanwhile answers it.
+    const auto* widget = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::Shortcut)
-        return true;
-    if (event->type() == QEvent::Close && watched->isWidgetType()) {
+        return !inLaterModal(widget);
+    if (event->type() == QEvent::Close && widget && !inLaterModal(widget)) {
         event->ignore();
         return true;
     }

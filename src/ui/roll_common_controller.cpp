@@ -31,14 +31,22 @@ void RollCommonController::connectPanels()
                      &MainControl::slotComplexPointActivated);
 }
 
+std::vector<std::wstring> RollCommonController::chooserNames() const
+{
+    std::vector<std::wstring> names;
+    if (!project_)
+        return names;
+    // The points table keeps the natural order of point names.
+    for (const auto& [name, entry] : project_->getPoints())
+        names.push_back(name);
+    return names;
+}
+
 void RollCommonController::fillChooser()
 {
     QComboBox* box = mainControl_->getComplexPointBox();
     box->clear();
-    if (!project_)
-        return;
-    // The points table keeps the natural order of point names.
-    for (const auto& [name, entry] : project_->getPoints())
+    for (const std::wstring& name : chooserNames())
         box->addItem(QString::fromStdWString(name));
 }
 

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <string>
+#include <vector>
+
 namespace kv {
 
 /// What the information panel of a module shows of the open project.
@@ -61,6 +64,10 @@ public:
     ProjectInfoTexts describeProject() const;
     /// Refills the information panel; a panel built without a project stays as it is.
     void updateInfo();
+
+protected:
+    /// The names the chooser lists: the project's points, in the order of the points table.
+    virtual std::vector<std::wstring> chooserNames() const;
 
 private:
     QString projectPath() const;

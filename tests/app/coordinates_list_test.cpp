@@ -9,10 +9,12 @@
 #include "ui/kv_widget.h"
 #include "ui/listcoord/list_coord_model.h"
 #include "ui/listcoord/list_coord_table.h"
+#include "ui/main_control.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 
 #include <sstream>
 
@@ -65,6 +68,23 @@ protected:
     }
 
     IDBProject& project() const { return *shell.main().getProject(); }
+    /// The names the side panel's point chooser lists.
+    QStringList chooserNames() const
+    {
+        const QComboBox* chooser = widget->findChild<MainControl*>()->getComplexPointBox();
+        QStringList names;
+        for (int i = 0; i < chooser->count(); ++i)
+            names << chooser->itemText(i);
+        return names;
+    }
+    QWidget* toolBarButton(MenuEntry entry) const
+    {
+        QAction* action = shell.main().action(entry);
+        for (QToolBar* bar : shell.window()->findChildren<QToolBar*>())
+            if (QWidget* button = bar->widgetForAction(action))
+                return button;
+        return nullptr;
+    }
     ListCoordModel& model() const { return *table->getListModel(); }
     /// The rows as the table shows them.
     Rows shownRows() const
@@ -221,6 +241,48 @@ TEST_F(CoordinatesList, ARenameReachesEveryTableAndTheOpenModulesAndUndoRestores
     shell.controller().detach(&observer);
 }
 
+// The side panel's (disabled) chooser shows the list's own names at every moment: the edit, its
+// undo and its redo by their keys through the window.
+TEST_F(CoordinatesList, ThePointChooserShowsTheCurrentNameThroughEditUndoAndRedo)
+{
+    open(areaProject({L"1", L"2"}));
+    // To «Литология» and back by the tool bar, as the user comes back to the list.
+    for (const MenuEntry entry : {MenuEntry::Lithology, MenuEntry::NewProject}) {
+        QWidget* button = toolBarButton(entry);
+        ASSERT_TRUE(button && click(button));
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(shell.controller().getMode(), KV_Modes::Coordinates);
+    auto* chooser = widget->findChild<MainControl*>()->getComplexPointBox();
+    ASSERT_FALSE(chooser->isEnabled());
+    ASSERT_EQ(chooser->currentText(), QStringLiteral("1"));
+
+    const QPoint cell = table->visualRect(model().index(0, 1)).center();
+    ASSERT_TRUE(doubleClickAt(table->viewport(), cell));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 2000));
+    key(table, Qt::Key_A, Qt::ControlModifier);
+    type(table, QStringLiteral("1a"));
+    key(table, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(shownName(0), L"1a");
+    EXPECT_EQ(chooser->currentText(), QStringLiteral("1a")) << "after the edit";
+    EXPECT_EQ(chooserNames(), (QStringList{"2", "1a"})) << "the points table's order";
+
+    key(table, Qt::Key_Escape);
+    // A click on the other row leaves the cell editors, whose own Ctrl+Z would take the key.
+    ASSERT_TRUE(clickAt(table->viewport(), table->visualRect(model().index(1, 2)).center()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor() == nullptr; }, 2000));
+    const std::vector<std::pair<Qt::Key, QString>> steps{
+        {Qt::Key_Z, "1"}, {Qt::Key_Y, "1a"}, {Qt::Key_Z, "1"}};
+    for (const auto& [letter, name] : steps) {
+        key(shell.window(), letter, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(shownName(0), name.toStdWString()) << "Ctrl+" << char(letter);
+        EXPECT_EQ(chooser->currentText(), name) << "after Ctrl+" << char(letter);
+        EXPECT_EQ(chooserNames(), name == "1" ? (QStringList{"1", "2"}) : (QStringList{"2", "1a"}));
+    }
+}
+
 TEST_F(CoordinatesList, ANameThatDataAlreadyHasIsRefusedAndTheRowKeepsItsName)
 {
     auto stored = areaProject({L"1"});
@@ -257,11 +319,14 @@ TEST_F(CoordinatesList, DeletingAPointTakesItsDataAndUndoReturnsBoth)
     });
     shell.main().action(MenuEntry::DeleteRecord)->trigger();
     EXPECT_EQ(shownRows(), (Rows{before[1], before[2]}));
+    const auto nameOf = [&before](int row) { return QString::fromStdWString(before[row][1]); };
+    EXPECT_EQ(chooserNames(), (QStringList{nameOf(1), nameOf(2)})) << "the chooser drops the point at once";
     EXPECT_FALSE(project().getLithology().contains({L"2", L"0.5"}));
     EXPECT_TRUE(project().getSectionReliefs().empty()) << "both reliefs name the point";
 
     undo();
     EXPECT_EQ(shownRows(), before);
+    EXPECT_EQ(chooserNames(), (QStringList{nameOf(0), nameOf(1), nameOf(2)}));
     store();
     EXPECT_EQ(projectBytes(project()), original);
 }

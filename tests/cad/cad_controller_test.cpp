@@ -1,7 +1,11 @@
 #include "base/mexception.h"
 #include "cad/cad_controller.h"
 #include "fake_cad.h"
+#include "platform/files.h"
 #include "support/default_settings.h"
+#include "support/temporary_home.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +158,29 @@ TEST_F(CadConnection, PatternsAndPlotterFilesAreCopiedWhereMissingAndNeverOverwr
     own.open(QIODevice::ReadOnly);
     EXPECT_EQ(own.readAll(), "own");
     EXPECT_TRUE(QFile::exists(printers + "/DWG to PDF (A3) p.pc3"));
+}
+
+TEST_F(CadConnection, TheViewerGetsThePatternsAndFontsItLacksOnceTheUserHasSetItUp)
+{
+    QTemporaryDir home;
+    test::pointHomeAt(home);
+    const QString installed = installation + QString::fromStdWString(kViewerSupportFolder);
+    test::writeEmptyFile(installed + QStringLiteral("/patterns/ил.dxf"));
+    test::writeEmptyFile(installed + QStringLiteral("/patterns/глина.dxf"));
+    test::writeEmptyFile(installed + QStringLiteral("/fonts/cipherstyle.lff"));
+    FakeCad nanoCad(CadKind::NanoCad, support);
+    nanoCad.install(false);
+
+    connected();
+    EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral(".librecad")))) << "no viewer was ever run";
+
+    QDir().mkpath(home.filePath(QStringLiteral(".config/LibreCAD")));
+    const QString own = home.filePath(QStringLiteral(".librecad/patterns/глина.dxf"));
+    saveFile(own, "own");
+    connected();
+    EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral(".librecad/patterns/ил.dxf"))));
+    EXPECT_TRUE(QFileInfo::exists(home.filePath(QStringLiteral(".librecad/fonts/cipherstyle.lff"))));
+    EXPECT_EQ(readFile(own), "own") << "a file of the user's stays";
 }
 
 TEST_F(CadConnection, TheLineTypeFileOfTheProgramIsFoundByNameBeforeFolder)

@@ -9,6 +9,7 @@
 #include "model/entities/gl_text.h"
 #include "platform/drawing/ezdxf_reader.h"
 #include "platform/drawing/host/cad_host.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 
 #include <QDir>
@@ -41,6 +42,49 @@ TEST(InstalledHatchPatterns, OneFileForEveryPatternTheGroundCodesName)
     const QStringList files =
         QDir(installation() + QStringLiteral("/hatch/CAD")).entryList({QStringLiteral("*.pat")}, QDir::Files);
     EXPECT_EQ(std::set<QString>(files.begin(), files.end()), named);
+}
+
+// LibreCAD takes a hatch's pattern and a text's font by name from its own folders: the build makes a
+// drawing of each pattern the writers name, and a stroke font for each text style of the sheets
+// that draws the letters those styles write.
+TEST(InstalledViewerFiles, APatternForEveryHatchAndAFontWithTheLettersOfEveryStyle)
+{
+    const QString viewer = installation() + QString::fromStdWString(kViewerSupportFolder);
+    std::set<QString> named{QStringLiteral("line.dxf")};
+    for (const auto& [code, name] : kCadHatchPatterns)
+        if (!name.empty())
+            named.insert(QString::fromStdWString(name) + QStringLiteral(".dxf"));
+    const QStringList patterns = QDir(viewer + QStringLiteral("/patterns")).entryList(QDir::Files);
+    EXPECT_EQ(std::set<QString>(patterns.begin(), patterns.end()), named);
+
+    QString cyrillic = QStringLiteral("ЁёАЯая");
+    for (char16_t c = u'А'; c <= u'я'; ++c)
+        cyrillic += QChar(c);
+    const struct
+    {
+        const char* file;
+        QString letters;
+    } fonts[] = {
+        {"standard.lff", cyrillic + QStringLiteral("AZaz09.,:;()-№°±²³")},
+        {"cipherstyle.lff", cyrillic + QStringLiteral("AZaz09.,:;()-№°±²³")},
+        {"stylekvindex.lff", QStringLiteral("QJCKNPdaglmptIVX0123456789")},
+    };
+    for (const auto& font : fonts) {
+        SCOPED_TRACE(font.file);
+        const QString text = QString::fromStdString(
+            readFile(viewer + QStringLiteral("/fonts/") + QString::fromLatin1(font.file)));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("# Format:            LibreCAD Font 1\n")));
+        for (const QChar letter : font.letters) {
+            const QString head =
+                QStringLiteral("\n[%1] ").arg(letter.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+            const qsizetype at = text.indexOf(head);
+            // A glyph is its head and at least one polyline of two points.
+            EXPECT_TRUE(
+                at >= 0 &&
+                text.mid(at + head.size() + 2).section(QLatin1Char('\n'), 0, 0).contains(QLatin1Char(';')))
+                << QString(letter).toStdString();
+        }
+    }
 }
 
 /// The CAD host of the build, started by the first connection and quit by its end.
@@ -147,7 +191,13 @@ TEST_F(HostDrawing, EveryKindTheWriterMakesIsReadBackByTheReaderAndByAnIndepende
         ++kinds[record->getTypeTag()];
     EXPECT_EQ(kinds[L"GLLineDB"], 3);
     EXPECT_EQ(kinds[L"GLPolygonDB"], 2);
-    EXPECT_EQ(kinds[L"GLTextDB"], 3);
+    EXPECT_EQ(kinds[L"GLTextDB"], 4) << "the two texts, and the multi-line text's two lines";
+    std::set<std::wstring> texts;
+    for (const Ref<GLObjectDB>& record : records)
+        if (const auto* text = dynamic_cast<const GLTextDB*>(record.get()))
+            texts.insert(text->getText());
+    EXPECT_TRUE(texts.count(L"суглинок") && texts.count(L"тугопластичный"))
+        << "the wrapped lines, in plain text";
     EXPECT_EQ(kinds[L"GLCircleDB"], 2);
     for (const Ref<GLObjectDB>& record : records) {
         if (const auto* polyline = dynamic_cast<const GLPolyLineDB*>(record.get());

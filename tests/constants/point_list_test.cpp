@@ -32,6 +32,11 @@ TEST(PointListLabelsTest, BoreholeAndProfileLabelsRoundTripAndFallBack)
     EXPECT_EQ(profileKindLabel(ProfileKind::None), L"Без профиля");
     EXPECT_EQ(boreholeCategoryOfLabel(L"?"), BoreholeCategory::Geological);
     EXPECT_EQ(profileKindOfLabel(L"?"), ProfileKind::Both);
+    // A damaged file may hold any byte there: it shows as an empty cell.
+    for (const int code : {3, 255})
+        EXPECT_EQ(boreholeCategoryLabel(BoreholeCategory(code)), L"") << code;
+    for (const int code : {4, 255})
+        EXPECT_EQ(profileKindLabel(ProfileKind(code)), L"") << code;
 }
 
 } // namespace

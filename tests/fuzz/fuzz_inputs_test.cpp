@@ -60,6 +60,16 @@ TEST_P(FuzzInputs, SeedsAreReadWhole)
     }
 }
 
+TEST_P(FuzzInputs, SeedsWithADamagedDirectoryAreRefused)
+{
+    for (const Seed& seed : damagedSeedsOf(GetParam().name)) {
+        SCOPED_TRACE(seed.name);
+        EXPECT_EQ(
+            GetParam().entry(reinterpret_cast<const std::uint8_t*>(seed.bytes.data()), seed.bytes.size()),
+            Outcome::Refused);
+    }
+}
+
 TEST_P(FuzzInputs, CutAndEmptyFilesAreRefused)
 {
     const auto seeds = seedsOf(GetParam().name);

@@ -13,6 +13,7 @@
 #include "converters/migrator/old_streams.h"
 #include "model/project/file/project_fixture.h"
 #include "platform/drawing/sample_drawings.h"
+#include "support/compound_file_builder.h"
 #include "support/metafile_builder.h"
 #include "support/old_column_builder.h"
 
@@ -136,6 +137,38 @@ std::vector<Seed> metafileSeeds()
     return {{"every_record", metafile()}};
 }
 
+/// One way of damaging a directory entry that a reader must tell from a missing element.
+struct EntryDamage
+{
+    const char* name;
+    test::EntryField field;
+    std::uint32_t value;
+    bool ofStream; ///< damages the seed's stream rather than its storage
+};
+
+constexpr EntryDamage kEntryDamages[] = {
+    {"type_7", test::EntryField::Type, 7, false},
+    {"size_past_end", test::EntryField::Size, 0xFFFFFFF0, true},
+    {"chain_past_end", test::EntryField::Start, 0x00FFFFF0, true},
+    {"sibling_to_root", test::EntryField::Left, 0, false},
+    {"child_past_directory", test::EntryField::Child, 0x7FFFFFFF, false},
+    {"name_past_field", test::EntryField::NameLength, 66, false},
+    {"colour_2", test::EntryField::Colour, 2, false},
+};
+
+/// A copy of `whole` for each way of damaging the entry of `storage` or of `stream`.
+std::vector<Seed> withDamagedEntries(const Seed& whole, const std::wstring& storage,
+                                     const std::wstring& stream)
+{
+    std::vector<Seed> seeds;
+    for (const EntryDamage& damage : kEntryDamages) {
+        Seed damaged{whole.name + "_" + damage.name, whole.bytes};
+        test::damageEntry(damaged.bytes, damage.ofStream ? stream : storage, damage.field, damage.value);
+        seeds.push_back(std::move(damaged));
+    }
+    return seeds;
+}
+
 std::vector<Seed> oldProjectSeeds()
 {
     const std::vector<test::OldPoint> points{{"1", 1, "10.5", "20.25", "101.0"},
@@ -166,6 +199,15 @@ std::vector<Seed> oldColumnSeeds()
 }
 
 } // namespace
+
+std::vector<Seed> damagedSeedsOf(std::string_view reader)
+{
+    if (reader == "old_project")
+        return withDamagedEntries(oldProjectSeeds().front(), L"STORAGE_LITOLOGY", L"VERSION_PROJECT");
+    if (reader == "old_column")
+        return withDamagedEntries(oldColumnSeeds()[1], L"CLF_DATA_1", L"Version_CLF");
+    return {};
+}
 
 const std::vector<PackagePart>& skeletonWorkbookParts()
 {

@@ -18,6 +18,11 @@ struct Seed
 /// The seeds of the reader `reader` (a name of `readers()`).
 std::vector<Seed> seedsOf(std::string_view reader);
 
+/// Copies of a seed of a compound-file reader, each with one directory entry damaged in one of
+/// the ways that must read as damage, never as a missing storage: the reader refuses them, and the
+/// fuzz runs start from them too.
+std::vector<Seed> damagedSeedsOf(std::string_view reader);
+
 /// The parts of the skeleton workbook the coordinate-sheet templates are made from, the content
 /// types first, as the templates have them.
 const std::vector<PackagePart>& skeletonWorkbookParts();

@@ -186,5 +186,28 @@ TEST(ByteReaderTest, ACountPastTheEndOfTheFileIsAnError)
     EXPECT_EQ(reader.readBytes(3), "abc");
 }
 
+TEST(OldCopy, OnlyTheLastSuffixGivesWayToOld)
+{
+    QTemporaryDir home;
+    const struct
+    {
+        const char* file;
+        const char* copy;
+    } cases[] = {
+        {"Участок.2019.KVR", "Участок.2019.old"},
+        {"X.2019.KVR", "X.2019.old"},
+        {"X.2020.KVR", "X.2020.old"}, // not "X.old1" beside the copy of X.2019
+        {"Колонка.STR", "Колонка.old"},
+        {"Без расширения", "Без расширения.old"},
+    };
+    for (const auto& c : cases) {
+        const QString path = home.filePath(QString::fromUtf8(c.file));
+        const std::string bytes = std::string("bytes of ") + c.file;
+        saveFile(path, bytes);
+        EXPECT_EQ(makeOldCopy(path), home.filePath(QString::fromUtf8(c.copy))) << c.file;
+        EXPECT_EQ(readFile(home.filePath(QString::fromUtf8(c.copy))), bytes) << c.file;
+    }
+}
+
 } // namespace
 } // namespace kv

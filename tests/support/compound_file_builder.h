@@ -76,10 +76,21 @@ inline std::string buildCompoundFile(const std::vector<CompoundEntry>& root)
     return file;
 }
 
-/// Damages the directory entry of the element `name` (the given occurrence, counted from 0, when
-/// a storage and its stream share the name): the first sector of a stream then lies far beyond the
-/// end of the file, so the stream stays listed but cannot be opened.
-inline void pointEntryBeyondFile(std::string& file, const std::wstring& name, int occurrence = 0)
+/// The fields of a directory entry that the tests damage, by their offset in the entry.
+enum class EntryField : std::size_t {
+    NameLength = 64,
+    Type = 66,
+    Colour = 67,
+    Left = 68,
+    Right = 72,
+    Child = 76,
+    Start = 116,
+    Size = 120
+};
+
+/// The offset of the directory entry of the element `name` (the given occurrence, counted from 0,
+/// when a storage and its stream share the name).
+inline std::size_t directoryEntryOffset(const std::string& file, const std::wstring& name, int occurrence = 0)
 {
     std::string utf16;
     for (wchar_t c : name) {
@@ -92,8 +103,60 @@ inline void pointEntryBeyondFile(std::string& file, const std::wstring& name, in
         entry = file.find(utf16, entry + 1);
     if (entry == std::string::npos || entry % 128 != 0)
         throw std::runtime_error("no directory entry of that name");
-    const std::uint32_t farSector = 0x00FFFFF0;
-    std::memcpy(file.data() + entry + 116, &farSector, sizeof farSector);
+    return entry;
+}
+
+/// Sets one field of the directory entry of `name` to `value`.
+inline void damageEntry(std::string& file, const std::wstring& name, EntryField field, std::uint32_t value,
+                        int occurrence = 0)
+{
+    const std::size_t width = field == EntryField::NameLength                            ? 2
+                              : field == EntryField::Type || field == EntryField::Colour ? 1
+                                                                                         : 4;
+    const std::size_t at = directoryEntryOffset(file, name, occurrence) + static_cast<std::size_t>(field);
+    for (std::size_t i = 0; i < width; ++i)
+        file[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+/// Damages the directory entry of the element `name`: the first sector of a stream then lies far
+/// beyond the end of the file, so the stream stays listed but cannot be opened.
+inline void pointEntryBeyondFile(std::string& file, const std::wstring& name, int occurrence = 0)
+{
+    damageEntry(file, name, EntryField::Start, 0x00FFFFF0, occurrence);
+}
+
+/// The byte positions of a document's structure: its sector tables and its directory, without the
+/// letters of the names, whose change gives another sound name. Read from the header of an
+/// undamaged document of 512-byte sectors, as the builder writes them.
+inline std::vector<std::size_t> structurePositions(const std::string& file)
+{
+    const auto u32 = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, file.data() + at, sizeof value);
+        return value;
+    };
+    const auto sectorAt = [](std::uint32_t sector) { return 512 + std::size_t{sector} * 512; };
+    std::vector<std::uint32_t> fat;
+    std::vector<std::size_t> positions;
+    const auto addSector = [&](std::uint32_t sector) {
+        for (std::size_t i = 0; i < 512; ++i)
+            positions.push_back(sectorAt(sector) + i);
+    };
+    for (std::uint32_t i = 0; i < u32(44) && i < 109; ++i) {
+        const std::uint32_t sector = u32(76 + 4 * i);
+        addSector(sector);
+        for (std::size_t j = 0; j < 128; ++j)
+            fat.push_back(u32(sectorAt(sector) + 4 * j));
+    }
+    for (std::uint32_t sector = u32(60); sector < fat.size(); sector = fat[sector])
+        addSector(sector);
+    for (std::uint32_t sector = u32(48); sector < fat.size(); sector = fat[sector])
+        for (std::size_t entry = sectorAt(sector); entry < sectorAt(sector) + 512; entry += 128) {
+            const std::size_t nameBytes = file[entry + 66] == 0 ? 0 : std::size_t(file[entry + 64]) - 2;
+            for (std::size_t i = nameBytes; i < 128; ++i)
+                positions.push_back(entry + i);
+        }
+    return positions;
 }
 
 /// Every element of the document at `path` as the independent reader lists it, one a line, in

@@ -24,18 +24,27 @@ inline QGroupBox* groupTitled(QWidget* within, const QString& title)
     return nullptr;
 }
 
+/// The tool button of the enabled action captioned `caption` on a tool bar of `within`; null when
+/// there is none.
+inline QWidget* toolActionButton(QWidget* within, const QString& caption)
+{
+    for (QToolBar* bar : within ? within->findChildren<QToolBar*>() : QList<QToolBar*>())
+        for (QAction* action : bar->actions())
+            if (action->text() == caption && action->isEnabled())
+                return bar->widgetForAction(action);
+    return nullptr;
+}
+
 /// Clicks the tool button of the enabled action captioned `caption` on a tool bar of `within`, as
 /// the user does; false when there is none.
 inline bool clickToolAction(QWidget* within, const QString& caption)
 {
-    for (QToolBar* bar : within ? within->findChildren<QToolBar*>() : QList<QToolBar*>())
-        for (QAction* action : bar->actions())
-            if (action->text() == caption && action->isEnabled()) {
-                QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
-                QApplication::processEvents();
-                return true;
-            }
-    return false;
+    QWidget* button = toolActionButton(within, caption);
+    if (!button)
+        return false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QApplication::processEvents();
+    return true;
 }
 
 /// The edit of the main symbol in the index panel of a stratigraphic column: it stands alone in the

@@ -102,4 +102,21 @@ inline ModalStep answerDialog(std::function<void(QDialog*)> fill, bool accept = 
     };
 }
 
+/// Shows two message boxes over `parent`, as a long step shows its messages, and answers them as
+/// the user does: the first by a click on its OK button, the second by Escape. True when each box
+/// took its answer; a box that takes none fails the test (see `clickLater`).
+inline bool messagesTakeAClickAndAKey(QWidget* parent)
+{
+    const auto ask = [parent](const std::function<void(QMessageBox&)>& answer) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Kelvora"), QStringLiteral("Сообщение шага"),
+                        QMessageBox::Ok | QMessageBox::Cancel, parent);
+        box.setEscapeButton(QMessageBox::Cancel);
+        answer(box);
+        return box.exec();
+    };
+    const int clicked = ask([](QMessageBox& box) { clickLater(box.button(QMessageBox::Ok)); });
+    const int escaped = ask([](QMessageBox& box) { keyLater(&box, Qt::Key_Escape); });
+    return clicked == QMessageBox::Ok && escaped == QMessageBox::Cancel;
+}
+
 } // namespace kv::test

@@ -2,6 +2,7 @@
 
 #include "app/session/project_file_names.h"
 #include "base/mexception.h"
+#include "constants/captions.h"
 #include "constants/modules.h"
 #include "constants/settings_keys.h"
 #include "model/host/isettings.h"
@@ -34,6 +35,9 @@ const std::wstring kCloseFailedText = L"Ошибка при сохранение
 const std::wstring kColumnCloseFailedText = L"Ошибка при сохранении колонки!";
 const std::wstring kLeftOutText = L"Повторяющиеся записи пропущены:";
 const std::wstring kNoProjectFileText = L"Файл проекта не найден: ";
+const std::wstring kNotProjectFileText = L"Файл не является проектом (*.KVR): ";
+const std::wstring kProjectFileLine = L"Файл проекта: ";
+const std::wstring kShowFailedText = L"Проект не удалось показать: ";
 const std::wstring kSampleRegisterText = L"Необходмо закончить режим редактирования\n<Реестра проб>!";
 const std::wstring kSyncErrorStart = L"Данные для режима ";
 const std::wstring kSyncErrorEnd = L" не могут быть синхронизированны с базой проекта!\n"
@@ -70,6 +74,21 @@ std::wstring leftOutWarning(const std::vector<LeftOutEntry>& entries)
             text += L", " + entry.depth;
     }
     return text;
+}
+
+/// The message of a failed opening: the failure, then the file, unless the failure names it already.
+std::wstring openingFailureText(const std::wstring& failure, const std::wstring& path)
+{
+    if (failure.find(path) != std::wstring::npos)
+        return failure;
+    return failure + L"\n" + kProjectFileLine + path;
+}
+
+/// Why the file at `path` opens no project: it is missing, or it is not a project file.
+std::wstring notAProjectText(const std::wstring& path)
+{
+    const bool present = QFileInfo(QString::fromStdWString(path)).isFile();
+    return (present ? kNotProjectFileText : kNoProjectFileText) + path;
 }
 
 } // namespace
@@ -155,11 +174,14 @@ bool ProjectSession::openProject()
             placeOpenedProject(*read.project, path);
     } catch (const MException& error) {
         openFailed_ = true;
-        prompts_.showWarning(error.getMessage());
+        prompts_.showWarning(openingFailureText(error.getMessage(), projectFilePath_));
         return false;
     }
     if (!read.project) {
         openFailed_ = true;
+        // A file named and not opened is said so; no name at all asks for nothing.
+        if (!projectFilePath_.empty())
+            prompts_.showWarning(notAProjectText(projectFilePath_));
         return false;
     }
     const int typeObject = read.project->getTypeObject();
@@ -234,7 +256,29 @@ void ProjectSession::onShowOpenProject()
     }
     if (!project_)
         newProject();
-    host_.showCoordinates();
+    std::wstring failure;
+    try {
+        host_.showCoordinates();
+        return;
+    } catch (const MException& error) {
+        failure = error.getMessage();
+    } catch (...) {
+        failure = kUnknownErrorMessage;
+    }
+    abandonShownProject(failure);
+}
+
+void ProjectSession::abandonShownProject(const std::wstring& failure)
+{
+    // The project was read and not yet changed: closing it loses nothing, and the list stays open
+    // for another choice.
+    const std::wstring path = projectFilePath_;
+    host_.closeModuleWindows();
+    host_.detachObservers();
+    closeProject();
+    host_.showProjectList();
+    host_.updateMenus();
+    prompts_.showWarning(kShowFailedText + path + L"\n" + failure);
 }
 
 void ProjectSession::newProject()

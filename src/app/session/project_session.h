@@ -115,8 +115,8 @@ public:
     IDBProject* getProject() const;
     DBProject* getProjectObject() const { return project_.get(); }
     /// Opens the stored path and replaces the open project when that succeeds; true when it did (the
-    /// caller then emits `signalShowOpenProject` either way). A missing file or another extension
-    /// fails without a message, every other failure with one.
+    /// caller then emits `signalShowOpenProject` either way). Every failure to open a named file
+    /// shows a message that names the file.
     bool openProject();
     /// The project code stored in that file; empty on any failure. An older file is converted in
     /// place first. The open project, the observers and the undo histories stay as they are.
@@ -132,7 +132,8 @@ public:
     bool lastOpeningFailed() const { return openFailed_; }
     /// Handler of the project list's `signalShowOpenProject` and of the entry "Создание нового
     /// проекта <Ведомость координат>": creates a project when none is open and shows the coordinates
-    /// list. After a failed opening, the one signal of that opening does nothing.
+    /// list. After a failed opening, the one signal of that opening does nothing. When the list
+    /// cannot be shown, the project is closed again and the project list shown, with a message.
     void onShowOpenProject();
     /// An empty project from the settings under the first free new name.
     void newProject();
@@ -174,6 +175,9 @@ private:
     void placeOpenedProject(DBProject& project, const QString& openedPath) const;
     void replaceProject(Ref<DBProject> project);
     void closeProject();
+    /// A project that opened and could not be shown is closed again, the project list shown and
+    /// the failure named with the file.
+    void abandonShownProject(const std::wstring& failure);
     void showSyncError(KV_Modes mode);
 
     ISettings& settings_;

@@ -29,6 +29,11 @@ std::optional<CompoundStorage> openOldStorage(const CompoundStorage& parent, con
     return damageAsConversionFailure([&] { return parent.storage(name); });
 }
 
+std::vector<std::wstring> listOldElements(const CompoundStorage& storage)
+{
+    return damageAsConversionFailure([&] { return storage.elementNames(); });
+}
+
 std::optional<std::string> readOldStream(const CompoundStorage& parent, const std::wstring& name)
 {
     return damageAsConversionFailure([&] { return parent.stream(name); });

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -13,6 +14,7 @@ namespace kv {
 // read throws KVException with the damaged-project text; only an unlisted one is missing.
 
 std::optional<CompoundStorage> openOldStorage(const CompoundStorage& parent, const std::wstring& name);
+std::vector<std::wstring> listOldElements(const CompoundStorage& storage);
 std::optional<std::string> readOldStream(const CompoundStorage& parent, const std::wstring& name);
 /// The stream of the same name inside the storage `name` ("STORAGE_DATA" in "STORAGE_DATA").
 std::optional<std::string> readNestedStream(const CompoundStorage& parent, const std::wstring& name);

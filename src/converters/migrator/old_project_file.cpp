@@ -135,7 +135,7 @@ void reportSectionsNotConverted(const Sections& sections)
     for (const auto& [section, name] : kSectionStorages) {
         const bool notConverted = section == OldSection::Elements || section == OldSection::Subsidence;
         const auto found = sections.find(section);
-        if (notConverted && found != sections.end() && !found->second.elementNames().empty())
+        if (notConverted && found != sections.end() && !listOldElements(found->second).empty())
             reportSectionNotConverted(name);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
 
@@ -39,6 +40,15 @@ bool IgkColumnKeyLess::operator()(const IgkColumnKey& a, const IgkColumnKey& b) 
     const NameOrder ob = orderOf(b.pointName);
     return std::tie(oa.group, oa.number, a.pointName, a.row, a.column) <
            std::tie(ob.group, ob.number, b.pointName, b.row, b.column);
+}
+
+IgkStampCell framesHolding(const IgkStampCell& cell, float lowest)
+{
+    IgkStampCell held = cell;
+    const float drop = std::max(0.f, cell.innerFrame[1].y + kIgkStampRoom - lowest);
+    held.innerFrame[1].y -= drop;
+    held.outerFrame[1].y -= drop;
+    return held;
 }
 
 } // namespace kv

@@ -111,9 +111,12 @@ public:
     StaticGraph graph;
 };
 
+/// The room the inner frame leaves for the stamps below the lowest thing the column draws.
+inline constexpr float kIgkStampRoom = 30;
+
 /// The frames of the sheet: each as its upper-left and lower-right corner. The inner frame holds
-/// the column with 30 units below it for the stamps; the outer frame leaves 20 units on the left
-/// and 5 elsewhere.
+/// the column with `kIgkStampRoom` below it for the stamps; the outer frame leaves 20 units on the
+/// left and 5 elsewhere.
 class IgkStampCell : public IgkCell
 {
 public:
@@ -124,6 +127,10 @@ public:
     std::array<SpacePoint, 2> innerFrame;
     std::array<SpacePoint, 2> outerFrame;
 };
+
+/// The frames of `cell` with both bottoms lowered, where needed, so that the stamp room lies below
+/// `lowest`: cells bent to hold their texts and labels moved apart can reach below the body.
+IgkStampCell framesHolding(const IgkStampCell& cell, float lowest);
 
 /// The cell types of a column's list besides the column types 1 to 10.
 inline constexpr IgkColumnCode kIgkHeaderCellType = 0;

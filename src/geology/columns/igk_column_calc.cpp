@@ -35,9 +35,7 @@ constexpr float kConsistencyStripWidth = 3;
 constexpr float kMarkColumnWidth = 15;
 constexpr float kIgeColumnWidth = 10;
 constexpr float kGroundColumnWidth = 75;
-/// The sheet's frames: the inner one leaves this much below the column for the stamps, the outer
-/// one these margins around the inner one.
-constexpr float kStampRoom = 30;
+/// The outer frame's margins around the inner one.
 constexpr float kOuterLeftMargin = 20;
 constexpr float kOuterMargin = 5;
 
@@ -235,7 +233,7 @@ ColumnCellList IgkColumnCalcController::buildColumn(const std::wstring& point, c
         appendBodyCells(cells, type, column);
 
     const float top = kTitleHeight + kHeaderHeight;
-    const float bottom = -(depth * factor) - kStampRoom;
+    const float bottom = -(depth * factor) - kIgkStampRoom;
     const std::array innerFrame{SpacePoint{0, top, 0}, SpacePoint{width, bottom, 0}};
     const std::array outerFrame{SpacePoint{-kOuterLeftMargin, top + kOuterMargin, 0},
                                 SpacePoint{width + kOuterMargin, bottom - kOuterMargin, 0}};

@@ -2,6 +2,7 @@
 
 #include "model/entities/gl_object.h"
 
+#include <numbers>
 #include <string_view>
 
 namespace kv {
@@ -74,22 +75,39 @@ private:
     std::vector<SpacePoint> points_;
 };
 
-/// An axis-aligned ellipse with the half-axes radiusX along x and radiusY along y, drawn as the
-/// pixels of the midpoint algorithm, which the record computes once.
+/// How an ellipse lies and how much of it is drawn: the direction of its first half-axis, in
+/// radians counter-clockwise from x, and the ellipse's own parameters (the angle before it is
+/// squeezed) that its curve runs between, counter-clockwise. A whole ellipse runs a full turn.
+struct EllipseSweep
+{
+    float rotation = 0;
+    float startParameter = 0;
+    float endParameter = 2 * std::numbers::pi_v<float>;
+};
+
+/// An ellipse with the half-axis radiusX along its rotation and radiusY across it; its outline is
+/// computed once, as a polyline fine enough to look smooth.
 class GLEllipseDB : public GLObjectDB
 {
 public:
     static constexpr std::wstring_view kTypeTag = L"GLEllipseDB";
 
+    /// A whole ellipse with radiusX along x.
     GLEllipseDB(const Id& id, const SpacePoint& centre, float radiusX, float radiusY, const SpacePoint& color,
                 const Id& ownerId, std::wstring typeTag = std::wstring(kTypeTag));
+    GLEllipseDB(const Id& id, const SpacePoint& centre, float radiusX, float radiusY,
+                const EllipseSweep& sweep, const SpacePoint& color, const Id& ownerId);
 
     const SpacePoint& getColor() const override { return color_; }
     void setColor(const SpacePoint& color) override { color_ = color; }
     const SpacePoint& getCentre() const { return centre_; }
     float getRadiusX() const { return radiusX_; }
     float getRadiusY() const { return radiusY_; }
-    /// Four points per step, mirrored in both axes; points on an axis appear twice.
+    const EllipseSweep& getSweep() const { return sweep_; }
+    /// Whether the curve runs a full turn, so that its outline closes.
+    bool isWhole() const;
+    /// The outline from the start to the end parameter; for a whole ellipse the last point
+    /// repeats the first. Empty for half-axes that are negative or not finite.
     const std::vector<SpacePoint>& getPoints() const { return points_; }
 
 private:
@@ -97,6 +115,7 @@ private:
     SpacePoint centre_;
     float radiusX_;
     float radiusY_;
+    EllipseSweep sweep_;
     std::vector<SpacePoint> points_;
 };
 

@@ -43,10 +43,15 @@ public:
             fail(L"файл обрывается", line_);
         return current_;
     }
+    /// The current pair, moving on to the next one; "0 EOF" ends the file, and whatever an exporter
+    /// left after it is not read.
     RawTag take()
     {
         RawTag tag = current();
-        advance();
+        if (tag.code == 0 && trim(tag.value) == "EOF")
+            hasCurrent_ = false;
+        else
+            advance();
         return tag;
     }
     std::size_t remainingBytes() const { return bytes_.size() - position_; }

@@ -1,6 +1,7 @@
 #include "platform/fonts/drawing_fonts.h"
 
 #include "base/mexception.h"
+#include "platform/fonts/font_families.h"
 #include "platform/paths.h"
 
 #include <QFileInfo>
@@ -12,7 +13,7 @@ namespace kv {
 
 namespace {
 
-/// Where Debian and its neighbours put the metric twin of "Times New Roman", each face in its file.
+/// Where Debian and its neighbours put the stand-in of "Times New Roman", each face in its file.
 const QStringList kTimesNewRomanFolders{
     QStringLiteral("/usr/share/fonts/truetype/liberation"),
     QStringLiteral("/usr/share/fonts/truetype/liberation2"),
@@ -75,8 +76,8 @@ void setIndexFontPath(const QString& path)
 
 QString timesNewRomanPath(bool bold)
 {
-    const QString file =
-        bold ? QStringLiteral("/LiberationSerif-Bold.ttf") : QStringLiteral("/LiberationSerif-Regular.ttf");
+    const FontStandIn* standIn = fontStandIn(QStringLiteral("Times New Roman"));
+    const QString file = QLatin1Char('/') + (bold ? standIn->boldFile : standIn->regularFile);
     for (const QString& folder : kTimesNewRomanFolders) {
         if (QFileInfo(folder + file).isFile())
             return folder + file;

@@ -1,5 +1,7 @@
 #include "plugins/casefolder/path_project_label.h"
 
+#include "platform/fonts/font_families.h"
+
 namespace kv {
 
 namespace {
@@ -11,7 +13,7 @@ constexpr int kBaseline = 40;
 PathProjectLabel::PathProjectLabel(QWidget* parent) : MiddleElidedLabel({}, kBaseline, parent)
 {
     setStyleSheet(QStringLiteral("QLabel { color : blue; }"));
-    setFont(QFont(QStringLiteral("Impact"), 14));
+    setFont(shownFont(QStringLiteral("Impact"), 14));
     setMinimumHeight(50);
 }
 

@@ -39,10 +39,8 @@ StratigraphicRoll::StratigraphicRoll(IKelvoraController* controller, Stratigraph
     indexEditor_ = new StratigraphicColumnKVIndex(editing, getContentWidget());
     limitPanel(indexEditor_, kEditorHeight);
     indexEditor_->hide();
-    groundChooser_ = new StratigraphicGround(KV_Modes::StratigraphicColumns, &editing->getGroundController(),
-                                             getContentWidget());
-    limitPanel(groundChooser_, kEditorHeight);
-    groundChooser_->hide();
+    groundChooser_ = makeSidePanelChooser(KV_Modes::StratigraphicColumns, &editing->getGroundController(),
+                                          getContentWidget());
 
     QVBoxLayout* layout = getContentLayout();
     layout->addWidget(columnList_);

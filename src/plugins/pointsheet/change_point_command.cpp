@@ -53,6 +53,8 @@ void ChangePointCommand::apply(bool forward)
         forgetEditsOf(firstName_);
         firstName_.clear();
     }
+    // The side panel's chooser shows the list's names as they are now.
+    controller_->fillComplexPointsAlt();
     controller_->setRecordActionsEnabled(controller_->getMode(), false);
 }
 

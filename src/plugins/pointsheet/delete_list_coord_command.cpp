@@ -38,6 +38,7 @@ void DeleteListCoordCommand::announce()
 {
     if (IKelvoraController* central = controller_->getCentralController())
         central->notify();
+    controller_->fillComplexPointsAlt();
     controller_->setRecordActionsEnabled(controller_->getMode(), false);
 }
 

@@ -9,6 +9,6 @@ class IKelvoraController;
 extern "C" __attribute__((visibility("default"))) QWidget* createWidget(kv::IKelvoraController* controller)
 {
     auto* dialog = new kv::SetupWidget(controller);
-    dialog->showMaximized();
+    dialog->show();
     return dialog;
 }

@@ -4,6 +4,7 @@
 #include "plugins/prefsheet/common_pages.h"
 #include "plugins/prefsheet/drawing_pages.h"
 #include "plugins/prefsheet/laboratory_pages.h"
+#include "plugins/prefsheet/page_hints.h"
 #include "plugins/prefsheet/profile_pages.h"
 #include "plugins/prefsheet/projects_page.h"
 #include "plugins/prefsheet/section_editor_page.h"
@@ -25,6 +26,29 @@
 
 namespace kv {
 
+namespace {
+
+/// The area of a page that does not scroll itself.
+class PageScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override { return wholePageSize(*this); }
+    QSize minimumSizeHint() const override { return narrowestPageSize(*this); }
+};
+
+/// What the window manager is likely to put around the dialog: a title bar and thin borders, as
+/// the style draws them for windows inside a window.
+QMargins windowFrame(const QWidget& dialog)
+{
+    const QStyle* style = dialog.style();
+    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &dialog);
+    return {border, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &dialog) + border, border, border};
+}
+
+} // namespace
+
 SetupWidget::SetupWidget(IKelvoraController* controller)
     : QDialog(nullptr, Qt::WindowCloseButtonHint),
       staticController_(std::make_unique<StaticController>(controller))
@@ -35,8 +59,6 @@ SetupWidget::SetupWidget(IKelvoraController* controller)
 
     tabs_ = new QTabWidget(this);
     tabs_->setTabPosition(QTabWidget::West);
-    // Every tab stays in sight: the dialog is as tall as its fourteen tabs.
-    tabs_->setUsesScrollButtons(false);
     addPages(controller);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
@@ -45,6 +67,7 @@ SetupWidget::SetupWidget(IKelvoraController* controller)
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    placeOnScreen();
 }
 
 SetupWidget::~SetupWidget() = default;
@@ -73,49 +96,46 @@ void SetupWidget::addPages(IKelvoraController* controller)
         {new CommonSubsidence(settings, tabs_), QStringLiteral("Общая\nпросадочность")},
         {new SectionEditSetup(settings, tabs_), QStringLiteral("Редактор разреза")},
     };
-    const int pageRoom = roomForPages();
     for (const auto& [page, caption] : pages) {
-        const int index = tabs_->addTab(scrollable(page, pageRoom), QString());
+        const int index = tabs_->addTab(scrollable(page), QString());
         auto* label = new QLabel(caption, tabs_);
         if (caption.contains('\n'))
             label->setAlignment(Qt::AlignHCenter);
         tabs_->tabBar()->setTabButton(index, QTabBar::LeftSide, label);
     }
-
-    // On a short screen the tabs scroll too, rather than pushing the buttons off the screen.
-    tabs_->setUsesScrollButtons(tabs_->tabBar()->sizeHint().height() > pageRoom);
     connect(common, &CommonSetup::signalChoosedLanguage, laboratory, &LaboratorySetup::chooseLanguage);
 }
 
-int SetupWidget::roomForPages()
+QWidget* SetupWidget::scrollable(QWidget* page)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int top = screen->geometry().height() / 14;
-    // What the button box, the margins and a window frame take below and above the pages.
-    constexpr int kChrome = 110;
-    return std::max(kSmallestPageHeight, screen->availableGeometry().bottom() - top - kChrome);
-}
-
-QWidget* SetupWidget::scrollable(QWidget* page, int room)
-{
-    // The dialog is held at its smallest size, so the area is given the page's own size, or as
-    // much of its height as the screen has room for.
-    auto* area = new QScrollArea(tabs_);
+    if (qobject_cast<QScrollArea*>(page))
+        return page;
+    auto* area = new PageScrollArea(tabs_);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(page);
-    const QSize wanted = page->sizeHint();
-    const bool scrolls = wanted.height() > room;
-    const int scrollBar = scrolls ? area->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
-    area->setMinimumSize(wanted.width() + scrollBar, std::min(wanted.height(), room));
     return area;
 }
 
-void SetupWidget::resizeEvent(QResizeEvent*)
+void SetupWidget::placeOnScreen()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    setGeometry(screen.width() / 4, screen.height() / 14, 200, 200);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect room = screen->availableGeometry() - windowFrame(*this);
+    // Every tab stays in sight where the screen is tall enough for all of them; else they scroll,
+    // rather than pushing the buttons off the screen.
+    tabs_->setUsesScrollButtons(false);
+    tabs_->setUsesScrollButtons(minimumSizeHint().height() > room.height());
+    tabs_->updateGeometry();
+    const QSize size = sizeHint().boundedTo(room.size()).expandedTo(minimumSizeHint());
+    resize(size);
+
+    const QRect whole = screen->geometry();
+    const QPoint wanted(whole.x() + whole.width() / 4, whole.y() + whole.height() / 14);
+    const QRect frame = QRect(QPoint(), size) + windowFrame(*this);
+    const QRect free = screen->availableGeometry();
+    move(std::clamp(wanted.x(), free.left(), std::max(free.left(), free.right() + 1 - frame.width())),
+         std::clamp(wanted.y(), free.top(), std::max(free.top(), free.bottom() + 1 - frame.height())));
 }
 
 } // namespace kv

@@ -26,19 +26,13 @@ public:
 
     QTabWidget* tabs() const { return tabs_; }
 
-protected:
-    /// Keeps the dialog at its smallest size, a quarter of the screen from the left and a
-    /// fourteenth from the top.
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void addPages(IKelvoraController* controller);
-    /// The height a page may take on the default screen below the dialog's fixed top.
-    static int roomForPages();
-    /// The page in a scroll area that shows it whole where the screen allows.
-    QWidget* scrollable(QWidget* page, int room);
-
-    static constexpr int kSmallestPageHeight = 300;
+    /// The page in a scroll area of its own, unless it scrolls itself.
+    QWidget* scrollable(QWidget* page);
+    /// As large as the pages ask, as far as the screen has room, a quarter of the screen from the
+    /// left and a fourteenth from the top where that room allows.
+    void placeOnScreen();
 
     std::unique_ptr<StaticController> staticController_;
     QTabWidget* tabs_ = nullptr;

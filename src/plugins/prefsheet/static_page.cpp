@@ -1,5 +1,6 @@
 #include "plugins/prefsheet/static_page.h"
 
+#include "plugins/prefsheet/page_hints.h"
 #include "plugins/prefsheet/rig_editor.h"
 #include "plugins/prefsheet/static_controller.h"
 #include "ui/info_control.h"
@@ -60,11 +61,14 @@ StaticSetup::StaticSetup(ISettings* settings, IDBProject* project, StaticControl
     setWidget(content);
 }
 
+QSize StaticSetup::sizeHint() const
+{
+    return wholePageSize(*this);
+}
+
 QSize StaticSetup::minimumSizeHint() const
 {
-    // A little room below keeps the last group's frame apart from the page's.
-    constexpr int below = 6;
-    return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth() + below);
+    return narrowestPageSize(*this);
 }
 
 } // namespace kv

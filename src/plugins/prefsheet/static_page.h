@@ -28,7 +28,8 @@ class StaticSetup : public RollCommonControl
 public:
     StaticSetup(ISettings* settings, IDBProject* project, StaticController* controller, QWidget* parent);
 
-    /// The dialog is as small as its pages allow: this page asks for room for all of its groups.
+    /// Room for all of its groups; it scrolls in less.
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
     /// Null when no project was open.

@@ -28,6 +28,12 @@ QString writtenText(const std::vector<std::wstring>& paths)
            QStringLiteral(" (%1)").arg(paths.size());
 }
 
+QStatusBar* statusBarOf(QWidget* widget)
+{
+    auto* window = widget ? qobject_cast<QMainWindow*>(widget->window()) : nullptr;
+    return window ? window->statusBar() : nullptr;
+}
+
 } // namespace
 
 StatusSheetProgress::StatusSheetProgress(QWidget* statusPanel, QWidget* rollPanel, QWidget* mainPanel)
@@ -80,8 +86,19 @@ void StatusSheetProgress::written(const std::vector<std::wstring>& paths)
     if (paths.empty() || !status_)
         return;
     // The message stays until the next one replaces it.
-    if (auto* window = qobject_cast<QMainWindow*>(status_->window()))
-        window->statusBar()->showMessage(writtenText(paths));
+    if (QStatusBar* bar = statusBarOf(status_))
+        bar->showMessage(writtenText(paths));
+}
+
+void forgetWrittenDrawings(QWidget* widget)
+{
+    QStatusBar* bar = statusBarOf(widget);
+    if (!bar)
+        return;
+    const QString message = bar->currentMessage();
+    if (message.startsWith(QString::fromStdWString(kDrawingWrittenText)) ||
+        message.startsWith(QString::fromStdWString(kDrawingsWrittenText)))
+        bar->clearMessage();
 }
 
 } // namespace kv

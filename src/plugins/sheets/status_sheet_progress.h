@@ -34,4 +34,9 @@ private:
     QPointer<QWidget> main_;
 };
 
+/// Takes the word of drawings written off the status bar of the main window that holds `widget`,
+/// as a build starts: a build that then fails must not read as the success of the one before it.
+/// Any other message stays.
+void forgetWrittenDrawings(QWidget* widget);
+
 } // namespace kv

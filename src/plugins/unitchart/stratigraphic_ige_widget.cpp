@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kListWidth = 600;
 constexpr int kListHeight = 200;
-constexpr int kChooserSize = 600;
 
 } // namespace
 
@@ -34,10 +33,7 @@ StratigraphicIgeRoll::StratigraphicIgeRoll(const KV_Modes& mode, IKelvoraControl
     auto* list = new StratigraphicColumnList(controller, columnList, getContentWidget());
     list->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     list->setMaximumSize(kListWidth, kListHeight);
-    auto* chooser = new StratigraphicGround(mode, &ige->ground(), getContentWidget());
-    chooser->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    chooser->setMaximumSize(kChooserSize, kChooserSize);
-    chooser->hide();
+    StratigraphicGround* chooser = makeSidePanelChooser(mode, &ige->ground(), getContentWidget());
     if (getMainControl())
         getMainControl()->hide();
     getContentLayout()->addWidget(list);

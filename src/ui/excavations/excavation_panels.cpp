@@ -1,6 +1,7 @@
 #include "ui/excavations/excavation_panels.h"
 
 #include "constants/excavations.h"
+#include "platform/fonts/font_families.h"
 #include "ui/excavations/excavation_plan.h"
 
 #include <QGroupBox>
@@ -188,7 +189,7 @@ ExcavationPositionLabel::ExcavationPositionLabel(QWidget* parent)
     : MiddleElidedLabel(QString::fromStdWString(kPlanLayoutCaption), kLabelBaseline, parent)
 {
     setStyleSheet(kLabelStyle);
-    setFont(QFont(kLabelFont, kLabelPointSize));
+    setFont(shownFont(kLabelFont, kLabelPointSize));
 }
 
 void setLabelByFlag(QLabel* label, const int& placement)

@@ -3,9 +3,12 @@
 #include "constants/captions.h"
 #include "constants/point_list.h"
 #include "model/host/ikelvora_controller.h"
+#include "model/point_order.h"
 #include "model/project/idb_project.h"
 #include "ui/kv_table.h"
 #include "ui/listcoord/list_coord_model.h"
+
+#include <set>
 
 namespace kv {
 
@@ -33,6 +36,15 @@ void ListCoordCommonController::loadRows()
             rows.push_back(makePointRow(name, point));
     if (rows.empty())
         rows.push_back(makeNewRow());
+}
+
+std::vector<std::wstring> ListCoordCommonController::chooserNames() const
+{
+    std::set<std::wstring, PointNameLess> names;
+    for (const TextRow& row : getRows())
+        if (row.size() > kNameColumn && !row[kNameColumn].empty())
+            names.insert(row[kNameColumn]);
+    return {names.begin(), names.end()};
 }
 
 TextRow ListCoordCommonController::makePointRow(const std::wstring& name, const PointEntry& point) const

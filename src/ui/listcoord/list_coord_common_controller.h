@@ -90,6 +90,9 @@ public:
     std::wstring currentLabel(int column) const;
 
 protected:
+    /// The named rows, in the order of the points table: the list holds the points' current
+    /// names, which reach the points table only when the module stores its rows.
+    std::vector<std::wstring> chooserNames() const override;
     /// The row of a point as the list shows it.
     TextRow makePointRow(const std::wstring& name, const PointEntry& point) const;
 

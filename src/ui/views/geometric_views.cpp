@@ -2,6 +2,7 @@
 
 #include "constants/choices.h"
 #include "platform/text.h"
+#include "ui/views/outline_font.h"
 #include "ui/views/sketch.h"
 #include "ui/views/text_label.h"
 
@@ -270,9 +271,7 @@ void GLCircleView::draw(Sketch& sketch)
 void GLEllipseView::draw(Sketch& sketch)
 {
     sketch.setColour(record_->getColor());
-    sketch.setPointSize(1);
-    for (const SpacePoint& p : record_->getPoints())
-        sketch.point(p);
+    sketch.strip(record_->getPoints(), false); // a whole ellipse's outline ends where it began
 }
 
 GLPlaneView::GLPlaneView(GLPlaneDB* record) : RecordFlagsView(record)
@@ -291,13 +290,20 @@ void GLPlaneView::draw(Sketch& sketch)
         edge->draw(sketch);
 }
 
-GLTextView::GLTextView(GLTextDB* record, const GlyphMetrics* metrics, ICheckDrawMode* checker)
-    : RecordFlagsView(record), record_(record), checker_(checker), narrow_(toNarrowString(record->getText())),
-      rotation_(record->getRotation())
+GLTextView::GLTextView(GLTextDB* record, const GlyphMetrics* metrics, ICheckDrawMode* checker,
+                       TextHeight height)
+    : RecordFlagsView(record), record_(record), height_(height), checker_(checker),
+      narrow_(toNarrowString(record->getText())), rotation_(record->getRotation())
 {
     const SpacePoint& at = record->getPosition();
-    const float width = metrics ? computeTextWidth(narrow_, metrics, record->getHeight()) : 0;
+    const float width = metrics ? computeTextWidth(narrow_, metrics, emHeight()) : 0;
     box_ = {at.x, at.y, width, record->getHeight()};
+}
+
+float GLTextView::emHeight() const
+{
+    return height_ == TextHeight::Capitals ? record_->getHeight() / canvasFont().capHeight()
+                                           : record_->getHeight();
 }
 
 void GLTextView::draw(Sketch& sketch)
@@ -308,7 +314,7 @@ void GLTextView::draw(Sketch& sketch)
     sketch.pushTransform();
     sketch.translate(at.x, at.y);
     sketch.rotate(rotation_);
-    sketch.scale(record_->getHeight(), record_->getHeight());
+    sketch.scale(emHeight(), emHeight());
     sketchGlyphs(sketch, narrow_);
     sketch.popTransform();
 }

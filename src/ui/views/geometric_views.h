@@ -182,18 +182,30 @@ private:
     std::array<Ref<GLLineView>, 3> edgeViews_;
 };
 
+/// What a text record's height measures: the capitals, as in a drawing, or the em of the canvas
+/// font, as the program's own figures (the wells of a profile) were laid out for.
+enum class TextHeight {
+    Capitals,
+    Em
+};
+
 /// A text of the canvas font; hit within its upright box when its controller lets it.
 class GLTextView : public RecordFlagsView<true, true, true>
 {
 public:
-    GLTextView(GLTextDB* record, const GlyphMetrics* metrics, ICheckDrawMode* checker);
+    GLTextView(GLTextDB* record, const GlyphMetrics* metrics, ICheckDrawMode* checker,
+               TextHeight height = TextHeight::Capitals);
     void draw(Sketch& sketch) override;
     bool hitTest(const PlanePoint& p) override;
     std::optional<PlaneRect> hitBounds() const override;
     const PlaneRect& box() const { return box_; }
 
 private:
+    /// The size of an em that gives the record's height its meaning.
+    float emHeight() const;
+
     GLTextDB* record_;
+    TextHeight height_;
     ICheckDrawMode* checker_;
     std::string narrow_;
     float rotation_;

@@ -139,6 +139,8 @@ OutlineFont::OutlineFont(std::wstring_view fontName)
 {
     const TrueTypeFont& font = drawingFont(fontName);
     const double em = font.unitsPerEm() > 0 ? font.unitsPerEm() : 1;
+    if (font.capHeight() > 0)
+        capHeight_ = float(font.capHeight() / em);
     for (int code = 0x20; code < 256; ++code) {
         const char byte = char(code);
         const std::wstring character = fromNarrowString(std::string_view(&byte, 1));

@@ -30,6 +30,8 @@ public:
     explicit OutlineFont(std::wstring_view fontName);
 
     const std::array<GlyphMetrics, 256>& metrics() const { return metrics_; }
+    /// The height of the capitals in units of one em: a drawing's text height is theirs.
+    float capHeight() const { return capHeight_; }
     /// Three corners per triangle.
     const std::vector<PlanePoint>& glyphTriangles(unsigned char code) const { return triangles_[code]; }
     /// The triangles over shared corners, of an outline as fine as a glyph `emPixels` pixels an
@@ -38,6 +40,7 @@ public:
 
 private:
     std::array<GlyphMetrics, 256> metrics_{};
+    float capHeight_ = 1;
     std::array<std::vector<PlanePoint>, 256> triangles_;
     static constexpr std::size_t kGlyphLevels = 4;
     std::array<std::array<Mesh, 256>, kGlyphLevels> meshes_;

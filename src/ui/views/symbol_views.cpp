@@ -146,7 +146,7 @@ GLWellView::GLWellView(GLWellDB* record, const GlyphMetrics* metrics) : KVView(r
         else if (auto* polyline = dynamic_cast<GLPolyLineDB*>(r))
             views.push_back(makeRef<GLPolyLineView>(polyline, nullptr));
         else if (auto* text = dynamic_cast<GLTextDB*>(r))
-            views.push_back(makeRef<GLTextView>(text, metrics, nullptr));
+            views.push_back(makeRef<GLTextView>(text, metrics, nullptr, TextHeight::Em));
         else if (auto* polygon = dynamic_cast<GLPolygonDB*>(r))
             views.push_back(makeRef<GLPolygonView>(polygon));
         else if (auto* hatch = dynamic_cast<GLHatchDB*>(r))

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include <unistd.h>
 
 namespace kv {
@@ -314,15 +317,16 @@ TEST_F(ProjectSessionTest, FailedOpeningHoldsBackOnlyItsOwnSignal)
     QFile damaged(inProjects("damaged.KVR"));
     ASSERT_TRUE(damaged.resize(40));
     saveFile(inProjects("short.KVR"), "KelvoraData");
+    // Every message names the file, once.
     const struct
     {
         QString path;
-        bool message;
+        std::wstring message;
     } cases[] = {
-        {inProjects("missing.KVR"), false},
-        {home.path() + "/p.txt", false},
-        {inProjects("damaged.KVR"), true},
-        {inProjects("short.KVR"), true},
+        {inProjects("missing.KVR"), L"Файл проекта не найден: "},
+        {home.path() + "/p.txt", L"Файл не является проектом (*.KVR): "},
+        {inProjects("damaged.KVR"), L"Не удалось прочитать проект "},
+        {inProjects("short.KVR"), L"Неизвестная ошибка при чтении файла проекта!\nФайл проекта: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
@@ -330,13 +334,20 @@ TEST_F(ProjectSessionTest, FailedOpeningHoldsBackOnlyItsOwnSignal)
         host.calls.clear();
         EXPECT_FALSE(open(c.path));
         EXPECT_TRUE(session.lastOpeningFailed());
-        EXPECT_EQ(prompts.warnings.size(), c.message ? 1u : 0u);
+        ASSERT_EQ(prompts.warnings.size(), 1u);
+        const QString warning = QString::fromStdWString(prompts.warnings.front());
+        EXPECT_TRUE(warning.startsWith(QString::fromStdWString(c.message))) << warning.toStdString();
+        EXPECT_EQ(warning.count(c.path), 1) << warning.toStdString();
         EXPECT_EQ(session.getProjectObject(), kept);
         session.onShowOpenProject(); // the signal of that opening
         EXPECT_FALSE(host.called("showCoordinates"));
         EXPECT_FALSE(session.lastOpeningFailed());
     }
-    EXPECT_EQ(prompts.warnings, std::vector<std::wstring>{L"Неизвестная ошибка при чтении файла проекта!"});
+    prompts.warnings.clear();
+    session.setProjectFilePath(L"");
+    EXPECT_FALSE(session.openProject());
+    EXPECT_TRUE(prompts.warnings.empty()) << "no file named, nothing to say";
+    session.onShowOpenProject();
 
     // "Создание нового проекта" works again at once.
     prompts.answers = {SaveAnswer::No};
@@ -346,6 +357,42 @@ TEST_F(ProjectSessionTest, FailedOpeningHoldsBackOnlyItsOwnSignal)
     session.onShowOpenProject();
     EXPECT_TRUE(session.hasProject());
     EXPECT_TRUE(host.called("showCoordinates"));
+}
+
+TEST_F(ProjectSessionTest, AProjectWhoseListCannotBeShownIsClosedAgainWithItsFileNamed)
+{
+    const QString path = inProjects("p/p.KVR");
+    writeProject(path, *storedProject(L"p", L"p.KVR"));
+    const struct
+    {
+        const char* what;
+        std::function<void()> fail;
+        std::wstring reason;
+    } cases[] = {
+        {"a message", [] { throw MException(L"Нет столбца"); }, L"Нет столбца"},
+        {"anything else", [] { throw std::out_of_range("map::at"); }, L"Неизвестная ошибка!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.warnings.clear();
+        host.calls.clear();
+        host.onShowCoordinates = c.fail;
+        ASSERT_TRUE(open(path));
+        session.onShowOpenProject();
+        EXPECT_EQ(prompts.warnings, std::vector<std::wstring>{L"Проект не удалось показать: " +
+                                                              path.toStdWString() + L"\n" + c.reason});
+        EXPECT_FALSE(session.hasProject());
+        EXPECT_EQ(host.lent, nullptr);
+        EXPECT_TRUE(host.called("closeWindows"));
+        EXPECT_EQ(host.mode, KV_Modes::Projects);
+        EXPECT_TRUE(settings.get(kIsShowTypeObject));
+    }
+    // The list takes the next opening as ever.
+    host.onShowCoordinates = nullptr;
+    ASSERT_TRUE(open(path));
+    session.onShowOpenProject();
+    EXPECT_TRUE(session.hasProject());
+    EXPECT_EQ(host.mode, KV_Modes::Coordinates);
 }
 
 TEST_F(ProjectSessionTest, RepeatedEntriesLeftOutAreShownOnceWhenOpening)
@@ -461,15 +508,15 @@ TEST_F(ConversionTest, ConverterRunsOnceAnIdenticalCopyLiesBesideTheFile)
         std::vector<std::pair<const char*, std::string>> before; // files beside it before opening
         const char* copy;                                        // where the identical copy lies after
     } cases[] = {
-        {"no copy yet", {}, "a.old"},
-        {"the same copy", {{"a.old", kOlderBytes}}, "a.old"},
-        {"another file's copy", {{"a.old", "a.2.KVR's bytes"}}, "a.old1"},
-        {"two others", {{"a.old", "first"}, {"a.old1", "second"}}, "a.old2"},
+        {"no copy yet", {}, "a.1.old"},
+        {"the same copy", {{"a.1.old", kOlderBytes}}, "a.1.old"},
+        {"another file's copy", {{"a.1.old", "a.2.KVR's bytes"}}, "a.1.old1"},
+        {"two others", {{"a.1.old", "first"}, {"a.1.old1", "second"}}, "a.1.old2"},
     };
     useConverter(convertLine() + "\nexit 1");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* old : {"a.old", "a.old1", "a.old2", "a.old3"})
+        for (const char* old : {"a.1.old", "a.1.old1", "a.1.old2", "a.1.old3"})
             QFile::remove(inProjects(old));
         for (const auto& [name, bytes] : c.before)
             saveFile(inProjects(name), bytes);
@@ -483,7 +530,7 @@ TEST_F(ConversionTest, ConverterRunsOnceAnIdenticalCopyLiesBesideTheFile)
         EXPECT_EQ(bytesAt(inProjects(c.copy)), kOlderBytes);
         for (const auto& [name, bytes] : c.before)
             EXPECT_EQ(bytesAt(inProjects(name)), bytes) << name; // never replaced
-        EXPECT_FALSE(QFileInfo::exists(inProjects("a.old3")));
+        EXPECT_FALSE(QFileInfo::exists(inProjects("a.1.old3")));
     }
 }
 
@@ -517,7 +564,8 @@ TEST_F(ConversionTest, OnlyExitCodeOneWithACurrentFileIsSuccess)
         EXPECT_FALSE(session.openProject());
         EXPECT_TRUE(session.lastOpeningFailed());
         EXPECT_FALSE(session.hasProject());
-        EXPECT_EQ(prompts.warnings, std::vector<std::wstring>{c.message});
+        EXPECT_EQ(prompts.warnings,
+                  std::vector<std::wstring>{c.message + L"\nФайл проекта: " + path.toStdWString()});
         // The copy stays; without a converter none is made.
         EXPECT_EQ(bytesAt(inProjects("b.old")), c.body.empty() ? std::string() : kOlderBytes);
         session.onShowOpenProject();

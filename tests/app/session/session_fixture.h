@@ -51,9 +51,13 @@ struct RecordingHost : SessionHost
         if (isModuleOpen(KV_Modes::StratigraphicColumns))
             calls.push_back("saveColumn");
     }
+    /// Runs when the coordinates list is to show, before it shows; may throw, as a module can.
+    std::function<void()> onShowCoordinates;
     void showCoordinates() override
     {
         calls.push_back("showCoordinates");
+        if (onShowCoordinates)
+            onShowCoordinates();
         openWindows.insert(KV_Modes::Coordinates);
         mode = KV_Modes::Coordinates;
     }

@@ -4,6 +4,7 @@
 #include "platform/files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "support/compound_file_builder.h"
@@ -131,6 +132,24 @@ TEST_F(LayerMigrator, WritesAnEmptyColumnWhenThereAreNoRecords)
         ASSERT_EQ(convert(file), 1) << errors_.toStdString();
         EXPECT_TRUE(converted()->getRecords().empty());
     }
+}
+
+TEST_F(LayerMigrator, AColumnThatIsASymbolicLinkIsConvertedInTheFileItNames)
+{
+    const QString archive = home_.filePath(QStringLiteral("Архив"));
+    ASSERT_TRUE(QDir().mkpath(archive));
+    const QString target = archive + QStringLiteral("/Песок.str");
+    saveFile(target, oldStreamColumnFile(2, oldStreamRecord(kSand) + oldStreamRecord(kClay)));
+    path_ = home_.filePath(QStringLiteral("Песок.str"));
+    ASSERT_TRUE(QFile::link(target, path_));
+
+    const test::ConverterExit exit = test::runConverterProgram(QStringLiteral(KV_LAYERMIGRATOR), path_);
+    ASSERT_EQ(exit.code, 1) << exit.errors.toStdString();
+    EXPECT_EQ(QFileInfo(path_).symLinkTarget(), target) << "the link stays";
+    EXPECT_EQ(readStratigraphicColumn(target, readFile(target))->getRecords().size(), 2u);
+    EXPECT_EQ(QDir(archive).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Песок.str")});
+    EXPECT_EQ(QDir(home_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Песок.str")});
 }
 
 TEST_F(LayerMigrator, AFileItCannotConvertIsLeftAsItWas)

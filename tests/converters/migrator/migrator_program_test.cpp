@@ -9,6 +9,7 @@
 #include "support/converter_process.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,24 @@ TEST_F(MigratorProgram, HostileFilesEndWithZeroAMessageAndNothingChanged)
         EXPECT_EQ(filesInHome(), QStringList{c.name});
         QFile::remove(path_);
     }
+}
+
+TEST_F(MigratorProgram, AProjectThatIsASymbolicLinkIsConvertedInTheFileItNames)
+{
+    const QString archive = home_.filePath(QStringLiteral("Архив"));
+    ASSERT_TRUE(QDir().mkpath(archive));
+    const QString target = archive + QStringLiteral("/Участок.KVR");
+    saveFile(target, oldProject());
+    path_ = home_.filePath(QStringLiteral("Участок.KVR"));
+    ASSERT_TRUE(QFile::link(target, path_));
+
+    const test::ConverterExit exit = test::runConverterProgram(QStringLiteral(KV_MIGRATOR), path_);
+    ASSERT_EQ(exit.code, 1) << exit.errors.toStdString();
+    EXPECT_EQ(QFileInfo(path_).symLinkTarget(), target) << "the link stays";
+    EXPECT_EQ(makeRef<DBFromFilev104Factory>(target, readFile(target))->create()->getIgkColumns().size(), 1u);
+    EXPECT_EQ(QDir(archive).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Участок.KVR")});
+    EXPECT_EQ(filesInHome(), QStringList{QStringLiteral("Участок.KVR")});
 }
 
 TEST(MigratorRun, AFileCutAtAnyLengthIsLeftAsItWas)

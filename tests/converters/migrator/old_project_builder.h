@@ -1,6 +1,7 @@
 #pragma once
 
 #include "old_section.h"
+#include "old_streams.h"
 
 #include "support/compound_file_builder.h"
 #include "support/old_record_builder.h"
@@ -65,4 +66,37 @@ inline CompoundEntry igkSection()
     data.countedText("888");
     return oldSection(L"STORAGE_IGK", L"STORAGE_IGK_ADD_DATA", 100, data.data());
 }
+
+/// A project with something in each table that the borehole, column, chemistry and classifier
+/// readers fill: streams in the small-sector area and, for the lithology, in whole sectors.
+inline std::string richOldProject()
+{
+    std::vector<OldPoint> points;
+    std::vector<OldIntervalPoint> layers, samples, levels, consistency;
+    for (int i = 1; i <= 6; ++i) {
+        const std::string name = std::to_string(i);
+        points.push_back({name, 1, std::to_string(10 + i), std::to_string(20 + i), "101.5", "1"});
+        OldIntervalPoint point{name, {}};
+        for (int depth = 1; depth <= 40; ++depth)
+            point.entries.push_back(
+                {std::to_string(depth) + ".5", std::to_string(depth % 4 + 1), "\xC8\xC3\xDD"});
+        layers.push_back(point);
+        samples.push_back({name, {{"1.0", "М-" + name, "2"}}});
+        levels.push_back({name, {{"3.2", "01.05.2019", "3.0", "1"}}});
+        consistency.push_back({name, {{"0.5", "4", ""}}});
+    }
+    const std::vector<OldIge> iges{{"1", 1, 0, 3, 4, "Q", "", 12, 3, 255, 21, "H"}, {"2", 2}};
+    return oldProjectFile(
+        103,
+        {oldSection(L"STORAGE_VED_KOORD", kOldCoordinatesData, 101,
+                    pointStream(101, kOldLinearObject, points)),
+         oldSection(L"STORAGE_LITOLOGY", kOldLithologyData, 103, intervalStream(103, layers)),
+         oldSection(L"STORAGE_PROBY", kOldSamplesData, 103, intervalStream(103, samples)),
+         oldSection(L"STORAGE_WATER_LEVEL", kOldGroundWaterData, 103, intervalStream(103, levels)),
+         oldSection(L"STORAGE_CONSISTENT", kOldConsistencyData, 103, intervalStream(103, consistency)),
+         igkSection(), chemistrySection(),
+         oldSection(L"STORAGE_STRATIGRAFIC", kOldStratigraphicIgeData, 103, classifierStream(103, iges))},
+        kOldLinearObject);
+}
+
 } // namespace kv::test

@@ -25,8 +25,9 @@ int main(int argc, char** argv)
             const QString target =
                 folder + QLatin1Char('/') + QString::fromLatin1(reader.name.data(), int(reader.name.size()));
             QDir().mkpath(target);
-            for (const kv::fuzz::Seed& seed : kv::fuzz::seedsOf(reader.name))
-                kv::saveFile(target + QLatin1Char('/') + QString::fromStdString(seed.name), seed.bytes);
+            for (const auto& seeds : {kv::fuzz::seedsOf(reader.name), kv::fuzz::damagedSeedsOf(reader.name)})
+                for (const kv::fuzz::Seed& seed : seeds)
+                    kv::saveFile(target + QLatin1Char('/') + QString::fromStdString(seed.name), seed.bytes);
         }
     } catch (const kv::MException& error) {
         std::wcerr << error.getMessage() << L"\n";

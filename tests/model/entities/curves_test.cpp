@@ -5,42 +5,86 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace kv {
 namespace {
 
 const SpacePoint kBlack{0, 0, 0};
 
-TEST(EllipseRecord, TracesTheMidpointPixelsInFourQuadrants)
+/// Where the ellipse's curve is at parameter t.
+SpacePoint onEllipse(const SpacePoint& centre, float radiusX, float radiusY, float rotation, double t)
 {
-    const GLEllipseDB ellipse(newId(), {10, 20, 5}, 2, 1, kBlack, Id{});
-    const std::vector<SpacePoint> expected{
-        {10, 21, 0}, {10, 21, 0}, {10, 19, 0}, {10, 19, 0}, // the top and bottom, twice each
-        {11, 21, 0}, {9, 21, 0},  {11, 19, 0}, {9, 19, 0},  //
-        {12, 20, 0}, {8, 20, 0},  {12, 20, 0}, {8, 20, 0},  // the ends of the x axis, twice each
+    const double x = radiusX * std::cos(t), y = radiusY * std::sin(t);
+    return {float(centre.x + x * std::cos(rotation) - y * std::sin(rotation)),
+            float(centre.y + x * std::sin(rotation) + y * std::cos(rotation)), 0};
+}
+
+struct EllipseCase
+{
+    const char* what;
+    SpacePoint centre;
+    float radiusX;
+    float radiusY;
+    EllipseSweep sweep;
+    double expectedSweep;
+};
+
+TEST(EllipseRecord, OutlineRunsAlongItsAxisFromStartToEndWithoutGaps)
+{
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const EllipseCase cases[] = {
+        {"whole, along x", {50, 50, 0}, 40, 20, {}, kTurn},
+        {"whole, turned 45 degrees", {10, -5, 0}, 30, 9, {float(kTurn / 8), 0, float(kTurn)}, kTurn},
+        {"whole, half-axes under a unit", {2, 2, 0}, 0.8f, 0.4f, {0.35f, 0, float(kTurn)}, kTurn},
+        {"partial", {0, 0, 0}, 20, 12, {2.1f, 0.5f, 4}, 3.5},
+        {"partial across the start of the turn", {0, 0, 0}, 45, 9, {0, 5, 1}, kTurn - 4},
+        {"parameters that meet run a full turn", {0, 0, 0}, 5, 3, {0, 1, 1}, kTurn},
     };
-    EXPECT_EQ(ellipse.getPoints(), expected);
-}
-
-TEST(EllipseRecord, FlatEllipseIsFourCopiesOfItsCentre)
-{
-    const GLEllipseDB flat(newId(), {3, 4, 0}, 5, 0, kBlack, Id{});
-    EXPECT_EQ(flat.getPoints(), std::vector<SpacePoint>(4, SpacePoint{3, 4, 0}));
-}
-
-TEST(EllipseRecord, PointsStayOnTheCurve)
-{
-    const GLEllipseDB ellipse(newId(), {0, 0, 0}, 30, 12, kBlack, Id{});
-    ASSERT_FALSE(ellipse.getPoints().empty());
-    for (const SpacePoint& p : ellipse.getPoints()) {
-        const float r = (p.x / 30) * (p.x / 30) + (p.y / 12) * (p.y / 12);
-        EXPECT_NEAR(r, 1, 0.2f) << p.x << ", " << p.y;
+    for (const EllipseCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GLEllipseDB ellipse(newId(), c.centre, c.radiusX, c.radiusY, c.sweep, kBlack, Id{});
+        const std::vector<SpacePoint>& points = ellipse.getPoints();
+        ASSERT_GE(points.size(), 64u);
+        EXPECT_EQ(ellipse.isWhole(), c.expectedSweep == kTurn);
+        const float tolerance = 1e-4f * std::max(1.0f, c.radiusX);
+        const auto expectAt = [&](const SpacePoint& p, double t) {
+            const SpacePoint q = onEllipse(c.centre, c.radiusX, c.radiusY, c.sweep.rotation, t);
+            EXPECT_NEAR(p.x, q.x, tolerance);
+            EXPECT_NEAR(p.y, q.y, tolerance);
+        };
+        expectAt(points.front(), c.sweep.startParameter);
+        expectAt(points.back(), c.sweep.startParameter + c.expectedSweep);
+        // Every point on the curve, and no chord longer than a hundredth of the curve's turn.
+        const float longestChord = float(kTurn) * c.radiusX / 100;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const SpacePoint& p = points[i];
+            const double dx = p.x - c.centre.x, dy = p.y - c.centre.y;
+            const double u = dx * std::cos(c.sweep.rotation) + dy * std::sin(c.sweep.rotation);
+            const double v = -dx * std::sin(c.sweep.rotation) + dy * std::cos(c.sweep.rotation);
+            EXPECT_NEAR(u * u / (c.radiusX * c.radiusX) + v * v / (c.radiusY * c.radiusY), 1, 1e-3) << i;
+            if (i > 0) {
+                EXPECT_LE(std::hypot(p.x - points[i - 1].x, p.y - points[i - 1].y), longestChord) << i;
+            }
+        }
     }
+}
+
+TEST(EllipseRecord, AnAxisAlignedEllipseKeepsRadiusXAlongX)
+{
+    const GLEllipseDB ellipse(newId(), {0, 0, 0}, 40, 20, kBlack, Id{});
+    float width = 0, height = 0;
+    for (const SpacePoint& p : ellipse.getPoints()) {
+        width = std::max(width, 2 * std::abs(p.x));
+        height = std::max(height, 2 * std::abs(p.y));
+    }
+    EXPECT_NEAR(width, 80, 0.01f);
+    EXPECT_NEAR(height, 40, 0.01f);
+    EXPECT_TRUE(ellipse.isWhole());
 }
 
 TEST(EllipseRecord, HugeOrBrokenHalfAxesNeitherHangNorFloodMemory)
 {
-    // At 2^24 a float step of 1 no longer advances; the outline is traced in coarser steps instead.
     const GLEllipseDB huge(newId(), {430000, 5600000, 0}, 16777216.0f, 9000000.0f, kBlack, Id{});
     ASSERT_FALSE(huge.getPoints().empty());
     EXPECT_LT(huge.getPoints().size(), 100000u);
@@ -48,11 +92,13 @@ TEST(EllipseRecord, HugeOrBrokenHalfAxesNeitherHangNorFloodMemory)
         const double u = (double(p.x) - 430000) / 16777216.0, v = (double(p.y) - 5600000) / 9000000.0;
         EXPECT_NEAR(u * u + v * v, 1, 0.01);
     }
-    EXPECT_TRUE(GLEllipseDB(newId(), {}, std::numeric_limits<float>::infinity(), 1, kBlack, Id{})
-                    .getPoints()
-                    .empty());
+    const float infinite = std::numeric_limits<float>::infinity();
+    EXPECT_TRUE(GLEllipseDB(newId(), {}, infinite, 1, kBlack, Id{}).getPoints().empty());
     EXPECT_TRUE(GLEllipseDB(newId(), {}, -3, 1, kBlack, Id{}).getPoints().empty());
-    // Thinner than a step, the trace ends at the half-axis instead of running on for 10^13 steps.
+    EXPECT_TRUE(
+        GLEllipseDB(newId(), {}, 3, 1, EllipseSweep{std::nanf(""), 0, 1}, kBlack, Id{}).getPoints().empty());
+    EXPECT_FALSE(
+        GLEllipseDB(newId(), {}, 3, 1, EllipseSweep{0, 0, infinite}, kBlack, Id{}).getPoints().empty());
     const GLEllipseDB thin(newId(), {}, 5000, 1e-3f, kBlack, Id{});
     EXPECT_LT(thin.getPoints().size(), 100000u);
     for (const SpacePoint& p : thin.getPoints())

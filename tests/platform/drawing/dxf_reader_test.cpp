@@ -362,6 +362,18 @@ TEST_F(DxfReaderTest, CutAndDamagedFilesGiveAMessageNeverACrash)
     }
 }
 
+TEST_F(DxfReaderTest, WhatFollowsTheEndMarkerIsNotRead)
+{
+    // Some exporters leave bytes after "0 EOF": lines that are no group codes, even the start of
+    // another section.
+    const std::string trash = "trash beyond the end\nof the drawing\n\xff\xfe\n  0\nSECTION\n  2\n";
+    for (const std::string& whole : {r12File(), formatDxf(samples::everyKind())}) {
+        const std::string expected = formatDxf(parseDxf(whole));
+        EXPECT_EQ(formatDxf(parseDxf(whole + trash)), expected);
+        EXPECT_EQ(formatDxf(parseDxf(whole + "\r\n" + trash)), expected);
+    }
+}
+
 TEST_F(DxfReaderTest, APointFieldBeforeItsXIsDamage)
 {
     // Kept as it stands, the field would be written after the last point and read as part of it.

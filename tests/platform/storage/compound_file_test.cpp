@@ -148,6 +148,65 @@ TEST(CompoundFile, AListedElementThatCannotBeOpenedIsDamageNotMissing)
     }
 }
 
+TEST(CompoundFile, AnInvalidEntryIsDamageOfTheStorageThatListsIt)
+{
+    const struct
+    {
+        const char* what;
+        test::EntryField field;
+        std::uint32_t value;
+    } cases[] = {
+        {"a type the format lacks", test::EntryField::Type, 7},
+        {"a size past the file", test::EntryField::Size, 0xFFFFFFF0},
+        {"a sibling beyond the directory", test::EntryField::Left, 0x7FFFFFF0},
+        {"a colour out of range", test::EntryField::Colour, 3},
+        {"a name length past its field", test::EntryField::NameLength, 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = test::buildCompoundFile(sampleTree());
+        test::damageEntry(bytes, L"short", c.field, c.value);
+        const auto file = CompoundFile::open(bytes);
+        ASSERT_TRUE(file);
+        const auto project = file->root().storage(L"STORAGE_PRJ");
+        ASSERT_TRUE(project);
+        // Whatever the storage is asked for, since the damaged entry may hide any name.
+        EXPECT_THROW(project->stream(L"short"), CompoundFileDamage);
+        EXPECT_THROW(project->storage(L"NOT_THERE"), CompoundFileDamage);
+        EXPECT_THROW(project->elementNames(), CompoundFileDamage);
+        // The root, which lists the storage, reads as before.
+        EXPECT_EQ(file->root().stream(L"VERSION_PROJECT")->size(), 8u);
+    }
+}
+
+TEST(CompoundFile, AnElementNoStorageReachesMakesTheWholeDirectoryDamage)
+{
+    // "Участок" cut off from its only stream: both readers would list an empty storage.
+    std::string bytes = test::buildCompoundFile(sampleTree());
+    test::damageEntry(bytes, L"Участок", test::EntryField::Child, 0xFFFFFFFF);
+    const auto file = CompoundFile::open(bytes);
+    ASSERT_TRUE(file);
+    EXPECT_THROW(file->root().stream(L"VERSION_PROJECT"), CompoundFileDamage);
+    EXPECT_THROW(file->root().elementNames(), CompoundFileDamage);
+}
+
+TEST(CompoundFile, ADocumentTheLibraryRefusesAfterItsTableIsDamageNotAForeignFile)
+{
+    // The first sector of the directory marked free in the table of sectors.
+    std::string bytes = test::buildCompoundFile(sampleTree());
+    std::uint32_t fatSector = 0;
+    std::uint32_t directorySector = 0;
+    std::memcpy(&fatSector, bytes.data() + 76, 4);
+    std::memcpy(&directorySector, bytes.data() + 48, 4);
+    const std::uint32_t free = 0xFFFFFFFF;
+    std::memcpy(bytes.data() + 512 + fatSector * 512 + directorySector * 4, &free, 4);
+    const auto file = CompoundFile::open(bytes);
+    ASSERT_TRUE(file);
+    EXPECT_THROW(file->root().stream(L"VERSION_PROJECT"), CompoundFileDamage);
+    // Cut before its table, a document is no document that can be read at all.
+    EXPECT_THROW(CompoundFile::open(bytes.substr(0, 1024)), CompoundFileDamage);
+}
+
 /// Opens and walks the whole document; a stream read is either whole and right or damage.
 void walkDamaged(const std::string& bytes, const std::string& label)
 {

@@ -67,17 +67,20 @@ TEST_F(DialogTest, FourteenTabsCarryTheirCaptionsAsLabels)
     }
 }
 
-TEST_F(DialogTest, TheDialogKeepsItsPlaceAndItsSmallestSize)
+TEST_F(DialogTest, TheDialogOpensAQuarterAcrossAsLargeAsThePagesAskAndTakesTheUsersSize)
 {
     openDialog();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize smallest = dialog_->minimumSizeHint();
-    dialog_->resize(smallest + QSize(300, 100));
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(dialog_->x(), screen.width() / 4);
+    EXPECT_LE(dialog_->y(), screen.height() / 14);
+    EXPECT_EQ(dialog_->size(), dialog_->sizeHint().boundedTo(dialog_->size()));
+    EXPECT_TRUE(room.contains(dialog_->frameGeometry())) << "the buttons stay on the screen";
+
+    const QSize larger = dialog_->size() + QSize(100, 0);
+    dialog_->resize(larger);
     QApplication::processEvents();
-    EXPECT_EQ(dialog_->geometry().topLeft(), QPoint(screen.width() / 4, screen.height() / 14));
-    EXPECT_EQ(dialog_->size(), smallest);
-    // Its pages and tabs scroll where the screen is too short for them, so the buttons stay on it.
-    EXPECT_LE(dialog_->geometry().bottom(), QGuiApplication::primaryScreen()->availableGeometry().bottom());
+    EXPECT_EQ(dialog_->size(), larger);
 }
 
 TEST_F(DialogTest, OpeningTheDialogWritesNothing)

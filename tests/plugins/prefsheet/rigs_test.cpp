@@ -3,6 +3,8 @@
 #include "dialog_fixture.h"
 #include "support/window_input.h"
 
+#include "support/window_input.h"
+
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListView>
@@ -53,6 +55,14 @@ protected:
         ASSERT_TRUE(test::activate(dialog_));
         list_ = control<QListView>(kStaticPage, kRigGroup);
         ASSERT_NE(list_, nullptr);
+    }
+
+    /// Clicks the rig button through the dialog's window, so that it takes the focus as the
+    /// user's click gives it.
+    void click(QPushButton* target)
+    {
+        ASSERT_TRUE(target && target->isEnabled());
+        ASSERT_TRUE(test::click(target));
     }
 
     QPushButton* button(const QString& text) const
@@ -128,7 +138,7 @@ TEST_F(RigEditorTest, AnEmptyListGetsTheFirstRigWithTheNewRigValues)
     EXPECT_FALSE(button("Удалить установку")->isEnabled());
     EXPECT_FALSE(field(0)->isEnabled());
 
-    press(button("Добавить установку"));
+    click(button("Добавить установку"));
     ASSERT_EQ(project_->getProbeCalibrations().size(), 1u);
     EXPECT_EQ(project_->getProbeCalibrations().front(),
               (ProbeCalibration{L"0.2", L"0.5", L"1.0", L"1.0", L"0.0", L"0.0", L"ТЕСТ-K2", L"01.01.2019"}));
@@ -136,7 +146,7 @@ TEST_F(RigEditorTest, AnEmptyListGetsTheFirstRigWithTheNewRigValues)
 
     // With rigs and no row chosen, the place of a new rig is unknown.
     expectMessage("Необходимо выбрать установку, перед которой будет добавлена новая установка!");
-    press(button("Добавить установку"));
+    click(button("Добавить установку"));
     EXPECT_EQ(project_->getProbeCalibrations().size(), 1u);
 }
 
@@ -179,7 +189,7 @@ TEST_F(RigEditorTest, ANewRowBecomesARigWithTheNewRigValuesOrGoesWithoutAName)
     open();
 
     clickRow(1);
-    press(button("Добавить установку"));
+    click(button("Добавить установку"));
     typeName("Пика");
     EXPECT_EQ(rigNames(), (std::vector<std::wstring>{L"A", L"ТЕСТ-K2", L"Пика"}));
     EXPECT_EQ(project_->getProbeCalibrations().back(), newRig(L"Пика"));
@@ -189,12 +199,12 @@ TEST_F(RigEditorTest, ANewRowBecomesARigWithTheNewRigValuesOrGoesWithoutAName)
 
     // A new row left without a name goes; so does one named like the placeholder's rig.
     clickRow(0);
-    press(button("Добавить установку"));
+    click(button("Добавить установку"));
     typeName("");
     EXPECT_EQ(shownNames().size(), 3);
     clickRow(0);
     expectMessage("Наименование установки уже есть в списке!");
-    press(button("Добавить установку"));
+    click(button("Добавить установку"));
     typeName("ТЕСТ-K2");
     EXPECT_EQ(rigNames().size(), 3u);
     EXPECT_EQ(shownNames(), (QStringList{"A", "ТЕСТ-K2", "Пика"}));
@@ -210,7 +220,7 @@ TEST_F(RigEditorTest, ARenamedRigKeepsItsValuesAndPlaceAndItsSoundingsFollow)
     open();
 
     clickRow(0);
-    press(button("Переименовать установку"));
+    click(button("Переименовать установку"));
     typeName("A-2");
     EXPECT_EQ(project_->getProbeCalibrations().at(0), rig(L"A-2", L"1.5", L"03.04.2020"));
     EXPECT_EQ(project_->getProbeCalibrations().at(1), rig(L"B", L"7.0", L"05.06.2021"));
@@ -232,14 +242,14 @@ TEST_F(RigEditorTest, ARenameToAnEmptyOrATakenNameChangesNothing)
     open();
 
     clickRow(1);
-    press(button("Переименовать установку"));
+    click(button("Переименовать установку"));
     typeName("");
     EXPECT_EQ(project_->getProbeCalibrations(), before);
     EXPECT_EQ(shownNames(), (QStringList{"A", "B"}));
 
     clickRow(1);
     expectMessage("Наименование установки уже есть в списке!");
-    press(button("Переименовать установку"));
+    click(button("Переименовать установку"));
     typeName("A");
     EXPECT_EQ(project_->getProbeCalibrations(), before);
     EXPECT_EQ(shownNames(), (QStringList{"A", "B"}));
@@ -254,16 +264,16 @@ TEST_F(RigEditorTest, OnlyARigThatNoSoundingUsesIsDeletedAndOnlyOnYes)
 
     clickRow(0);
     expectMessage("Установка уже <привязана> к выработкам. Удаление не возможно!");
-    press(button("Удалить установку"));
+    click(button("Удалить установку"));
     EXPECT_EQ(rigNames().size(), 2u);
 
     clickRow(1);
     expectMessage("Подтверждение удаления установки?", QMessageBox::No);
-    press(button("Удалить установку"));
+    click(button("Удалить установку"));
     EXPECT_EQ(rigNames().size(), 2u);
 
     expectMessage("Подтверждение удаления установки?", QMessageBox::Yes);
-    press(button("Удалить установку"));
+    click(button("Удалить установку"));
     EXPECT_EQ(rigNames(), std::vector<std::wstring>{L"A"});
     // No rig is current after a deletion.
     EXPECT_FALSE(field(0)->isEnabled());

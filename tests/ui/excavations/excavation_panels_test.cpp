@@ -1,6 +1,7 @@
 // The side panels of the excavation plan, driven with the mouse and keys against a plan that records
 // what they ask of it.
 
+#include "platform/fonts/font_families.h"
 #include "ui/excavations/excavation_panels.h"
 #include "ui/excavations/excavation_plan.h"
 
@@ -178,7 +179,8 @@ TEST(ExcavationPanels, PlacementLabelNamesThePlacement)
 {
     PanelsWindow panels;
     EXPECT_EQ(panels.label->text(), QStringLiteral("Плановое расположение выработок"));
-    EXPECT_EQ(panels.label->font().family(), QStringLiteral("Impact"));
+    EXPECT_EQ(panels.label->font().family(), shownFamily(QStringLiteral("Impact")))
+        << "the family that stands in for the label's own where this platform lacks it";
     EXPECT_EQ(panels.label->font().pointSize(), 10);
     setLabelByFlag(panels.label, 1);
     EXPECT_EQ(panels.label->text(), QStringLiteral("Схематическое расположение выработок"));

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "ui/views/draw_chain.h"
 #include "ui/views/geometric_views.h"
+#include "ui/views/outline_font.h"
 #include "ui/views/sketch.h"
 #include "ui/views/symbol_views.h"
 #include "ui/views/text_label.h"
@@ -291,14 +292,16 @@ TEST(SplineView, DrawsARecordOfMoreThanTenThousandControlPoints)
     EXPECT_NEAR(view.curve().back().x, float(count - 1), 1e-2);
 }
 
-TEST(EllipseView, DrawsInItsOwnColour)
+TEST(EllipseView, DrawsItsOutlineAsOneLineInItsOwnColour)
 {
     GLEllipseDB ellipse(newId(), {0, 0}, 4, 2, kBlue, Id{});
     Sketch sketch;
     sketch.setColour({1, 0, 0}); // what the figure before left
     GLEllipseView(&ellipse).draw(sketch);
     EXPECT_EQ(coloursOf(sketch), std::vector<SpacePoint>{kBlue});
-    EXPECT_EQ(sketch.vertexCount(), ellipse.getPoints().size());
+    ASSERT_EQ(sketch.batches().size(), 1u);
+    EXPECT_EQ(sketch.batches()[0].pen.mode, SketchMode::LineStrips);
+    EXPECT_EQ(sketch.batches()[0].counts, std::vector<int>{int(ellipse.getPoints().size())});
 }
 
 TEST(TextLabel, RefusesBadParameters)
@@ -381,7 +384,11 @@ TEST(TextView, IsHitInItsBoxOnlyWhenItsControllerLetsIt)
     GLTextDB text(newId(), L"Скв. 12", {10, 10}, 2, kBlack, 0, Id{});
     FixedChecker yes(true), no(false);
     GLTextView allowed(&text, metrics(), &yes), refused(&text, metrics(), &no);
-    EXPECT_FLOAT_EQ(allowed.box().getWidth(), computeTextWidth(toNarrowString(L"Скв. 12"), metrics(), 2));
+    // Its capitals are 2 high, as in a drawing: the em is larger by the font's capital height.
+    EXPECT_FLOAT_EQ(allowed.box().getWidth(),
+                    computeTextWidth(toNarrowString(L"Скв. 12"), metrics(), 2 / canvasFont().capHeight()));
+    EXPECT_FLOAT_EQ(GLTextView(&text, metrics(), nullptr, TextHeight::Em).box().getWidth(),
+                    computeTextWidth(toNarrowString(L"Скв. 12"), metrics(), 2));
     EXPECT_TRUE(allowed.hitTest({11, 11}));
     EXPECT_FALSE(allowed.hitTest({11, 12.5f}));
     EXPECT_FALSE(refused.hitTest({11, 11}));

@@ -142,6 +142,16 @@ void RunningHost::forget(DocumentObject* document)
     std::erase_if(documents_, [document](const Ref<DocumentObject>& open) { return open.get() == document; });
 }
 
+void RunningHost::closeUnheld()
+{
+    std::erase_if(documents_, [](const Ref<DocumentObject>& document) {
+        if (document->refCount() > 1)
+            return false;
+        document->detach();
+        return true;
+    });
+}
+
 void RunningHost::closeAll()
 {
     for (const auto& document : documents_)

@@ -21,6 +21,10 @@ public:
     std::vector<Ref<DocumentObject>>& documents() { return documents_; }
     /// Forgets a drawing that was closed.
     void forget(DocumentObject* document);
+    /// Closes, without saving, every drawing whose document no client holds any more. The host has
+    /// no window: such a drawing can no longer be shown, saved or closed by anyone, and left open it
+    /// would keep the next client from making a drawing under its name.
+    void closeUnheld();
     /// Forgets every drawing, as quitting does; nothing is saved.
     void closeAll();
 

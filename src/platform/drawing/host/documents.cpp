@@ -16,9 +16,12 @@ public:
     const MemberTable<DocumentsObject>& members() const
     {
         static const MemberTable<DocumentsObject> table{
+            // The list a client counts, walks by "Item" and adds to holds only the drawings that
+            // some client still holds.
             {L"Count",
              [](DocumentsObject& self, const CallArguments& arguments) {
                  arguments.expectCount(0);
+                 self.host_->closeUnheld();
                  return ComVariant::fromLong(std::int32_t(self.host_->documents().size()));
              },
              {},
@@ -49,6 +52,7 @@ public:
 private:
     ComVariant open(const std::wstring& path, bool fromFile)
     {
+        host_->closeUnheld();
         auto document = makeRef<DocumentObject>(host_, path, fromFile);
         host_->documents().push_back(document);
         return objectResult(document);

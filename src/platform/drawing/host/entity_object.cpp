@@ -74,6 +74,29 @@ Member<Self> pointField(const wchar_t* name, Vec3 Shape::*field)
             {}};
 }
 
+/// A point of a plane figure as the drawing holds it, in the figure's own plane, given and taken
+/// in the drawing's coordinates, as the CAD program's objects do. Only the flipped plane of a
+/// mirrored two-dimensional figure is turned; its x runs the other way.
+template <class Shape>
+Member<Self> planePointField(const wchar_t* name, Vec3 Shape::*field)
+{
+    const auto turned = [](const Self& self, Vec3 p) {
+        if (self.entity().common.extrusion.z < 0)
+            p = {-p.x, p.y, -p.z};
+        return p;
+    };
+    return {name,
+            [field, turned](Self& self, const CallArguments&) {
+                return pointValue(turned(self, self.shape<Shape>().*field));
+            },
+            [field, turned](Self& self, const CallArguments& arguments) {
+                arguments.expectCount(1);
+                self.shape<Shape>().*field = turned(self, argumentPoint(arguments, 0));
+                return noResult();
+            },
+            {}};
+}
+
 template <class Shape>
 Member<Self> numberField(const wchar_t* name, double Shape::*field, double factor = 1)
 {
@@ -248,6 +271,10 @@ const MemberTable<Self>& commonMembers()
              return noResult();
          },
          {}},
+        {L"Normal",
+         [](Self& self, const CallArguments&) { return pointValue(self.entity().common.extrusion); },
+         {},
+         {}},
         {L"LinetypeScale",
          [](Self& self, const CallArguments&) {
              return ComVariant::fromDouble(self.entity().common.lineTypeScale);
@@ -324,13 +351,20 @@ std::vector<double> polylineCoordinates(const drawing::Polyline& polyline)
     return numbers;
 }
 
+/// The vertex that starts segment `index`; an index outside the polyline fails.
+template <class Shape>
+auto& segmentVertex(Shape& shape, std::int32_t index)
+{
+    if (index < 0 || std::size_t(index) >= shape.vertices.size())
+        fail(status::kInvalidArgument);
+    return shape.vertices[std::size_t(index)];
+}
+
 /// The start and end width of a segment, by the polyline kind.
 template <class Shape>
 std::pair<double*, double*> segmentWidths(Shape& shape, std::int32_t index)
 {
-    if (index < 0 || std::size_t(index) >= shape.vertices.size())
-        fail(status::kInvalidArgument);
-    auto& vertex = shape.vertices[std::size_t(index)];
+    auto& vertex = segmentVertex(shape, index);
     return {&vertex.startWidth, &vertex.endWidth};
 }
 
@@ -383,6 +417,12 @@ MemberTable<Self> polylineMembers(std::vector<double> (*coordinates)(const Shape
                    arguments.writeNumber(1, *start);
                    arguments.writeNumber(2, *end);
                    return noResult();
+               }),
+        method(L"GetBulge",
+               [](Self& self, const CallArguments& arguments) {
+                   arguments.expectCount(1);
+                   return ComVariant::fromDouble(
+                       segmentVertex(self.shape<Shape>(), arguments.integer(0)).bulge);
                }),
     };
 }
@@ -514,10 +554,10 @@ const std::vector<MemberTable<Self>>& kindTables()
             .add({pointField(L"StartPoint", &Line::start), pointField(L"EndPoint", &Line::end)});
         kind(EntityKind::Point).add({pointField(L"Coordinates", &Point::position)});
         kind(EntityKind::Circle)
-            .add({pointField(L"Center", &Circle::center), numberField(L"Radius", &Circle::radius),
+            .add({planePointField(L"Center", &Circle::center), numberField(L"Radius", &Circle::radius),
                   numberField(L"Diameter", &Circle::radius, 2.0)});
         kind(EntityKind::Arc)
-            .add({pointField(L"Center", &Arc::center), numberField(L"Radius", &Arc::radius),
+            .add({planePointField(L"Center", &Arc::center), numberField(L"Radius", &Arc::radius),
                   numberField(L"StartAngle", &Arc::startAngle), numberField(L"EndAngle", &Arc::endAngle)});
         kind(EntityKind::Ellipse)
             .add({
@@ -535,6 +575,10 @@ const std::vector<MemberTable<Self>>& kindTables()
                                                                                   ellipse.majorAxis.z) *
                                                                        ellipse.ratio);
                                      }),
+                pointField(L"MajorAxis", &Ellipse::majorAxis),
+                numberField(L"RadiusRatio", &Ellipse::ratio),
+                numberField(L"StartParameter", &Ellipse::startParameter),
+                numberField(L"EndParameter", &Ellipse::endParameter),
             });
         kind(EntityKind::LwPolyline).add(polylineMembers<LwPolyline>(lwCoordinates, setLwCoordinates));
         kind(EntityKind::Polyline)
@@ -555,6 +599,16 @@ const std::vector<MemberTable<Self>>& kindTables()
         kind(EntityKind::Text)
             .add({textField(L"TextString", &Text::text), textInsertionPoint(),
                   numberField(L"Height", &Text::height), numberField(L"Rotation", &Text::rotation),
+                  pointField(L"TextAlignmentPoint", &Text::alignPoint),
+                  readOnly<ComVariant>(L"HorizontalAlignment",
+                                       [](const Self& self) {
+                                           return ComVariant::fromLong(
+                                               self.shape<Text>().horizontalAlignment);
+                                       }),
+                  readOnly<ComVariant>(L"VerticalAlignment",
+                                       [](const Self& self) {
+                                           return ComVariant::fromLong(self.shape<Text>().verticalAlignment);
+                                       }),
                   styleName<Text>()});
         kind(EntityKind::MText)
             .add({mtextString(),

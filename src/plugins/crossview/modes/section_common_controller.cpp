@@ -12,9 +12,9 @@
 #include "model/project/idb_project.h"
 #include "platform/numbers.h"
 #include "plugins/crossview/modes/change_section_dialog.h"
+#include "plugins/crossview/modes/section_build_flow.h"
 #include "ui/canvas/sketch_renderer.h"
 #include "ui/coded_message.h"
-#include "ui/input_gate.h"
 #include "ui/kv_widget.h"
 #include "ui/views/sketch.h"
 
@@ -97,19 +97,12 @@ std::optional<int> sectionNumberOf(const std::wstring& fullName)
 
 // ---- construction ----
 
-struct SectionCommonController::EditorSection
-{
-    std::wstring name;
-    std::unique_ptr<BoreholeLogs> logs;
-    std::unique_ptr<SectionCalculation> calc;
-    std::unique_ptr<ColumnCalcController> columns;
-};
-
 SectionCommonController::SectionCommonController(IKelvoraController* controller, const KV_Modes& mode)
     : ExcavationModelController(controller, mode), CentralControllerContext(controller),
       CommonController(static_cast<CentralControllerContext*>(this)), RollCommonController(controller),
       controller_(controller), settings_(controller ? controller->getSettings() : nullptr), mode_(mode),
-      dispatcher_(makeSectionDispatcher()), sectionId_(newId())
+      dispatcher_(makeSectionDispatcher()), build_(std::make_unique<SectionBuildFlow>(*this)),
+      sectionId_(newId())
 {
     if (getProject() && settings_)
         ground_ = std::make_unique<GroundController>(*getProject(), *settings_);
@@ -502,34 +495,14 @@ void SectionCommonController::setLastMetres(const std::wstring& name, int metres
 
 // ---- "Формировать" ----
 
-std::vector<std::wstring> SectionCommonController::chosenSections() const
-{
-    return allSections_ ? getSectionNames() : std::vector<std::wstring>{sectionFullName(currentShortName_)};
-}
-
 void SectionCommonController::buildSections()
 {
-    if (building_)
-        return;
-    building_ = true;
-    {
-        const InputGate gate(reliefBox_);
-        settings_ && settings_->get(kIsSectionEditorActivated) ? openInSectionEditor() : buildDrawing();
-    }
-    building_ = false;
+    build_->run();
 }
 
-bool SectionCommonController::runGuarded(const std::function<void()>& command)
+bool SectionCommonController::isBuilding() const
 {
-    try {
-        command();
-        return true;
-    } catch (const MException& e) {
-        showWarning(e.getMessage(), KV_Modes::Section);
-    } catch (...) {
-        showWarning(kSectionCalcError, KV_Modes::Section);
-    }
-    return false;
+    return build_->isRunning();
 }
 
 std::unique_ptr<ColumnCalcController> SectionCommonController::makeColumns() const
@@ -541,63 +514,6 @@ std::unique_ptr<SectionCalculation> SectionCommonController::makeCalculation(con
 {
     return std::make_unique<SectionCalculation>(
         logs, makeSectionSource(*getProject(), mode_, *settings_, scales()), dispatcher_);
-}
-
-void SectionCommonController::buildDrawing()
-{
-    stopRequest_ = false;
-    const std::vector<std::wstring> names = chosenSections();
-    if (names.empty())
-        return;
-    const bool calculated = runGuarded([&] {
-        readReliefOfSections(names);
-        updateSoilCodes();
-        logs_ = std::make_unique<ProjectBoreholeLogs>(*getProject(), getReportLanguage());
-        calc_ = makeCalculation(*logs_);
-        calc_->calcSection(names);
-        columns_ = makeColumns();
-        columns_->calcColumnList(names);
-    });
-    if (calculated)
-        generateDrawing(*calc_, columns_.get());
-}
-
-SectionCommonController::EditorSection& SectionCommonController::editorSectionFor(const std::wstring& name)
-{
-    for (EditorSection& section : editorSections_)
-        if (section.name == name)
-            return section;
-    EditorSection& section = editorSections_.emplace_back();
-    section.name = name;
-    section.logs = std::make_unique<ProjectBoreholeLogs>(*getProject(), getReportLanguage());
-    section.calc = makeCalculation(*section.logs);
-    section.columns = makeColumns();
-    return section;
-}
-
-void SectionCommonController::openInSectionEditor()
-{
-    stopRequest_ = false;
-    const std::vector<std::wstring> names = chosenSections();
-    if (names.empty())
-        return;
-    runGuarded([&] {
-        updateSoilCodes();
-        readReliefOfSections(names);
-        for (const std::wstring& name : names) {
-            EditorSection& section = editorSectionFor(name);
-            section.calc->setVerticalScale(verticalScale_);
-            section.calc->setHorizontalScale(horizontalScale_);
-            section.calc->calcSectionByName(name);
-            section.calc->lowerToRulerBottom();
-            section.columns->calcColumn(name);
-            if (editorWidget_)
-                emit editorWidget_->signalSetSectionCalcController(section.calc.get(), section.columns.get(),
-                                                                   this);
-            if (ownerWidget_)
-                emit ownerWidget_->signalShowSectionEditorTab();
-        }
-    });
 }
 
 void SectionCommonController::updateSoilCodes()

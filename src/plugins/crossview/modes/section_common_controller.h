@@ -22,7 +22,6 @@
 #include <QStandardItemModel>
 #include <QStringList>
 
-#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -35,6 +34,7 @@ namespace kv {
 
 class IKelvoraController;
 class ISettings;
+class SectionBuildFlow;
 
 /// What the section editor asks of the mode that handed it a section.
 struct ISectionCommonController
@@ -90,8 +90,9 @@ public:
     virtual QWidget* getRollPanel() const = 0;
     virtual QWidget* getMainPanel() const = 0;
     virtual void fitView() = 0;
-    /// Writes the sections of `calc` into CAD drawings; reports its own errors and never throws.
-    virtual void generateDrawing(SectionCalculation& calc, ColumnCalcController* columns) = 0;
+    /// Writes the sections of `calc` into CAD drawings and never throws: the text of the failure
+    /// to be shown, empty when every drawing was written.
+    virtual std::wstring generateDrawing(SectionCalculation& calc, ColumnCalcController* columns) = 0;
 
     // Widgets handed over by the pages.
 
@@ -180,11 +181,10 @@ public:
 
     // "Формировать".
 
-    /// Into the section editor when it is the chosen target, else into CAD. Ignored while a build runs.
+    /// Into the section editor when it is the chosen target, else into CAD. Ignored while a build
+    /// runs (`SectionBuildFlow`).
     void buildSections();
-    void buildDrawing();
-    void openInSectionEditor();
-    bool isBuilding() const { return building_; }
+    bool isBuilding() const;
     /// The relief of each neighbouring pair of the mode-13 section `fullName` across the terrain model.
     std::vector<TerrainRelief> readTerrainRelief(const std::wstring& fullName);
     /// The terrain's height at a plan point; 0 where no face covers it. It indexes the faces for
@@ -228,21 +228,21 @@ protected:
     void updateSoilCodes();
 
 private:
+    /// The build runs the mode's own steps: the relief, the soil codes, the calculations, the drawing.
+    friend class SectionBuildFlow;
+
     struct EndTexts
     {
         std::wstring excavation = L"0";
         std::wstring metres = L"0";
         std::wstring mark = L"0.0";
     };
-    /// One section handed to the editor: its own calculation and IGE column.
-    struct EditorSection;
 
     bool terrainTables() const { return mode_ != KV_Modes::Section; }
     const SectionLineTable& lines() const;
     void storeLines(const SectionLineTable& lines);
     const SectionLineParamsTable& params() const;
     void storeParams(const SectionLineParamsTable& params);
-    std::vector<std::wstring> chosenSections() const;
     /// Stores the pick path as the next section; throws MException when its name is taken.
     void storeSectionOfPickPath();
     void fillListModel(QStandardItemModel& model, const std::vector<std::wstring>& names);
@@ -251,9 +251,6 @@ private:
     SectionScales scales() const { return {verticalScale_, horizontalScale_}; }
     std::unique_ptr<SectionCalculation> makeCalculation(const BoreholeLogs& logs) const;
     std::unique_ptr<ColumnCalcController> makeColumns() const;
-    EditorSection& editorSectionFor(const std::wstring& name);
-    /// Runs a step of a command; shows its failure and answers false.
-    bool runGuarded(const std::function<void()>& command);
     static std::wstring floatToText(float value);
 
     IKelvoraController* controller_;
@@ -262,11 +259,8 @@ private:
     QPointer<KVWidget> ownerWidget_;
     QPointer<KVWidget> editorWidget_;
     LayerCaseDispatcher dispatcher_;
-    std::unique_ptr<BoreholeLogs> logs_;
-    std::unique_ptr<SectionCalculation> calc_;
-    std::unique_ptr<ColumnCalcController> columns_;
     std::unique_ptr<GroundController> ground_;
-    std::list<EditorSection> editorSections_;
+    std::unique_ptr<SectionBuildFlow> build_;
     int verticalScale_ = 0;
     int horizontalScale_ = 0;
     QStandardItemModel sectionListModel_;
@@ -288,7 +282,6 @@ private:
     std::map<std::wstring, int> soilCodes_;
     float reliefInterval_ = 1000.0f;
     bool stopRequest_ = false;
-    bool building_ = false;
     bool allSections_ = false;
 };
 

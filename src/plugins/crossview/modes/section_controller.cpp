@@ -10,7 +10,6 @@
 #include "platform/automation/ole_log.h"
 #include "plugins/crossview/terrain/digital_model_controller.h"
 #include "plugins/sheets/status_sheet_progress.h"
-#include "ui/coded_message.h"
 #include "ui/excavations/excavation_panels.h"
 
 #include <QAction>
@@ -171,7 +170,7 @@ PropertyGridItemList SectionController::makeParameterItems()
     return roots;
 }
 
-void SectionController::generateDrawing(SectionCalculation& calc, ColumnCalcController* columns)
+std::wstring SectionController::generateDrawing(SectionCalculation& calc, ColumnCalcController* columns)
 {
     const bool logging = getSettings()->get(kIsLog);
     std::ofstream log;
@@ -192,8 +191,7 @@ void SectionController::generateDrawing(SectionCalculation& calc, ColumnCalcCont
         message = kDrawingUnknownError;
     }
     log.close();
-    if (!message.empty())
-        showCodedMessage(traits_.mode, message, getWidget(), QMessageBox::Warning);
+    return message;
 }
 
 void SectionController::setCurrentName(const QString& name)
@@ -212,8 +210,12 @@ void SectionController::setCanvasWidget(QOpenGLWidget* widget)
 void SectionController::showBuildTargetLabel(QLabel* label)
 {
     buildTargetLabel_ = label;
-    if (label)
-        label->show();
+    if (!label)
+        return;
+    // The label lies over the top of the page, where the folded side panel keeps its arrow: it
+    // only tells, and the pointer reaches what lies under it.
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->show();
 }
 
 void SectionController::placeBuildTargetLabel()

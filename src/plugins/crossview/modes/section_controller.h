@@ -51,7 +51,7 @@ public:
     QWidget* getRollPanel() const override { return rollPanel_; }
     QWidget* getMainPanel() const override { return mainPanel_; }
     void fitView() override;
-    void generateDrawing(SectionCalculation& calc, ColumnCalcController* columns) override;
+    std::wstring generateDrawing(SectionCalculation& calc, ColumnCalcController* columns) override;
     /// The roots of the property grid of the current section.
     PropertyGridItemList makeParameterItems();
     void setCurrentName(const QString& name) override;

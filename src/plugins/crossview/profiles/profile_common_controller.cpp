@@ -234,14 +234,14 @@ void SectionProfileCommonController::placeWells(const std::vector<WellSource>& s
     repaintCanvas();
 }
 
-void SectionProfileCommonController::hoverWell(QMouseEvent* event, int tool)
+void SectionProfileCommonController::hoverWell(QMouseEvent* event, bool pickingWells)
 {
     if (hoveredView_) {
         hoveredView_->setHighlighted(false);
         hoveredView_ = nullptr;
         wellStatesChanged();
     }
-    if (tool != int(ProfileRole::FaultBoreholes))
+    if (!pickingWells)
         return;
     if (wellViews_ && canvasView_ && event) {
         const PlanePoint widgetPoint{float(event->pos().x()), float(event->pos().y())};

@@ -94,8 +94,8 @@ public:
     /// the wells before; the hover is forgotten with the views it pointed to.
     void placeWells(const std::vector<WellSource>& sources, const std::vector<std::wstring>& pickedNames);
     const std::vector<Ref<GLWellDB>>& getWells() const { return wells_; }
-    /// The mouse move with the borehole tool (role 18) highlights the well under the pointer.
-    void hoverWell(QMouseEvent* event, int tool);
+    /// The mouse move while the wells are being picked highlights the well under the pointer.
+    void hoverWell(QMouseEvent* event, bool pickingWells);
     /// The press: the hovered well's selection and pick are inverted.
     void toggleHoveredWell();
 

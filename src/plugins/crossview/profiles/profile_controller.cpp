@@ -239,7 +239,7 @@ void ProfileModeController::buildToolBar(QToolBar* toolBar)
     QObject::connect(frameAction_, &QAction::triggered, [this] { OpenGLController::resetView(); });
     if (readoutAction_)
         QObject::connect(readoutAction_, &QAction::triggered, [this] {
-            setPickState(kReadoutPickState);
+            setPickState(ProfilePick::readout());
             repaintCanvas();
         });
     QObject::connect(placeAction_, &QAction::triggered,
@@ -368,7 +368,7 @@ void ProfileModeController::addInformRecord()
     auto record = makeRef<InformRecord>(traits_.mode, newId(), getSectionGuid(), InformLink{},
                                         std::move(tree.rows), std::move(tree.links), std::wstring(), Id{});
     execute(makeRef<AddInformCommand>(traits_, getProject(), record));
-    setPickState(int(ProfileRole::WindowName));
+    setPickState(ProfilePick::forRows(ProfileRole::WindowName));
 }
 
 void ProfileModeController::deleteInformRecord()
@@ -485,7 +485,7 @@ void ProfileModeController::showRecordText(const QModelIndex& index)
 {
     const InformRecord* record = recordOf(index);
     if (record && !isFault(*record)) {
-        setPickState(int(ProfileRole::WindowName));
+        setPickState(ProfilePick::forRows(ProfileRole::WindowName));
         QCoreApplication::processEvents();
     }
     repaintCanvas();
@@ -525,7 +525,7 @@ void ProfileModeController::updateWindowRecordItem(const QModelIndex& index)
 void ProfileModeController::endPickQuietly()
 {
     // No events are processed here: an edit of the history must not run inside another.
-    setPickState(0);
+    setPickState({});
     if (hintWidget_)
         hintWidget_->hide();
 }

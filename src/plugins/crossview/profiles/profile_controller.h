@@ -33,6 +33,28 @@ namespace kv {
 
 class ProfileInformWidget;
 
+/// What the profile canvas waits for: nothing, a pick for the grid rows of one role (a window's
+/// name among them), or the picket under the pointer read out beside it.
+struct ProfilePick
+{
+    enum class Kind {
+        None,
+        Row,
+        Readout
+    };
+
+    Kind kind = Kind::None;
+    /// The role of the rows that wait, for `Kind::Row`.
+    ProfileRole role = ProfileRole::Clear;
+
+    static constexpr ProfilePick forRows(ProfileRole role) { return {Kind::Row, role}; }
+    static constexpr ProfilePick readout() { return {Kind::Readout}; }
+
+    constexpr bool waits() const { return kind != Kind::None; }
+    constexpr bool isFor(ProfileRole wanted) const { return kind == Kind::Row && role == wanted; }
+    friend constexpr bool operator==(const ProfilePick&, const ProfilePick&) = default;
+};
+
 /// Where a profile mode keeps its drawing, records and view in the project, and how the two modes
 /// differ. One controller serves both with one of the two tables.
 struct ProfileModeTraits
@@ -100,7 +122,7 @@ public:
     /// Clears the offsets and fits the view to the loaded drawing; the zoom step becomes 0.
     void fitView() override;
     /// The profiles write through `writeGeology`.
-    void generateDrawing(SectionCalculation&, ColumnCalcController*) override {}
+    std::wstring generateDrawing(SectionCalculation&, ColumnCalcController*) override { return {}; }
     void setCurrentName(const QString& name) override;
 
     // The property grid's hooks: the pick protocol.
@@ -177,11 +199,9 @@ public:
     void redrawModel();
     void refreshView();
     void zoomToExtents();
-    /// Pick state 0 and the hint hidden.
+    /// No pick waits and the hint is hidden.
     void hideHint();
-    int getPickState() const { return pickState_; }
-    /// The pick state of the picket readout; the others are 0 (none) and the roles of the rows.
-    static constexpr int kReadoutPickState = 19;
+    ProfilePick getPickState() const { return pick_; }
 
     // Tool bars and menus.
 
@@ -238,8 +258,8 @@ private:
     /// The profile row of the grid at `index`; null for any other.
     static ProfilePropertyGridItem* profileRowAt(const QModelIndex& index);
     ProfilePropertyGridItem* currentGridRow() const;
-    /// The hint of `state` on the hint widget; leaving the borehole pick forgets the hovered well.
-    void setPickState(int state);
+    /// The hint of `pick` on the hint widget; leaving the borehole pick forgets the hovered well.
+    void setPickState(ProfilePick pick);
     /// The row and what was picked for it, as a confirmed pick or the clear button hands them over.
     struct RowPick;
     /// Binds an unbound row from the pick and unbinds a bound one. False when the pick goes on: the
@@ -255,7 +275,7 @@ private:
     void clearBoreholes(ProfilePropertyGridItem& row);
     /// The top-level block that holds `id`, or `id` itself when it names one.
     Id blockOf(const Id& id) const;
-    /// Ends a pick: the grid shows the row's new value, the pick state is 0 and the hint hidden.
+    /// Ends a pick: the grid shows the row's new value, no pick waits and the hint is hidden.
     void finishPick();
     void refreshGrid();
     void warn(const std::wstring& text) const;
@@ -314,7 +334,7 @@ private:
     std::wstring currentPointName_;
     int zoomStep_ = 0;
     PropertyGridItemList defaultItems_;
-    int pickState_ = 0;
+    ProfilePick pick_;
     std::wstring profileFile_;
     bool loading_ = false;
     /// The widget that had the focus when a load disabled its buttons, and gets it back: otherwise
@@ -327,7 +347,7 @@ private:
     void updateRecordActions(const InformRecord* current);
     /// What the list shows for a record: a break's name, a window's picked text or "Новая запись".
     std::wstring recordText(const InformRecord& record) const;
-    /// Pick state 0 and the hint hidden, as the commands need it.
+    /// No pick waiting and the hint hidden, as the commands need it.
     void endPickQuietly();
     /// Every record of the list shows its breaks.
     void expandList();

@@ -189,7 +189,8 @@ void ProfileModeController::setLoadPanelBusy(bool busy)
     loading_ = busy;
     if (busy) {
         stopRequested_ = false;
-        focusBeforeLoad_ = QApplication::focusWidget();
+        // The window's own focus: the application has none while another window is active.
+        focusBeforeLoad_ = loadButton_ ? loadButton_->window()->focusWidget() : QApplication::focusWidget();
     }
     if (progressGroup_)
         progressGroup_->setVisible(busy);
@@ -237,6 +238,7 @@ void ProfileModeController::placeBoreholes(const std::vector<std::wstring>& poin
 
 void ProfileModeController::writeGeology()
 {
+    forgetWrittenDrawings(statusWidget_);
     std::ofstream log;
     std::wstring message;
     try {

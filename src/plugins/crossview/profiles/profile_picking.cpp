@@ -28,9 +28,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kIdle = 0;
-constexpr int kNaming = int(ProfileRole::WindowName);
-constexpr int kBoreholePick = int(ProfileRole::FaultBoreholes);
 /// Where the hint stands from the pointer, in widget pixels.
 const QPoint kHintOffset{20, 20};
 /// The value of a cleared mark row.
@@ -69,6 +66,12 @@ void setValue(ProfilePropertyGridItem& row, const std::wstring& value)
     row.setText({row.getText().first, value});
 }
 
+/// The prompt beside the pointer; the readout shows the picket there instead.
+std::wstring hintOf(ProfilePick pick)
+{
+    return pick.kind == ProfilePick::Kind::Row ? profileHintText(int(pick.role)) : std::wstring();
+}
+
 } // namespace
 
 struct ProfileModeController::RowPick
@@ -93,22 +96,25 @@ ProfilePropertyGridItem* ProfileModeController::currentGridRow() const
     return view ? profileRowAt(view->currentIndex()) : nullptr;
 }
 
-void ProfileModeController::setPickState(int state)
+void ProfileModeController::setPickState(ProfilePick pick)
 {
-    if (pickState_ == kBoreholePick && state != kBoreholePick) {
+    if (pick_.isFor(ProfileRole::FaultBoreholes) && !pick.isFor(ProfileRole::FaultBoreholes)) {
         if (KVView* well = SectionProfileCommonController::getHoveredView())
             well->setHighlighted(false);
         clearHoveredView();
     }
-    pickState_ = state;
+    pick_ = pick;
     if (hintWidget_)
-        hintWidget_->setText(profileHintText(state));
+        hintWidget_->setText(hintOf(pick));
 }
 
 void ProfileModeController::itemClicked(const QModelIndex& index)
 {
     const ProfilePropertyGridItem* row = profileRowAt(index);
-    setPickState(row && startsPick(row->getActionCode()) ? row->getActionCode() : pickState_);
+    if (row && startsPick(row->getActionCode()))
+        setPickState(ProfilePick::forRows(ProfileRole(row->getActionCode())));
+    else
+        setPickState(pick_);
     repaintCanvas();
 }
 
@@ -117,7 +123,7 @@ bool ProfileModeController::checkDrawMode(DrawCheck check, const Id& itemId)
     using R = ProfileRole;
     const ProfilePropertyGridItem* row = currentGridRow();
     if (!row)
-        return pickState_ == kNaming;
+        return pick_.isFor(ProfileRole::WindowName);
     const int role = row->getActionCode();
     switch (check) {
     case DrawCheck::Text:
@@ -145,19 +151,19 @@ void ProfileModeController::mouseMoveEvent(QMouseEvent* event)
     IDBProject* project = profileProject();
     const PlanePoint point = mapMousePosition(event, true);
     (project->*traits_.setViewOffset)(getScrollOffset());
-    model_->mouseMoveEvent(event, point, pickState_);
+    model_->mouseMoveEvent(event, point, pick_.waits());
     (project->*traits_.setViewRect)(*getViewRect());
-    if (pickState_ == kIdle)
+    if (!pick_.waits())
         return;
     std::wstring failure;
-    if (pickState_ == kReadoutPickState && hintWidget_) {
+    if (pick_.kind == ProfilePick::Kind::Readout && hintWidget_) {
         try {
             hintWidget_->setText(getInformReader()->getPicketText(SpacePoint{point.x, point.y, 0}));
         } catch (const MException& e) {
             failure = e.getMessage();
         }
     }
-    hoverWell(event, pickState_);
+    hoverWell(event, pick_.isFor(ProfileRole::FaultBoreholes));
     if (!failure.empty()) {
         warn(failure);
         hideHint();
@@ -178,8 +184,8 @@ void ProfileModeController::mousePressEvent(QMouseEvent* event)
     if (isZoomWindowActive())
         return;
     model_->mousePressEvent(event);
-    const int state = pickState_;
-    if (state == kIdle)
+    const ProfilePick pick = pick_;
+    if (!pick.waits())
         return;
     // The right button ends the pick and still confirms what is under the pointer.
     if (event->buttons().testFlag(Qt::RightButton))
@@ -188,7 +194,7 @@ void ProfileModeController::mousePressEvent(QMouseEvent* event)
     if (!listView_)
         return;
     pressActivation_ = true;
-    if (state == kNaming)
+    if (pick.isFor(ProfileRole::WindowName))
         emit listView_->activated(listView_->currentIndex());
     else if (QTreeView* grid = getView())
         emit grid->activated(grid->currentIndex());
@@ -201,7 +207,7 @@ void ProfileModeController::itemActivated(const QModelIndex& index)
     if (!row)
         return;
     const int role = row->getActionCode();
-    if (role == kBoreholePick) {
+    if (role == int(ProfileRole::FaultBoreholes)) {
         if (pressActivation_) {
             bindBorehole(*row);
         } else {
@@ -425,7 +431,7 @@ void ProfileModeController::keyReleaseEvent(QKeyEvent* event)
 
 void ProfileModeController::hideHint()
 {
-    setPickState(kIdle);
+    setPickState({});
     if (hintWidget_)
         hintWidget_->hide();
     QCoreApplication::processEvents();

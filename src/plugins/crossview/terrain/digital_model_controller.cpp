@@ -542,12 +542,12 @@ void DigitalModelController::forgetHoveredView()
     hoveredView_ = nullptr;
 }
 
-void DigitalModelController::mouseMoveEvent(QMouseEvent*, const PlanePoint& point, const int& active)
+void DigitalModelController::mouseMoveEvent(QMouseEvent*, const PlanePoint& point, bool picking)
 {
     if (!isProfileMode())
         return;
     forgetHoveredView();
-    if (active && modelChain_) {
+    if (picking && modelChain_) {
         if (KVView* view = modelChain_->findHit(point)) {
             view->setHighlighted(true);
             if (!view->object()->isSelected())

@@ -148,7 +148,7 @@ public:
 
     // Hover and pick (modes 14 and 15).
 
-    void mouseMoveEvent(QMouseEvent* event, const PlanePoint& point, const int& active);
+    void mouseMoveEvent(QMouseEvent* event, const PlanePoint& point, bool picking);
     void mousePressEvent(QMouseEvent* event);
     /// The hovered view's record id with its highlight and pick cleared; the null id without one.
     Id getPickedId();

@@ -301,6 +301,7 @@ void IgkController::buildColumns()
     if (building_ || !hasBuildTarget())
         return;
     building_ = true;
+    forgetWrittenDrawings(messageParent());
     std::wstring error;
     {
         // Nothing may change or close the project while the drawings are written.

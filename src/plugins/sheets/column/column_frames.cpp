@@ -118,6 +118,12 @@ const GlyphMetrics* ColumnSheet::metrics() const
     return input.glyphMetrics ? input.glyphMetrics : canvasFont().metrics().data();
 }
 
+void ColumnSheet::reach(const std::vector<SpacePoint>& outline)
+{
+    for (const SpacePoint& point : outline)
+        reach(point.y);
+}
+
 void writeHeaderCell(ColumnSheet& sheet, const IgkCommonHeaderCell& cell)
 {
     const PlaneRect& r = cell.rect;
@@ -147,8 +153,9 @@ void writeValueColumn(ColumnSheet& sheet, IgkColumnCode type, const std::vector<
     const float textWidth = valueStyle(type).textWidth;
     for (const SoilEntry& entry : layoutValues(sheet, type, layers)) {
         const ColumnLayerBlock& block = entry.block;
-        sheet.cad.addPolyline(buildOutline(block, block.second.x - block.first.x, true), kNoColour, 0, false,
-                              L"");
+        const std::vector<SpacePoint> outline = buildOutline(block, block.second.x - block.first.x, true);
+        sheet.reach(outline);
+        sheet.cad.addPolyline(outline, kNoColour, 0, false, L"");
         writeText(sheet, entry.text, block.textPoint, textWidth, kValueHeight);
     }
 }
@@ -158,8 +165,9 @@ void writeIgesCell(ColumnSheet& sheet, const IgkIgesCell& cell)
     writeValueColumn(sheet, int(IgkColumnType::IgeNumbers), cell.entries);
 }
 
-void writeStampCell(ColumnSheet& sheet, const IgkStampCell& cell)
+void writeStampCell(ColumnSheet& sheet, const IgkStampCell& stamp)
 {
+    const IgkStampCell cell = framesHolding(stamp, sheet.lowest);
     writeFrame(sheet, cell.outerFrame);
     writeFrame(sheet, cell.innerFrame);
     const SpacePoint& innerLowerRight = cell.innerFrame[1];

@@ -6,7 +6,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <ostream>
+#include <vector>
 
 namespace kv {
 
@@ -46,8 +48,13 @@ struct ColumnSheet
     CADWriteColumnController& cad;
     QString mainStampTemplate;
     QString cornerStampTemplate;
+    /// The lowest y the sheet's outlines and texts have reached so far; the frames are set below it.
+    float lowest = 0;
 
     const ISettings& settings() const { return *input.settings; }
+    void reach(float y) { lowest = std::min(lowest, y); }
+    /// Reaches the lowest point of `outline`.
+    void reach(const std::vector<SpacePoint>& outline);
     /// The glyph metrics that text widths are estimated with: the input's, else the canvas font's.
     const GlyphMetrics* metrics() const;
 };

@@ -193,6 +193,7 @@ void writeTestsCell(ColumnSheet& sheet, const IgkTestsCell& cell)
     for (std::size_t i = 0; i < cell.entries.size(); ++i) {
         const IgkSampleEntry& entry = cell.entries[i];
         writeSampleSymbol(sheet, entry);
+        sheet.reach(places[i] - half);
         writeMarkText(sheet, entry.depthText, {entry.point.x + kMarkTextX, places[i], 0}, kNoColour);
     }
 }
@@ -204,17 +205,19 @@ std::vector<float> spreadLabels(const std::vector<float>& levels, float lowest, 
     std::stable_sort(order.begin(), order.end(),
                      [&](std::size_t a, std::size_t b) { return levels[a] > levels[b]; });
     std::vector<float> places(levels.size());
-    // Down from the top, each at most as high as its level and a spacing below the one above; then
-    // up from the bottom, so that none falls below the lowest place while there is room above.
-    float ceiling = highest;
-    for (const std::size_t i : order) {
-        places[i] = std::min(levels[i], ceiling);
-        ceiling = places[i] - spacing;
-    }
+    // Up from the bottom, each at least as high as its level and a spacing above the one below;
+    // then down from the top, so that none rises above the highest place. Where the column is too
+    // short for them all, the lowest fall below it, into room the frame makes, and none climbs into
+    // the titles above.
     float floor = lowest;
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        places[*it] = std::max(places[*it], floor);
+        places[*it] = std::max(levels[*it], floor);
         floor = places[*it] + spacing;
+    }
+    float ceiling = highest;
+    for (const std::size_t i : order) {
+        places[i] = std::min(places[i], ceiling);
+        ceiling = places[i] - spacing;
     }
     return places;
 }

@@ -17,7 +17,8 @@ void writeWatersCell(ColumnSheet& sheet, const IgkWatersCell& cell);
 void writeTestsCell(ColumnSheet& sheet, const IgkTestsCell& cell);
 
 /// The heights of labels that want to stand at `levels`, each at least `spacing` from the next and
-/// all between `lowest` and `highest` while there is room; in the order of `levels`.
+/// all between `lowest` and `highest` while there is room, else the lowest below `lowest`; in the
+/// order of `levels`.
 std::vector<float> spreadLabels(const std::vector<float>& levels, float lowest, float highest, float spacing);
 
 } // namespace kv

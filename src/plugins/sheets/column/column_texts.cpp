@@ -79,7 +79,9 @@ void writeIndexCell(ColumnSheet& sheet, const KVIndexCell& cell)
         turned = [&cad](const ColumnLayerItem& item) { return measureUprightIndexTexts(cad, item); };
     const std::vector<ColumnLayerItem> items = layoutIndexBlocks(cad, cell.items, turned);
     for (const ColumnLayerItem& item : items) {
-        cad.addPolyline(buildOutline(item.block, kIndexCellWidth, true), kNoColour, 0, false, L"");
+        const std::vector<SpacePoint> outline = buildOutline(item.block, kIndexCellWidth, true);
+        sheet.reach(outline);
+        cad.addPolyline(outline, kNoColour, 0, false, L"");
         if (upright)
             writeUprightIndexTexts(cad, item);
         else
@@ -91,7 +93,9 @@ void writeSoilCell(ColumnSheet& sheet, const IgkGroundCell& cell)
 {
     CADWriteColumnController& cad = sheet.cad;
     for (const SoilEntry& entry : layoutSoilEntries(cad, cell.entries, soilLayout())) {
-        cad.addPolyline(buildOutline(entry.block, kSoilOutlineWidth, true), kNoColour, 0, false, L"");
+        const std::vector<SpacePoint> outline = buildOutline(entry.block, kSoilOutlineWidth, true);
+        sheet.reach(outline);
+        cad.addPolyline(outline, kNoColour, 0, false, L"");
         cad.addMText(entry.text, entry.block.textPoint, kSoilTextWidth, kColumnTextHeight, false, kNoColour,
                      kCadCipherStyleName, L"");
     }

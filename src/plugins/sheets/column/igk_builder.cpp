@@ -17,19 +17,11 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <optional>
+#include <tuple>
 
 namespace kv {
-
-namespace {
-
-const QString kSupportFolderName = QStringLiteral("Support");
-constexpr float kSheetGap = 10;
-
-/// The outer frame's lower left corner: (-20, -D * f - 35) for a column of depth D.
-constexpr float kFrameLeft = -20;
-constexpr float kFrameBelowBody = 35;
-constexpr float kFrameAboveBody = 75;
 
 /// The lowest bottom of the sheets placed so far along x: the pieces of x, each with its bottom.
 class Skyline
@@ -81,6 +73,16 @@ private:
     Pieces pieces_;
 };
 
+namespace {
+
+const QString kSupportFolderName = QStringLiteral("Support");
+constexpr float kSheetGap = 10;
+
+/// The outer frame's lower left corner: (-20, -D * f - 35) for a column of depth D.
+constexpr float kFrameLeft = -20;
+constexpr float kFrameBelowBody = 35;
+constexpr float kFrameAboveBody = 75;
+
 const IgkStampCell* stampOf(const ColumnCellList& cells)
 {
     for (const auto& [type, cell] : cells)
@@ -124,49 +126,60 @@ std::wstring columnDrawingTitle(const std::wstring& pointName)
     return kColumnFilePrefix + replaceChar(replaceChar(pointName, L'/', L'_'), L'\\', L'_');
 }
 
+PlanePoint ColumnSheetPlacer::place(const ColumnSheetSlot& slot)
+{
+    if (row_ && slot.row != *row_) {
+        finishRow();
+        firstRow_ = false;
+    }
+    row_ = slot.row;
+    // x follows from the widths of the sheets of the row in grid columns before this one.
+    if (slot.column != column_) {
+        widthsBefore_ += widthsOfColumn_;
+        widthsOfColumn_ = 0;
+        column_ = slot.column;
+    }
+    PlanePoint place{kSheetGap * float(slot.column) + widthsBefore_, 0};
+    widthsOfColumn_ += slot.width;
+    // Every sheet of the row is placed under what stood there before the row.
+    if (!firstRow_) {
+        std::optional<float> above = skyline_->lowestOver(place.x, place.x + slot.width);
+        if (const auto grid = gridColumnBottom_.find(slot.column); grid != gridColumnBottom_.end())
+            above = std::min(above.value_or(grid->second), grid->second);
+        place.y = above.value_or(lowest_) - kSheetGap - slot.height;
+    }
+    rowMembers_.push_back({slot, place});
+    return place;
+}
+
+void ColumnSheetPlacer::finishRow()
+{
+    for (const auto& [slot, place] : rowMembers_) {
+        skyline_->lower(place.x, place.x + slot.width, place.y);
+        auto [grid, added] = gridColumnBottom_.try_emplace(slot.column, place.y);
+        grid->second = std::min(grid->second, place.y);
+        lowest_ = std::min(lowest_, place.y);
+    }
+    rowMembers_.clear();
+    widthsBefore_ = 0;
+    widthsOfColumn_ = 0;
+    column_ = 0;
+}
+
+ColumnSheetPlacer::ColumnSheetPlacer() : skyline_(std::make_unique<Skyline>()) {}
+ColumnSheetPlacer::~ColumnSheetPlacer() = default;
+
 std::vector<PlanePoint> placeColumnSheets(const std::vector<ColumnSheetSlot>& sheets)
 {
-    // The sheets of each row in column order; x follows from the widths of those before.
-    std::map<int, std::vector<std::size_t>> rows;
-    for (std::size_t i = 0; i < sheets.size(); ++i)
-        rows[sheets[i].row].push_back(i);
+    std::vector<std::size_t> order(sheets.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::tie(sheets[a].row, sheets[a].column) < std::tie(sheets[b].row, sheets[b].column);
+    });
     std::vector<PlanePoint> places(sheets.size());
-    Skyline skyline;
-    std::map<int, float> gridColumnBottom;
-    float lowest = 0;
-    bool firstRow = true;
-    for (auto& [row, members] : rows) {
-        std::stable_sort(members.begin(), members.end(),
-                         [&](std::size_t a, std::size_t b) { return sheets[a].column < sheets[b].column; });
-        float widthsBefore = 0;
-        std::size_t counted = 0;
-        for (const std::size_t i : members) {
-            while (sheets[members[counted]].column < sheets[i].column)
-                widthsBefore += sheets[members[counted++]].width;
-            places[i].x = kSheetGap * float(sheets[i].column) + widthsBefore;
-        }
-        // Every sheet of the row is placed under what stood there before the row.
-        for (const std::size_t i : members) {
-            const ColumnSheetSlot& slot = sheets[i];
-            PlanePoint& place = places[i];
-            if (firstRow) {
-                place.y = 0;
-                continue;
-            }
-            std::optional<float> above = skyline.lowestOver(place.x, place.x + slot.width);
-            if (const auto grid = gridColumnBottom.find(slot.column); grid != gridColumnBottom.end())
-                above = std::min(above.value_or(grid->second), grid->second);
-            place.y = above.value_or(lowest) - kSheetGap - slot.height;
-        }
-        for (const std::size_t i : members) {
-            const ColumnSheetSlot& slot = sheets[i];
-            skyline.lower(places[i].x, places[i].x + slot.width, places[i].y);
-            auto [grid, added] = gridColumnBottom.try_emplace(slot.column, places[i].y);
-            grid->second = std::min(grid->second, places[i].y);
-            lowest = std::min(lowest, places[i].y);
-        }
-        firstRow = false;
-    }
+    ColumnSheetPlacer placer;
+    for (const std::size_t i : order)
+        places[i] = placer.place(sheets[i]);
     return places;
 }
 
@@ -225,16 +238,16 @@ void IgkBuilder::writeColumns()
     if (common)
         startDrawing(commonPath, kCommonColumnsFileError);
 
-    const std::vector<PlanePoint> places = sheetPlaces();
-    std::size_t index = 0;
-    for (const auto& [key, cells] : *input_.columns) {
+    ColumnSheetPlacer placer;
+    for (const auto* column : columnsInSheetOrder()) {
+        const auto& [key, cells] = *column;
         const std::wstring title = columnDrawingTitle(key.pointName);
         progress().setText(kWritingText + title);
         progress().setRange(0, int(cells.size()));
         const QString path = inFolder(input_.outputFolder, title + kSectionDrawingExtension);
         if (!common)
             startDrawing(path, kColumnFileError);
-        writeSheet(key, cells, places[index++]);
+        writeSheet(key, cells, placer);
         if (!common)
             saveDrawing(path);
         if (closeEach)
@@ -248,9 +261,10 @@ void IgkBuilder::writeColumns()
     progress().written(saved_);
 }
 
-void IgkBuilder::writeSheet(const IgkColumnKey& key, const ColumnCellList& cells, const PlanePoint& place)
+void IgkBuilder::writeSheet(const IgkColumnKey& key, const ColumnCellList& cells, ColumnSheetPlacer& placer)
 {
     ColumnSheet& sheet = *sheet_;
+    sheet.lowest = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         progress().setValue(int(i));
         const auto& [type, cell] = cells[i];
@@ -275,12 +289,22 @@ void IgkBuilder::writeSheet(const IgkColumnKey& key, const ColumnCellList& cells
             break;
         }
     }
-    const IgkStampCell* stamp = stampOf(cells);
-    const float frameBottom = stamp ? stamp->outerFrame[1].y
-                                    : -DBProjectController(input_.project).getLithologyValue(key.pointName) *
-                                              igkVerticalFactor(input_.scaleIndex) -
-                                          kFrameBelowBody;
-    cad_->moveObjects({stamp ? stamp->outerFrame[0].x : kFrameLeft, frameBottom, 0}, {place.x, place.y, 0});
+    // The sheet takes its place once its frames hold what it drew.
+    ColumnSheetSlot slot{key.row, key.column, 0, 0};
+    SpacePoint lowerLeft;
+    if (const IgkStampCell* stamp = stampOf(cells)) {
+        const IgkStampCell framed = framesHolding(*stamp, sheet.lowest);
+        slot.width = framed.outerFrame[1].x - framed.outerFrame[0].x;
+        slot.height = framed.outerFrame[0].y - framed.outerFrame[1].y;
+        lowerLeft = {framed.outerFrame[0].x, framed.outerFrame[1].y, 0};
+    } else {
+        const float depth = DBProjectController(input_.project).getLithologyValue(key.pointName) *
+                            igkVerticalFactor(input_.scaleIndex);
+        slot.height = depth + kFrameBelowBody + kFrameAboveBody;
+        lowerLeft = {kFrameLeft, -depth - kFrameBelowBody, 0};
+    }
+    const PlanePoint place = placer.place(slot);
+    cad_->moveObjects(lowerLeft, {place.x, place.y, 0});
 }
 
 void IgkBuilder::writeBodyCell(IgkColumnCode type, const IgkCell& cell)
@@ -344,23 +368,16 @@ void IgkBuilder::saveDrawing(const QString& path)
     cad_->save();
 }
 
-std::vector<PlanePoint> IgkBuilder::sheetPlaces() const
+std::vector<const IgkColumnMap::value_type*> IgkBuilder::columnsInSheetOrder() const
 {
-    const float factor = igkVerticalFactor(input_.scaleIndex);
-    const DBProjectController project(input_.project);
-    std::vector<ColumnSheetSlot> sheets;
-    for (const auto& [key, cells] : *input_.columns) {
-        ColumnSheetSlot slot{key.row, key.column, 0, 0};
-        if (const IgkStampCell* stamp = stampOf(cells)) {
-            slot.width = stamp->outerFrame[1].x - stamp->outerFrame[0].x;
-            slot.height = stamp->outerFrame[0].y - stamp->outerFrame[1].y;
-        } else {
-            slot.height =
-                project.getLithologyValue(key.pointName) * factor + kFrameBelowBody + kFrameAboveBody;
-        }
-        sheets.push_back(slot);
-    }
-    return placeColumnSheets(sheets);
+    std::vector<const IgkColumnMap::value_type*> columns;
+    columns.reserve(input_.columns->size());
+    for (const auto& column : *input_.columns)
+        columns.push_back(&column);
+    std::stable_sort(columns.begin(), columns.end(), [](const auto* a, const auto* b) {
+        return std::tie(a->first.row, a->first.column) < std::tie(b->first.row, b->first.column);
+    });
+    return columns;
 }
 
 void IgkBuilder::closeStartedSession()

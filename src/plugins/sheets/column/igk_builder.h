@@ -2,7 +2,10 @@
 
 #include "plugins/sheets/column/column_sheet.h"
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace kv {
@@ -18,6 +21,36 @@ struct ColumnSheetSlot
     int column = 0;
     float width = 0;
     float height = 0;
+};
+
+class Skyline;
+
+/// Places the sheets of a common drawing one after the other, each once its size is known: the
+/// sheets come row by row, and in a row by grid column, as `placeColumnSheets` places them.
+class ColumnSheetPlacer
+{
+public:
+    ColumnSheetPlacer();
+    ~ColumnSheetPlacer();
+    ColumnSheetPlacer(const ColumnSheetPlacer&) = delete;
+    ColumnSheetPlacer& operator=(const ColumnSheetPlacer&) = delete;
+
+    /// The lower left corner of the next sheet.
+    PlanePoint place(const ColumnSheetSlot& slot);
+
+private:
+    /// The sheets of a finished row become what the next row stands under.
+    void finishRow();
+
+    std::unique_ptr<Skyline> skyline_;
+    std::map<int, float> gridColumnBottom_; // the lowest bottom in each grid column so far
+    std::vector<std::pair<ColumnSheetSlot, PlanePoint>> rowMembers_;
+    std::optional<int> row_;
+    bool firstRow_ = true;
+    int column_ = 0;
+    float widthsBefore_ = 0;   // of the row's sheets in grid columns before `column_`
+    float widthsOfColumn_ = 0; // of the row's sheets in grid column `column_`
+    float lowest_ = 0;
 };
 
 /// The lower left corner of each sheet, in the order of `sheets`. The sheets of a row stand side by
@@ -48,14 +81,16 @@ public:
 private:
     void connect();
     void writeColumns();
-    /// Draws the column's cells, each by the routine of its kind, and moves the sheet to `place`.
-    void writeSheet(const IgkColumnKey& key, const ColumnCellList& cells, const PlanePoint& place);
+    /// Draws the column's cells, each by the routine of its kind, and moves the sheet to the place
+    /// `placer` gives it.
+    void writeSheet(const IgkColumnKey& key, const ColumnCellList& cells, ColumnSheetPlacer& placer);
     /// A body cell other than a value column's layer, which is drawn with the rest of its column.
     void writeBodyCell(IgkColumnCode type, const IgkCell& cell);
     /// An empty drawing to be saved under `path`; a failure other than MException becomes `failure`.
     void startDrawing(const QString& path, const std::wstring& failure);
     void saveDrawing(const QString& path);
-    std::vector<PlanePoint> sheetPlaces() const;
+    /// The calculated columns row by row, and in a row by grid column, each as its sheet is placed.
+    std::vector<const IgkColumnMap::value_type*> columnsInSheetOrder() const;
     /// Ends the session unless the CAD program was running before, which keeps the drawings open.
     void closeStartedSession();
     SheetProgress& progress() const;

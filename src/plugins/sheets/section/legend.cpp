@@ -29,6 +29,10 @@ constexpr float kLegendCellLeft = 65.9305f;
 constexpr float kLegendCellRight = 68.6797f;
 constexpr float kLegendCellsTop = 35.035f;
 constexpr float kLegendCellHeight = 5.f;
+/// The consistency template is inserted this far right of and below the legend's anchor; it lies
+/// above its insertion point.
+constexpr float kConsistencyLegendRight = 10.f;
+constexpr float kConsistencyLegendDrop = 70.f;
 
 /// The project as the common queries read it, in the sheet's language.
 class SheetContext : public IControllerContext
@@ -191,21 +195,30 @@ void writeSampleLegend(SectionSheet& sheet, float x, float y)
 
 void writeConsistencyLegend(SectionSheet& sheet, float x, float y)
 {
-    const SpacePoint origin =
-        sheet.cad.insertBlockAt({x + 10, y - 70, 0}, sheet.legendTemplate.toStdWString());
+    const SpacePoint origin = sheet.cad.insertBlockAt(
+        {x + kConsistencyLegendRight, y - kConsistencyLegendDrop, 0}, sheet.legendTemplate.toStdWString());
     for (int cell = 1; cell <= kLegendCellCount; ++cell) {
         const std::array<SpacePoint, 4> corners = legendCellRect(origin, cell);
         sheet.cad.addHatchWithAngle({corners.begin(), corners.end()}, cell, sheet.layers().hatchLayer());
     }
 }
 
-SheetBox writeLegend(SectionSheet& sheet, const std::vector<SectionPointRef>& boreholes,
-                     const SectionCalcResult& result)
+PlanePoint legendAnchor(const std::vector<SectionPointRef>& boreholes, const SectionCalcResult& result)
 {
     const PlanePoint beside = anchorBesideLastBorehole(boreholes, result);
     const PlanePoint below = anchorBelowLastColumn(boreholes, result);
-    const float x = std::max(beside.x, below.x);
-    const float y = beside.x > below.x ? beside.y : below.y;
+    return {std::max(beside.x, below.x), beside.x > below.x ? beside.y : below.y};
+}
+
+float legendBottom(const std::vector<SectionPointRef>& boreholes, const SectionCalcResult& result)
+{
+    return legendAnchor(boreholes, result).y - kConsistencyLegendDrop;
+}
+
+SheetBox writeLegend(SectionSheet& sheet, const std::vector<SectionPointRef>& boreholes,
+                     const SectionCalcResult& result)
+{
+    const auto [x, y] = legendAnchor(boreholes, result);
     const SheetBox box = writeWaterLegend(sheet, boreholes, result, x, y);
     writeSampleLegend(sheet, x, y);
     writeConsistencyLegend(sheet, x, y);

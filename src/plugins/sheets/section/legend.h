@@ -13,6 +13,10 @@ namespace kv {
 /// box, against which the sheet frames are placed.
 SheetBox writeLegend(SectionSheet& sheet, const std::vector<SectionPointRef>& boreholes,
                      const SectionCalcResult& result);
+/// The point the legend is written from: right of the last borehole's graph or column.
+PlanePoint legendAnchor(const std::vector<SectionPointRef>& boreholes, const SectionCalcResult& result);
+/// The height of the legend's lower edge, the insertion point of its consistency template.
+float legendBottom(const std::vector<SectionPointRef>& boreholes, const SectionCalcResult& result);
 
 /// The example water mark with its depth, date and elevation and its two captions, at (x, y):
 /// the level of the section's last column with water, else "8.2" of the first borehole. Answers the

@@ -176,7 +176,9 @@ void SectionBuilder::writeOneSection(const std::wstring& name, const SectionCalc
     writeWaterLevels(sheet, result);
     writeStaticGraphs(sheet, result);
     const SheetBox legendBox = writeLegend(sheet, boreholes, result);
-    const SheetBox outerFrame = writeSheetFrames(sheet, legendBox, result.ruler.top, result.ruler.bottom);
+    const float frameBottom =
+        frameRulerBottom(result.ruler.bottom, lowestDrawn(result, legendBottom(boreholes, result)));
+    const SheetBox outerFrame = writeSheetFrames(sheet, legendBox, result.ruler.top, frameBottom);
     writeConventions(sheet, name, outerFrame);
     writeTitleAndScales(sheet, boreholes, name, result, outerFrame);
     writeSectionTable(sheet, name, result);

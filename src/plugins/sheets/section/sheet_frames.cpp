@@ -24,6 +24,10 @@ constexpr float kRulerClearance = 40;
 constexpr float kTallSheetClearance = 100;
 /// The outer frame's lower edge below the ruler's bottom.
 constexpr float kSheetBottomBelowRuler = 50.5f;
+/// The inner frame's lower edge below the ruler's bottom.
+constexpr float kInnerBottomBelowRuler = 45.5f;
+/// The least room between the inner frame's lower edge and what is drawn above it.
+constexpr float kRoomAboveFrame = 10;
 /// The least room between the ruler's top and the sheet's top edge. The title (10 high) and the
 /// scales line (8 high, 10 below it) stand centred in the room above the highest mouth, so with
 /// less they would run into each other's section.
@@ -113,6 +117,19 @@ float computeSheetHeight(float rulerTop, float rulerBottom)
         ++height; // one size up is always room enough
     }
     return *height;
+}
+
+float lowestDrawn(const SectionCalcResult& result, float legendBottom)
+{
+    float lowest = legendBottom;
+    for (const auto& [column, graph] : result.staticGraphs)
+        lowest = std::min(lowest, graph.frame.getY());
+    return lowest;
+}
+
+float frameRulerBottom(float rulerBottom, float lowest)
+{
+    return std::min(rulerBottom, lowest - kRoomAboveFrame + kInnerBottomBelowRuler);
 }
 
 SheetBox computeOuterFrame(const SheetBox& legendBox, float rulerTop, float rulerBottom, float legendMargin)

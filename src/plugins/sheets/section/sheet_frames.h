@@ -14,6 +14,13 @@ void writeRuler(SectionSheet& sheet, const SectionCalcResult& result);
 /// sheet at least 40 higher than the ruler, one size up when the ruler's top would come within 10 of
 /// the sheet's; the ruler's height plus 100 when no A sheet holds it.
 float computeSheetHeight(float rulerTop, float rulerBottom);
+/// The lowest height of what is drawn before the frames besides the ruler and the columns: the
+/// legend, whose lower edge is `legendBottom`, and the sounding graphs.
+float lowestDrawn(const SectionCalcResult& result, float legendBottom);
+/// The ruler bottom the frames are sized from: the ruler's own, or lower, so that the inner frame's
+/// lower edge stays 10 below `lowest`. A short section's legend and a sounding graph drawn deeper
+/// than the log reach below the ruler.
+float frameRulerBottom(float rulerBottom, float lowest);
 /// The frame at the sheet's edge, `legendMargin` right of the legend box; its lower edge lies 50.5
 /// below the ruler's bottom.
 SheetBox computeOuterFrame(const SheetBox& legendBox, float rulerTop, float rulerBottom, float legendMargin);

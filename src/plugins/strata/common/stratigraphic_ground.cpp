@@ -60,6 +60,17 @@ StratigraphicGround::StratigraphicGround(const KV_Modes& mode, StratigraphicGrou
             &StratigraphicGround::showCurrentRowChoice);
 }
 
+StratigraphicGround* makeSidePanelChooser(const KV_Modes& mode, StratigraphicGroundController* controller,
+                                          QWidget* parent)
+{
+    constexpr int kLargest = 600;
+    auto* chooser = new StratigraphicGround(mode, controller, parent);
+    chooser->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    chooser->setMaximumSize(kLargest, kLargest);
+    chooser->hide();
+    return chooser;
+}
+
 StratigraphicChoiceRoll* StratigraphicGround::roll(GroundChoice kind) const
 {
     return rolls_[indexOf(kind)];

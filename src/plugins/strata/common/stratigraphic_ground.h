@@ -43,4 +43,9 @@ private:
     StratigraphicGroundHatch* hatch_ = nullptr;
 };
 
+/// The chooser as a side panel holds it: of its own size, at most 600 pixels either way, hidden
+/// until a row's ground is to be chosen.
+StratigraphicGround* makeSidePanelChooser(const KV_Modes& mode, StratigraphicGroundController* controller,
+                                          QWidget* parent);
+
 } // namespace kv

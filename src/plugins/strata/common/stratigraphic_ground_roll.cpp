@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -227,9 +228,16 @@ StratigraphicChoiceRoll::StratigraphicChoiceRoll(const KV_Modes& mode, GroundCho
         content->addWidget(group);
     }
     setWidget(getContentWidget());
-    // The IGE column's side panel is narrower than the widest rows of boxes in some fonts: scroll
-    // rather than cut them off.
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    if (mode == KV_Modes::StratigraphicColumns) {
+        // The column editor's side panel has room for the widest row beside the scroll bar: the
+        // tab scrolls up and down only.
+        setMinimumWidth(getContentWidget()->sizeHint().width() + verticalScrollBar()->sizeHint().width() +
+                        2 * frameWidth());
+    } else {
+        // The IGE column's side panel is narrower than the widest rows of boxes in some fonts:
+        // scroll rather than cut them off.
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 }
 
 QCheckBox* StratigraphicChoiceRoll::boxOf(int code) const

@@ -139,6 +139,35 @@ TEST_F(CadHost, ADrawingStartsFromTheFileAtItsPathAndOnlySavingWritesIt)
     EXPECT_EQ(failed.status, status::kException);
 }
 
+// The host has no window: a drawing whose client let go of its document is seen by nobody, so it
+// leaves the list instead of standing in the way of the next drawing under its name.
+TEST_F(CadHost, ADrawingNoClientHoldsLeavesTheListUnsaved)
+{
+    auto [kept, keptSpace] = newDrawing("kept.dxf");
+    {
+        auto [dropped, droppedSpace] = newDrawing("dropped.dxf");
+        line(droppedSpace.get(), 0, 0, 1, 1);
+        call(dropped.get(), L"SaveAs", {ComVariant::fromString(path("dropped.dxf"))});
+        line(droppedSpace.get(), 1, 1, 2, 2); // never saved
+        auto [forgotten, forgottenSpace] = newDrawing("forgotten.dxf");
+        EXPECT_EQ(count(documents.get()), 3);
+    }
+    // Only the document counts: an object of a drawing keeps that drawing alive, not listed.
+    const Ref<AutomationObject> spaceLeft = keptSpace;
+    EXPECT_EQ(count(documents.get()), 1);
+    EXPECT_EQ(get(callForObject(documents.get(), L"Item", {ComVariant::fromInt(1)}).get(), L"FullName")
+                  .stringValue(),
+              path("kept.dxf"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("forgotten.dxf")));
+
+    auto [again, againSpace] = newDrawing("dropped.dxf");
+    EXPECT_EQ(count(againSpace.get()), 1) << "the file as saved, without the later line";
+    EXPECT_EQ(count(documents.get()), 2);
+    kept.reset();
+    EXPECT_EQ(count(documents.get()), 1);
+    EXPECT_EQ(count(spaceLeft.get()), 0) << "the drawing's objects still answer";
+}
+
 TEST_F(CadHost, SelectionByModeAndFilter)
 {
     auto [document, space] = newDrawing("select.dxf");

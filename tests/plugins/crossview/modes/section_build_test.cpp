@@ -2,6 +2,7 @@
 // reader reads back, handed to the section editor instead when it is the target, and in mode 13
 // the relief read from the terrain model first, with "Прервать" the only input taken meanwhile.
 
+#include "constants/cad_vocabulary.h"
 #include "constants/section_texts.h"
 #include "model/entities/gl_plane.h"
 #include "model/host/isettings.h"
@@ -9,6 +10,7 @@
 #include "platform/paths.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/sheets/section/section_builder.h"
+#include "support/modal.h"
 #include "support/read_only_folder.h"
 #include "support/window_input.h"
 #include "ui/kv_widget.h"
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <set>
 
 namespace kv::test {
@@ -163,6 +166,72 @@ TEST(SectionBuild, ABoreholeWithoutLithologyIsNamedAndTheEarlierDrawingStaysWhol
     EXPECT_EQ(messages.front(), QString::fromStdWString(kNoLithologyMessage) +
                                     QStringLiteral("Скв.2. Формирование не возможно!"));
     EXPECT_EQ(fileBytes(path), earlier) << "nothing is drawn once a section fails";
+}
+
+TEST(SectionBuild, EachFailureMessageOfTheBuildTakesTheUsersClickEnterOrEscapeAndEndsTheCommand)
+{
+    const std::vector<std::pair<std::wstring, float>> kTwoLayers{{L"1", 2.0f}, {L"2", 5.0f}};
+    // The section is first drawn whole, so that the project's drawing folder exists to be locked.
+    const struct
+    {
+        const char* failure;
+        KV_Modes mode;
+        std::vector<std::pair<std::wstring, float>> layers;
+        bool lithologyOfTwo;
+        bool folderLocked;
+        std::wstring message;
+    } failures[] = {
+        {"a borehole without lithology", KV_Modes::Section, kTwoLayers, false, false, kNoLithologyMessage},
+        {"a borehole without lithology in mode 13", KV_Modes::TerrainSection, kTwoLayers, false, false,
+         kNoLithologyMessage},
+        {"a lithology depth of 99999999",
+         KV_Modes::Section,
+         {{L"1", 2.0f}, {L"2", 99999999.0f}},
+         true,
+         false,
+         kSectionCalcError},
+        {"an unwritable project folder", KV_Modes::Section, kTwoLayers, true, true, kCadSaveAsError},
+    };
+    const struct
+    {
+        const char* how;
+        std::function<void(QMessageBox&)> answer;
+    } answers[] = {
+        {"a click on OK", [](QMessageBox& box) { clickLater(box.button(QMessageBox::Ok)); }},
+        {"Enter", [](QMessageBox& box) { keyLater(&box, Qt::Key_Return); }},
+        {"Escape", [](QMessageBox& box) { keyLater(&box, Qt::Key_Escape); }},
+    };
+    for (const auto& f : failures)
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(f.failure) + ", answered by " + a.how);
+            SectionModeWindow window(*makeSite(threeBoreholes(), f.layers), f.mode);
+            if (f.folderLocked)
+                ASSERT_FALSE(drawSectionOne(window).isEmpty());
+            else {
+                window.addSection({L"1", L"2", L"3"});
+                window.chooseSection(1);
+            }
+            if (!f.lithologyOfTwo)
+                window.project().removeLithologyOf(L"2");
+            std::optional<ReadOnlyFolder> locked;
+            if (f.folderLocked)
+                locked.emplace(QFileInfo(drawingPath(window, L"1")).absolutePath());
+            QStringList texts;
+            const std::size_t answered =
+                whileModal([&] { window.controller().buildSections(); }, {[&](QWidget* modal) {
+                               auto* box = qobject_cast<QMessageBox*>(modal);
+                               if (!box)
+                                   return false;
+                               texts << box->text();
+                               a.answer(*box);
+                               return true;
+                           }});
+            EXPECT_EQ(answered, 1u);
+            ASSERT_EQ(texts.size(), 1);
+            EXPECT_TRUE(texts.front().startsWith(QString::fromStdWString(f.message)))
+                << texts.front().toStdString();
+            EXPECT_FALSE(window.controller().isBuilding()) << "the command ends with the answer";
+        }
 }
 
 TEST(SectionBuild, WithLoggingOnTheLogInTheDataFolderHoldsTheLastWriteOnly)

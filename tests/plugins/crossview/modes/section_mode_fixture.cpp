@@ -152,6 +152,7 @@ QStringList messagesDuring(const std::function<void()>& action, QMessageBox::Sta
             return;
         answered = box;
         texts << box->text();
+        // As the user answers: a click on the button, or Escape for a box without it.
         if (QAbstractButton* button = box->button(answer))
             clickLater(button);
         else

@@ -74,7 +74,8 @@ private:
 /// The captions of the tabs, in order.
 QStringList tabTexts(const QTabWidget* tabs);
 
-/// The texts of the message boxes that show while `action` runs, each answered with `answer`.
+/// The texts of the message boxes that show while `action` runs, each answered by a click on
+/// `answer` through its window.
 QStringList messagesDuring(const std::function<void()>& action,
                            QMessageBox::StandardButton answer = QMessageBox::Ok);
 

@@ -104,7 +104,7 @@ public:
     QWidget* getRollPanel() const override { return nullptr; }
     QWidget* getMainPanel() const override { return nullptr; }
     void fitView() override {}
-    void generateDrawing(SectionCalculation&, ColumnCalcController*) override {}
+    std::wstring generateDrawing(SectionCalculation&, ColumnCalcController*) override { return {}; }
 };
 
 TEST(SectionSettings, EachModeKeepsItsOwnLayerNamesAndTheCrossProfileHasNoGraphLayer)

@@ -14,6 +14,7 @@
 #include "plugins/intervals/support/interval_shell.h"
 #include "plugins/sheets/section/section_builder.h"
 #include "support/layout_checks.h"
+#include "support/read_only_folder.h"
 #include "support/window_input.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,7 @@
 #include <QOpenGLWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -387,6 +389,27 @@ TEST(SectionModuleTest, ASectionBuiltForTheEditorIsHandedToTheEditorPage)
     EXPECT_TRUE(handedOver.analysis && handedOver.common);
     EXPECT_EQ(module.pages(0)->currentIndex(), 2);
     EXPECT_EQ(module.mode(), KV_Modes::SectionEditor);
+}
+
+TEST(SectionModuleTest, AFailedBuildLeavesNoWordOfTheEarlierDrawingInTheStatusBar)
+{
+    SectionModule module(*siteWithASection());
+    ASSERT_TRUE(module.opened());
+    module.clickSection(0);
+    const QString folder = sectionOutputFolder(QString::fromStdWString(testSettings().get(kProjectPath)),
+                                               module.project().getFolder());
+    const QString path = QDir(folder).filePath(QString::fromStdWString(sectionDrawingTitle(L"1")) + ".dxf");
+    const auto status = [&module] { return module.mainWindow()->statusBar()->currentMessage(); };
+    EXPECT_EQ(messagesDuring([&module] { module.click("Формировать"); }), QStringList());
+    ASSERT_EQ(status(), QStringLiteral("Чертеж записан: ") + QDir::toNativeSeparators(path));
+
+    QStringList messages;
+    {
+        const ReadOnlyFolder locked(folder);
+        messages = messagesDuring([&module] { module.click("Формировать"); });
+    }
+    EXPECT_EQ(messages.size(), 1) << "the failed save is told";
+    EXPECT_FALSE(status().startsWith(QStringLiteral("Чертеж"))) << status().toStdString();
 }
 
 TEST(SectionModuleTest, ASectionClickedInTheParameterListFillsTheGrid)

@@ -341,11 +341,11 @@ protected:
         ADD_FAILURE() << "no well";
         return *common().getWells().front();
     }
-    void hover(float x, float y, int tool)
+    void hover(float x, float y, bool pickingWells)
     {
         QMouseEvent event(QEvent::MouseMove, WellCanvas::pixelOf(x, y), Qt::NoButton, Qt::NoButton,
                           Qt::NoModifier);
-        common().hoverWell(&event, tool);
+        common().hoverWell(&event, pickingWells);
     }
     /// The pixels of the drawing box that show `colour` (within a margin) on the widget's frame.
     int pixelsOf(const PlaneRect& box, const QColor& colour)
@@ -402,7 +402,7 @@ TEST_F(WellsTest, WellsShowOnADarkAndOnALightDrawing)
 TEST_F(WellsTest, TheBoreholeToolHoversTheWellUnderThePointer)
 {
     place();
-    hover(11.5f, 65, int(ProfileRole::FaultBoreholes));
+    hover(11.5f, 65, true);
     ASSERT_NE(common().getHoveredView(), nullptr);
     EXPECT_EQ(common().getHoveredView()->object(), &well(L"A"));
     EXPECT_TRUE(well(L"A").isAnyHighlighted());
@@ -412,9 +412,9 @@ TEST_F(WellsTest, TheBoreholeToolHoversTheWellUnderThePointer)
     EXPECT_TRUE(well(L"A").isAnySelected());
     EXPECT_TRUE(well(L"A").isAnyPicked());
 
-    hover(30, 65, int(ProfileRole::FaultBoreholes));
+    hover(30, 65, true);
     EXPECT_EQ(common().getHoveredView(), nullptr);
-    hover(51.5f, 65, int(ProfileRole::ReliefBlock)); // another tool hovers nothing
+    hover(51.5f, 65, false); // another pick hovers nothing
     EXPECT_EQ(common().getHoveredView(), nullptr);
     EXPECT_FALSE(well(L"B").isAnyHighlighted());
 }
@@ -422,12 +422,12 @@ TEST_F(WellsTest, TheBoreholeToolHoversTheWellUnderThePointer)
 TEST_F(WellsTest, PlacingWellsForgetsTheHoveredView)
 {
     place();
-    hover(51.5f, 65, int(ProfileRole::FaultBoreholes));
+    hover(51.5f, 65, true);
     ASSERT_NE(common().getHoveredView(), nullptr);
     place();
     EXPECT_EQ(common().getHoveredView(), nullptr);
     common().toggleHoveredWell(); // would reach a freed view
-    hover(51.5f, 65, int(ProfileRole::FaultBoreholes));
+    hover(51.5f, 65, true);
     EXPECT_EQ(common().getHoveredView()->object(), &well(L"B"));
 }
 

@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <tuple>
 
 namespace kv::test {
@@ -242,6 +243,22 @@ TEST_F(ProfileLoading, AStoppedLoadChangesNothingAndAddsNoUndoStep)
     expectOldDrawing();
     controller().loadProfileDrawing();
     EXPECT_EQ(project().getProfileEntities().size(), 300u);
+}
+
+TEST_F(ProfileLoading, AMessageShownWhileTheDrawingIsReadTakesTheUsersClickAndKey)
+{
+    const QString path = writeProfileDrawing(files.filePath(QStringLiteral("Длинный.dxf")), 300);
+    controller().chooseProfilePath(path.toStdWString());
+    std::optional<bool> answered;
+    QMetaObject::Connection during = QObject::connect(panel->references, &QProgressBar::valueChanged, [&] {
+        if (!answered)
+            answered = messagesTakeAClickAndAKey(&panel->widget);
+    });
+    controller().loadProfileDrawing();
+    QObject::disconnect(during);
+    EXPECT_EQ(answered, std::optional(true));
+    EXPECT_TRUE(panel->idle());
+    EXPECT_EQ(project().getProfileEntities().size(), 300u) << "the load goes on after the answers";
 }
 
 TEST_F(ProfileLoading, AMissingDrawingIsNamedAndChangesNothing)

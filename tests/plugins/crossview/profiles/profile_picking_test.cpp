@@ -138,13 +138,13 @@ TEST_F(ProfilePicking, APickedPicketTextIsCompletedToAWholePicketAndBindsTheRow)
         drawing = ProfileDrawing();
         open(c.mode);
         bench().clickRow(ProfileRole::StartPicket);
-        EXPECT_EQ(controller().getPickState(), int(ProfileRole::StartPicket));
+        EXPECT_EQ(controller().getPickState(), ProfilePick::forRows(ProfileRole::StartPicket));
         pickAt(drawing.onText(drawing.*c.text));
         const ProfilePropertyGridItem* row = bench().gridRow(ProfileRole::StartPicket);
         EXPECT_EQ(row->getText().second, c.value);
         EXPECT_EQ(row->getValueId(), controller().getSectionGuid());
         EXPECT_TRUE(blockSelected());
-        EXPECT_EQ(controller().getPickState(), 0);
+        EXPECT_EQ(controller().getPickState(), ProfilePick{});
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(ProfilePicking, APressThatHitsNothingLeavesTheWaitingRowAndThePickAsTheyW
         const Bound after = stateOf(bench().gridRow(role));
         EXPECT_EQ(after.value, before.value) << int(role);
         EXPECT_FALSE(after.bound) << int(role);
-        EXPECT_EQ(controller().getPickState(), int(role));
+        EXPECT_EQ(controller().getPickState(), ProfilePick::forRows(role));
     }
 }
 
@@ -187,7 +187,7 @@ TEST_F(ProfilePicking, AScaleTakesTwoTextsAndItsClearButtonSetsItTo1To100)
     bench().clickRow(ProfileRole::HorizontalScale);
     pickAt(drawing.onText(drawing.scaleLow));
     EXPECT_EQ(stateOf(bench().gridRow(ProfileRole::HorizontalScale)).value, L"1:10000");
-    EXPECT_EQ(controller().getPickState(), int(ProfileRole::HorizontalScale));
+    EXPECT_EQ(controller().getPickState(), ProfilePick::forRows(ProfileRole::HorizontalScale));
 
     // Marks 0 and 100 a hundred units apart: a unit a metre, 100 a picket.
     pickAt(drawing.onText(drawing.scaleHigh));
@@ -195,7 +195,7 @@ TEST_F(ProfilePicking, AScaleTakesTwoTextsAndItsClearButtonSetsItTo1To100)
     EXPECT_EQ(row->getText().second, L"1:1000");
     EXPECT_FALSE(row->getValueId().isNull());
     EXPECT_TRUE(row->getNamedPoints().empty());
-    EXPECT_EQ(controller().getPickState(), 0);
+    EXPECT_EQ(controller().getPickState(), ProfilePick{});
 
     bench().pressClear(ProfileRole::HorizontalScale);
     row = bench().gridRow(ProfileRole::HorizontalScale);
@@ -228,14 +228,14 @@ TEST_F(ProfilePicking, WellsArePickedOneByOneUntilTheClearButtonEmptiesTheRow)
     EXPECT_EQ(row->getLinkedRecords(), (std::vector<std::wstring>{L"1", L"2"}));
     EXPECT_EQ(row->getText().second, kBoreholesChosenValue);
     EXPECT_FALSE(row->getValueId().isNull());
-    EXPECT_EQ(controller().getPickState(), int(ProfileRole::FaultBoreholes));
+    EXPECT_EQ(controller().getPickState(), ProfilePick::forRows(ProfileRole::FaultBoreholes));
 
     bench().pressClear(ProfileRole::FaultBoreholes);
     row = bench().gridRow(ProfileRole::FaultBoreholes);
     EXPECT_TRUE(row->getLinkedRecords().empty());
     EXPECT_EQ(row->getText().second, kBoreholesNotChosenValue);
     EXPECT_TRUE(row->getValueId().isNull());
-    EXPECT_EQ(controller().getPickState(), 0);
+    EXPECT_EQ(controller().getPickState(), ProfilePick{});
 
     // Placing the wells again frees the views: the hover does not outlive them.
     bench().clickRow(ProfileRole::FaultBoreholes);
@@ -289,7 +289,7 @@ TEST_F(ProfilePicking, TheRightButtonConfirmsThePickAndEndsItWhileEscapeEndsItAl
     bench().clickRow(ProfileRole::StartPicket);
     pickAt(drawing.onText(drawing.picketWritten), Qt::RightButton);
     EXPECT_EQ(stateOf(bench().gridRow(ProfileRole::StartPicket)).value, L"12+35.40");
-    EXPECT_EQ(controller().getPickState(), 0);
+    EXPECT_EQ(controller().getPickState(), ProfilePick{});
 
     bench().clickRow(ProfileRole::EndPicket);
     bench().moveTo(drawing.onText(drawing.picketDigits));
@@ -300,7 +300,7 @@ TEST_F(ProfilePicking, TheRightButtonConfirmsThePickAndEndsItWhileEscapeEndsItAl
     saveScreenshot(bench().canvas()->window(), QStringLiteral("profile_pick_hint"));
     QKeyEvent escape(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     controller().keyReleaseEvent(&escape);
-    EXPECT_EQ(controller().getPickState(), 0);
+    EXPECT_EQ(controller().getPickState(), ProfilePick{});
     EXPECT_FALSE(hint->isVisible());
     EXPECT_EQ(stateOf(bench().gridRow(ProfileRole::EndPicket)).value, kZeroPicketText);
 }
@@ -335,11 +335,11 @@ TEST_F(ProfilePicking, TheReadoutShowsThePicketUnderThePointerOrWhyItCannot)
     QAction* readout = bench().action(kPickPointCaption);
     ASSERT_NE(readout, nullptr);
     readout->trigger();
-    EXPECT_EQ(controller().getPickState(), ProfileModeController::kReadoutPickState);
+    EXPECT_EQ(controller().getPickState(), ProfilePick::readout());
     // The record is not filled in: the reader says what it lacks and the readout ends.
     const QStringList messages = messagesDuring([&] { bench().moveTo(kEmptySpot); });
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(controller().getPickState(), 0);
+    EXPECT_EQ(controller().getPickState(), ProfilePick{});
 }
 
 TEST_F(ProfilePicking, AFitShowsTheWholeDrawingThoughItIsWiderThanTheCanvas)

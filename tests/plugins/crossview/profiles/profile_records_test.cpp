@@ -245,7 +245,7 @@ protected:
 TEST_P(ProfileRecordsTest, NamingRefusesOnlyAnEqualName)
 {
     ASSERT_TRUE(add().isEmpty());
-    EXPECT_EQ(controller().getPickState(), 2);
+    EXPECT_EQ(controller().getPickState(), ProfilePick::forRows(ProfileRole::WindowName));
     EXPECT_EQ(window_.listRows(), std::vector<std::wstring>{kNewRecordName});
     EXPECT_TRUE(name(L"ПК10").isEmpty());
 
@@ -307,9 +307,9 @@ TEST_P(ProfileRecordsTest, ADoubleClickNamesTheWindowAgain)
     EXPECT_TRUE(name(L"ПК10").isEmpty());
 
     window_.select(window);
-    EXPECT_EQ(controller().getPickState(), 0);
+    EXPECT_EQ(controller().getPickState(), ProfilePick{});
     doubleClick(window);
-    EXPECT_EQ(controller().getPickState(), 2);
+    EXPECT_EQ(controller().getPickState(), ProfilePick::forRows(ProfileRole::WindowName));
     // Its own name does not stand in its way.
     EXPECT_TRUE(name(L"ПК10").isEmpty());
     EXPECT_TRUE(name(L"ПК1").isEmpty());

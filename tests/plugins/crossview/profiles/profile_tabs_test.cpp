@@ -1,5 +1,6 @@
 // The two profile tabs of the section module in the real main window: which projects have them,
-// the module number they set, the folding docks, the load panel and the layer names of each mode.
+// the module number they set, the folding docks (the terrain page's too), the load panel and the
+// layer names of each mode.
 
 #include "constants/settings_keys.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
@@ -19,8 +20,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeView>
 
 namespace kv::test {
@@ -64,52 +67,81 @@ TEST(ProfileTabsTest, OnlyARoadProjectHasTheProfileTabsAndEachSetsItsModuleNumbe
     }
 }
 
-TEST(ProfileTabsTest, EachDockFoldsAwayAndComesBackAsItWas)
+/// The tool tip that the user sees with the pointer resting on `widget`; empty when none shows.
+QString toolTipShownOver(QWidget* widget)
+{
+    QToolTip::hideText();
+    test::moveTo(widget, widget->rect().center() + QPoint(1, 0));
+    test::moveTo(widget, widget->rect().center());
+    const bool shown = QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000);
+    const QString text = shown ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+}
+
+// Every panel that folds, on the tab of every mode, folds and comes back by the user's clicks on
+// the same arrow; folded, nothing lies over the arrow and it still shows its tool tip.
+TEST(ProfileTabsTest, EveryPanelThatFoldsComesBackByItsArrowInEveryMode)
 {
     ProfileModule module(*roadSite());
     ASSERT_TRUE(module.opened());
-    struct Fold
-    {
-        const char* dock;
-        QStyle::StandardPixmap shown;
-        QStyle::StandardPixmap folded;
-    };
-    const Fold folds[] = {{"profileRecordPanel", QStyle::SP_ArrowDown, QStyle::SP_ArrowUp},
-                          {"profileSidePanel", QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft}};
-    for (const KV_Modes mode : kProfileModes) {
-        QWidget* tab = module.show(mode);
-        ASSERT_TRUE(tab);
-        for (const Fold& fold : folds) {
-            SCOPED_TRACE(fold.dock);
-            auto* dock = tab->findChild<QDockWidget*>(QString::fromLatin1(fold.dock));
-            ASSERT_TRUE(dock);
+    module.widget()->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(module.widget()->window()));
+    QTabBar* modes = module.modes()->tabBar();
+    int folding = 0;
+    for (int index = 0; index < modes->count(); ++index) {
+        SCOPED_TRACE(modes->tabText(index).toStdString());
+        ASSERT_TRUE(test::clickAt(modes, modes->tabRect(index).center()));
+        QApplication::processEvents();
+        ASSERT_EQ(module.modes()->currentIndex(), index);
+        for (QDockWidget* dock : module.modes()->widget(index)->findChildren<QDockWidget*>()) {
+            QWidget* titleBar = dock->titleBarWidget();
+            auto* fold = titleBar ? titleBar->findChild<QPushButton*>() : nullptr;
+            if (!fold)
+                continue;
+            ++folding;
+            SCOPED_TRACE(dock->objectName().toStdString());
             QWidget* panel = dock->widget();
-            auto* button = dock->titleBarWidget()->findChild<QPushButton*>();
-            ASSERT_TRUE(panel && button);
+            ASSERT_TRUE(panel);
             const bool bottom = dock->allowedAreas() == Qt::BottomDockWidgetArea;
+            const auto [shownArrow, foldedArrow] =
+                bottom ? std::pair{QStyle::SP_ArrowDown, QStyle::SP_ArrowUp}
+                       : std::pair{QStyle::SP_ArrowRight, QStyle::SP_ArrowLeft};
+            const QString tip = bottom ? QStringLiteral("Показать/скрыть информационные записи")
+                                       : QStringLiteral("Показать/скрыть");
+            EXPECT_EQ(toolTipShownOver(fold), tip);
 
-            EXPECT_TRUE(test::click(button));
-            QApplication::processEvents();
-            EXPECT_FALSE(panel->isVisible());
-            EXPECT_EQ(button->icon().pixmap(16).toImage(), arrow(button, fold.folded));
-            if (bottom) {
-                EXPECT_GE(dock->height(), 20);
-            } else {
-                EXPECT_LE(dock->width(), 45);
-            }
+            for (int round = 0; round < 2; ++round) {
+                SCOPED_TRACE(round);
+                ASSERT_TRUE(test::click(fold));
+                QApplication::processEvents();
+                EXPECT_FALSE(panel->isVisible());
+                EXPECT_EQ(fold->icon().pixmap(16).toImage(), arrow(fold, foldedArrow));
+                if (bottom) {
+                    EXPECT_GE(dock->height(), 20);
+                } else {
+                    EXPECT_LE(dock->width(), 45);
+                }
+                const QWidget* top = QApplication::widgetAt(fold->mapToGlobal(fold->rect().center()));
+                EXPECT_EQ(top, fold) << "the folded arrow lies under "
+                                     << (top ? top->metaObject()->className() : "nothing");
+                EXPECT_EQ(toolTipShownOver(fold), tip);
 
-            EXPECT_TRUE(test::click(button));
-            QApplication::processEvents();
-            EXPECT_EQ(dock->widget(), panel);
-            EXPECT_TRUE(panel->isVisible());
-            EXPECT_EQ(button->icon().pixmap(16).toImage(), arrow(button, fold.shown));
-            if (bottom) {
-                EXPECT_LE(dock->height(), 250);
-            } else {
-                EXPECT_EQ(dock->width(), 500);
+                ASSERT_TRUE(test::click(fold));
+                QApplication::processEvents();
+                EXPECT_EQ(dock->widget(), panel);
+                EXPECT_TRUE(panel->isVisible());
+                EXPECT_EQ(fold->icon().pixmap(16).toImage(), arrow(fold, shownArrow));
+                if (bottom) {
+                    EXPECT_LE(dock->height(), 250);
+                } else {
+                    EXPECT_EQ(dock->width(), 500);
+                }
             }
         }
     }
+    // The terrain page's side panel, and each profile tab's records and side panel.
+    EXPECT_EQ(folding, 5);
 }
 
 TEST(ProfileTabsTest, LoadingIsOfferedOnlyOnceADrawingIsChosen)

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_module.h"
+#include "support/find_controls.h"
 #include "support/profile_drawings.h"
 #include "support/window_input.h"
 
@@ -18,8 +19,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QOpenGLWidget>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
@@ -136,6 +140,13 @@ bool hasColumnTopAt(const QJsonObject& drawing, double x, double y)
     return false;
 }
 
+/// The user's keys go to the main window again once the file dialog has gone.
+void activateAfterFileDialog(QWidget* widget)
+{
+    widget->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+}
+
 /// The profile drawings of the road, the chosen drawing's bytes as they were before the work.
 class ProfileWindow : public ::testing::Test
 {
@@ -153,10 +164,11 @@ protected:
         module.chooseFile(module.fileButton(mode, 0), drawing);
         QPushButton* load = module.button(mode, QStringLiteral("Загрузить"));
         ASSERT_TRUE(load && load->isEnabled());
+        activateAfterFileDialog(load);
         load->setFocus();
         const QStringList messages = messagesDuring([load] { EXPECT_TRUE(test::click(load)); });
         EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
-        EXPECT_EQ(QApplication::focusWidget(), load) << "the next key goes to no layer name";
+        EXPECT_EQ(load->window()->focusWidget(), load) << "the next key goes to no layer name";
     }
 
     /// Picks the entity at the drawing point for the grid row, zoomed in so that a text of the
@@ -189,6 +201,95 @@ protected:
     QStringList shown;
     std::string original;
 };
+
+// A load started by the user's click or key leaves the focus where the user put it: the next key
+// renames no geology layer.
+TEST_F(ProfileWindow, AKeyAfterALoadByMouseOrKeyLandsInNoLayerName)
+{
+    const QString drawing = longitudinalProfileDrawing(drawings.path());
+    ProfileModule module(*roadProject());
+    ASSERT_TRUE(module.opened());
+    module.show(kLongitudinal);
+    QList<QLineEdit*> layers;
+    for (QLineEdit* edit : module.tab(kLongitudinal)->findChildren<QLineEdit*>())
+        if (edit->parentWidget()->inherits("kv::SectionLayerNames"))
+            layers << edit;
+    ASSERT_EQ(layers.size(), 4);
+    ASSERT_EQ(layers[0]->text(), QStringLiteral("Продольный_геология_линии"));
+    const auto layerTexts = [&] {
+        QStringList texts;
+        for (const QLineEdit* edit : layers)
+            texts << edit->text();
+        return texts;
+    };
+    const QStringList before = layerTexts();
+    const std::wstring linesLayer = module.project().getProfileLinesLayer();
+
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "by key" : "by mouse");
+        module.chooseFile(module.fileButton(kLongitudinal, 0), drawing);
+        QPushButton* load = module.button(kLongitudinal, QStringLiteral("Загрузить"));
+        ASSERT_TRUE(load && load->isEnabled());
+        activateAfterFileDialog(load);
+        const QStringList messages = messagesDuring([&] {
+            if (byKey) {
+                load->setFocus(Qt::TabFocusReason);
+                ASSERT_TRUE(test::key(load, Qt::Key_Space));
+            } else {
+                ASSERT_TRUE(test::click(load));
+            }
+        });
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+        ASSERT_EQ(module.project().getProfileEntities().size(), 2u) << "the drawing was loaded";
+        EXPECT_EQ(load->window()->focusWidget(), load);
+        ASSERT_TRUE(test::type(load, QStringLiteral("x")));
+        QApplication::processEvents();
+        EXPECT_EQ(layerTexts(), before);
+        EXPECT_EQ(module.project().getProfileLinesLayer(), linesLayer);
+    }
+}
+
+// After the question of a delete the undo and redo keys reach the module, as before it: the
+// focus the load left is no layer name, which would take Ctrl+Z as its own undo.
+TEST_F(ProfileWindow, TheUndoAndRedoKeysTakeADeletedWindowBackAndAwayAfterItsQuestion)
+{
+    const QString drawing = longitudinalProfileDrawing(drawings.path());
+    ProfileModule module(*roadProject());
+    ASSERT_TRUE(module.opened());
+    QWidget* page = module.show(kLongitudinal);
+    module.chooseFile(module.fileButton(kLongitudinal, 0), drawing);
+    QPushButton* load = module.button(kLongitudinal, QStringLiteral("Загрузить"));
+    ASSERT_TRUE(load && load->isEnabled());
+    activateAfterFileDialog(load);
+    QStringList messages = messagesDuring([&] { ASSERT_TRUE(test::click(load)); });
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    ASSERT_EQ(module.project().getProfileEntities().size(), 2u) << "the drawing was loaded";
+    ASSERT_TRUE(test::click(toolActionButton(page, QStringLiteral("Создать информационную запись"))));
+    QApplication::processEvents();
+    ASSERT_EQ(module.project().getProfileInforms().size(), 1u);
+
+    messages = messagesDuring(
+        [&] {
+            ASSERT_TRUE(test::click(toolActionButton(page, QStringLiteral("Удалить информационную запись"))));
+        },
+        QMessageBox::Yes);
+    ASSERT_EQ(messages,
+              QStringList{QStringLiteral("Хотите удалить выбранное окно профиля из списка профилей?")});
+    ASSERT_EQ(module.project().getProfileInforms().size(), 0u);
+
+    const auto focus = [page] {
+        QWidget* widget = page->window()->focusWidget();
+        return std::string(widget ? widget->metaObject()->className() : "nothing");
+    };
+    const std::pair<Qt::Key, std::size_t> keys[] = {{Qt::Key_Z, 1}, {Qt::Key_Y, 0}};
+    for (const auto& [key, records] : keys) {
+        ASSERT_TRUE(test::key(page, key, Qt::ControlModifier));
+        QApplication::processEvents();
+        EXPECT_EQ(module.project().getProfileInforms().size(), records)
+            << "Ctrl+" << char(key) << " to " << focus();
+        EXPECT_EQ(module.recordList(kLongitudinal)->model()->rowCount(), int(records));
+    }
+}
 
 TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACopyOfTheDrawing)
 {
@@ -456,6 +557,27 @@ TEST_F(ProfileWindow, ACrossProfileBoundWithTheMouseGetsItsGeologyIntoACopyOfThe
     EXPECT_EQ(entitiesLost(readWithEzdxf(drawing), written), 0);
     for (const auto& [offset, mouth] : boreholes)
         EXPECT_TRUE(hasColumnTopAt(written, columnX(offset), columnY(mouth))) << "the borehole at " << offset;
+}
+
+} // namespace
+} // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(ProfileWindow, AFailedWriteLeavesNoWordOfAnEarlierDrawingInTheStatusBar)
+{
+    ProfileModule module(*roadProject());
+    ASSERT_TRUE(module.opened());
+    QStatusBar* bar = qobject_cast<QMainWindow*>(module.widget()->window())->statusBar();
+    for (const KV_Modes mode : {kLongitudinal, kCross}) {
+        module.show(mode);
+        // The word an earlier write left there.
+        bar->showMessage(QStringLiteral("Чертеж записан: ") + drawings.filePath(QStringLiteral("ранее.dxf")));
+        EXPECT_FALSE(writeMessages(module, mode).empty()) << "the write without a record fails and says so";
+        EXPECT_FALSE(bar->currentMessage().startsWith(QStringLiteral("Чертеж")))
+            << bar->currentMessage().toStdString();
+    }
 }
 
 } // namespace

@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace kv::test {
 namespace {
 
@@ -427,6 +429,28 @@ TEST(TerrainModel, AbortingInstallsWhatWasReadWhileOnlyTheAbortButtonTakesInput)
     EXPECT_EQ(shell.project->getTerrainModelPlanes().size(), 60u * 60u * 2u);
 }
 
+TEST(TerrainModel, AMessageShownWhileTheDrawingIsReadTakesTheUsersClickAndKey)
+{
+    TerrainShell shell;
+    LoadBench bench(&shell.fixture().controller());
+    DigitalModelController& terrain = bench.terrain();
+    terrain.chooseModelFile(
+        writeTerrain(shell.files.filePath(QStringLiteral("large.dxf")), 20).toStdWString());
+    firstStep(bench);
+    bench.clickLevel(QString::fromStdWString(kRelief));
+    std::optional<bool> answered;
+    bool reading = false;
+    QTimer::singleShot(0, [&] {
+        reading = bench.progressPanel->isVisible();
+        answered = messagesTakeAClickAndAKey(bench.progressPanel);
+    });
+    terrain.applyModel();
+    EXPECT_TRUE(reading) << "the messages showed while the drawing was read";
+    EXPECT_EQ(answered, std::optional(true));
+    EXPECT_EQ(shell.project->getTerrainModelPlanes().size(), 20u * 20u * 2u)
+        << "the load goes on after the answers";
+}
+
 TEST(TerrainModel, BlackAndWhiteSwapInTheRecordsByTheBackground)
 {
     const SpacePoint white{1, 1, 1}, black{0, 0, 0}, red{1, 0, 0};
@@ -491,7 +515,7 @@ TEST(ProfileDrawing, HoverHighlightsTheWholeBlockAndALeftClickPicksTheViewUnderT
     EXPECT_EQ(terrain.findRecordId(bottom->getId()), blockId);
     EXPECT_EQ(terrain.findRecordId(apart->getId()), Id{});
 
-    terrain.mouseMoveEvent(nullptr, {25, 50}, 1);
+    terrain.mouseMoveEvent(nullptr, {25, 50}, true);
     ASSERT_NE(terrain.getHoveredView(), nullptr);
     EXPECT_EQ(terrain.getHoveredView()->object(), top.get());
     EXPECT_TRUE(top->isHighlighted());
@@ -506,11 +530,11 @@ TEST(ProfileDrawing, HoverHighlightsTheWholeBlockAndALeftClickPicksTheViewUnderT
     EXPECT_FALSE(top->isPicked());
 
     // Off the block every highlight goes; an inactive canvas hovers nothing.
-    terrain.mouseMoveEvent(nullptr, {25, 25}, 1);
+    terrain.mouseMoveEvent(nullptr, {25, 25}, true);
     EXPECT_EQ(terrain.getHoveredView(), nullptr);
     EXPECT_FALSE(top->isHighlighted());
     EXPECT_FALSE(bottom->isHighlighted());
-    terrain.mouseMoveEvent(nullptr, {25, 10}, 0);
+    terrain.mouseMoveEvent(nullptr, {25, 10}, false);
     EXPECT_EQ(terrain.getHoveredView(), nullptr);
     EXPECT_FALSE(apart->isHighlighted());
 }

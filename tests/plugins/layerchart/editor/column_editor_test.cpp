@@ -16,6 +16,7 @@
 #include "support/find_controls.h"
 #include "support/layout_checks.h"
 #include "support/modal.h"
+#include "support/scroll_checks.h"
 #include "support/typing.h"
 #include "support/window_input.h"
 #include "ui/hatches/ground_hatch.h"
@@ -581,6 +582,8 @@ TEST_F(ColumnEditor, LooksFinishedOnEveryScreenWithEachEditor)
                                         QStringLiteral(".png"));
             expectNothingCutOff(shell.window());
             expectNoOverlap(editor());
+            if (look.column == int(StratigraphicTableColumn::Ground))
+                expectPagesScrollOnlyUpAndDown(groundChooser()->findChild<QTabWidget*>());
             // The hatch column stays in view.
             const QRect hatch = table()->visualRect(model()->index(0, int(StratigraphicTableColumn::Hatch)));
             EXPECT_LE(hatch.right(), table()->viewport()->width());

@@ -12,6 +12,8 @@
 #include "plugins/logview/presets/igk_preset_controller.h"
 #include "plugins/sheets/column/igk_builder.h"
 #include "plugins/sheets/section/section_builder.h"
+#include "support/modal.h"
+#include "support/read_only_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +278,24 @@ TEST(IgkColumnBuild, BuildingAllLeavesTheChosenColumnForTheNextBuild)
     EXPECT_EQ(statusText(module), QStringLiteral("Чертеж записан: ") + drawingPath(module, L"1"));
 }
 
+TEST(IgkColumnBuild, AFailedBuildLeavesNoWordOfTheEarlierDrawingInTheStatusBar)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    chooseBoreholeOne(module);
+    const QString path = drawingPath(module, L"1");
+    EXPECT_EQ(messagesDuring([&] { module.click("Формировать"); }), QStringList());
+    ASSERT_EQ(statusText(module), QStringLiteral("Чертеж записан: ") + path);
+
+    QStringList messages;
+    {
+        const test::ReadOnlyFolder locked(QFileInfo(path).absolutePath());
+        messages = messagesDuring([&] { module.click("Формировать"); });
+    }
+    EXPECT_EQ(messages.size(), 1) << "the failed save is told";
+    EXPECT_FALSE(statusText(module).startsWith(QStringLiteral("Чертеж"))) << statusText(module).toStdString();
+}
+
 TEST(IgkColumnBuild, WithLoggingOnTheLogInTheDataFolderHoldsTheLastBuildOnly)
 {
     const QString log = dataHome() + QStringLiteral("/ole.log");
@@ -347,6 +367,26 @@ TEST(IgkColumnBuild, WhileABuildRunsTheModuleTakesNoInputAndStaysOpen)
     EXPECT_FALSE(module.columns().isBuilding());
     EXPECT_EQ(static_cast<QMdiSubWindow*>(module.shell().main().findModuleWindow(KV_Modes::Igk)), window);
     EXPECT_TRUE(QFileInfo::exists(drawingPath(module, L"1")));
+}
+
+TEST(IgkColumnBuild, AMessageShownWhileABuildRunsTakesTheUsersClickAndKey)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    chooseBoreholeOne(module);
+    QFile::remove(drawingPath(module, L"1"));
+    std::optional<bool> building, answered;
+    QTimer during;
+    during.setSingleShot(true);
+    QObject::connect(&during, &QTimer::timeout, [&] {
+        building = module.columns().isBuilding();
+        answered = test::messagesTakeAClickAndAKey(module.widget());
+    });
+    QObject::connect(module.button("Формировать"), &QPushButton::pressed, [&] { during.start(0); });
+    module.click("Формировать");
+    EXPECT_EQ(building, std::optional(true));
+    EXPECT_EQ(answered, std::optional(true));
+    EXPECT_TRUE(QFileInfo::exists(drawingPath(module, L"1"))) << "the build goes on after the answers";
 }
 
 } // namespace

@@ -61,7 +61,16 @@ TEST(ColumnSheetPlaces, RowsSideBySideAndLaterRowsBelowWhatTheyWouldOverlap)
     }
 }
 
-TEST(SampleLabels, CloseSamplesMoveApartAndStayInsideTheColumn)
+/// `count` places 2.5 apart down from `top`.
+std::vector<float> spacedDown(float top, int count)
+{
+    std::vector<float> places;
+    for (int i = 0; i < count; ++i)
+        places.push_back(top - 2.5f * float(i));
+    return places;
+}
+
+TEST(SampleLabels, CloseSamplesMoveApartAndStayBelowTheTitles)
 {
     const struct
     {
@@ -73,6 +82,8 @@ TEST(SampleLabels, CloseSamplesMoveApartAndStayInsideTheColumn)
         {"near the top and each other", {-1, -3, -3.5f, -40}, {-1.25f, -3.75f, -6.25f, -40}},
         {"near the bottom", {-49, -49.5f}, {-46.25f, -48.75f}},
         {"in any order", {-3.5f, -1}, {-3.75f, -1.25f}},
+        // 21 labels need 50 where the column has 47.5: the last falls below it, none above it.
+        {"more than the column holds", std::vector<float>(21, -10), spacedDown(-1.25f, 21)},
     };
     for (const auto& c : cases) {
         const std::vector<float> places = spreadLabels(c.levels, -48.75f, -1.25f, 2.5f);

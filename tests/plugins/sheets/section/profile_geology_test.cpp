@@ -7,7 +7,6 @@
 #include "support/profile_drawings.h"
 #include "support/profile_records.h"
 
-#include "cad/cad_read_controller.h"
 #include "geology/section/profile_calculation.h"
 #include "model/entities/gl_polyline.h"
 #include "model/profiles/inform_record_reader.h"
@@ -74,17 +73,6 @@ struct ProfileGeology : sheettest::HostTest
         sheettest::HostTest::SetUp();
         drawings = folder.filePath(QStringLiteral("Трасса"));
         described = test::makeProfileDrawings(drawings);
-    }
-
-    /// The drawing's profiles as the profile tabs load them.
-    GLObjectList load(const QString& drawing)
-    {
-        CADLoadModelController loader(nullptr, sheettest::installation());
-        loader.connect();
-        loader.openDocument(drawing.toStdWString());
-        GLObjectList blocks = loader.readModelSpace(nullptr, nullptr);
-        loader.closeDocument(false, L"");
-        return blocks;
     }
 
     /// The loaded block holding the ground line through the described vertices, and that line.
@@ -244,7 +232,7 @@ TEST_F(ProfileGeology, AWindowShowsItsBoreholesAtTheirPicketsOnTheGround)
           {L"10", L"00", L"164.00", 10, 164},
           {L"12", L"50", L"160.10", 12.5, 160.1}}},
     };
-    const GLObjectList blocks = load(test::longitudinalProfileDrawing(drawings));
+    const GLObjectList blocks = loadBlocks(test::longitudinalProfileDrawing(drawings));
     ASSERT_EQ(blocks.size(), 2u);
     project.setProfileEntities(blocks);
     project.setProfileGeologyFile(test::longitudinalProfileDrawing(drawings).toStdWString());
@@ -303,7 +291,7 @@ TEST_F(ProfileGeology, ACrossProfileShowsItsBoreholesAtTheirOffsetsOnTheGround)
                                           {L"B", L"1", L"50", L"", L"", L"147.10", at(0, 147.1)},
                                           {L"C", L"1", L"50", L"", L"15", L"147.70", at(15, 147.7)}};
     addBoreholes(boreholes, ProfileKind::Cross);
-    const GLObjectList blocks = load(test::crossProfileDrawing(drawings));
+    const GLObjectList blocks = loadBlocks(test::crossProfileDrawing(drawings));
     ASSERT_EQ(blocks.size(), 4u);
     const QJsonArray ground = described["cross"].toArray().at(0).toObject()["ground"].toArray();
     const auto [block, groundLine] = findGround(blocks, ground);

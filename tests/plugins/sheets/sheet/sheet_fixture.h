@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/mexception.h"
+#include "cad/cad_read_controller.h"
 #include "cad/cad_write_column_controller.h"
 #include "constants/settings_keys.h"
 #include "geology/project_fixture.h"
@@ -118,6 +119,17 @@ struct HostTest : testing::Test
         registerCadHost((installation() + QStringLiteral("/hatch/CAD")).toStdWString());
     }
     void TearDown() override { unregisterCadHost(); }
+
+    /// The drawing's block references as the profile tabs load them, each with its parts.
+    static GLObjectList loadBlocks(const QString& drawing)
+    {
+        CADLoadModelController loader(nullptr, installation());
+        loader.connect();
+        loader.openDocument(drawing.toStdWString());
+        GLObjectList blocks = loader.readModelSpace(nullptr, nullptr);
+        loader.closeDocument(false, L"");
+        return blocks;
+    }
 };
 
 /// One drawing written by single steps: a writer connected to the host, an empty drawing and the

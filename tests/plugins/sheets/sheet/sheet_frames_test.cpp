@@ -56,6 +56,27 @@ TEST(SheetFrames, OuterAndInnerFramesAroundTheRulerAndTheLegend)
     EXPECT_FLOAT_EQ(low.lowerRight.x, 600);
 }
 
+TEST(SheetFrames, TheFramesGoDownForWhatIsDrawnBelowTheRoomUnderTheRuler)
+{
+    const struct
+    {
+        float rulerBottom, lowest, base;
+    } cases[] = {
+        {0, 0, 0},            // the legend's lower edge at the ruler's bottom
+        {0, -35.5f, 0},       // 10 above the inner frame as it stands
+        {0, -60, -24.5f},     // a legend reaching below it: the inner frame 10 under it
+        {-80, -300, -264.5f}, // a sounding graph deeper than the log
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(frameRulerBottom(c.rulerBottom, c.lowest), c.base) << c.lowest;
+
+    SectionCalcResult result;
+    result.staticGraphs[{L"2", 2}].frame = PlaneRect(10, -140, 30, 200);
+    EXPECT_FLOAT_EQ(lowestDrawn(result, -90), -140);
+    EXPECT_FLOAT_EQ(lowestDrawn(result, -150), -150);
+    EXPECT_FLOAT_EQ(lowestDrawn({}, -90), -90);
+}
+
 struct SheetSteps : sheettest::HostTest
 {
     sheettest::Site site;

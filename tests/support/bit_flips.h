@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace kv::test {
+
+// Single-bit damage at random positions, drawn from a seed so that every case can be replayed.
+
+/// One bit changed at one byte position.
+struct BitFlip
+{
+    std::size_t position = 0;
+    int bit = 0;
+
+    std::string applied(std::string bytes) const
+    {
+        bytes[position] = static_cast<char>(bytes[position] ^ (1 << bit));
+        return bytes;
+    }
+    std::string describe(std::uint64_t seed) const
+    {
+        std::ostringstream text;
+        text << "seed " << seed << ", byte " << position << ", bit " << bit;
+        return text.str();
+    }
+};
+
+/// `count` flips, each at one of `positions`.
+inline std::vector<BitFlip> seededFlips(const std::vector<std::size_t>& positions, std::uint64_t seed,
+                                        int count)
+{
+    std::mt19937_64 random(seed);
+    std::uniform_int_distribution<std::size_t> position(0, positions.size() - 1);
+    std::uniform_int_distribution<int> bit(0, 7);
+    std::vector<BitFlip> flips;
+    for (int i = 0; i < count; ++i) {
+        const std::size_t at = positions[position(random)];
+        flips.push_back({at, bit(random)});
+    }
+    return flips;
+}
+
+/// The number in the environment variable `name`, or `fallback`: a longer run sets the count of
+/// flips and the seed from outside.
+inline std::uint64_t numberFromEnvironment(const char* name, std::uint64_t fallback)
+{
+    bool ok = false;
+    const std::uint64_t value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+} // namespace kv::test

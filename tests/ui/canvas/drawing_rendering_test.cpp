@@ -1,0 +1,226 @@
+// Each kind of entity that the CAD reader takes, in a small drawing made with ezdxf, read as the
+// profile and terrain loaders read a drawing and shown on the real canvas, against the same file
+// drawn by ezdxf's drawing add-on with matplotlib. Both pictures go to the screenshots folder.
+
+#include "cad/cad_read_controller.h"
+#include "platform/drawing/host/cad_host.h"
+#include "platform/paths.h"
+#include "ui/canvas/canvas_fixture.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace kv::test {
+namespace {
+
+/// Makes the drawing of one case with ezdxf and draws it, black on white, square, from (0, 0) to
+/// (side, side) as the canvas shows it. Arguments: the drawing, the picture, side, pixels, the
+/// case's statements, which add to `msp`.
+const QString kRenderScript = QStringLiteral(R"py(
+import sys, math, ezdxf, matplotlib
+from ezdxf.enums import TextEntityAlignment
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt
+from ezdxf.addons.drawing import RenderContext, Frontend
+from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
+from ezdxf.addons.drawing.properties import LayoutProperties
+drawing, picture, side, pixels, statements = sys.argv[1], sys.argv[2], float(sys.argv[3]), int(sys.argv[4]), sys.argv[5]
+doc = ezdxf.new("R2010")
+# The canvas sets every text in the drawings' "Times New Roman", which this platform shows in its
+# stand-in; the other renderer is given the same face, so that only the placing is compared.
+doc.styles.get("Standard").dxf.font = "LiberationSerif-Regular.ttf"
+msp = doc.modelspace()
+exec(statements)
+doc.saveas(drawing)
+figure = plt.figure(figsize=(pixels / 100, pixels / 100), dpi=100)
+axes = figure.add_axes([0, 0, 1, 1])
+paper = LayoutProperties.from_layout(msp)
+paper.set_colors("#ffffff")
+Frontend(RenderContext(doc), MatplotlibBackend(axes, adjust_figure=False)).draw_layout(
+    msp, finalize=True, layout_properties=paper)
+axes.set_xlim(0, side)
+axes.set_ylim(0, side)
+axes.set_aspect("auto")
+axes.axis("off")
+figure.savefig(picture, dpi=100, facecolor="white")
+)py");
+
+struct EntityCase
+{
+    const char* name;
+    /// Python statements that add the entities to the model space `msp`.
+    const char* statements;
+    /// The drawing units that the square picture spans.
+    float side = 100;
+    /// How far off, in pixels, ink still counts as at the same place: the two draw texts in faces
+    /// of their own, and a point as a dot of their own size.
+    int reach = 3;
+};
+
+void PrintTo(const EntityCase& entity, std::ostream* out)
+{
+    *out << entity.name;
+}
+
+/// Which pixels hold ink, a row after another.
+struct InkMask
+{
+    int width = 0;
+    int height = 0;
+    std::vector<bool> ink;
+    bool at(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && ink[y * width + x]; }
+    int count() const { return int(std::count(ink.begin(), ink.end(), true)); }
+};
+
+template <class IsInk>
+InkMask maskOf(const QImage& picture, IsInk isInk)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+    InkMask mask{image.width(), image.height(),
+                 std::vector<bool>(std::size_t(image.width() * image.height()))};
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            mask.ink[std::size_t(y * image.width() + x)] = isInk(QColor(image.pixel(x, y)));
+    return mask;
+}
+
+/// The share of the ink of `a` that lies within `reach` pixels of ink of `b`.
+double shareNear(const InkMask& a, const InkMask& b, int reach)
+{
+    // Spreads the ink of b by `reach` first, rows then columns, so that the whole measure is linear.
+    InkMask wide = b;
+    for (int pass = 0; pass < 2; ++pass) {
+        InkMask spread = wide;
+        for (int y = 0; y < wide.height; ++y)
+            for (int x = 0; x < wide.width; ++x)
+                for (int d = -reach; d <= reach && !spread.ink[std::size_t(y * wide.width + x)]; ++d)
+                    spread.ink[std::size_t(y * wide.width + x)] =
+                        pass == 0 ? wide.at(x + d, y) : wide.at(x, y + d);
+        wide = std::move(spread);
+    }
+    int inked = 0, near = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.at(x, y)) {
+                ++inked;
+                near += wide.at(x, y);
+            }
+    return inked == 0 ? 0 : double(near) / inked;
+}
+
+/// The drawing's visible entities as the profile and terrain loaders read them.
+GLObjectList readAsLoaders(const QString& drawing)
+{
+    registerCadHost((installedDataFolder() + "/hatch/CAD").toStdWString());
+    GLObjectList records;
+    {
+        CADLoadModelController reader(nullptr, installedDataFolder());
+        reader.connect();
+        reader.openDocument(drawing.toStdWString());
+        records = reader.readEntities(reader.readLayers(), nullptr);
+        reader.closeDocument(false, L"");
+    }
+    unregisterCadHost();
+    return records;
+}
+
+class DrawingOnCanvas : public testing::TestWithParam<EntityCase>
+{};
+
+TEST_P(DrawingOnCanvas, ShowsWhatAnIndependentRendererDraws)
+{
+    const EntityCase& entity = GetParam();
+    QTemporaryDir folder;
+    const QString drawing = folder.filePath(QStringLiteral("case.dxf"));
+    const QString theirs =
+        QDir(KV_SCREENSHOT_FOLDER).filePath(QStringLiteral("drawing_%1_ezdxf.png").arg(entity.name));
+    QDir().mkpath(KV_SCREENSHOT_FOLDER);
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), kRenderScript, drawing, theirs, QString::number(entity.side),
+                  QString::number(CanvasFixture::kSide), QString::fromUtf8(entity.statements)});
+    ASSERT_TRUE(python.waitForFinished(120000) && python.exitCode() == 0)
+        << python.readAllStandardError().toStdString();
+
+    CanvasFixture canvas;
+    canvas.controller->setViewRect({0, 0, entity.side, entity.side});
+    canvas.show(readAsLoaders(drawing));
+    ASSERT_FALSE(canvas.records.empty()) << "the reader took none of the entities";
+    const QImage ours = canvas.frame();
+    canvas.saveFrame(QStringLiteral("drawing_%1_canvas").arg(entity.name));
+
+    // The canvas draws light on black, the other renderer black on white.
+    const InkMask ourInk = maskOf(ours, [](const QColor& c) {
+        return std::max({c.red(), c.green(), c.blue()}) > 80;
+    });
+    const InkMask theirInk = maskOf(QImage(theirs), [](const QColor& c) {
+        return std::min({c.red(), c.green(), c.blue()}) < 160;
+    });
+    ASSERT_GT(theirInk.count(), 0);
+    EXPECT_GE(shareNear(ourInk, theirInk, entity.reach), 0.9) << "of the canvas's ink, near the other's";
+    EXPECT_GE(shareNear(theirInk, ourInk, entity.reach), 0.9) << "of the other's ink, near the canvas's";
+}
+
+const EntityCase kEntityCases[] = {
+    {"line", "msp.add_line((10, 10), (90, 70)); msp.add_line((10, 90), (90, 90))"},
+    {"lwpolyline", "msp.add_lwpolyline([(10, 10), (90, 10), (70, 60), (10, 80)], close=True)"},
+    {"lwpolyline_bulge",
+     "msp.add_lwpolyline([(10, 50, 0, 0, 1), (90, 50, 0, 0, 0), (90, 20)], format='xyseb')\n"
+     "msp.add_lwpolyline([(60, 60, 0, 0, 0), (90, 60, 0, 0, 0.4), (90, 90, 0, 0, -0.5)], format='xyseb', "
+     "close=True)"},
+    {"polyline2d", "msp.add_polyline2d([(10, 10), (50, 90), (90, 10)], close=True)"},
+    {"polyline2d_bulge", "line = msp.add_polyline2d([(10, 20), (50, 20), (50, 60), (10, 60)], close=True)\n"
+                         "line.vertices[1].dxf.bulge = 1; line.vertices[3].dxf.bulge = -0.6"},
+    {"point", "doc.header['$PDMODE'] = 0\nmsp.add_point((30, 30)); msp.add_point((70, 60))", 100, 4},
+    {"circle", "msp.add_circle((50, 50), 35); msp.add_circle((20, 80), 5)"},
+    {"arc", "msp.add_arc((50, 50), 35, 30, 250); msp.add_arc((50, 50), 20, 300, 60)"},
+    {"ellipse", "msp.add_ellipse((50, 50), major_axis=(40, 0), ratio=0.5)"},
+    {"ellipse_turned", "msp.add_ellipse((50, 50), major_axis=(30, 30), ratio=0.3)"},
+    {"ellipse_upright", "msp.add_ellipse((50, 50), major_axis=(0, -40), ratio=0.25)"},
+    {"ellipse_partial",
+     "msp.add_ellipse((50, 50), major_axis=(-20, 35), ratio=0.6, start_param=0.5, end_param=4)\n"
+     "msp.add_ellipse((50, 50), major_axis=(45, 0), ratio=0.2, start_param=5, end_param=1)"},
+    {"ellipse_small", "msp.add_ellipse((2, 2), major_axis=(0.8, 0.3), ratio=0.5)", 4},
+    {"spline", "msp.add_open_spline([(10, 10), (30, 90), (60, 0), (90, 80), (95, 20)], degree=3)"},
+    {"solid", "msp.add_solid([(10, 10), (60, 10), (10, 40), (60, 40)]); msp.add_solid([(70, 60), (95, 60), "
+              "(80, 95)])"},
+    {"text", "msp.add_text('Скв. 12 Kelvora', dxfattribs={'height': 6}).set_placement((8, 45))", 100, 5},
+    {"text_turned",
+     "msp.add_text('Разрез 2', dxfattribs={'height': 8, 'rotation': 30}).set_placement((20, 20))", 100, 5},
+    {"text_aligned",
+     "msp.add_text('Центр', dxfattribs={'height': 6}).set_placement((50, 80), "
+     "align=TextEntityAlignment.CENTER)\n"
+     "msp.add_text('Справа', dxfattribs={'height': 6}).set_placement((90, 50), "
+     "align=TextEntityAlignment.MIDDLE_RIGHT)\n"
+     "msp.add_text('Сверху', dxfattribs={'height': 6, 'rotation': 90}).set_placement((20, 50), "
+     "align=TextEntityAlignment.TOP_CENTER)",
+     100, 5},
+    {"mtext", "msp.add_mtext('Суглинок', dxfattribs={'char_height': 6, 'insert': (10, 60)})", 100, 5},
+    {"mtext_lines",
+     "msp.add_mtext(r'Суглинок\\P{\\fLiberation Serif|b0;тугопластичный}', dxfattribs={'char_height': 5, "
+     "'insert': (50, 50), "
+     "'attachment_point': 5, 'rotation': 20})",
+     100, 5},
+    {"insert",
+     "block = doc.blocks.new('MARK')\nblock.add_line((0, 0), (10, 0)); block.add_circle((5, 5), 4)\n"
+     "msp.add_blockref('MARK', (40, 30), dxfattribs={'xscale': 3, 'yscale': 3, 'rotation': 30})"},
+    {"insert_mirrored",
+     "block = doc.blocks.new('MARK', base_point=(5, 0))\n"
+     "block.add_line((0, 0), (10, 0)); block.add_arc((5, 5), 4, 0, 120)\n"
+     "msp.add_blockref('MARK', (40, 30), dxfattribs={'xscale': -3, 'yscale': 3, 'rotation': 20})"},
+    {"arc_flipped_plane",
+     "msp.add_arc((-50, 50), 30, 20, 140, dxfattribs={'extrusion': (0, 0, -1)})\n"
+     "msp.add_circle((-20, 80), 8, dxfattribs={'extrusion': (0, 0, -1)})\n"
+     "msp.add_ellipse((50, 30), major_axis=(30, 5), ratio=0.5, start_param=0.3, end_param=2.5, "
+     "dxfattribs={'extrusion': (0, 0, -1)})"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EntityKinds, DrawingOnCanvas, testing::ValuesIn(kEntityCases),
+                         [](const testing::TestParamInfo<EntityCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace kv::test
