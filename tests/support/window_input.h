@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QScrollArea>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +74,16 @@ inline QWindow* windowOf(QWidget* widget)
     return sized();
 }
 
+/// Scrolls each scroll area around `widget` until the widget shows in it, as the user scrolls a
+/// panel to a control below its fold before clicking it.
+inline void scrollIntoView(QWidget* widget)
+{
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(parent))
+            area->ensureWidgetVisible(widget);
+    QApplication::processEvents();
+}
+
 /// `point` of `widget` in the coordinates of its window.
 inline QPoint inWindow(QWidget* widget, QPoint point)
 {
@@ -85,13 +96,21 @@ inline QPoint middleOf(const QWidget* widget)
     return widget->rect().center();
 }
 
+/// True when `point` of `widget` lies inside the window that shows it: a control laid out beyond
+/// its window's edge, or scrolled out of it, takes no click of the user's.
+inline bool insideItsWindow(QWidget* widget, QPoint point)
+{
+    return widget->window()->rect().contains(inWindow(widget, point));
+}
+
 /// Clicks `widget` at `point` (its middle by default) through its window. False when the widget
-/// is not shown in a window, as no user could click it then.
+/// is not shown in a window or the point lies beyond the window's edge, as no user could click it
+/// then.
 inline bool clickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton,
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWindow* window = windowOf(widget);
-    if (!window || !widget->isVisible())
+    if (!window || !widget->isVisible() || !insideItsWindow(widget, point))
         return false;
     QTest::mouseClick(window, button, modifiers, inWindow(widget, point));
     return true;
@@ -113,17 +132,18 @@ inline bool clickMark(QAbstractButton* button)
 inline bool doubleClickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton)
 {
     QWindow* window = windowOf(widget);
-    if (!window || !widget->isVisible())
+    if (!window || !widget->isVisible() || !insideItsWindow(widget, point))
         return false;
     QTest::mouseDClick(window, button, Qt::NoModifier, inWindow(widget, point));
     return true;
 }
 
 /// Presses and releases a mouse button at two points of `widget`, moving between them: a drag.
+/// False when either point lies beyond the window's edge.
 inline bool dragWithin(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
 {
     QWindow* window = windowOf(widget);
-    if (!window || !widget->isVisible())
+    if (!window || !widget->isVisible() || !insideItsWindow(widget, from) || !insideItsWindow(widget, to))
         return false;
     QTest::mousePress(window, button, Qt::NoModifier, inWindow(widget, from));
     constexpr int kSteps = 8;

@@ -77,6 +77,9 @@ TEST(SectionModes, EachModeKeepsItsPlansViewInTheProjectAndAFitResetsOnlyTheZoom
         const PlaneRect otherView = (window.project().*other.viewRect)();
 
         const QPoint at(200, 150);
+        // From a pixel aside: the pointer rests at `at` from the mode before, and a move to where it
+        // already is reaches no widget.
+        EXPECT_TRUE(moveTo(window.canvas(), at + QPoint(1, 0)));
         EXPECT_TRUE(moveTo(window.canvas(), at));
         EXPECT_EQ((window.project().*c.viewRect)(), *window.controller().getViewRect()) << int(c.mode);
         EXPECT_EQ((window.project().*other.viewRect)(), otherView) << "the other mode's view stays";

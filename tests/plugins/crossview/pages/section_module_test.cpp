@@ -155,6 +155,7 @@ public:
     {
         QAbstractButton* target = button(caption, mode);
         ASSERT_TRUE(target);
+        test::scrollIntoView(target);
         EXPECT_TRUE(test::click(target));
         QApplication::processEvents();
     }
@@ -647,7 +648,10 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
         if (panel->inherits("kv::SectionDigitalModelLoad"))
             loadPanel = panel;
     ASSERT_TRUE(loadPanel);
-    EXPECT_TRUE(test::click(loadPanel->findChild<QPushButton*>())); // "..." comes first
+    QPushButton* chooser = loadPanel->findChild<QPushButton*>(); // "..." comes first
+    ASSERT_TRUE(chooser);
+    test::scrollIntoView(chooser);
+    EXPECT_TRUE(test::click(chooser));
     QApplication::processEvents();
     QPushButton* load = module.button("Загрузить", 1);
     ASSERT_TRUE(load && load->isEnabled());
@@ -660,6 +664,7 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
         if (view->inherits("kv::SectionDigitModelLayerView"))
             levels = view;
     ASSERT_TRUE(levels);
+    test::scrollIntoView(levels);
     for (int row = 0; row < levels->model()->rowCount(); ++row) {
         const QModelIndex level = levels->model()->index(row, 0);
         if (level.data().toString() == QStringLiteral("Рельеф")) {

@@ -130,6 +130,9 @@ QPushButton* ProfileModule::fileButton(KV_Modes mode, int which) const
 
 void ProfileModule::zoomAround(KV_Modes mode, double x, double y, double half)
 {
+    // The whole drawing first, as the frame can only be drawn around what the canvas shows.
+    ASSERT_TRUE(trigger(mode, QStringLiteral("Зуммирование до границ пикета(ов)")));
+    QApplication::processEvents();
     ASSERT_TRUE(trigger(mode, QStringLiteral("Зуммирование рамкой")));
     QOpenGLWidget* view = canvas(mode);
     const QPoint from = cursor_->pixelOf(view, x - half, y + half);

@@ -85,8 +85,7 @@ TEST(ProfileTabsTest, EveryPanelThatFoldsComesBackByItsArrowInEveryMode)
 {
     ProfileModule module(*roadSite());
     ASSERT_TRUE(module.opened());
-    module.widget()->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(module.widget()->window()));
+    ASSERT_TRUE(test::activate(module.widget()));
     QTabBar* modes = module.modes()->tabBar();
     int folding = 0;
     for (int index = 0; index < modes->count(); ++index) {

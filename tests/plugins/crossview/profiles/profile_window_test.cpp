@@ -143,8 +143,7 @@ bool hasColumnTopAt(const QJsonObject& drawing, double x, double y)
 /// The user's keys go to the main window again once the file dialog has gone.
 void activateAfterFileDialog(QWidget* widget)
 {
-    widget->window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+    EXPECT_TRUE(test::activate(widget));
 }
 
 /// The profile drawings of the road, the chosen drawing's bytes as they were before the work.
@@ -527,7 +526,8 @@ TEST_F(ProfileWindow, ACrossProfileBoundWithTheMouseGetsItsGeologyIntoACopyOfThe
     EXPECT_EQ(writeMessages(module, kCross), "Нет присвоеных скважин для сброса");
     step("wells", [&] {
         EXPECT_TRUE(module.trigger(kCross, QStringLiteral("Нанесение скважин на профиль")));
-        module.zoomAround(kCross, columnX(0), columnY(147), 40);
+        // The frame reaches past the outer wells, which stand 50 units either side of the axis.
+        module.zoomAround(kCross, columnX(0), columnY(147), 60);
         module.clickRow(kCross, row("по одной"));
         for (const auto& [offset, mouth] : boreholes)
             module.pickAt(kCross, columnX(offset) + 1.5, columnY(mouth) - 3);
