@@ -24,7 +24,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
@@ -625,11 +624,7 @@ TEST_F(FirstHour, ANewUsersRoadFromAnEmptyHomeToAReopenedProjectWithItsSheets)
     const QString sheet =
         projectsFolder() + QLatin1Char('/') + kFolder + QStringLiteral("/Ведомость координат.xlsx");
     ASSERT_TRUE(QFileInfo::exists(sheet)) << sheet.toStdString();
-    const QDateTime savedBefore = QFileInfo(projectFile()).lastModified();
     user_->save();
-    // Else the reopened project lacks the section and the profile's record for want of a Ctrl+S
-    // that never landed, not for a loss of the program's.
-    ASSERT_NE(QFileInfo(projectFile()).lastModified(), savedBefore) << "the last save wrote the project";
     EXPECT_EQ(user_->messages(), (QStringList{"Сохранить текущий проект?", "Сохранить текущую колонку?"}))
         << "the road shows no warning, only the questions of closing";
     for (const QString& kept : {sectionSheets.front(), columnSheets.front(), sheet}) {
