@@ -36,8 +36,10 @@ inline QWindow* windowOf(QWidget* widget)
 
 /// Makes the window of `widget` the active one, as a click on its frame does, and waits until the
 /// window manager has given it the focus: only the active window gets the keys and shortcuts. A
-/// window that was active and lost the focus to a window since closed is asked again. False when
-/// it never became active.
+/// window that was active and lost the focus to a window since closed is asked again. The window
+/// itself must be the active one: while a window of its own (a help window just closed) still
+/// holds the focus, the window counts as active to Qt but its shortcuts take no key. False when it
+/// never became active.
 [[nodiscard]] inline bool activate(QWidget* widget)
 {
     QWidget* top = widget->window();
@@ -45,13 +47,14 @@ inline QWindow* windowOf(QWidget* widget)
         top->show();
     if (!QTest::qWaitForWindowExposed(top, 5000))
         return false;
-    for (int attempt = 0; attempt < 3 && !top->isActiveWindow(); ++attempt) {
+    const auto active = [top] { return QApplication::activeWindow() == top; };
+    for (int attempt = 0; attempt < 3 && !active(); ++attempt) {
         top->raise();
         top->activateWindow();
-        if (QTest::qWaitForWindowActive(top, 2000))
+        if (QTest::qWaitFor(active, 2000))
             return true;
     }
-    return top->isActiveWindow();
+    return active();
 }
 
 /// Gives the window of `widget` the size `size`, as a drag of its frame does, and waits until it
