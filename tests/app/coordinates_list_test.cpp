@@ -111,8 +111,7 @@ protected:
     void startAt(int row, int column)
     {
         const QPoint centre = table->visualRect(model().index(row, column)).center();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+        EXPECT_TRUE(test::doubleClickAt(table->viewport(), centre));
         QApplication::processEvents();
     }
     /// Types each text into the open editor, replacing what it shows, and presses Enter.
@@ -122,11 +121,11 @@ protected:
             QLineEdit* edit = editor();
             ASSERT_NE(edit, nullptr) << text.toStdString();
             edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_Backspace);
+            EXPECT_TRUE(test::key(edit, Qt::Key_Backspace));
             for (const QChar c : text)
                 QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(c.toUpper().unicode()), QString(c),
                                     Qt::NoModifier);
-            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_TRUE(test::key(edit, Qt::Key_Return));
             QApplication::processEvents();
         }
     }
@@ -194,12 +193,12 @@ TEST_F(CoordinatesList, ARefusedNameOrDeleteKeepsThePreviousName)
     typeAndWalk({QString()});
     table->setFocus();
     table->setCurrentIndex(model().index(0, 1));
-    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_TRUE(test::key(table, Qt::Key_Delete));
     EXPECT_EQ(shownName(0), L"1");
     EXPECT_EQ(shownName(1), L"2");
     // Delete empties a number cell, as an edit that undo takes back.
     table->setCurrentIndex(model().index(0, 2));
-    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_TRUE(test::key(table, Qt::Key_Delete));
     EXPECT_EQ(shownRows().at(0).at(2), L"");
     undo();
     EXPECT_EQ(shownRows().at(0).at(2), L"1.0");
@@ -310,13 +309,13 @@ TEST_F(CoordinatesList, DeletingAPointTakesItsDataAndUndoReturnsBoth)
 
     table->setFocus();
     table->setCurrentIndex(model().index(0, 0));
-    QTest::keyClick(table, Qt::Key_Space);
+    EXPECT_TRUE(test::key(table, Qt::Key_Space));
     ASSERT_TRUE(shell.main().action(MenuEntry::DeleteRecord)->isEnabled()) << "a marked row offers deletion";
     whenModalShows([](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
-        box->button(QMessageBox::Yes)->click();
+        clickLater(box->button(QMessageBox::Yes));
     });
     shell.main().action(MenuEntry::DeleteRecord)->trigger();
     EXPECT_EQ(shownRows(), (Rows{before[1], before[2]}));

@@ -13,6 +13,7 @@
 #include "model/host/kv_undo_redo.h"
 #include "model/project/file/project_file_writer.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "support/window_input.h"
 #include "ui/kv_widget.h"
 #include "ui/listcoord/list_coord_model.h"
 #include "ui/listcoord/list_coord_table.h"
@@ -200,7 +201,7 @@ private:
             if (rows > 3) {
                 table->setFocus();
                 table->setCurrentIndex(model.index(row, 0));
-                QTest::keyClick(table, Qt::Key_Space);
+                EXPECT_TRUE(test::key(table, Qt::Key_Space));
                 main().action(MenuEntry::DeleteRecord)->trigger();
             }
             break;
@@ -224,9 +225,9 @@ private:
         const KV_Modes mode = central().getMode();
         switch (pick(4)) {
         case 0: { // a deletion of the row, marked as the module marks rows
-            QTest::keyClick(table, Qt::Key_Escape);
+            EXPECT_TRUE(test::key(table, Qt::Key_Escape));
             table->setCurrentIndex(model.index(row, 0));
-            QTest::keyClick(table, Qt::Key_Space);
+            EXPECT_TRUE(test::key(table, Qt::Key_Space));
             QAction* remove = main().action(MenuEntry::DeleteRecord);
             if (remove->isEnabled())
                 remove->trigger();
@@ -268,10 +269,10 @@ private:
     void giveSampleKind(IntervalTable* table, int row)
     {
         const QList<QRadioButton*> kinds = main().activeModuleWidget()->findChildren<QRadioButton*>();
-        QTest::mouseClick(kinds[int(pick(kinds.size()))], Qt::LeftButton);
+        QRadioButton* kind = kinds[int(pick(kinds.size()))];
+        EXPECT_TRUE(test::clickMark(kind));
         const QPoint centre = table->visualRect(table->model()->index(row, 1)).center();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+        EXPECT_TRUE(test::doubleClickAt(table->viewport(), centre));
     }
 
     /// A drag of the row dropped before `target`, through the model's drag-and-drop calls.

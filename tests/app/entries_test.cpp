@@ -6,6 +6,7 @@
 #include "base/mexception.h"
 #include "constants/settings_keys.h"
 #include "model/host/ikv_undo_redo.h"
+#include "support/modal.h"
 #include "ui/kv_widget.h"
 
 #include <gtest/gtest.h>
@@ -78,12 +79,12 @@ TEST(Entries, AcceptedSettingsReachTheModulesAndTheFile)
     KVWidget* list = main.moduleWidget(KV_Modes::Projects);
     QSignalSpy projectsPath(list, &KVWidget::signalUpdateProjectsPath);
 
-    whenModalShows([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    whenModalShows([](QWidget* dialog) { answerByUser(static_cast<QDialog*>(dialog), false); });
     main.action(MenuEntry::Setup)->trigger();
     EXPECT_EQ(projectsPath.count(), 0);
     EXPECT_FALSE(QFile::exists(testSettings().filePath())) << "Cancel writes nothing";
 
-    whenModalShows([](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+    whenModalShows([](QWidget* dialog) { answerByUser(static_cast<QDialog*>(dialog), true); });
     main.action(MenuEntry::Setup)->trigger();
     EXPECT_EQ(projectsPath.count(), 1);
     EXPECT_TRUE(QFile::exists(testSettings().filePath()));

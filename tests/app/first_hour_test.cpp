@@ -17,6 +17,7 @@
 #include "support/modal.h"
 #include "support/profile_drawings.h"
 #include "support/typing.h"
+#include "support/window_input.h"
 #include "ui/kv_widget.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ T* findByText(QWidget* within, const QString& text)
 void click(QWidget* widget)
 {
     ASSERT_NE(widget, nullptr);
-    QTest::mouseClick(widget, Qt::LeftButton);
+    EXPECT_TRUE(test::click(widget));
     QApplication::processEvents();
 }
 
@@ -128,11 +129,11 @@ ModalStep typeIntoDialog(const QString& text)
         if (!edit)
             return false;
         edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        typeInto(edit, text);
+        EXPECT_TRUE(test::key(edit, Qt::Key_Delete));
+        EXPECT_TRUE(test::type(edit, text));
         QTimer::singleShot(0, dialog, [dialog] {
             auto* buttons = dialog->findChild<QDialogButtonBox*>();
-            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            EXPECT_TRUE(test::click(buttons->button(QDialogButtonBox::Ok)));
         });
         return true;
     };
@@ -147,7 +148,7 @@ ModalStep chooseInFileDialog(const QString& path)
             return false;
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         name->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        answerByUser(dialog, true);
         return true;
     };
 }
@@ -159,7 +160,7 @@ void clickOnPlan(CanvasCursor& cursor, QOpenGLWidget* plan, double x, double y)
     ASSERT_NE(plan, nullptr);
     const QPoint at = cursor.pixelOf(plan, x, y);
     cursor.move(plan, at);
-    QTest::mouseClick(plan, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(test::clickAt(plan, at));
     QApplication::processEvents();
 }
 
@@ -169,7 +170,7 @@ void clickRow(QAbstractItemView* view, int row)
     ASSERT_LT(row, view->model()->rowCount());
     const QModelIndex index = view->model()->index(row, 0);
     view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    EXPECT_TRUE(test::clickAt(view->viewport(), view->visualRect(index).center()));
     QApplication::processEvents();
 }
 
@@ -292,7 +293,7 @@ protected:
     QString guideTitle() const
     {
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : shell_->window(), Qt::Key_F1);
+        EXPECT_TRUE(test::key(focus ? focus : shell_->window(), Qt::Key_F1));
         HelpWindow* help = main().helpWindow();
         if (!help || !help->isVisible())
             return {};
@@ -313,27 +314,28 @@ protected:
     void chooseSettings()
     {
         QStringList chosen;
-        const std::size_t answered = whileModal(
-            [&] { user_->choose(MenuEntry::Setup); }, {answerDialog([&](QDialog* dialog) {
-                auto* tabs = dialog->findChild<QTabWidget*>();
-                // A click on the tab of the page that holds the control, then on the control.
-                const auto clickOnPage = [tabs](QAbstractButton* control) {
-                    QTabBar* bar = tabs->tabBar();
-                    for (int tab = 0; tab < tabs->count(); ++tab)
-                        if (tabs->widget(tab)->isAncestorOf(control))
-                            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
-                    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
-                    return control->isChecked();
-                };
-                QGroupBox* linear = groupTitled(dialog, QStringLiteral("Линейный"));
-                if (linear && clickOnPage(linear->findChild<QRadioButton*>()))
-                    chosen << QStringLiteral("Линейный");
-                saveScreenshot(dialog, QStringLiteral("first_hour_00_settings"));
-                auto* hatching = findByTextAnywhere<QCheckBox>(
-                    dialog, QStringLiteral("Активизировать автоматическую штриховку"));
-                if (hatching && clickOnPage(hatching))
-                    chosen << hatching->text();
-            })});
+        const std::size_t answered =
+            whileModal([&] { user_->choose(MenuEntry::Setup); }, {answerDialog([&](QDialog* dialog) {
+                           auto* tabs = dialog->findChild<QTabWidget*>();
+                           // A click on the tab of the page that holds the control, then on the control.
+                           const auto clickOnPage = [tabs](QAbstractButton* control) {
+                               QTabBar* bar = tabs->tabBar();
+                               for (int tab = 0; tab < tabs->count(); ++tab)
+                                   if (tabs->widget(tab)->isAncestorOf(control)) {
+                                       EXPECT_TRUE(test::clickAt(bar, bar->tabRect(tab).center()));
+                                   }
+                               EXPECT_TRUE(test::clickMark(control));
+                               return control->isChecked();
+                           };
+                           QGroupBox* linear = groupTitled(dialog, QStringLiteral("Линейный"));
+                           if (linear && clickOnPage(linear->findChild<QRadioButton*>()))
+                               chosen << QStringLiteral("Линейный");
+                           saveScreenshot(dialog, QStringLiteral("first_hour_00_settings"));
+                           auto* hatching = findByTextAnywhere<QCheckBox>(
+                               dialog, QStringLiteral("Активизировать автоматическую штриховку"));
+                           if (hatching && clickOnPage(hatching))
+                               chosen << hatching->text();
+                       })});
         EXPECT_EQ(answered, 1u);
         EXPECT_EQ(chosen, (QStringList{"Линейный", "Активизировать автоматическую штриховку"}));
     }
@@ -356,8 +358,8 @@ protected:
         // The name field is the first line edit of the panel.
         auto* name = parameters->findChild<QLineEdit*>();
         ASSERT_NE(name, nullptr);
-        QTest::mouseClick(name, Qt::LeftButton);
-        typeInto(name, kProjectName);
+        EXPECT_TRUE(test::click(name));
+        EXPECT_TRUE(test::type(name, kProjectName));
         const QList<QPushButton*> dots = parameters->findChildren<QPushButton*>();
         ASSERT_EQ(dots.size(), 2) << "the folder's and the code's \"...\"";
         EXPECT_EQ(whileModal([&] { click(dots[0]); }, {typeIntoDialog(kFolder)}), 1u);
@@ -398,8 +400,7 @@ protected:
         ASSERT_NE(table, nullptr);
         const auto doubleClickCell = [table](int row, int column) {
             const QPoint at = table->visualRect(table->model()->index(row, column)).center();
-            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+            EXPECT_TRUE(test::doubleClickAt(table->viewport(), at));
             QApplication::processEvents();
         };
         const std::pair<QString, QString> units[] = {{"QIV", "8. Глина"}, {"J3", "24. Песок крупный"}};
@@ -409,8 +410,8 @@ protected:
             ASSERT_TRUE(index && index->isVisible());
             QLineEdit* center = indexMainSymbolEdit(index);
             ASSERT_NE(center, nullptr);
-            QTest::mouseClick(center, Qt::LeftButton);
-            typeInto(center, units[row].first);
+            EXPECT_TRUE(test::click(center));
+            EXPECT_TRUE(test::type(center, units[row].first));
             click(findByText<QPushButton>(index, QStringLiteral("OK")));
             doubleClickCell(row, 2);
             QGroupBox* chooser = groupTitled(editor, QStringLiteral("Параметры грунты - ГОСТ 21.302-96"));
@@ -420,7 +421,7 @@ protected:
             if (auto* area =
                     qobject_cast<QScrollArea*>(ground->parentWidget()->parentWidget()->parentWidget()))
                 area->ensureWidgetVisible(ground);
-            QTest::mouseClick(ground, Qt::LeftButton, {}, QPoint(8, ground->height() / 2));
+            EXPECT_TRUE(test::clickMark(ground));
             click(findByText<QPushButton>(chooser, QStringLiteral("OK")));
         }
         picture(QStringLiteral("column_editor"));
@@ -518,8 +519,7 @@ protected:
             if (modes->tabText(i) == QStringLiteral("Продольный профиль"))
                 tab = modes->widget(i);
         ASSERT_NE(tab, nullptr) << "a road project has the profile tabs";
-        QTest::mouseClick(modes->tabBar(), Qt::LeftButton, {},
-                          modes->tabBar()->tabRect(modes->indexOf(tab)).center());
+        EXPECT_TRUE(test::clickAt(modes->tabBar(), modes->tabBar()->tabRect(modes->indexOf(tab)).center()));
         QApplication::processEvents();
         EXPECT_EQ(shell_->controller().getMode(), KV_Modes::LongitudinalProfile);
         QPushButton* chooser = findByText<QPushButton>(tab, QStringLiteral("..."));
@@ -539,11 +539,7 @@ protected:
         ASSERT_TRUE(trigger(QStringLiteral("Зуммирование рамкой")));
         const QPoint from = cursor.pixelOf(canvas, x - 40, y + 40),
                      to = cursor.pixelOf(canvas, x + 40, y - 40);
-        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
-        QMouseEvent drag(QEvent::MouseMove, to, canvas->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(canvas, &drag);
-        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+        ASSERT_TRUE(test::dragWithin(canvas, from, to));
         QApplication::processEvents();
         user_->answering([&] { clickOnPlan(cursor, canvas, x, y); });
         ASSERT_EQ(main().getProject()->getProfileInforms().size(), 1u) << "the record of the window";

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/shell_fixture.h"
+#include "support/modal.h"
 #include "ui/kv_widget.h"
 
 #include <gtest/gtest.h>
@@ -227,7 +228,7 @@ TEST(MenuState, RecordEntriesReachTheActiveModule)
     // The lithology module asks before it deletes a record: the question is answered No.
     whenModalShows([](QWidget* modal) {
         if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
+            answerByUser(dialog, false);
     });
     for (E entry : {E::DeleteRecord, E::AddRecord, E::Calc})
         shell.main().action(entry)->trigger();

@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/shell_fixture.h"
 #include "app/small_widgets.h"
+#include "support/window_input.h"
 #include "ui/kv_widget.h"
 
 #include <gtest/gtest.h>
@@ -244,7 +245,7 @@ TEST_F(ModuleWindows, AreaWindowKeysDoNothing)
     ASSERT_EQ(area->currentSubWindow(), chemistry);
     for (const char* text : {"Ctrl+Tab", "Ctrl+F4", "Ctrl+W", "Ctrl+Shift+Backtab"}) {
         const QKeySequence keys(QString::fromLatin1(text));
-        QTest::keySequence(chemistry->widget(), keys);
+        QTest::keySequence(shell.window()->windowHandle(), keys);
         QTest::qWait(50);
         EXPECT_EQ(area->currentSubWindow(), chemistry) << keys.toString().toStdString();
         EXPECT_EQ(area->subWindowList().size(), 3) << keys.toString().toStdString();
@@ -264,7 +265,7 @@ TEST_F(ModuleWindows, ClosedWindowIsMadeAgain)
 
 TEST_F(ModuleWindows, F1ShowsThePageOfTheGuideOfTheModuleShown)
 {
-    QTest::keyClick(shell.window(), Qt::Key_F1);
+    EXPECT_TRUE(test::key(shell.window(), Qt::Key_F1));
     HelpWindow* help = shell.main().helpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());

@@ -1,7 +1,10 @@
 // Random user actions in the real main window with the real modules: modules opened from the
 // menus, clicks and keys in their tables, grids and canvases, the record tools, undo and redo,
-// saving, switching projects, the settings dialog and the sub-windows. Every modal window is
-// answered at random, so nothing blocks. The fast form runs a fixed seed; KV_MONKEY_ACTIONS and
+// saving, switching projects, the settings dialog, the sub-windows, folding the side panels,
+// drawings built while the projects folder may be unwritable, and quitting with unsaved changes
+// (the program then starts again). Clicks and keys enter through the window system, and every
+// modal window is answered at random by a click on one of its buttons or a key, so a window that
+// takes neither fails the run. The fast form runs a fixed seed; KV_MONKEY_ACTIONS and
 // KV_MONKEY_SEED give a long run. Every action is printed before it runs, so a failure replays.
 
 #include "app/main_window.h"
@@ -14,7 +17,9 @@
 #include "model/strata/stratigraphic_column.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "support/typing.h"
+#include "support/modal.h"
+#include "support/read_only_folder.h"
+#include "support/window_input.h"
 #include "ui/kv_widget.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +28,9 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDirIterator>
+#include <QDockWidget>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -44,6 +50,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 
 namespace kv::test {
@@ -56,8 +63,10 @@ int environmentNumber(const char* name, int fallback)
 }
 
 /// A small site of the user's: boreholes with every interval table, a section line and the IGEs
-/// of a stratigraphic column.
-void writeSite(const QString& projectsFolder, const QString& fileName, int boreholes)
+/// of a stratigraphic column. With `impossibleDepth`, the second borehole's last layer ends at a
+/// depth that no section can be built down to.
+void writeSite(const QString& projectsFolder, const QString& fileName, int boreholes,
+               bool impossibleDepth = false)
 {
     auto project = makeRef<DBProject>();
     project->setFileName(fileName.toStdWString());
@@ -74,6 +83,8 @@ void writeSite(const QString& projectsFolder, const QString& fileName, int boreh
                                             L"", L"", ProfileKind::None)}});
         project->addLithology({point, L"1.5"}, {L"1", L"суглинок"});
         project->addLithology({point, L"4.0"}, {L"2", L"песок мелкий"});
+        if (impossibleDepth && i == 2)
+            project->addLithology({point, L"99999999"}, {L"3", L"глина"});
         project->addSample({point, L"1.0"}, SampleKind::Monolith);
         project->addWaterLevel({point, L"3.2"}, {2026, 8, 14, WaterLevelKind::Confined, 1});
         project->addConsistency({point, L"1.2"}, 3);
@@ -127,9 +138,11 @@ QString describe(const QWidget* widget)
 class Monkey
 {
 public:
-    Monkey(const ShellFixture& shell, unsigned seed)
-        : shell_(shell), seed_(seed), actions_(seed), answers_(seed + 1)
+    Monkey(Settings& settings, const QString& projectsFolder, unsigned seed)
+        : settings_(settings), projectsFolder_(projectsFolder), seed_(seed), actions_(seed),
+          answers_(seed + 1)
     {
+        start();
         modalTimer_.setInterval(15);
         QObject::connect(&modalTimer_, &QTimer::timeout, [this] { answerModal(); });
         modalTimer_.start();
@@ -143,7 +156,8 @@ public:
             {3, [this] { save(); }},          {2, [this] { switchProject(); }}, {1, [this] { settings(); }},
             {4, [this] { switchWindow(); }},  {8, [this] { clickButton(); }},   {4, [this] { chooseTab(); }},
             {3, [this] { chooseInCombo(); }}, {5, [this] { clickCanvas(); }},   {3, [this] { menuEntry(); }},
-            {2, [this] { closeWindow(); }},
+            {2, [this] { closeWindow(); }},   {3, [this] { foldPanel(); }},     {3, [this] { build(); }},
+            {1, [this] { lockFolder(); }},    {1, [this] { quit(); }},
         };
         std::vector<int> weights;
         for (const auto& entry : table)
@@ -161,7 +175,27 @@ public:
 
     int modalsAnswered() const { return modals_; }
 
+    int restarts() const { return restarts_; }
+
+    /// The program ends as the user ends it; the questions on the way are answered at random.
+    void end()
+    {
+        unlock();
+        if (shell_ && shell_->window()->isVisible())
+            shell_->window()->close();
+        QApplication::processEvents();
+        shell_.reset();
+    }
+
 private:
+    /// Starts the program over the settings, as the user does, and brings its window to the front.
+    void start()
+    {
+        shell_ = std::make_unique<ShellFixture>(settings_);
+        EXPECT_TRUE(shell_->started());
+        shell_->activate();
+    }
+
     /// Prints the action about to be done and counts it.
     void log(const QString& action)
     {
@@ -189,9 +223,9 @@ private:
     /// The window the user works in: the active module window, else the main window.
     QWidget* workArea() const
     {
-        if (QMdiSubWindow* sub = shell_.window()->mdiArea()->activeSubWindow())
+        if (QMdiSubWindow* sub = shell_->window()->mdiArea()->activeSubWindow())
             return sub;
-        return shell_.window();
+        return shell_->window();
     }
 
     /// The widget with the focus; when the main window itself has it, the user first clicks into
@@ -199,45 +233,41 @@ private:
     QWidget* focusTarget()
     {
         QWidget* focus = QApplication::focusWidget();
-        if (!focus || focus == shell_.window()) {
+        if (!focus || focus == shell_->window()) {
             QList<QWidget*> fields;
-            for (QWidget* widget : visibleChildren<QWidget>(shell_.window()->mdiArea()->activeSubWindow()))
+            for (QWidget* widget : visibleChildren<QWidget>(shell_->window()->mdiArea()->activeSubWindow()))
                 if (qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QLineEdit*>(widget))
                     fields << widget;
             if (QWidget* field = any(fields)) {
-                field->setFocus(Qt::MouseFocusReason);
+                test::click(field);
                 focus = field;
             }
         }
-        return focus ? focus : shell_.window();
+        return focus ? focus : shell_->window();
     }
 
     void trigger(MenuEntry entry, const QString& what)
     {
-        QAction* action = shell_.main().action(entry);
+        QAction* action = shell_->main().action(entry);
         if (!action || !action->isEnabled())
             return;
         log(what + QStringLiteral(": ") + action->text());
         action->trigger();
     }
 
-    /// A press and a release as QTest gives them, unless the press took the widget away.
-    void click(QWidget* widget, QPoint at, bool twice = false)
+    /// A click or a double click through the window of `widget`.
+    static void click(QWidget* widget, QPoint at, bool twice = false)
     {
-        QPointer<QWidget> target(widget);
-        QTest::mousePress(widget, Qt::LeftButton, {}, at);
-        if (target)
-            QTest::mouseRelease(target, Qt::LeftButton, {}, at);
-        if (twice && target)
-            QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+        if (twice)
+            test::doubleClickAt(widget, at);
+        else
+            test::clickAt(widget, at);
     }
 
+    /// A key in the window that holds the focus.
     void key(Qt::Key code, Qt::KeyboardModifiers modifiers = {})
     {
-        QPointer<QWidget> target(focusTarget());
-        QTest::keyPress(target, code, modifiers);
-        if (target)
-            QTest::keyRelease(target, code, modifiers);
+        test::key(focusTarget(), code, modifiers);
     }
 
     void openModule()
@@ -263,9 +293,7 @@ private:
         const std::size_t kind = below(std::size(kinds));
         log(QStringLiteral("%1 cell %2,%3 of %4").arg(kinds[kind]).arg(row).arg(column).arg(describe(view)));
         if (kind == 4) {
-            QContextMenuEvent menu(QContextMenuEvent::Mouse, cell.center(),
-                                   view->viewport()->mapToGlobal(cell.center()));
-            QApplication::sendEvent(view->viewport(), &menu);
+            test::clickAt(view->viewport(), cell.center(), Qt::RightButton);
             return;
         }
         click(view->viewport(), cell.center(), kind >= 2);
@@ -298,11 +326,8 @@ private:
             QStringLiteral(" "),     QStringLiteral("Q2а"), QStringLiteral("12.03.2026")};
         const QString& text = texts[int(below(std::size_t(texts.size())))];
         log(QStringLiteral("type \"") + text + QStringLiteral("\" into ") + describe(focusTarget()));
-        QPointer<QWidget> target(focusTarget());
-        for (const QChar c : text)
-            if (target)
-                typeInto(target, QString(c));
-        if (target && chance(0.5))
+        test::type(focusTarget(), text);
+        if (chance(0.5))
             key(Qt::Key_Return);
     }
 
@@ -328,9 +353,9 @@ private:
     void switchProject()
     {
         trigger(MenuEntry::CloseProject, QStringLiteral("switch project"));
-        KVWidget* list = shell_.main().moduleWidget(KV_Modes::Projects);
+        KVWidget* list = shell_->main().moduleWidget(KV_Modes::Projects);
         auto* table = list ? list->findChild<QTableWidget*>() : nullptr;
-        if (!table || table->rowCount() == 0 || shell_.main().getProject())
+        if (!table || table->rowCount() == 0 || shell_->main().getProject())
             return;
         const int row = int(below(std::size_t(table->rowCount())));
         log(QStringLiteral("open ") + table->item(row, 0)->text());
@@ -344,17 +369,17 @@ private:
 
     void switchWindow()
     {
-        const QList<QMdiSubWindow*> windows = shell_.window()->mdiArea()->subWindowList();
+        const QList<QMdiSubWindow*> windows = shell_->window()->mdiArea()->subWindowList();
         QMdiSubWindow* window = any(windows);
         if (!window)
             return;
         log(QStringLiteral("sub-window ") + window->windowTitle());
-        shell_.window()->mdiArea()->setActiveSubWindow(window);
+        shell_->window()->mdiArea()->setActiveSubWindow(window);
     }
 
     void closeWindow()
     {
-        QMdiSubWindow* window = shell_.window()->mdiArea()->activeSubWindow();
+        QMdiSubWindow* window = shell_->window()->mdiArea()->activeSubWindow();
         if (!window)
             return;
         log(QStringLiteral("close sub-window ") + window->windowTitle());
@@ -365,7 +390,7 @@ private:
     void clickButton()
     {
         QAbstractButton* button =
-            any(visibleChildren<QAbstractButton>(shell_.window()->mdiArea()->activeSubWindow()));
+            any(visibleChildren<QAbstractButton>(shell_->window()->mdiArea()->activeSubWindow()));
         if (!button)
             return;
         log(QStringLiteral("click ") + describe(button));
@@ -389,11 +414,13 @@ private:
             return;
         const int index = int(below(std::size_t(combo->count())));
         log(QStringLiteral("combo ") + combo->itemText(index));
-        combo->setFocus();
-        combo->setCurrentIndex(index);
-        QPointer<QComboBox> target(combo);
-        if (target)
-            emit target->activated(index);
+        // The list opens on a click and takes the choice by arrows and Return, as from the keyboard.
+        if (!test::click(combo) || !combo->view()->isVisible())
+            return;
+        const int steps = index - combo->view()->currentIndex().row();
+        for (int i = 0; i < std::abs(steps); ++i)
+            test::key(combo->view(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        test::key(combo->view(), Qt::Key_Return);
     }
 
     void clickCanvas()
@@ -412,7 +439,7 @@ private:
             return;
         }
         log(QStringLiteral("canvas at %1,%2").arg(at.x()).arg(at.y()));
-        QTest::mouseMove(canvas, at);
+        test::moveTo(canvas, at);
         if (target)
             click(canvas, at, chance(0.2));
     }
@@ -435,44 +462,145 @@ private:
         trigger(entries[below(std::size(entries))], QStringLiteral("menu"));
     }
 
-    /// A message box gets one of its buttons, a file dialog the column file or Cancel, any other
-    /// dialog OK or Cancel; a popup menu is closed.
+    /// The arrow above a side or bottom panel, which folds the panel or brings it back.
+    void foldPanel()
+    {
+        QList<QPushButton*> arrows;
+        for (QDockWidget* dock : visibleChildren<QDockWidget>(workArea()))
+            if (QWidget* bar = dock->titleBarWidget())
+                arrows << visibleChildren<QPushButton>(bar);
+        QPushButton* arrow = any(arrows);
+        if (!arrow)
+            return;
+        log(QStringLiteral("fold arrow of ") + describe(arrow->parentWidget()->parentWidget()));
+        test::click(arrow);
+    }
+
+    /// "Формировать" of the module shown, when it offers one: a section, a profile or a column.
+    void build()
+    {
+        QList<QAbstractButton*> builds;
+        for (QAbstractButton* button : visibleChildren<QAbstractButton>(workArea()))
+            if (button->text() == QStringLiteral("Формировать"))
+                builds << button;
+        QAbstractButton* button = any(builds);
+        if (!button)
+            return;
+        log(QStringLiteral("build") +
+            (lockedFolders_.empty() ? QString() : QStringLiteral(" (folders locked)")));
+        test::click(button);
+    }
+
+    /// Makes the projects folder and the folders in it unwritable, or writable again, so that the
+    /// saves and builds that follow fail and must say so.
+    void lockFolder()
+    {
+        if (!lockedFolders_.empty()) {
+            log(QStringLiteral("unlock the projects folder"));
+            return unlock();
+        }
+        log(QStringLiteral("lock the projects folder"));
+        QDirIterator folders(projectsFolder_, QDir::Dirs | QDir::NoDotAndDotDot);
+        while (folders.hasNext())
+            lockedFolders_.push_back(std::make_unique<ReadOnlyFolder>(folders.next()));
+        lockedFolders_.push_back(std::make_unique<ReadOnlyFolder>(projectsFolder_));
+    }
+
+    /// The newest lock first, as each keeps the rights that the one before it left.
+    void unlock()
+    {
+        while (!lockedFolders_.empty())
+            lockedFolders_.pop_back();
+    }
+
+    /// Ctrl+Q, whatever is unsaved; the questions are answered at random. When the program ended,
+    /// the user starts it again.
+    void quit()
+    {
+        log(QStringLiteral("Ctrl+Q"));
+        key(Qt::Key_Q, Qt::ControlModifier);
+        QApplication::processEvents();
+        if (shell_->window()->isVisible())
+            return;
+        note(QStringLiteral("   the program ended; it starts again"));
+        shell_.reset();
+        QApplication::processEvents();
+        ++restarts_;
+        start();
+    }
+
+    /// A message box gets a click on one of its buttons, which must close it; a file dialog the
+    /// column file and a click on its accepting button, or Escape; any other dialog OK or Escape. A
+    /// dialog may refuse what it was given and stay: half a second later it gets Escape. A popup
+    /// menu is closed by Escape.
     void answerModal()
     {
         if (QWidget* popup = QApplication::activePopupWidget()) {
-            popup->close();
+            test::key(popup, Qt::Key_Escape);
             return;
         }
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
+        if (!modal || !modal->isVisible())
             return;
-        ++modals_;
-        const bool accept = std::bernoulli_distribution(0.5)(answers_);
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            const QList<QAbstractButton*> buttons = box->buttons();
-            if (buttons.isEmpty())
-                return static_cast<void>(QMetaObject::invokeMethod(box, "reject", Qt::QueuedConnection));
-            QAbstractButton* button =
-                buttons[std::uniform_int_distribution<int>(0, buttons.size() - 1)(answers_)];
-            note(QStringLiteral("   answer \"") + box->text().left(60) + QStringLiteral("\" with ") +
-                 button->text());
-            QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
-            return;
+        const bool again = modal == answered_;
+        if (again && (qobject_cast<QMessageBox*>(modal) || sinceAnswer_.elapsed() < 500))
+            return; // a message box that stays is the failure of its click
+        answered_ = modal;
+        sinceAnswer_.start();
+        attempts_ = again ? attempts_ + 1 : 0;
+        if (!again)
+            ++modals_;
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            return answerMessage(box);
+        if (auto* dialog = qobject_cast<QDialog*>(modal); dialog && !again)
+            return answerDialog(dialog);
+        if (attempts_ >= 10) {
+            ADD_FAILURE() << "the window " << describe(modal).toStdString() << " takes no Escape";
+            return modal->hide();
         }
-        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            note(QStringLiteral("   ") + (accept ? QStringLiteral("accept ") : QStringLiteral("reject ")) +
-                 describe(dialog));
-            if (auto* files = qobject_cast<QFileDialog*>(dialog); files && accept)
-                files->selectFile(dataHome() + QLatin1Char('/') + QString::fromStdWString(kColumnFolderName) +
-                                  QStringLiteral("/Район.str"));
-            QMetaObject::invokeMethod(dialog, accept ? "accept" : "reject", Qt::QueuedConnection);
-            return;
-        }
-        note(QStringLiteral("   close ") + describe(modal));
-        modal->close();
+        note(QStringLiteral("   Escape on ") + describe(modal));
+        QTimer::singleShot(0, modal, [modal] { test::key(modal, Qt::Key_Escape); });
     }
 
-    const ShellFixture& shell_;
+    void answerMessage(QMessageBox* box)
+    {
+        const QList<QAbstractButton*> buttons = box->buttons();
+        if (buttons.isEmpty()) {
+            note(QStringLiteral("   Escape on \"") + box->text().left(60) + QLatin1Char('"'));
+            return test::keyLater(box, Qt::Key_Escape);
+        }
+        QAbstractButton* button =
+            buttons[std::uniform_int_distribution<int>(0, buttons.size() - 1)(answers_)];
+        note(QStringLiteral("   answer \"") + box->text().left(60) + QStringLiteral("\" with ") +
+             button->text());
+        test::clickLater(button);
+    }
+
+    void answerDialog(QDialog* dialog)
+    {
+        const bool accept = std::bernoulli_distribution(0.5)(answers_);
+        note(QStringLiteral("   ") + (accept ? QStringLiteral("accept ") : QStringLiteral("reject ")) +
+             describe(dialog));
+        if (auto* files = qobject_cast<QFileDialog*>(dialog); files && accept)
+            files->selectFile(dataHome() + QLatin1Char('/') + QString::fromStdWString(kColumnFolderName) +
+                              QStringLiteral("/Район.str"));
+        QAbstractButton* button = accept ? test::acceptButton(dialog) : nullptr;
+        QTimer::singleShot(0, dialog, [dialog, button = QPointer<QAbstractButton>(button)] {
+            if (button)
+                test::click(button);
+            else
+                test::key(dialog, Qt::Key_Escape);
+        });
+    }
+
+    std::unique_ptr<ShellFixture> shell_;
+    Settings& settings_;
+    QString projectsFolder_;
+    std::vector<std::unique_ptr<ReadOnlyFolder>> lockedFolders_;
+    QPointer<QWidget> answered_;
+    QElapsedTimer sinceAnswer_;
+    int attempts_ = 0;
+    int restarts_ = 0;
     unsigned seed_;
     std::mt19937 actions_;
     std::mt19937 answers_;
@@ -501,24 +629,14 @@ TEST(Monkey, RandomActionsInEveryModuleEndWithoutACrashAndLeaveProjectsThatOpen)
     settings.store().set(kIsSetTimer, false);
     const QString projects = projectsFolder(settings.store());
     writeSite(projects, QStringLiteral("Северный.KVR"), 4);
-    writeSite(projects, QStringLiteral("Южный.KVR"), 6);
+    writeSite(projects, QStringLiteral("Южный.KVR"), 6, true);
     writeColumnFile();
-    int answered = 0;
-    int done = 0;
-    {
-        ShellFixture shell(settings.store());
-        ASSERT_TRUE(shell.started());
-        shell.activate();
-        Monkey monkey(shell, seed);
-        monkey.run(actions);
-        // The program ends as the user ends it; the questions on the way are answered at random.
-        shell.window()->close();
-        QApplication::processEvents();
-        answered = monkey.modalsAnswered();
-        done = monkey.actionsDone();
-    }
-    std::printf("%d actions of seed %u, %d modal windows answered\n", done, seed, answered);
-    EXPECT_EQ(done, actions);
+    Monkey monkey(settings.store(), projects, seed);
+    monkey.run(actions);
+    monkey.end();
+    std::printf("%d actions of seed %u, %d modal windows answered, %d restarts\n", monkey.actionsDone(), seed,
+                monkey.modalsAnswered(), monkey.restarts());
+    EXPECT_EQ(monkey.actionsDone(), actions);
     expectProjectsOpen(projects);
 }
 

@@ -50,16 +50,9 @@ public:
     /// "_NET_WM_WINDOW_TYPE_DIALOG"): the splash screen carries the program's name too.
     std::optional<xcb_window_t> findWindow(const QString& title, const char* type)
     {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        // A window manager puts each top-level window into a frame of its own, a child of the root.
-        for (const xcb_window_t top : childrenOf(root)) {
-            std::vector<xcb_window_t> candidates{top};
-            const std::vector<xcb_window_t> framed = childrenOf(top);
-            candidates.insert(candidates.end(), framed.begin(), framed.end());
-            for (const xcb_window_t window : candidates)
-                if (isViewable(window) && titleOf(window) == title && hasType(window, atom(type)))
-                    return window;
-        }
+        for (const xcb_window_t window : clientWindows())
+            if (isViewable(window) && titleOf(window) == title && hasType(window, atom(type)))
+                return window;
         return std::nullopt;
     }
 
@@ -79,10 +72,21 @@ public:
     }
 
 private:
-    std::vector<xcb_window_t> childrenOf(xcb_window_t window)
+    using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&free)>;
+
+    /// The programs' top-level windows. A window manager puts each into a frame of its own and
+    /// lists them on the root window; without one they are the root's children.
+    std::vector<xcb_window_t> clientWindows()
     {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        if (const PropertyReply managed = property(root, "_NET_CLIENT_LIST", XCB_ATOM_WINDOW);
+            managed && managed->type == XCB_ATOM_WINDOW) {
+            const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(managed.get()));
+            return {windows,
+                    windows + xcb_get_property_value_length(managed.get()) / int(sizeof(xcb_window_t))};
+        }
         std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
-            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr), &free);
+            xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root), nullptr), &free);
         if (!tree)
             return {};
         const xcb_window_t* children = xcb_query_tree_children(tree.get());
@@ -106,8 +110,6 @@ private:
             &free);
         return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
     }
-
-    using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, decltype(&free)>;
 
     PropertyReply property(xcb_window_t window, const char* name, xcb_atom_t type)
     {

@@ -6,6 +6,7 @@
 #include "model/project/db_project.h"
 #include "model/project/file/project_file_writer.h"
 #include "support/layout_checks.h"
+#include "support/window_input.h"
 #include "ui/project_text_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -31,19 +33,23 @@ namespace kv::test {
 namespace {
 
 // Pictures of the main window and of every window it opens, for looking over by eye; they land in
-// the build folder's "screenshots". Each picture is also checked for texts and columns that do not
-// fit.
+// the build folder's "screenshots", in a folder named for the screen's size ("1366x768"), so that
+// runs on several screens keep their pictures side by side. Each picture is also checked for texts
+// and columns that do not fit.
 class Screenshots : public testing::Test
 {
 protected:
     static void save(QWidget* widget, const char* name)
     {
         SCOPED_TRACE(name);
-        QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        const QDir folder(
+            QStringLiteral(KV_SCREENSHOT_DIR "/%1x%2").arg(screen.width()).arg(screen.height()));
+        folder.mkpath(QStringLiteral("."));
         QApplication::processEvents();
         const QPixmap picture = widget->grab();
         ASSERT_FALSE(picture.isNull());
-        ASSERT_TRUE(picture.save(QStringLiteral(KV_SCREENSHOT_DIR "/") + QString::fromLatin1(name) + ".png"));
+        ASSERT_TRUE(picture.save(folder.filePath(QString::fromLatin1(name) + ".png")));
         expectNothingCutOff(widget);
     }
 
@@ -52,15 +58,19 @@ protected:
         whenModalShows([name](QWidget* modal) {
             save(modal, name);
             // As the user leaves it: a message box takes its Cancel button, a dialog is rejected.
-            QTest::keyClick(modal, Qt::Key_Escape);
+            keyLater(modal, Qt::Key_Escape);
         });
         open();
     }
 
-    /// The window as a window manager maximises it; the virtual display has none.
+    /// The window maximised by the window manager, which frames it; without a manager it is made
+    /// as large as the screen.
     static void maximise(QMainWindow* window)
     {
-        window->setGeometry(window->screen()->availableGeometry());
+        window->showMaximized();
+        const QRect screen = window->screen()->availableGeometry();
+        if (!QTest::qWaitFor([&] { return window->frameGeometry().size() == screen.size(); }, 3000))
+            window->setGeometry(screen);
         QApplication::processEvents();
     }
 };
@@ -115,8 +125,7 @@ TEST_F(Screenshots, MainWindowProjectListAndItsDialogs)
     auto* table = shell.window()->findChild<QTableWidget*>();
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(table->rowCount(), 3);
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualItemRect(table->item(1, 0)).center());
+    EXPECT_TRUE(test::clickAt(table->viewport(), table->visualItemRect(table->item(1, 0)).center()));
     save(shell.window(), "main_window_project_list");
     expectToolBarsShowEveryPicture(shell.window());
     expectNoOverlap(table->parentWidget()->parentWidget());
@@ -124,9 +133,8 @@ TEST_F(Screenshots, MainWindowProjectListAndItsDialogs)
     for (const auto& [button, name] : {std::pair{"Копировать", "project_copy"},
                                        {"Переименовать", "project_rename"},
                                        {"Удалить", "project_delete"}})
-        saveModal(name, [&, button = button] {
-            QTest::mouseClick(buttonNamed(shell.window(), button), Qt::LeftButton);
-        });
+        saveModal(name,
+                  [&, button = button] { EXPECT_TRUE(test::click(buttonNamed(shell.window(), button))); });
     EXPECT_EQ(table->rowCount(), 3) << "every dialog was cancelled";
 }
 
@@ -178,7 +186,7 @@ TEST_F(Screenshots, MainWindowMenusAndSmallDialogs)
         dialog->close();
     }
 
-    QTest::keyClick(shell.window(), Qt::Key_F1);
+    EXPECT_TRUE(test::key(shell.window(), Qt::Key_F1));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main.helpWindow()));
     save(main.helpWindow(), "help");
     main.helpWindow()->close();

@@ -136,10 +136,10 @@ QString ShellFixture::projectsFolder() const
 
 void ShellFixture::activate() const
 {
-    QApplication::setActiveWindow(window());
-    // The first window of a run under a virtual display without a window manager may stay
-    // inactive; keys sent to it still reach its shortcuts, so the wait is short.
-    static_cast<void>(QTest::qWaitForWindowActive(window(), 200));
+    // Without a window manager the window may stay inactive; keys sent to it still reach its
+    // shortcuts then, so that case is not an error.
+    if (!test::activate(window()))
+        QApplication::setActiveWindow(window());
 }
 
 ShellFixture::~ShellFixture()

@@ -5,7 +5,7 @@
 #include "plugins/intervals/frame/interval_panels.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "support/modal.h"
-#include "support/typing.h"
+#include "support/window_input.h"
 #include "ui/kv_widget.h"
 #include "ui/listcoord/list_coord_model.h"
 #include "ui/listcoord/list_coord_table.h"
@@ -48,7 +48,7 @@ void SiteUser::choose(MenuEntry entry, QMessageBox::StandardButton button)
         [&] {
             for (QToolBar* bar : shell_.window()->findChildren<QToolBar*>()) {
                 if (auto* toolButton = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
-                    QTest::mouseClick(toolButton, Qt::LeftButton);
+                    EXPECT_TRUE(click(toolButton));
                     return;
                 }
             }
@@ -64,7 +64,7 @@ void SiteUser::save()
 {
     shell_.activate();
     QWidget* focus = QApplication::focusWidget();
-    answering([&] { QTest::keyClick(focus ? focus : shell_.window(), Qt::Key_S, Qt::ControlModifier); });
+    answering([&] { EXPECT_TRUE(key(focus ? focus : shell_.window(), Qt::Key_S, Qt::ControlModifier)); });
 }
 
 void SiteUser::closeProject()
@@ -80,10 +80,10 @@ void SiteUser::openFromList(const QString& fileName)
     ASSERT_NE(list, nullptr);
     const QList<QTableWidgetItem*> found = list->findItems(fileName, Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty()) << fileName.toStdString();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+    EXPECT_TRUE(clickAt(list->viewport(), list->visualItemRect(found.front()).center()));
     for (QPushButton* button : list->window()->findChildren<QPushButton*>())
         if (button->text() == QStringLiteral("Открыть") && button->isVisible())
-            return answering([&] { QTest::mouseClick(button, Qt::LeftButton); });
+            return answering([&] { EXPECT_TRUE(click(button)); });
     ADD_FAILURE() << "no button to open the project";
 }
 
@@ -110,8 +110,7 @@ void SiteUser::startCoordinates()
     ListCoordTable* table = coordinatesTable();
     ASSERT_NE(table, nullptr);
     const QPoint centre = table->visualRect(table->model()->index(0, 1)).center();
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre);
+    EXPECT_TRUE(doubleClickAt(table->viewport(), centre));
     QApplication::processEvents();
 }
 
@@ -137,12 +136,12 @@ void SiteUser::typePoint(const QStringList& texts)
         QLineEdit* editor = openEditor();
         ASSERT_NE(editor, nullptr) << "no editor open for " << text.toStdString();
         editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        typeInto(editor, text);
-        answering([&] { QTest::keyClick(editor, Qt::Key_Return); });
+        EXPECT_TRUE(key(editor, Qt::Key_Backspace));
+        EXPECT_TRUE(type(editor, text));
+        answering([&] { EXPECT_TRUE(key(editor, Qt::Key_Return)); });
     }
     if (!openEditor())
-        answering([&] { QTest::keyClick(table, Qt::Key_Return); });
+        answering([&] { EXPECT_TRUE(key(table, Qt::Key_Return)); });
 }
 
 QWidget* SiteUser::focusTarget() const
@@ -156,7 +155,7 @@ QWidget* SiteUser::focusTarget() const
 
 void SiteUser::press(QWidget* target, Qt::Key key)
 {
-    answering([&] { QTest::keyClick(target, key); });
+    answering([&] { EXPECT_TRUE(test::key(target, key)); });
 }
 
 void SiteUser::choosePoint(const QString& name)
@@ -181,8 +180,8 @@ void SiteUser::typeText(const QString& text)
     auto* editor = qobject_cast<QLineEdit*>(openEditor(intervalTable()));
     ASSERT_NE(editor, nullptr) << "no line editor open for " << text.toStdString();
     editor->selectAll();
-    QTest::keyClick(editor, Qt::Key_Backspace);
-    typeInto(editor, text);
+    EXPECT_TRUE(key(editor, Qt::Key_Backspace));
+    EXPECT_TRUE(type(editor, text));
     press(editor, Qt::Key_Return);
 }
 
@@ -193,7 +192,7 @@ void SiteUser::pickChoice(const QString& text)
     const int target = box->findText(text);
     ASSERT_GE(target, 0) << text.toStdString();
     while (box->currentIndex() != target)
-        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_TRUE(key(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up));
     press(box, Qt::Key_Return);
 }
 
@@ -202,7 +201,7 @@ void SiteUser::typeDate(const QDate& date)
     auto* editor = qobject_cast<QDateTimeEdit*>(openEditor(intervalTable()));
     ASSERT_NE(editor, nullptr) << "no date editor open";
     editor->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(editor, date.toString(QStringLiteral("ddMMyyyy")));
+    EXPECT_TRUE(type(editor, date.toString(QStringLiteral("ddMMyyyy"))));
     ASSERT_EQ(editor->date(), date);
     press(editor, Qt::Key_Return);
 }
@@ -217,15 +216,14 @@ void SiteUser::chooseSampleKind(SampleKind kind)
     ASSERT_NE(chosen, nullptr) << "no sample kind " << text.toStdString();
     if (chosen->isChecked())
         return;
-    QTest::mouseClick(chosen, Qt::LeftButton);
+    EXPECT_TRUE(click(chosen));
     // The new row keeps the kind it was made with: a double click on its code gives it the chosen
     // kind, and one on its depth opens it for typing.
     IntervalTable* table = intervalTable();
     const int row = table->currentIndex().row();
     for (int column : {1, 0}) {
         const QPoint centre = table->visualRect(table->model()->index(row, column)).center();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre);
-        answering([&] { QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre); });
+        answering([&] { EXPECT_TRUE(doubleClickAt(table->viewport(), centre)); });
     }
 }
 

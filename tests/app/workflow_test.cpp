@@ -18,6 +18,7 @@
 #include "support/modal.h"
 #include "support/read_only_folder.h"
 #include "support/typing.h"
+#include "support/window_input.h"
 #include "ui/kv_widget.h"
 #include "ui/listcoord/list_coord_model.h"
 #include "ui/listcoord/list_coord_table.h"
@@ -112,7 +113,7 @@ public:
         ASSERT_NE(action, nullptr);
         for (QToolBar* bar : shell_.window()->findChildren<QToolBar*>()) {
             if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
-                QTest::mouseClick(button, Qt::LeftButton);
+                EXPECT_TRUE(test::click(button));
                 return;
             }
         }
@@ -124,7 +125,7 @@ public:
     {
         shell_.activate();
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : shell_.window(), key, Qt::ControlModifier);
+        EXPECT_TRUE(test::key(focus ? focus : shell_.window(), key, Qt::ControlModifier));
     }
 
     /// "Сохранить" by its key.
@@ -162,8 +163,8 @@ public:
         QTableWidget* table = list();
         for (int row = 0; row < table->rowCount(); ++row) {
             if (table->item(row, 0)->text() == fileName) {
-                QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                                  table->visualRect(table->model()->index(row, 0)).center());
+                EXPECT_TRUE(test::clickAt(table->viewport(),
+                                          table->visualRect(table->model()->index(row, 0)).center()));
                 return;
             }
         }
@@ -180,8 +181,7 @@ public:
                 pressed = candidate;
         ASSERT_NE(pressed, nullptr) << button.toStdString();
         const std::size_t expected = steps.size();
-        EXPECT_EQ(whileModal([pressed] { QTest::mouseClick(pressed, Qt::LeftButton); }, std::move(steps)),
-                  expected)
+        EXPECT_EQ(whileModal([pressed] { EXPECT_TRUE(test::click(pressed)); }, std::move(steps)), expected)
             << button.toStdString();
     }
 
@@ -195,8 +195,8 @@ private:
 void retype(QLineEdit* field, const QString& text)
 {
     field->selectAll();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    typeInto(field, text);
+    EXPECT_TRUE(test::key(field, Qt::Key_Backspace));
+    EXPECT_TRUE(test::type(field, text));
 }
 
 /// Answers the copy or rename dialog with the name typed into its first field, the code into its
@@ -387,7 +387,7 @@ QWidget* showPage(QDialog* dialog, int page)
 {
     auto* tabs = dialog->findChild<QTabWidget*>();
     QTabBar* bar = tabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    EXPECT_TRUE(test::clickAt(bar, bar->tabRect(page).center()));
     EXPECT_EQ(tabs->currentIndex(), page);
     return tabs->widget(page);
 }
@@ -405,11 +405,11 @@ Control* controlOf(QDialog* dialog, int page, const QString& group, int index = 
     return nullptr;
 }
 
-void pressSpace(QAbstractButton* button)
+void clickButton(QAbstractButton* button)
 {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
-    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_TRUE(test::clickMark(button));
 }
 
 /// Presses the "..." button and answers the colour dialog with `colour`, or cancels it when that
@@ -417,15 +417,14 @@ void pressSpace(QAbstractButton* button)
 QColor answerColour(QPushButton* button, const QColor& colour)
 {
     QColor initial;
-    whileModal([button] { pressSpace(button); }, {[&initial, colour](QWidget* modal) {
+    whileModal([button] { clickButton(button); }, {[&initial, colour](QWidget* modal) {
                    auto* dialog = qobject_cast<QColorDialog*>(modal);
                    if (!dialog)
                        return false;
                    initial = dialog->currentColor();
                    if (colour.isValid())
                        dialog->setCurrentColor(colour);
-                   QMetaObject::invokeMethod(dialog, colour.isValid() ? "accept" : "reject",
-                                             Qt::QueuedConnection);
+                   answerByUser(dialog, colour.isValid());
                    return true;
                }});
     return initial;
@@ -452,7 +451,7 @@ SettingEdit tick(const Place& at, const Setting<bool>& key)
 {
     const bool value = !key.defaultValue;
     return {std::string(key.key),
-            [at](QDialog* d) { pressSpace(controlOf<QCheckBox>(d, at.page, at.group, at.index)); },
+            [at](QDialog* d) { clickButton(controlOf<QCheckBox>(d, at.page, at.group, at.index)); },
             [&key, value](const ISettings& s) { EXPECT_EQ(s.get(key), value); },
             [at, value](QDialog* d) {
                 auto* box = controlOf<QCheckBox>(d, at.page, at.group, at.index);
@@ -469,7 +468,8 @@ SettingEdit step(const Place& at, const Setting<Value>& key, Qt::Key arrow, Valu
                 auto* spin = controlOf<Spin>(d, at.page, at.group, at.index);
                 ASSERT_NE(spin, nullptr);
                 ASSERT_TRUE(spin->isEnabled());
-                QTest::keyClick(spin, arrow);
+                ASSERT_TRUE(test::focusByClick(spin));
+                EXPECT_TRUE(test::key(spin, arrow));
             },
             [&key, value](const ISettings& s) { EXPECT_NEAR(s.get(key), value, 1e-9); },
             [at, value](QDialog* d) {
@@ -488,7 +488,7 @@ SettingEdit pick(const Place& at, const Setting<int>& key, int row)
                 combo->showPopup();
                 QAbstractItemView* list = combo->view();
                 list->setCurrentIndex(list->model()->index(row, 0));
-                QTest::keyClick(list, Qt::Key_Return);
+                EXPECT_TRUE(test::key(list, Qt::Key_Return));
             },
             [&key, row](const ISettings& s) { EXPECT_EQ(s.get(key), row); },
             [at, row](QDialog* d) {
@@ -502,7 +502,7 @@ SettingEdit pick(const Place& at, const Setting<int>& key, int row)
 SettingEdit choose(const Place& at, const Setting<int>& key, int code)
 {
     return {std::string(key.key),
-            [at](QDialog* d) { pressSpace(controlOf<QRadioButton>(d, at.page, at.group, at.index)); },
+            [at](QDialog* d) { clickButton(controlOf<QRadioButton>(d, at.page, at.group, at.index)); },
             [&key, code](const ISettings& s) { EXPECT_EQ(s.get(key), code); },
             [at](QDialog* d) {
                 auto* button = controlOf<QRadioButton>(d, at.page, at.group, at.index);
@@ -534,7 +534,7 @@ SettingEdit projectsFolderAt(const QString& folder)
                 const QModelIndex index = qobject_cast<QFileSystemModel*>(view->model())->index(folder);
                 ASSERT_TRUE(index.isValid()) << folder.toStdString();
                 view->scrollTo(index);
-                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+                EXPECT_TRUE(test::clickAt(view->viewport(), view->visualRect(index).center()));
             },
             [folder](const ISettings& s) { EXPECT_EQ(QString::fromStdWString(s.get(kProjectPath)), folder); },
             [tree, folder](QDialog* d) {
@@ -649,8 +649,7 @@ QTableView* openEditingModule(const ShellFixture& shell, const User& user)
 void editCell(QTableView* table, int column, const QString& text)
 {
     const QRect cell = table->visualRect(table->model()->index(0, column));
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(test::doubleClickAt(table->viewport(), cell.center()));
     // An editor closed before waits for its deletion; the open one is the visible one.
     QLineEdit* editor = nullptr;
     for (QLineEdit* candidate : table->viewport()->findChildren<QLineEdit*>())
@@ -658,7 +657,7 @@ void editCell(QTableView* table, int column, const QString& text)
             editor = candidate;
     ASSERT_NE(editor, nullptr) << "no editor opened";
     retype(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(test::key(editor, Qt::Key_Return));
 }
 
 QString cellText(const QTableView* table, int column)
@@ -691,8 +690,9 @@ TEST(Workflow, AutosaveWritesTheChangedProjectWhileItIsOn)
         [&](QDialog* dialog) {
             tick(autosave, kIsSetTimer).change(dialog);
             auto* minutes = controlOf<QSpinBox>(dialog, autosave.page, autosave.group);
+            ASSERT_TRUE(test::focusByClick(minutes));
             minutes->selectAll();
-            QTest::keyClick(minutes, Qt::Key_1);
+            EXPECT_TRUE(test::key(minutes, Qt::Key_1));
         },
         true);
     ASSERT_TRUE(timer->isActive());

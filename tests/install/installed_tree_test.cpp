@@ -233,75 +233,59 @@ TEST_F(InstalledTree, ConvertersRunFromAnotherFolderForAUserWithAnEmptyHome)
     }
 }
 
-/// The children of `window`, bottom to top.
-std::vector<Window> childrenOf(Display* display, Window window)
+/// The programs' top-level windows. A window manager puts each into a frame of its own and lists
+/// them on the root window; without one they are the root's children.
+std::vector<Window> clientWindows(Display* display)
 {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, window, &root, &parent, &children, &count))
-        return {};
-    std::vector<Window> found(children, children + count);
-    XFree(children);
-    return found;
-}
-
-/// The window manager's own window, which names the manager; none without a manager.
-Window managerWindow(Display* display)
-{
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Window root = DefaultRootWindow(display);
     Atom type = 0;
     int format = 0;
-    unsigned long length = 0;
+    unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    Window found = 0;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format,
-                           &length, &after, &data) == Success &&
-        data) {
-        if (length == 1)
-            found = *reinterpret_cast<Window*>(data);
+    if (XGetWindowProperty(display, root, XInternAtom(display, "_NET_CLIENT_LIST", False), 0, 4096, False,
+                           XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+        data && type == XA_WINDOW) {
+        const auto* windows = reinterpret_cast<const Window*>(data);
+        std::vector<Window> managed(windows, windows + count);
         XFree(data);
+        return managed;
     }
-    return found;
+    if (data)
+        XFree(data);
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int childCount = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &childCount))
+        return {};
+    std::vector<Window> windows(children, children + childCount);
+    XFree(children);
+    return windows;
 }
 
-/// The titles of the top-level windows that the display shows, also inside a window manager's
-/// frames; the manager's own window is none of them.
+/// The titles of the top-level windows that the display shows.
 QStringList shownWindowTitles(Display* display)
 {
     QStringList titles;
-    // A window may go between the listing and the look at it (the splash screen does).
-    const auto previousHandler = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    const std::vector<Window> children = clientWindows(display);
     const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    const Window manager = managerWindow(display);
-    std::vector<Window> windows;
-    for (const Window top : childrenOf(display, DefaultRootWindow(display))) {
-        windows.push_back(top);
-        for (const Window framed : childrenOf(display, top))
-            windows.push_back(framed);
-    }
-    for (const Window window : windows) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
         XWindowAttributes attributes;
-        if (window == manager || !XGetWindowAttributes(display, window, &attributes) ||
-            attributes.map_state != IsViewable)
+        if (!XGetWindowAttributes(display, children[i], &attributes) || attributes.map_state != IsViewable)
             continue;
         Atom type = 0;
         int format = 0;
         unsigned long length = 0;
         unsigned long after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &length, &after,
-                               &data) == Success &&
+        if (XGetWindowProperty(display, children[i], name, 0, 1024, False, utf8, &type, &format, &length,
+                               &after, &data) == Success &&
             data) {
             titles << QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<int>(length));
             XFree(data);
         }
     }
-    XSync(display, False);
-    XSetErrorHandler(previousHandler);
     return titles;
 }
 

@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
+#include <QScrollArea>
 #include <QString>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,59 @@ inline QWindow* windowOf(QWidget* widget)
     return top->windowHandle();
 }
 
+/// Makes the window of `widget` the active one, as a click on its frame does, and waits until the
+/// window manager has given it the focus: only the active window gets the keys and shortcuts. A
+/// window that was active and lost the focus to a window since closed is asked again. The window
+/// itself must be the active one: while a window of its own (a help window just closed) still
+/// holds the focus, the window counts as active to Qt but its shortcuts take no key. False when it
+/// never became active.
+[[nodiscard]] inline bool activate(QWidget* widget)
+{
+    QWidget* top = widget->window();
+    if (!top->isVisible())
+        top->show();
+    if (!QTest::qWaitForWindowExposed(top, 5000))
+        return false;
+    const auto active = [top] { return QApplication::activeWindow() == top; };
+    for (int attempt = 0; attempt < 3 && !active(); ++attempt) {
+        top->raise();
+        top->activateWindow();
+        if (QTest::qWaitFor(active, 2000))
+            return true;
+    }
+    return active();
+}
+
+/// Gives the window of `widget` the size `size`, as a drag of its frame does, and waits until it
+/// keeps it: under a window manager a new size is a request that the manager grants later, and a
+/// maximised window is first brought back to its normal state, else the manager gives it the
+/// screen again. False when the window never got the size or lost it again.
+[[nodiscard]] inline bool resizeWindow(QWidget* widget, QSize size)
+{
+    QWidget* top = widget->window();
+    if (top->isMaximized() || top->isFullScreen()) {
+        top->showNormal();
+        static_cast<void>(
+            QTest::qWaitFor([top] { return !top->isMaximized() && !top->isFullScreen(); }, 2000));
+    }
+    top->resize(size);
+    const auto sized = [top, size] { return top->size() == size; };
+    if (!QTest::qWaitFor(sized, 5000))
+        return false;
+    QTest::qWait(100); // an answer of the manager that undoes the size comes within this time
+    return sized();
+}
+
+/// Scrolls each scroll area around `widget` until the widget shows in it, as the user scrolls a
+/// panel to a control below its fold before clicking it.
+inline void scrollIntoView(QWidget* widget)
+{
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(parent))
+            area->ensureWidgetVisible(widget);
+    QApplication::processEvents();
+}
+
 /// `point` of `widget` in the coordinates of its window.
 inline QPoint inWindow(QWidget* widget, QPoint point)
 {
@@ -43,13 +99,21 @@ inline QPoint middleOf(const QWidget* widget)
     return widget->rect().center();
 }
 
+/// True when `point` of `widget` lies inside the window that shows it: a control laid out beyond
+/// its window's edge, or scrolled out of it, takes no click of the user's.
+inline bool insideItsWindow(QWidget* widget, QPoint point)
+{
+    return widget->window()->rect().contains(inWindow(widget, point));
+}
+
 /// Clicks `widget` at `point` (its middle by default) through its window. False when the widget
-/// is not shown in a window, as no user could click it then.
+/// is not shown in a window or the point lies beyond the window's edge, as no user could click it
+/// then.
 inline bool clickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton,
                     Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QWindow* window = windowOf(widget);
-    if (!window || !widget->isVisible())
+    if (!window || !widget->isVisible() || !insideItsWindow(widget, point))
         return false;
     QTest::mouseClick(window, button, modifiers, inWindow(widget, point));
     return true;
@@ -61,20 +125,28 @@ inline bool click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton,
     return widget && clickAt(widget, middleOf(widget), button, modifiers);
 }
 
+/// Clicks a check box or radio button on its mark: it takes a click only on its mark and its text,
+/// which may end well before its middle. Other buttons take the click there too.
+inline bool clickMark(QAbstractButton* button)
+{
+    return button && clickAt(button, QPoint(std::min(8, button->width() / 2), button->height() / 2));
+}
+
 inline bool doubleClickAt(QWidget* widget, QPoint point, Qt::MouseButton button = Qt::LeftButton)
 {
     QWindow* window = windowOf(widget);
-    if (!window || !widget->isVisible())
+    if (!window || !widget->isVisible() || !insideItsWindow(widget, point))
         return false;
     QTest::mouseDClick(window, button, Qt::NoModifier, inWindow(widget, point));
     return true;
 }
 
 /// Presses and releases a mouse button at two points of `widget`, moving between them: a drag.
+/// False when either point lies beyond the window's edge.
 inline bool dragWithin(QWidget* widget, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton)
 {
     QWindow* window = windowOf(widget);
-    if (!window || !widget->isVisible())
+    if (!window || !widget->isVisible() || !insideItsWindow(widget, from) || !insideItsWindow(widget, to))
         return false;
     QTest::mousePress(window, button, Qt::NoModifier, inWindow(widget, from));
     constexpr int kSteps = 8;
@@ -93,23 +165,46 @@ inline bool moveTo(QWidget* widget, QPoint point)
     return true;
 }
 
-/// A key pressed and released in the window of `widget`: it reaches that window's focus widget,
-/// as the keyboard's keys do, and passes its shortcuts first.
+/// The window that the keys typed for `widget` reach: an open popup (a menu, a combo box's list)
+/// holds the keyboard until it closes, as it grabs it from the window system.
+inline QWindow* keyWindowOf(QWidget* widget)
+{
+    if (QWidget* popup = QApplication::activePopupWidget(); popup && popup->windowHandle())
+        return popup->windowHandle();
+    return windowOf(widget);
+}
+
+/// Puts the caret into `widget` when it is a field that takes the focus and lacks it, as the user
+/// first clicks into the field to type there; a selection the field holds is kept.
+inline void focusField(QWidget* widget)
+{
+    if (QApplication::activePopupWidget())
+        return;
+    if (widget != widget->window() && widget->focusPolicy() != Qt::NoFocus && widget->isEnabled() &&
+        widget->window()->focusWidget() != widget && !widget->isAncestorOf(widget->window()->focusWidget()))
+        widget->setFocus(Qt::MouseFocusReason);
+}
+
+/// A key pressed and released in the window of `widget`: it reaches `widget` when it takes the
+/// focus (else the window's focus widget), as the keyboard's keys do, and passes the window's
+/// shortcuts first.
 inline bool key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QWindow* window = windowOf(widget);
+    QWindow* window = keyWindowOf(widget);
     if (!window)
         return false;
+    focusField(widget);
     QTest::keyClick(window, key, modifiers);
     return true;
 }
 
-/// Types `text` into the window of `widget`, one key a character of any script.
+/// Types `text` into `widget` through its window, one key a character of any script.
 inline bool type(QWidget* widget, const QString& text)
 {
-    QWindow* window = windowOf(widget);
+    QWindow* window = keyWindowOf(widget);
     if (!window)
         return false;
+    focusField(widget);
     for (const QChar c : text) {
         const auto code =
             c.isLetterOrNumber() && c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
@@ -124,25 +219,35 @@ inline bool focusByClick(QWidget* widget)
     return click(widget) && QTest::qWaitFor([widget] { return widget->hasFocus(); }, 2000);
 }
 
+/// Fails the test and closes `window` should it still show two seconds after it was given its
+/// answer, so that the test ends rather than hangs on a window that takes no input.
+inline void failUnlessClosed(QWidget* window, const char* what)
+{
+    QPointer<QWidget> shown(window);
+    QTimer::singleShot(2000, [shown, what] {
+        if (!shown || !shown->isVisible())
+            return;
+        ADD_FAILURE() << "the window \"" << shown->windowTitle().toStdString() << "\" took no " << what;
+        shown->close();
+        if (shown && shown->isVisible())
+            shown->hide();
+    });
+}
+
 /// Clicks `button` once control is back in the event loop, so that the modal window it belongs
-/// to may run its own loop meanwhile. Should the window still show two seconds later, it took no
-/// click: the test fails and the window is closed, so that the test ends rather than hangs.
+/// to may run its own loop meanwhile. Should the window still show two seconds after the click,
+/// it took none: the test fails and the window is closed. The two seconds start once the click
+/// is given, as a window manager may map the window later than it was shown.
 inline void clickLater(QAbstractButton* button)
 {
     QPointer<QAbstractButton> target(button);
     QPointer<QWidget> window(button->window());
-    QTimer::singleShot(0, [target] {
-        if (target)
-            click(target);
-    });
-    QTimer::singleShot(2000, [window] {
-        if (!window || !window->isVisible())
+    QTimer::singleShot(0, [target, window] {
+        if (!target || !window || !window->isVisible())
             return;
-        ADD_FAILURE() << "the window \"" << window->windowTitle().toStdString()
-                      << "\" took no click on its button";
-        window->close();
-        if (window && window->isVisible())
-            window->hide();
+        if (!click(target))
+            ADD_FAILURE() << "the button \"" << target->text().toStdString() << "\" is not shown";
+        failUnlessClosed(window, "click on its button");
     });
 }
 
@@ -152,14 +257,11 @@ inline void keyLater(QWidget* window, Qt::Key code, Qt::KeyboardModifiers modifi
 {
     QPointer<QWidget> target(window);
     QTimer::singleShot(0, [target, code, modifiers] {
-        if (target)
-            key(target, code, modifiers);
-    });
-    QTimer::singleShot(2000, [target] {
         if (!target || !target->isVisible())
             return;
-        ADD_FAILURE() << "the window \"" << target->windowTitle().toStdString() << "\" took no key";
-        target->hide();
+        if (!key(target, code, modifiers))
+            ADD_FAILURE() << "the window \"" << target->windowTitle().toStdString() << "\" is not shown";
+        failUnlessClosed(target, "key");
     });
 }
 

@@ -23,7 +23,7 @@ inline ModalStep closeMessage(QString* text, QString* title = nullptr, const QSt
             *title = box->windowTitle();
         if (!screenshot.isEmpty())
             saveScreenshot(box, screenshot);
-        QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+        test::clickLater(box->defaultButton() ? box->defaultButton() : box->buttons().value(0));
         return true;
     };
 }

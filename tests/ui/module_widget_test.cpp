@@ -1,3 +1,4 @@
+#include "support/window_input.h"
 #include "ui/kv_table.h"
 #include "ui/kv_widget.h"
 
@@ -109,23 +110,23 @@ TEST_F(KVTableTest, EditCellOnAReadOnlyCellOnlyMovesTheCurrentCell)
 
 TEST_F(KVTableTest, EditsOnDoubleClickAndTheEditKeyOnly)
 {
-    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, centreOf(0, 1));
+    EXPECT_TRUE(test::clickAt(table.viewport(), centreOf(0, 1)));
     EXPECT_EQ(table.currentIndex(), model.index(0, 1));
-    QTest::keyClick(&table, Qt::Key_A);
-    QTest::keyClick(&table, Qt::Key_Return);
+    EXPECT_TRUE(test::key(&table, Qt::Key_A));
+    EXPECT_TRUE(test::key(&table, Qt::Key_Return));
     EXPECT_FALSE(editorOpen()) << "a single click, a letter or Return opens no editor";
     EXPECT_EQ(table.selectionMode(), QAbstractItemView::SingleSelection);
 
-    QTest::keyClick(&table, Qt::Key_F2);
+    EXPECT_TRUE(test::key(&table, Qt::Key_F2));
     EXPECT_TRUE(editorOpen());
 }
 
 TEST_F(KVTableTest, DoubleClickOpensTheEditor)
 {
     // A real double click: the press and release of the first click come before it.
-    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, centreOf(0, 0));
+    EXPECT_TRUE(test::clickAt(table.viewport(), centreOf(0, 0)));
     EXPECT_FALSE(editorOpen());
-    QTest::mouseDClick(table.viewport(), Qt::LeftButton, {}, centreOf(0, 0));
+    EXPECT_TRUE(test::doubleClickAt(table.viewport(), centreOf(0, 0)));
     EXPECT_TRUE(editorOpen());
     EXPECT_TRUE(table.viewport()->hasMouseTracking());
     EXPECT_TRUE(table.viewport()->testAttribute(Qt::WA_Hover));

@@ -2,6 +2,7 @@
 #include "model/project/db_project.h"
 #include "platform/files.h"
 #include "support/layout_checks.h"
+#include "support/window_input.h"
 #include "ui/info_control.h"
 #include "ui/main_control.h"
 #include "ui/project_text_dialogs.h"
@@ -111,7 +112,7 @@ protected:
     /// Clicks the dialog button and answers the dialog with `steps`.
     void runDialog(int which, std::vector<ModalStep> steps)
     {
-        whileModal([&] { QTest::mouseClick(button(which), Qt::LeftButton); }, std::move(steps));
+        whileModal([&] { EXPECT_TRUE(test::click(button(which))); }, std::move(steps));
     }
 
     QTemporaryDir home;
@@ -129,9 +130,9 @@ ModalStep typeAndOk(const QString& text)
         if (!dialog)
             return false;
         dialog->getEdit()->selectAll();
-        QTest::keyClick(dialog->getEdit(), Qt::Key_Delete);
+        EXPECT_TRUE(test::key(dialog->getEdit(), Qt::Key_Delete));
         typeText(dialog->getEdit(), text);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        test::answerByUser(dialog, true);
         return true;
     };
 }
@@ -141,7 +142,7 @@ ModalStep cancel()
     return [](QWidget* widget) {
         auto* dialog = qobject_cast<ProjectTextDialog*>(widget);
         if (dialog)
-            QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+            test::answerByUser(dialog, false);
         return dialog != nullptr;
     };
 }
@@ -203,7 +204,7 @@ TEST_F(SidePanelTest, ChoosingAPointShowsItAndMakesItCurrent)
     build();
     controller->fillComplexPoints();
     chooser()->setFocus();
-    QTest::keyClick(chooser(), Qt::Key_Down);
+    EXPECT_TRUE(test::key(chooser(), Qt::Key_Down));
     EXPECT_EQ(chooser()->currentText(), "10");
     EXPECT_EQ(coordinates(), (QStringList{"100.5", "200.25", "150.00"}));
     EXPECT_EQ(controller->names.last(), "10");
@@ -221,7 +222,7 @@ TEST_F(SidePanelTest, TypingTheNameRenamesTheProjectAtOnce)
     name->selectAll();
     typeText(name, "Путепровод");
     EXPECT_EQ(project->getName(), L"Путепровод");
-    QTest::keyClick(name, Qt::Key_Backspace);
+    EXPECT_TRUE(test::key(name, Qt::Key_Backspace));
     EXPECT_EQ(project->getName(), L"Путепрово");
 }
 

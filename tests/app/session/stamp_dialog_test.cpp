@@ -1,4 +1,5 @@
 #include "app/session/stamp_dialog.h"
+#include "support/window_input.h"
 
 #include "resources/resources.h"
 
@@ -69,8 +70,8 @@ TEST(StampDialog, OnlyInputCellsTakeFocusAndText)
     for (QLineEdit* cell : cellsOf(dialog))
         if (!cell->isReadOnly() && !first)
             first = cell;
-    QTest::mouseClick(first, Qt::LeftButton);
-    QTest::keyClicks(first, QStringLiteral("Ivanov 12"));
+    EXPECT_TRUE(test::click(first));
+    EXPECT_TRUE(test::type(first, QStringLiteral("Ivanov 12")));
     EXPECT_EQ(first->text(), QStringLiteral("Ivanov 12"));
 }
 
@@ -81,7 +82,7 @@ TEST(StampDialog, OkAndTheCloseButtonCloseIt)
     QDialogButtonBox* buttons = accepted.findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);
     ASSERT_EQ(buttons->buttons().size(), 1);
-    buttons->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(test::click(buttons->button(QDialogButtonBox::Ok)));
     EXPECT_FALSE(accepted.isVisible());
     EXPECT_EQ(accepted.result(), QDialog::Accepted);
 

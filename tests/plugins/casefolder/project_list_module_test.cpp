@@ -5,6 +5,7 @@
 #include "model/project/file/project_header.h"
 #include "support/file_size_limit.h"
 #include "support/typing.h"
+#include "support/window_input.h"
 #include "ui/kv_widget.h"
 
 #include <QAction>
@@ -60,8 +61,7 @@ protected:
         table = widget->findChild<QTableWidget*>();
         ASSERT_TRUE(table);
         // Laid out, and active, so that clicks find the controls and keys reach the module.
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
-        QApplication::setActiveWindow(widget.get());
+        ASSERT_TRUE(test::activate(widget.get()));
         table->setFocus();
     }
 
@@ -97,7 +97,7 @@ protected:
     void clickRow(int row)
     {
         const QRect cell = table->visualRect(table->model()->index(row, 0));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_TRUE(test::clickAt(table->viewport(), cell.center()));
     }
 
     void highlight(const QString& name)
@@ -123,8 +123,7 @@ protected:
     void run(const QString& command, const std::vector<test::ModalStep>& steps)
     {
         const std::size_t expected = steps.size();
-        const std::size_t taken =
-            whileModal([&] { QTest::mouseClick(button(command), Qt::LeftButton); }, steps);
+        const std::size_t taken = whileModal([&] { EXPECT_TRUE(test::click(button(command))); }, steps);
         EXPECT_EQ(taken, expected) << command.toStdString();
     }
 
@@ -155,8 +154,9 @@ TEST_F(ProjectListModule, ListsTheProjectsByNameOrByCode)
 
     for (QRadioButton* radio : widget->findChildren<QRadioButton*>()) {
         // On its mark: the button is wider than what it takes a click on.
-        if (radio->text() == QStringLiteral("Шифр"))
-            QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        if (radio->text() == QStringLiteral("Шифр")) {
+            EXPECT_TRUE(test::clickMark(radio));
+        }
     }
     EXPECT_EQ(names(), (QStringList{"A-1", "converted", "Ш-2", "Ш-2"}));
     EXPECT_EQ(host.codesRead, QStringList{projects.path("Old/Old.KVR")})
@@ -166,9 +166,9 @@ TEST_F(ProjectListModule, ListsTheProjectsByNameOrByCode)
     const int first = rowOf("Ш-2");
     const int second = static_cast<int>(column(0).lastIndexOf("Ш-2"));
     clickRow(first);
-    QTest::mouseClick(button("Открыть"), Qt::LeftButton);
+    EXPECT_TRUE(test::click(button("Открыть")));
     clickRow(second);
-    QTest::mouseClick(button("Открыть"), Qt::LeftButton);
+    EXPECT_TRUE(test::click(button("Открыть")));
     ASSERT_EQ(host.opened.size(), 2);
     EXPECT_NE(host.opened[0], host.opened[1]);
 }
@@ -184,15 +184,16 @@ TEST_F(ProjectListModule, TheCommandsFollowTheHighlightedRowAlsoByKeyboard)
 
     clickRow(0);
     EXPECT_TRUE(commandsEnabled());
-    QTest::keyClick(table, Qt::Key_Down);
-    QTest::mouseClick(button("Открыть"), Qt::LeftButton);
+    EXPECT_TRUE(test::key(table, Qt::Key_Down));
+    EXPECT_TRUE(test::click(button("Открыть")));
     ASSERT_EQ(host.opened.size(), 1);
     EXPECT_EQ(host.opened.last(), projects.path(column(0)[1].section('.', 0, 0) + "/" + column(0)[1]));
     EXPECT_EQ(shown.count(), 1);
 
     // The key of opening works while the list has the focus; only opening has it.
-    QTest::keyClick(table, Qt::Key_Down);
-    QTest::keyClick(table, Qt::Key_O, Qt::ControlModifier);
+    clickRow(1);
+    EXPECT_TRUE(test::key(table, Qt::Key_Down));
+    EXPECT_TRUE(test::key(table, Qt::Key_O, Qt::ControlModifier));
     ASSERT_EQ(host.opened.size(), 2);
     EXPECT_EQ(QFileInfo(host.opened.last()).fileName(), column(0)[2]);
     int withKeys = 0;
@@ -202,17 +203,17 @@ TEST_F(ProjectListModule, TheCommandsFollowTheHighlightedRowAlsoByKeyboard)
 
     // A double click opens the row clicked.
     const QRect cell = table->visualRect(table->model()->index(0, 0));
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_TRUE(test::doubleClickAt(table->viewport(), cell.center()));
     EXPECT_EQ(QFileInfo(host.opened.last()).fileName(), column(0)[0]);
 
     load();
     EXPECT_TRUE(table->selectionModel()->selectedRows().isEmpty());
     EXPECT_FALSE(commandsEnabled());
-    QTest::keyClick(table, Qt::Key_Down);
+    EXPECT_TRUE(test::key(table, Qt::Key_Down));
     EXPECT_TRUE(commandsEnabled());
 
     // A press on the page beside the table takes the highlight away.
-    QTest::mouseClick(table->parentWidget()->parentWidget(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(test::clickAt(table->parentWidget()->parentWidget(), QPoint(2, 2)));
     EXPECT_FALSE(commandsEnabled());
 }
 

@@ -3,6 +3,7 @@
 // the projects folder.
 
 #include "dialog_fixture.h"
+#include "support/window_input.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -107,16 +108,14 @@ TEST_F(DialogTest, CancelKeepsTheChangesForTheRunAndWritesNoFile)
 {
     openDialog();
     press(control<QCheckBox>(kSectionPage, "Построение <скелета> разреза"));
-    QTimer::singleShot(
-        0, [this] { dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click(); });
+    test::clickLater(dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
     EXPECT_EQ(dialog_->exec(), QDialog::Rejected);
     EXPECT_TRUE(settings_->get(kIsSceletonSection));
     EXPECT_FALSE(QFile::exists(settings_->filePath())) << "the host writes the file, and only after OK";
 
     openDialog();
     EXPECT_TRUE(control<QCheckBox>(kSectionPage, "Построение <скелета> разреза")->isChecked());
-    QTimer::singleShot(
-        0, [this] { dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); });
+    test::clickLater(dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     EXPECT_EQ(dialog_->exec(), QDialog::Accepted);
 }
 
@@ -131,9 +130,11 @@ TEST_F(DialogTest, HoldingASpinArrowStepsOnce)
         option.subControls = QStyle::SC_SpinBoxUp;
         const QRect up =
             spin->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, spin);
-        QTest::mousePress(spin, Qt::LeftButton, {}, up.center());
+        QWindow* window = test::windowOf(spin);
+        ASSERT_NE(window, nullptr);
+        QTest::mousePress(window, Qt::LeftButton, {}, test::inWindow(spin, up.center()));
         QTest::qWait(1200);
-        QTest::mouseRelease(spin, Qt::LeftButton, {}, up.center());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, test::inWindow(spin, up.center()));
     };
     holdUpArrow(control<QSpinBox>(6, "Колонка"));
     EXPECT_EQ(settings_->get(kScaleHatchingColumn), 21);
@@ -300,12 +301,13 @@ TEST_F(DialogTest, TheCursorBoxesAreOneChoiceAndTheSliderBoundsTheSize)
         QString shown;
     };
     // A typed size beyond the slider is held at 100, also when the slider stands there already.
+    ASSERT_TRUE(test::focusByClick(size));
     for (const Typed& typed : {Typed{"250", 100, "100"}, Typed{"1000", 100, "100"}, Typed{"", 1, ""},
                                Typed{"7", 7, "7"}, Typed{"07", 7, "7"}}) {
         SCOPED_TRACE(typed.text.toStdString());
         size->selectAll();
-        QTest::keyClick(size, Qt::Key_Delete);
-        QTest::keyClicks(size, typed.text);
+        EXPECT_TRUE(test::key(size, Qt::Key_Delete));
+        EXPECT_TRUE(test::type(size, typed.text));
         EXPECT_EQ(settings_->get(kCrosshairSizeSectionEditor), typed.stored);
         EXPECT_EQ(slider->value(), typed.stored);
         EXPECT_EQ(size->text(), typed.shown);
@@ -334,7 +336,7 @@ TEST_F(DialogTest, AClickOnAFolderMakesItTheProjectsFolder)
         const QModelIndex index = model->index(item.folder);
         ASSERT_TRUE(index.isValid());
         tree->scrollTo(index);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualRect(index).center());
+        EXPECT_TRUE(test::clickAt(tree->viewport(), tree->visualRect(index).center()));
         EXPECT_EQ(settings_->get(kProjectPath), item.stored.toStdWString());
         EXPECT_TRUE(tree->isExpanded(index));
     }

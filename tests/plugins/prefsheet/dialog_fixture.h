@@ -2,6 +2,8 @@
 
 #include "host_doubles.h"
 #include "model/host/settings.h"
+#include "support/modal.h"
+#include "support/window_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,12 +22,12 @@
 
 namespace kv {
 
-/// Presses and releases Space on a button, as the user does.
+/// Clicks a button through its window, as the user does.
 inline void press(QAbstractButton* button)
 {
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(button->isEnabled());
-    QTest::keyClick(button, Qt::Key_Space);
+    ASSERT_TRUE(test::clickMark(button));
 }
 
 /// Runs `answer` on the next modal window above the settings dialog once it is shown, while the

@@ -2,6 +2,7 @@
 // and stores each change at once.
 
 #include "dialog_fixture.h"
+#include "support/window_input.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -146,7 +147,7 @@ TEST_F(DialogTest, SpinBoxesShowTheirKeyAndStoreEveryStep)
         auto* spin = control<QSpinBox>(item.place.page, item.place.group, item.place.index);
         ASSERT_NE(spin, nullptr);
         EXPECT_EQ(spin->value(), item.stored);
-        QTest::keyClick(spin, item.step);
+        EXPECT_TRUE(test::key(spin, item.step));
         EXPECT_EQ(settings_->get(item.key), item.expected);
     }
 }
@@ -176,7 +177,7 @@ TEST_F(DialogTest, DecimalSpinBoxesStayWithinTheirRange)
         auto* spin = control<QDoubleSpinBox>(SectionEditor, item.group);
         ASSERT_NE(spin, nullptr);
         EXPECT_DOUBLE_EQ(spin->value(), item.stored);
-        QTest::keyClick(spin, item.step);
+        EXPECT_TRUE(test::key(spin, item.step));
         EXPECT_NEAR(settings_->get(item.key), item.expected, 1e-9);
     }
 }
@@ -187,7 +188,7 @@ void pickRow(QComboBox* combo, int row)
     combo->showPopup();
     QAbstractItemView* list = combo->view();
     list->setCurrentIndex(list->model()->index(row, 0));
-    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(test::key(list, Qt::Key_Return));
 }
 
 TEST_F(DialogTest, CombosStoreTheChosenItem)
@@ -320,12 +321,9 @@ void answerColourDialog(const QColor& colour, QColor* initial)
         auto* dialog = qobject_cast<QColorDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         *initial = dialog->currentColor();
-        if (colour.isValid()) {
+        if (colour.isValid())
             dialog->setCurrentColor(colour);
-            dialog->accept();
-        } else {
-            dialog->reject();
-        }
+        test::answerByUser(dialog, colour.isValid());
     });
 }
 

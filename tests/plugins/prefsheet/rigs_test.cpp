@@ -1,6 +1,7 @@
 // The static-probing rigs of the open project, edited on the static-probing page.
 
 #include "dialog_fixture.h"
+#include "support/window_input.h"
 
 #include "support/window_input.h"
 
@@ -32,8 +33,9 @@ TripleTextEntry soundingKey(const std::wstring& point, const std::wstring& rigNa
 /// Key presses that carry the characters of `text`, Cyrillic ones too.
 void typeText(QWidget* widget, const QString& text)
 {
-    if (text.isEmpty())
-        QTest::keyClick(widget, Qt::Key_Delete);
+    if (text.isEmpty()) {
+        EXPECT_TRUE(test::key(widget, Qt::Key_Delete));
+    }
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }
@@ -50,7 +52,7 @@ protected:
     void open()
     {
         openDialog();
-        QApplication::setActiveWindow(dialog_);
+        ASSERT_TRUE(test::activate(dialog_));
         list_ = control<QListView>(kStaticPage, kRigGroup);
         ASSERT_NE(list_, nullptr);
     }
@@ -97,7 +99,7 @@ protected:
     void clickRow(int row)
     {
         const QRect cell = list_->visualRect(list_->model()->index(row, 0));
-        QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_TRUE(test::clickAt(list_->viewport(), cell.center()));
     }
 
     /// Types the name into the open editor of the list and commits it with Enter.
@@ -108,7 +110,7 @@ protected:
         ASSERT_NE(editor, nullptr) << "no name editor is open";
         editor->selectAll();
         typeText(editor, name);
-        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_TRUE(test::key(editor, Qt::Key_Return));
         QApplication::processEvents();
         QApplication::processEvents();
     }
@@ -120,7 +122,7 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(modal);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->text(), text);
-            box->button(answer)->click();
+            test::clickLater(box->button(answer));
         });
     }
 
@@ -172,7 +174,7 @@ TEST_F(RigEditorTest, TheChosenRigFillsTheFieldsAndTakesEveryEdit)
     EXPECT_EQ(project_->getProbeCalibrations().at(0), rig(L"A", L"1.5", L"03.04.2020"));
 
     // The current rig follows the row reached with the keyboard.
-    QTest::keyClick(list_, Qt::Key_Up);
+    EXPECT_TRUE(test::key(list_, Qt::Key_Up));
     EXPECT_EQ(field(0)->text(), "1.5");
     field(5)->setText("0.3");
     EXPECT_EQ(project_->getProbeCalibrations().at(0).readingInterval, L"0.3");

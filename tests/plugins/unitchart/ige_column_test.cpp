@@ -12,6 +12,7 @@
 #include "plugins/strata/support/older_columns.h"
 #include "support/find_controls.h"
 #include "support/layout_checks.h"
+#include "support/window_input.h"
 #include "ui/hatches/ground_hatch.h"
 
 #include <gtest/gtest.h>
@@ -115,12 +116,14 @@ QStringList collectMessages(const std::function<void()>& action)
     QStringList texts;
     QTimer timer;
     timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&texts] {
+    QPointer<QMessageBox> answered;
+    QObject::connect(&timer, &QTimer::timeout, [&texts, &answered] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        if (!box || !box->isVisible() || box == answered)
             return;
+        answered = box;
         texts << box->text();
-        box->button(QMessageBox::Ok)->click();
+        clickLater(box->button(QMessageBox::Ok));
     });
     timer.start();
     action();
@@ -185,7 +188,7 @@ public:
             const QModelIndex item = model->index(row, 0);
             if (item.data().toString() != name)
                 continue;
-            QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, list_->visualRect(item).center());
+            EXPECT_TRUE(test::clickAt(list_->viewport(), list_->visualRect(item).center()));
             clickButton(QStringLiteral("Открыть"));
             return;
         }
@@ -200,8 +203,7 @@ public:
             const QModelIndex item = model->index(row, 0);
             if (item.data().toString() == name) {
                 const QRect box = list_->visualRect(item);
-                QTest::mouseClick(list_->viewport(), Qt::LeftButton, {},
-                                  QPoint(box.left() + 10, box.center().y()));
+                EXPECT_TRUE(test::clickAt(list_->viewport(), QPoint(box.left() + 10, box.center().y())));
                 QApplication::processEvents();
                 return;
             }
@@ -213,7 +215,7 @@ public:
     {
         for (auto* button : widget_->findChildren<QPushButton*>())
             if (button->text() == text) {
-                QTest::mouseClick(button, Qt::LeftButton);
+                EXPECT_TRUE(test::click(button));
                 QApplication::processEvents();
                 return;
             }
@@ -274,8 +276,7 @@ public:
     void doubleClick(int row, int column)
     {
         const QRect cell = igeTable_->visualRect(igeTable_->model()->index(row, column));
-        QTest::mouseClick(igeTable_->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::mouseDClick(igeTable_->viewport(), Qt::LeftButton, {}, cell.center());
+        EXPECT_TRUE(test::doubleClickAt(igeTable_->viewport(), cell.center()));
         QApplication::processEvents();
     }
 
@@ -292,7 +293,7 @@ public:
     {
         for (auto* box : widget_->findChildren<QCheckBox*>())
             if (box->text() == caption) {
-                box->click();
+                EXPECT_TRUE(test::clickMark(box));
                 return;
             }
         ADD_FAILURE() << "no box " << caption.toStdString();
@@ -613,16 +614,14 @@ TEST(IgeColumn, AUnitMadeInTheEditorReachesTheProjectsElementsAndStaysThereAfter
     whenModalShows([](QWidget* modal) {
         auto* name = modal->findChild<QLineEdit*>();
         name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("Razrez"));
-        QTest::mouseClick(modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
-                          Qt::LeftButton);
+        EXPECT_TRUE(test::type(name, QStringLiteral("Razrez")));
+        clickLater(modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     });
-    QTest::mouseClick(buttonIn(editor, QStringLiteral("Создать")), Qt::LeftButton);
+    EXPECT_TRUE(test::click(buttonIn(editor, QStringLiteral("Создать"))));
     auto* table = editor->findChild<QTableView*>();
     const auto doubleClickCell = [table](int column) {
         const QPoint at = table->visualRect(table->model()->index(0, column)).center();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(test::doubleClickAt(table->viewport(), at));
         QApplication::processEvents();
     };
     doubleClickCell(1);
@@ -630,19 +629,20 @@ TEST(IgeColumn, AUnitMadeInTheEditorReachesTheProjectsElementsAndStaysThereAfter
     ASSERT_TRUE(index && index->isVisible());
     QLineEdit* center = indexMainSymbolEdit(index);
     ASSERT_NE(center, nullptr);
-    QTest::mouseClick(center, Qt::LeftButton);
-    QTest::keyClicks(center, QStringLiteral("J3"));
-    QTest::mouseClick(buttonIn(index, QStringLiteral("OK")), Qt::LeftButton);
+    EXPECT_TRUE(test::click(center));
+    EXPECT_TRUE(test::type(center, QStringLiteral("J3")));
+    EXPECT_TRUE(test::click(buttonIn(index, QStringLiteral("OK"))));
     doubleClickCell(2);
     QGroupBox* chooser = groupTitled(editor, QStringLiteral("Параметры грунты - ГОСТ 21.302-96"));
     ASSERT_TRUE(chooser && chooser->isVisible());
     for (QCheckBox* box : chooser->findChildren<QCheckBox*>())
-        if (box->text() == QStringLiteral("8. Глина"))
-            box->click();
-    QTest::mouseClick(buttonIn(chooser, QStringLiteral("OK")), Qt::LeftButton);
+        if (box->text() == QStringLiteral("8. Глина")) {
+            EXPECT_TRUE(test::clickMark(box));
+        }
+    EXPECT_TRUE(test::click(buttonIn(chooser, QStringLiteral("OK"))));
     ASSERT_EQ(table->model()->index(0, 2).data().toString(), kLoamGround);
     shell.fixture().activate();
-    QTest::keyClick(shell.fixture().window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(test::key(shell.fixture().window(), Qt::Key_S, Qt::ControlModifier));
 
     // The project again, and the unit dragged onto both of its elements.
     answerMessages([&] { shell.fixture().workbench().openProject(project); }, QMessageBox::No);

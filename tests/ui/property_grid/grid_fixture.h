@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/profiles/property_grid_item.h"
+#include "support/window_input.h"
 #include "ui/property_grid/property_grid.h"
 #include "ui/property_grid/property_grid_controller.h"
 #include "ui/property_grid/property_grid_delegate.h"
@@ -130,9 +131,7 @@ struct GridWindow
         grid->setGeometry(QRect(QPoint(0, 0), size));
         grid->setColumnWidth(0, size.width() / 2);
         window->resize(size);
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(test::activate(window.get()));
     }
 
     QModelIndex cell(int row, int column = 1) const { return model->index(row, column); }
@@ -143,8 +142,7 @@ struct GridWindow
         const QModelIndex index = cell(row, column);
         grid->scrollTo(index);
         const QPoint centre = grid->visualRect(index).center();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
-        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        EXPECT_TRUE(test::doubleClickAt(grid->viewport(), centre));
         QApplication::processEvents();
         return grid->indexWidget(index);
     }
@@ -153,7 +151,7 @@ struct GridWindow
     void commit(QWidget* editor)
     {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : editor;
-        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_TRUE(test::key(target, Qt::Key_Return));
         QApplication::processEvents();
     }
 

@@ -1,5 +1,6 @@
 // Every row kind of the property grid, edited through its own editor with the user's keys and mouse.
 
+#include "support/window_input.h"
 #include "ui/property_grid/grid_fixture.h"
 
 #include "ui/kv_scroll_area.h"
@@ -72,9 +73,9 @@ struct EveryKindGrid : GridWindow
     void retype(const QString& text)
     {
         QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(focus, Qt::Key_Backspace);
-        QTest::keyClicks(focus, text);
+        EXPECT_TRUE(test::key(focus, Qt::Key_A, Qt::ControlModifier));
+        EXPECT_TRUE(test::key(focus, Qt::Key_Backspace));
+        EXPECT_TRUE(test::type(focus, text));
     }
 
     /// The width of the row: both columns.
@@ -125,7 +126,7 @@ TEST(PropertyGridEditors, RealRowOpensOnACommaValueAndStoresAPoint)
     EXPECT_DOUBLE_EQ(spin->singleStep(), 0.25);
     grid.controller.reports.clear();
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(test::key(QApplication::focusWidget(), Qt::Key_Up));
     ASSERT_EQ(grid.controller.reportsOf(L"handleEditorValue").size(), 1u);
     EXPECT_DOUBLE_EQ(grid.controller.reportsOf(L"handleEditorValue")[0].value, 1.5);
     // Nothing is stored until the editor commits.
@@ -154,7 +155,7 @@ TEST(PropertyGridEditors, SliderRowCoversTheRowPastItsIndentAndReportsEveryMove)
         EXPECT_EQ(editor->width(), grid.rowWidth() - 20);
 
         KVSlider* slider = editor->getSlider();
-        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, slider->height() / 2));
+        EXPECT_TRUE(test::clickAt(slider, QPoint(slider->width() - 2, slider->height() / 2)));
         const auto moves = grid.controller.reportsOf(L"sliderMoved");
         ASSERT_EQ(moves.size(), 1u) << test.position;
         EXPECT_EQ(moves[0].value, 100);
@@ -179,8 +180,8 @@ TEST(PropertyGridEditors, DateRowCoversTheRowAndReportsTheNewDate)
     // The row's caption shows the editor's date.
     EXPECT_EQ(grid.controller.getItems()[std::size_t(Kind::Date)]->getText().first, L"05.03.2024");
 
-    QTest::keyClick(edit, Qt::Key_Home);
-    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_TRUE(test::key(edit, Qt::Key_Home));
+    EXPECT_TRUE(test::key(edit, Qt::Key_Up));
     const auto changes = grid.controller.reportsOf(L"dateChanged");
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].text, L"06.03.2024");
@@ -213,7 +214,7 @@ TEST(PropertyGridEditors, ComboRowsOfferTheirChoicesOnceAndStoreThePickedOne)
         grid.controller.refreshCurrent();
         EXPECT_EQ(combo->count(), 2) << int(test.kind);
 
-        QTest::keyClick(combo, Qt::Key_Down);
+        EXPECT_TRUE(test::key(combo, Qt::Key_Down));
         const auto picks = grid.controller.reportsOf(L"choiceActivated");
         ASSERT_EQ(picks.size(), 1u);
         EXPECT_EQ(picks[0].value, 1);
@@ -232,7 +233,7 @@ TEST(PropertyGridEditors, AChoiceClickedInTheOpenListReachesTheController)
         auto* widget = qobject_cast<PropertyGridWidget*>(editor);
         QComboBox* combo = widget ? widget->getComboBox() : qobject_cast<QComboBox*>(editor);
         ASSERT_TRUE(combo) << int(kind);
-        QTest::mouseClick(combo, Qt::LeftButton, {}, combo->rect().center());
+        EXPECT_TRUE(test::clickAt(combo, combo->rect().center()));
         QAbstractItemView* list = combo->view();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window())) << int(kind);
         const QModelIndex last = list->model()->index(combo->count() - 1, 0);
@@ -240,9 +241,8 @@ TEST(PropertyGridEditors, AChoiceClickedInTheOpenListReachesTheController)
         // The list ignores a release for a double-click interval after it opened, so that the click
         // that opened it picks nothing; a hand takes longer than that.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseMove(list->viewport(), onLast);
-        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, onLast);
-        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, onLast);
+        EXPECT_TRUE(test::moveTo(list->viewport(), onLast));
+        EXPECT_TRUE(test::clickAt(list->viewport(), onLast));
         QApplication::processEvents();
 
         EXPECT_FALSE(list->window()->isVisible()) << int(kind);
@@ -267,7 +267,7 @@ TEST(PropertyGridEditors, ChooserRowShowsItsValueAndItsButtons)
     EXPECT_FALSE(widget->getClearButton()->icon().isNull());
     EXPECT_FALSE(widget->getComboBox());
 
-    QTest::mouseClick(widget->getClearButton(), Qt::LeftButton);
+    EXPECT_TRUE(test::click(widget->getClearButton()));
     const auto activations = grid.controller.reportsOf(L"itemActivated");
     ASSERT_EQ(activations.size(), 1u);
     EXPECT_EQ(activations[0].item(), grid.controller.getItems()[std::size_t(Kind::Chooser)].get());
@@ -281,10 +281,10 @@ TEST(PropertyGridEditors, ChooserButtonMakesItsRowCurrent)
     grid.grid->openPersistentEditor(grid.cell(int(Kind::Picket)));
     auto* widget = qobject_cast<PropertyGridWidget*>(grid.grid->indexWidget(grid.cell(int(Kind::Picket))));
     ASSERT_TRUE(widget);
-    QTest::mouseClick(grid.grid->viewport(), Qt::LeftButton, {},
-                      grid.grid->visualRect(grid.cell(int(Kind::Plain))).center());
+    EXPECT_TRUE(
+        test::clickAt(grid.grid->viewport(), grid.grid->visualRect(grid.cell(int(Kind::Plain))).center()));
     ASSERT_EQ(grid.grid->currentIndex().row(), int(Kind::Plain));
-    QTest::mouseClick(widget->getChooserButton(), Qt::LeftButton);
+    EXPECT_TRUE(test::click(widget->getChooserButton()));
     EXPECT_EQ(grid.grid->currentIndex(), grid.cell(int(Kind::Picket)));
 }
 
@@ -338,7 +338,8 @@ TEST(PropertyGridEditors, ChoiceRowsStartOnTheRowsValue)
             EXPECT_LE(combo->width(), 20);
         }
 
-        QTest::keyClick(combo, combo->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up);
+        combo->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(test::key(combo, combo->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up));
         const auto picks = grid.controller.reportsOf(L"choiceActivated");
         ASSERT_EQ(picks.size(), 1u) << int(test.kind);
         EXPECT_EQ(picks[0].value, combo->currentIndex());
@@ -380,7 +381,7 @@ TEST(PropertyGridEditors, PicketRowJoinsItsTwoFields)
                   QStringLiteral("Выберите текст, соответствующий начальному пикету профиля"));
 
         grid.retype(test.typedInteger);
-        QTest::mouseClick(second, Qt::LeftButton);
+        EXPECT_TRUE(test::click(second));
         ASSERT_EQ(QApplication::focusWidget(), second);
         grid.retype(test.typedDecimal);
         grid.commit(widget);
@@ -424,12 +425,12 @@ TEST(PropertyGridEditors, NothingOpensOrCommitsWhileTheGridIsNotEditable)
 TEST(PropertyGridEditors, ViewReportsClicksToTheController)
 {
     EveryKindGrid grid;
-    QTest::mouseClick(grid.grid->viewport(), Qt::LeftButton, {},
-                      grid.grid->visualRect(grid.cell(int(Kind::Plain), 0)).center());
+    EXPECT_TRUE(
+        test::clickAt(grid.grid->viewport(), grid.grid->visualRect(grid.cell(int(Kind::Plain), 0)).center()));
     const auto clicks = grid.controller.reportsOf(L"itemClicked");
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0].item(), grid.controller.getItems()[std::size_t(Kind::Plain)].get());
-    QTest::keyClick(grid.grid, Qt::Key_Return);
+    EXPECT_TRUE(test::key(grid.grid, Qt::Key_Return));
     EXPECT_EQ(grid.controller.reportsOf(L"itemActivated").size(), 1u);
 }
 

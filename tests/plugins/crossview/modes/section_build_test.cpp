@@ -12,6 +12,7 @@
 #include "plugins/sheets/section/section_builder.h"
 #include "support/modal.h"
 #include "support/read_only_folder.h"
+#include "support/window_input.h"
 #include "ui/kv_widget.h"
 
 #include <gtest/gtest.h>
@@ -397,10 +398,10 @@ TEST(TerrainRelief, PrervatEndsTheReadingWhileEveryOtherInputWaits)
             return;
         pressed = true;
         EXPECT_TRUE(box.isVisible()) << "the progress shows while the relief is read";
-        QTest::mouseClick(&other, Qt::LeftButton);
+        EXPECT_TRUE(test::click(&other));
         EXPECT_FALSE(window.window()->close()) << "the module stays open";
         window.controller().buildSections(); // a second command does not start
-        QTest::mouseClick(abort, Qt::LeftButton);
+        EXPECT_TRUE(test::click(abort));
     });
     window.chooseSection(1);
     messagesDuring([&] { window.controller().buildSections(); });
@@ -414,7 +415,7 @@ TEST(TerrainRelief, PrervatEndsTheReadingWhileEveryOtherInputWaits)
     EXPECT_GT(stored.begin()->second.size(), 0u);
     EXPECT_LT(stored.begin()->second.size(), 299999u);
 
-    QTest::mouseClick(&other, Qt::LeftButton);
+    EXPECT_TRUE(test::click(&other));
     EXPECT_EQ(otherClicks, 1) << "input returns with the end of the command";
 }
 

@@ -7,6 +7,7 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "support/layout_checks.h"
 #include "support/modal.h"
+#include "support/window_input.h"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +106,8 @@ ModalStep renameTo(const QString& keys, bool ok = true, QStringList* shown = nul
         if (shown)
             *shown << dialog->windowTitle() << dialog->numberEdit()->text() << dialog->mirrorEdit()->text();
         dialog->numberEdit()->selectAll();
-        QTest::keyClick(dialog->numberEdit(), Qt::Key_Backspace);
-        QTest::keyClicks(dialog->numberEdit(), keys);
+        EXPECT_TRUE(test::key(dialog->numberEdit(), Qt::Key_Backspace));
+        EXPECT_TRUE(test::type(dialog->numberEdit(), keys));
         if (shown)
             *shown << dialog->numberEdit()->text() << dialog->mirrorEdit()->text();
         if (!screenshot.isEmpty()) {
@@ -115,8 +116,7 @@ ModalStep renameTo(const QString& keys, bool ok = true, QStringList* shown = nul
             saveScreenshot(dialog, screenshot + QStringLiteral("_typed"));
         }
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        QMetaObject::invokeMethod(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel),
-                                  "click", Qt::QueuedConnection);
+        clickLater(buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel));
         return true;
     };
 }

@@ -4,6 +4,7 @@
 #include "constants/section_texts.h"
 #include "model/host/isettings.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
+#include "support/window_input.h"
 
 #include <gtest/gtest.h>
 
@@ -76,9 +77,10 @@ TEST(SectionModes, EachModeKeepsItsPlansViewInTheProjectAndAFitResetsOnlyTheZoom
         const PlaneRect otherView = (window.project().*other.viewRect)();
 
         const QPoint at(200, 150);
-        QMouseEvent move(QEvent::MouseMove, at, window.canvas()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(window.canvas(), &move);
+        // From a pixel aside: the pointer rests at `at` from the mode before, and a move to where it
+        // already is reaches no widget.
+        EXPECT_TRUE(moveTo(window.canvas(), at + QPoint(1, 0)));
+        EXPECT_TRUE(moveTo(window.canvas(), at));
         EXPECT_EQ((window.project().*c.viewRect)(), *window.controller().getViewRect()) << int(c.mode);
         EXPECT_EQ((window.project().*other.viewRect)(), otherView) << "the other mode's view stays";
 

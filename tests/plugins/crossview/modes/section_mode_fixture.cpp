@@ -87,13 +87,8 @@ QPoint SectionModeWindow::pixelOf(const std::wstring& pointName) const
 void SectionModeWindow::clickPoint(const std::wstring& pointName)
 {
     const QPoint at = pixelOf(pointName);
-    const auto send = [this, at](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, canvas_->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(canvas_, &event);
-    };
-    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    EXPECT_TRUE(moveTo(canvas_, at));
+    EXPECT_TRUE(clickAt(canvas_, at));
 }
 
 QStringList SectionModeWindow::addSection(const std::vector<std::wstring>& pointNames)

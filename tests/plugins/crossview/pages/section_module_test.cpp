@@ -15,6 +15,7 @@
 #include "plugins/sheets/section/section_builder.h"
 #include "support/layout_checks.h"
 #include "support/read_only_folder.h"
+#include "support/window_input.h"
 
 #include <gtest/gtest.h>
 
@@ -154,7 +155,8 @@ public:
     {
         QAbstractButton* target = button(caption, mode);
         ASSERT_TRUE(target);
-        QTest::mouseClick(target, Qt::LeftButton);
+        test::scrollIntoView(target);
+        EXPECT_TRUE(test::click(target));
         QApplication::processEvents();
     }
 
@@ -181,7 +183,7 @@ public:
     {
         const QPoint at = pixelOf(borehole.x, borehole.y);
         movePointer(at);
-        QTest::mouseClick(plan(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(test::clickAt(plan(), at));
         QApplication::processEvents();
     }
     void clickSection(int row, int mode = 0)
@@ -189,7 +191,7 @@ public:
         QListView* list = sectionList(mode);
         ASSERT_TRUE(list && list->model()->rowCount() > row);
         const QRect item = list->visualRect(list->model()->index(row, 0));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        EXPECT_TRUE(test::clickAt(list->viewport(), item.center()));
         QApplication::processEvents();
     }
 
@@ -357,9 +359,9 @@ TEST(SectionModuleTest, BoreholesPickedOnThePlanMakeASectionThatTheListOffers)
 
     // "Все" alone decides whether "Формировать" is offered, until the next click on a section.
     QCheckBox* all = module.control<QCheckBox>(0, "Все");
-    QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(5, all->height() / 2));
+    EXPECT_TRUE(test::clickAt(all, QPoint(5, all->height() / 2)));
     EXPECT_TRUE(module.button("Формировать")->isEnabled());
-    QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(5, all->height() / 2));
+    EXPECT_TRUE(test::clickAt(all, QPoint(5, all->height() / 2)));
     EXPECT_FALSE(module.button("Формировать")->isEnabled());
     module.clickSection(0);
     EXPECT_TRUE(module.button("Формировать")->isEnabled());
@@ -429,8 +431,7 @@ TEST(SectionModuleTest, ASectionClickedInTheParameterListFillsTheGrid)
     ASSERT_TRUE(list && grid);
     ASSERT_EQ(list->model()->rowCount(), 1);
 
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(0, 0)).center());
+    EXPECT_TRUE(test::clickAt(list->viewport(), list->visualRect(list->model()->index(0, 0)).center()));
     QApplication::processEvents();
     const QAbstractItemModel* rows = grid->model();
     const QModelIndex root = rows->index(0, 0);
@@ -640,14 +641,17 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_TRUE(name);
         name->setText(terrain);
-        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_TRUE(test::key(name, Qt::Key_Return));
     });
     QWidget* loadPanel = nullptr;
     for (QWidget* panel : module.modePage(1)->findChildren<QWidget*>())
         if (panel->inherits("kv::SectionDigitalModelLoad"))
             loadPanel = panel;
     ASSERT_TRUE(loadPanel);
-    QTest::mouseClick(loadPanel->findChild<QPushButton*>(), Qt::LeftButton); // "..." comes first
+    QPushButton* chooser = loadPanel->findChild<QPushButton*>(); // "..." comes first
+    ASSERT_TRUE(chooser);
+    test::scrollIntoView(chooser);
+    EXPECT_TRUE(test::click(chooser));
     QApplication::processEvents();
     QPushButton* load = module.button("Загрузить", 1);
     ASSERT_TRUE(load && load->isEnabled());
@@ -660,10 +664,12 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
         if (view->inherits("kv::SectionDigitModelLayerView"))
             levels = view;
     ASSERT_TRUE(levels);
+    test::scrollIntoView(levels);
     for (int row = 0; row < levels->model()->rowCount(); ++row) {
         const QModelIndex level = levels->model()->index(row, 0);
-        if (level.data().toString() == QStringLiteral("Рельеф"))
-            QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, levels->visualRect(level).center());
+        if (level.data().toString() == QStringLiteral("Рельеф")) {
+            EXPECT_TRUE(test::clickAt(levels->viewport(), levels->visualRect(level).center()));
+        }
     }
     EXPECT_EQ(messagesDuring([&module] { module.click("Продолжить", 1); }), QStringList());
     EXPECT_EQ(load->text(), QStringLiteral("Загрузить"));
@@ -709,8 +715,7 @@ void chooseInCombo(QComboBox* box, const QString& text)
     box->showPopup();
     QApplication::processEvents();
     QAbstractItemView* list = box->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(row, 0)).center());
+    EXPECT_TRUE(test::clickAt(list->viewport(), list->visualRect(list->model()->index(row, 0)).center()));
     QApplication::processEvents();
 }
 
@@ -729,14 +734,14 @@ void typeIntoCell(QTableView* table, int row, int column, const QString& text)
     QLineEdit* editor = openEditor(table);
     if (!editor || table->currentIndex() != table->model()->index(row, column)) {
         const QRect cell = table->visualRect(table->model()->index(row, column));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::keyClick(table, Qt::Key_F2);
+        EXPECT_TRUE(test::clickAt(table->viewport(), cell.center()));
+        EXPECT_TRUE(test::key(table, Qt::Key_F2));
         QApplication::processEvents();
         editor = openEditor(table);
     }
     ASSERT_TRUE(editor) << "no editor opened in row " << row << ", column " << column;
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_TRUE(test::type(editor, text));
+    EXPECT_TRUE(test::key(editor, Qt::Key_Return));
     QApplication::processEvents();
 }
 
@@ -799,8 +804,8 @@ TEST(SectionModuleTest, ALayerNameTypedIsStoredAtOnceInTheModesOwnField)
             lines = edit;
     ASSERT_TRUE(lines);
     lines->setFocus();
-    QTest::keyClick(lines, Qt::Key_End);
-    QTest::keyClick(lines, Qt::Key_1);
+    EXPECT_TRUE(test::key(lines, Qt::Key_End));
+    EXPECT_TRUE(test::key(lines, Qt::Key_1));
     EXPECT_EQ(QString::fromStdWString(module.project().getSectionLinesLayer()), lines->text());
     EXPECT_EQ(module.project().getTerrainSectionLinesLayer(), before);
 }
@@ -818,14 +823,14 @@ TEST(SectionModuleTest, TheTerrainSidePanelFoldsAwayAndComesBackAsItWas)
     ASSERT_TRUE(fold);
     const QStyle* style = fold->style();
 
-    QTest::mouseClick(fold, Qt::LeftButton);
+    EXPECT_TRUE(test::click(fold));
     EXPECT_EQ(dock->maximumWidth(), 45);
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(fold->icon().pixmap(16).toImage(),
               style->standardIcon(QStyle::SP_ArrowLeft).pixmap(16).toImage());
     saveScreenshot(module.widget(), QStringLiteral("section_terrain_folded"));
 
-    QTest::mouseClick(fold, Qt::LeftButton);
+    EXPECT_TRUE(test::click(fold));
     EXPECT_EQ(dock->maximumWidth(), 500);
     EXPECT_EQ(dock->widget(), panel);
     EXPECT_TRUE(panel->isVisible());
@@ -858,11 +863,10 @@ TEST(SectionModuleTest, TheContextMenuOfThePlanOffersTheToolBarsOwnActions)
                 offered << action->text();
             chosen = menu->actions().value(menu->actions().size() - 1);
             menu->setActiveAction(chosen);
-            QTest::keyClick(menu, Qt::Key_Return);
+            EXPECT_TRUE(test::key(menu, Qt::Key_Return));
         });
         const QPoint middle = plan->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, middle, plan->mapToGlobal(middle));
-        QApplication::sendEvent(plan, &event);
+        EXPECT_TRUE(test::clickAt(plan, middle, Qt::RightButton));
         QApplication::processEvents();
         EXPECT_EQ(offered, expected) << "tab " << mode;
         // The entries are the tool bar's actions, so a choice there is a choice on the bar.

@@ -7,6 +7,7 @@
 #include "plugins/crossview/profiles/profile_controller.h"
 #include "plugins/crossview/profiles/profile_list_models.h"
 #include "plugins/crossview/profiles/profile_record_builders.h"
+#include "support/window_input.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST_F(ProfileListsTest, CrossProfilesAreTickedInTheirList)
 
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     view.setCurrentIndex(first);
-    QTest::keyClick(&view, Qt::Key_Space);
+    EXPECT_TRUE(test::key(&view, Qt::Key_Space));
     EXPECT_TRUE(unticked->isFlagSet());
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.front().at(0).toModelIndex(), first);
@@ -117,8 +118,7 @@ TEST_F(ProfileListsTest, AClickOnACrossProfileMarksItsBlock)
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
 
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
-                      view.visualRect(view.listModel()->index(1, 0)).center());
+    EXPECT_TRUE(test::clickAt(view.viewport(), view.visualRect(view.listModel()->index(1, 0)).center()));
     EXPECT_TRUE(name->isSelected());
 }
 

@@ -15,6 +15,7 @@
 #include "plugins/crossview/profiles/profile_mode_window.h"
 #include "support/modal.h"
 #include "support/profile_records.h"
+#include "support/window_input.h"
 
 #include <gtest/gtest.h>
 
@@ -190,7 +191,7 @@ TEST_F(ProfileLoading, ALoadExchangesTheDrawingAsOneUndoableStepAndLeavesTheFile
     bool busy = false;
     QObject::connect(panel->references, &QProgressBar::valueChanged,
                      [&] { busy = panel->progress->isVisible() && !panel->loadButton->isEnabled(); });
-    QTest::mouseClick(panel->loadButton, Qt::LeftButton);
+    EXPECT_TRUE(test::click(panel->loadButton));
     EXPECT_TRUE(busy);
     EXPECT_TRUE(panel->idle());
 
@@ -229,8 +230,9 @@ TEST_F(ProfileLoading, AStoppedLoadChangesNothingAndAddsNoUndoStep)
     controller().chooseProfilePath(path.toStdWString());
     QMetaObject::Connection stopping =
         QObject::connect(panel->references, &QProgressBar::valueChanged, [&](int value) {
-            if (value > 0)
-                QTest::mouseClick(panel->stop, Qt::LeftButton);
+            if (value > 0) {
+                EXPECT_TRUE(test::click(panel->stop));
+            }
         });
     controller().loadProfileDrawing();
     QObject::disconnect(stopping);
@@ -295,17 +297,17 @@ TEST_F(ProfileLoading, ADrawingWithAddOnObjectsIsRefusedBeforeAnythingIsRead)
 
 TEST_F(ProfileLoading, BothDialogsOfferDrawingsAndOnlyTheGeologyDrawingIsStoredAtOnce)
 {
-    const QString geology = files.filePath(QStringLiteral("Геология.dxf"));
+    // The open dialog takes only a drawing that exists.
+    const QString geology = writeProfileDrawing(files.filePath(QStringLiteral("Геология.dxf")), 1);
     QStringList seen;
     const auto answer = [&](const QString& path) {
         whenModalShows([&seen, path](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
             seen << dialog->windowTitle() + " | " + dialog->nameFilters().join(";");
-            if (path.isEmpty())
-                return static_cast<QDialog*>(dialog)->reject();
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-            static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+            if (!path.isEmpty())
+                dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+            answerByUser(dialog, !path.isEmpty());
         });
     };
     answer(geology);

@@ -1,4 +1,5 @@
 #include "plugins/crossview/profiles/profile_mode_window.h"
+#include "support/window_input.h"
 
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_text.h"
@@ -107,7 +108,7 @@ void ProfileModeWindow::select(const InformRecord* record)
     const QModelIndex index = controller_->indexOfRecord(record);
     ASSERT_TRUE(index.isValid());
     list_->scrollTo(index);
-    QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, list_->visualRect(index).center());
+    EXPECT_TRUE(test::clickAt(list_->viewport(), list_->visualRect(index).center()));
 }
 
 QPoint ProfileModeWindow::pixelOf(const SpacePoint& point) const
@@ -121,22 +122,14 @@ QPoint ProfileModeWindow::pixelOf(const SpacePoint& point) const
 void ProfileModeWindow::clickAt(const SpacePoint& point, Qt::MouseButton button)
 {
     const QPoint at = pixelOf(point);
-    const auto send = [this, at](QEvent::Type type, Qt::MouseButton pressed, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, canvas_->mapToGlobal(at), pressed, held, Qt::NoModifier);
-        QApplication::sendEvent(canvas_, &event);
-    };
-    send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-    send(QEvent::MouseButtonPress, button, button);
-    send(QEvent::MouseButtonRelease, button, Qt::NoButton);
+    EXPECT_TRUE(test::moveTo(canvas_, at));
+    EXPECT_TRUE(test::clickAt(canvas_, at, button));
     QApplication::processEvents();
 }
 
 void ProfileModeWindow::moveTo(const SpacePoint& point)
 {
-    const QPoint at = pixelOf(point);
-    QMouseEvent move(QEvent::MouseMove, at, canvas_->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(canvas_, &move);
+    EXPECT_TRUE(test::moveTo(canvas_, pixelOf(point)));
 }
 
 QModelIndex ProfileModeWindow::gridIndex(ProfileRole role) const
@@ -165,7 +158,7 @@ void ProfileModeWindow::clickRow(ProfileRole role)
     const QModelIndex index = gridIndex(role);
     ASSERT_TRUE(index.isValid()) << "no row of role " << int(role);
     grid_->scrollTo(index);
-    QTest::mouseClick(grid_->viewport(), Qt::LeftButton, Qt::NoModifier, grid_->visualRect(index).center());
+    EXPECT_TRUE(test::clickAt(grid_->viewport(), grid_->visualRect(index).center()));
 }
 
 void ProfileModeWindow::pressClear(ProfileRole role)
@@ -178,7 +171,7 @@ void ProfileModeWindow::pressClear(ProfileRole role)
         if (button->isVisible() && button->toolTip() == QString::fromStdWString(profileHintText(1)))
             clear = button;
     ASSERT_NE(clear, nullptr) << "no clear button on the row of role " << int(role);
-    clear->click();
+    EXPECT_TRUE(test::click(clear));
 }
 
 std::vector<std::wstring> ProfileModeWindow::listRows() const

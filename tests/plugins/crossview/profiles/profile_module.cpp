@@ -1,4 +1,5 @@
 #include "plugins/crossview/profiles/profile_module.h"
+#include "support/window_input.h"
 
 #include "app/main_window.h"
 #include "app/menu_state.h"
@@ -35,8 +36,8 @@ ProfileModule::ProfileModule(const DBProject& project) : shell_(project)
 
 void ProfileModule::openModule()
 {
-    // The screen a geologist works on: the virtual display has no window manager to maximise it.
-    shell_.fixture().window()->resize(1920, 1080);
+    // The whole screen, as a geologist works: the window manager gives the window the screen.
+    shell_.fixture().window()->showMaximized();
     main().action(MenuEntry::Section)->trigger();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(shell_.fixture().window()));
     QTest::qWait(50); // the module window takes its place
@@ -111,9 +112,9 @@ void ProfileModule::chooseFile(QPushButton* button, const QString& path)
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_TRUE(name);
         name->setText(path);
-        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_TRUE(test::key(name, Qt::Key_Return));
     });
-    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(test::click(button));
     QApplication::processEvents();
 }
 
@@ -129,15 +130,14 @@ QPushButton* ProfileModule::fileButton(KV_Modes mode, int which) const
 
 void ProfileModule::zoomAround(KV_Modes mode, double x, double y, double half)
 {
+    // The whole drawing first, as the frame can only be drawn around what the canvas shows.
+    ASSERT_TRUE(trigger(mode, QStringLiteral("Зуммирование до границ пикета(ов)")));
+    QApplication::processEvents();
     ASSERT_TRUE(trigger(mode, QStringLiteral("Зуммирование рамкой")));
     QOpenGLWidget* view = canvas(mode);
     const QPoint from = cursor_->pixelOf(view, x - half, y + half);
     const QPoint to = cursor_->pixelOf(view, x + half, y - half);
-    QTest::mousePress(view, Qt::LeftButton, {}, from);
-    QMouseEvent drag(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(view, &drag);
-    QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    ASSERT_TRUE(dragWithin(view, from, to));
     QApplication::processEvents();
 }
 
@@ -146,7 +146,7 @@ void ProfileModule::pickAt(KV_Modes mode, double x, double y, Qt::MouseButton bu
     QOpenGLWidget* view = canvas(mode);
     const QPoint at = cursor_->pixelOf(view, x, y);
     cursor_->move(view, at);
-    QTest::mouseClick(view, button, {}, at);
+    EXPECT_TRUE(clickAt(view, at, button));
     QApplication::processEvents();
 }
 
@@ -158,7 +158,7 @@ void ProfileModule::clickRecord(KV_Modes mode, int row, int child)
     if (child >= 0)
         index = list->model()->index(child, 0, index);
     ASSERT_TRUE(index.isValid()) << "no record " << row << "/" << child;
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    EXPECT_TRUE(test::clickAt(list->viewport(), list->visualRect(index).center()));
     QApplication::processEvents();
 }
 
@@ -183,7 +183,7 @@ void ProfileModule::clickRow(KV_Modes mode, const QModelIndex& index)
     ASSERT_TRUE(index.isValid());
     QTreeView* view = grid(mode);
     view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    EXPECT_TRUE(test::clickAt(view->viewport(), view->visualRect(index).center()));
     QApplication::processEvents();
 }
 
@@ -194,8 +194,7 @@ QWidget* ProfileModule::openEditor(KV_Modes mode, const QModelIndex& index)
     view->scrollTo(value);
     // A double click: the view opens the editor only on the row the press before it chose.
     const QPoint at = view->visualRect(value).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(test::doubleClickAt(view->viewport(), at));
     QApplication::processEvents();
     for (QWidget* editor : view->viewport()->findChildren<QWidget*>())
         if (editor->isVisible() && editor->inherits("kv::PropertyGridWidget"))
@@ -217,12 +216,12 @@ void ProfileModule::typeIntoRow(KV_Modes mode, const QModelIndex& index, const Q
     const auto type = [](QLineEdit* field, const QString& typed) {
         field->setFocus();
         field->selectAll();
-        QTest::keyClicks(field, typed);
+        EXPECT_TRUE(test::type(field, typed));
     };
     type(fields.front(), text);
     if (!second.isEmpty() && fields.size() > 1)
         type(fields[1], second);
-    QTest::keyClick(fields.back(), Qt::Key_Return);
+    EXPECT_TRUE(test::key(fields.back(), Qt::Key_Return));
     QApplication::processEvents();
 }
 
@@ -238,7 +237,7 @@ void ProfileModule::chooseInRow(KV_Modes mode, const QModelIndex& index, const Q
     box->setFocus();
     const Qt::Key key = position > box->currentIndex() ? Qt::Key_Down : Qt::Key_Up;
     while (box && box->currentIndex() != position) {
-        QTest::keyClick(box, key);
+        EXPECT_TRUE(test::key(box, key));
         QApplication::processEvents();
         // A choice rebuilds the grid: the next step goes to the new editor.
         if (!box || !box->isVisible())

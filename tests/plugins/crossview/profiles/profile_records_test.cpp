@@ -9,6 +9,7 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_items.h"
 #include "plugins/crossview/profiles/profile_mode_window.h"
+#include "support/window_input.h"
 
 #include <gtest/gtest.h>
 
@@ -288,8 +289,8 @@ TEST_P(ProfileRecordsTest, ADoubleClickNamesTheWindowAgain)
 {
     const auto doubleClick = [this](const InformRecord* record) {
         const QModelIndex row = controller().indexOfRecord(record);
-        QTest::mouseDClick(window_.list()->viewport(), Qt::LeftButton, {},
-                           window_.list()->visualRect(row).center());
+        EXPECT_TRUE(
+            test::doubleClickAt(window_.list()->viewport(), window_.list()->visualRect(row).center()));
     };
     add();
     const InformRecord* window = window_.records().front().get();
@@ -300,7 +301,7 @@ TEST_P(ProfileRecordsTest, ADoubleClickNamesTheWindowAgain)
     int activations = 0;
     QObject::connect(window_.list(), &QTreeView::activated, [&activations] { ++activations; });
     window_.list()->setFocus();
-    QTest::keyClick(window_.list(), Qt::Key_Return);
+    EXPECT_TRUE(test::key(window_.list(), Qt::Key_Return));
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(window_.listRows(), std::vector<std::wstring>{kNewRecordName});
     EXPECT_TRUE(name(L"ПК10").isEmpty());

@@ -85,8 +85,7 @@ TEST(ProfileTabsTest, EveryPanelThatFoldsComesBackByItsArrowInEveryMode)
 {
     ProfileModule module(*roadSite());
     ASSERT_TRUE(module.opened());
-    module.widget()->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(module.widget()->window()));
+    ASSERT_TRUE(test::activate(module.widget()));
     QTabBar* modes = module.modes()->tabBar();
     int folding = 0;
     for (int index = 0; index < modes->count(); ++index) {
@@ -189,8 +188,8 @@ TEST(ProfileTabsTest, ALayerNameTypedIsStoredAtOnceForItsModeAndTheCrossProfileK
     };
     const auto type = [](QLineEdit* edit, const QString& text) {
         edit->setFocus();
-        QTest::keyClick(edit, Qt::Key_End);
-        QTest::keyClicks(edit, text);
+        EXPECT_TRUE(test::key(edit, Qt::Key_End));
+        EXPECT_TRUE(test::type(edit, text));
     };
 
     module.show(KV_Modes::LongitudinalProfile);
@@ -235,12 +234,10 @@ TEST(ProfileTabsTest, OnAWindowTooNarrowForTheCaptionsTheGridStillShowsItsValues
         ASSERT_TRUE(module.show(mode));
         QTreeView* grid = module.grid(mode);
         ASSERT_TRUE(grid);
-        window->setGeometry(0, 0, 1920, 1080);
-        QApplication::processEvents();
+        ASSERT_TRUE(resizeWindow(window, {1880, 1000}));
         EXPECT_EQ(grid->columnWidth(0), 500);
 
-        window->setGeometry(0, 0, 1366, 768);
-        QApplication::processEvents();
+        ASSERT_TRUE(resizeWindow(window, {1366, 768}));
         ASSERT_LT(grid->viewport()->width(), 500 + 240) << "the captions' full width leaves no room";
         EXPECT_GE(grid->viewport()->width() - grid->columnWidth(0), 240);
         EXPECT_GE(grid->columnWidth(0), 250);
@@ -272,10 +269,9 @@ TEST(ProfileTabsTest, TabsAndTheirSideRollsAsTheUserSeesThem)
                 saveScreenshot(area->widget(), QString::fromLatin1(name) + QStringLiteral("_loading"));
             }
         for (const char* dock : {"profileRecordPanel", "profileSidePanel"})
-            QTest::mouseClick(tab->findChild<QDockWidget*>(QString::fromLatin1(dock))
+            EXPECT_TRUE(click(tab->findChild<QDockWidget*>(QString::fromLatin1(dock))
                                   ->titleBarWidget()
-                                  ->findChild<QPushButton*>(),
-                              Qt::LeftButton);
+                                  ->findChild<QPushButton*>()));
         QApplication::processEvents();
         saveScreenshot(module.widget(), QString::fromLatin1(name) + QStringLiteral("_folded"));
     }

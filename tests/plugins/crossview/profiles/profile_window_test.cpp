@@ -143,8 +143,7 @@ bool hasColumnTopAt(const QJsonObject& drawing, double x, double y)
 /// The user's keys go to the main window again once the file dialog has gone.
 void activateAfterFileDialog(QWidget* widget)
 {
-    widget->window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+    EXPECT_TRUE(test::activate(widget));
 }
 
 /// The profile drawings of the road, the chosen drawing's bytes as they were before the work.
@@ -166,7 +165,7 @@ protected:
         ASSERT_TRUE(load && load->isEnabled());
         activateAfterFileDialog(load);
         load->setFocus();
-        const QStringList messages = messagesDuring([load] { QTest::mouseClick(load, Qt::LeftButton); });
+        const QStringList messages = messagesDuring([load] { EXPECT_TRUE(test::click(load)); });
         EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
         EXPECT_EQ(load->window()->focusWidget(), load) << "the next key goes to no layer name";
     }
@@ -384,7 +383,7 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
         module.clickRow(kLongitudinal, module.gridRow(kLongitudinal, QStringLiteral("по одной")));
         for (const auto& [pickets, mouth] : {std::pair{1.0, 146.3}, {3.0, 150.4}, {5.5, 155.6}})
             module.pickAt(kLongitudinal, columnX(pickets) + 1.5, columnY(mouth) - 3);
-        QTest::keyClick(module.canvas(kLongitudinal), Qt::Key_Escape);
+        EXPECT_TRUE(test::key(module.canvas(kLongitudinal), Qt::Key_Escape));
     });
     EXPECT_EQ(module.gridRow(kLongitudinal, QStringLiteral("по одной"))
                   .siblingAtColumn(1)
@@ -527,11 +526,12 @@ TEST_F(ProfileWindow, ACrossProfileBoundWithTheMouseGetsItsGeologyIntoACopyOfThe
     EXPECT_EQ(writeMessages(module, kCross), "Нет присвоеных скважин для сброса");
     step("wells", [&] {
         EXPECT_TRUE(module.trigger(kCross, QStringLiteral("Нанесение скважин на профиль")));
-        module.zoomAround(kCross, columnX(0), columnY(147), 40);
+        // The frame reaches past the outer wells, which stand 50 units either side of the axis.
+        module.zoomAround(kCross, columnX(0), columnY(147), 60);
         module.clickRow(kCross, row("по одной"));
         for (const auto& [offset, mouth] : boreholes)
             module.pickAt(kCross, columnX(offset) + 1.5, columnY(mouth) - 3);
-        QTest::keyClick(module.canvas(kCross), Qt::Key_Escape);
+        EXPECT_TRUE(test::key(module.canvas(kCross), Qt::Key_Escape));
     });
     EXPECT_EQ(writeMessages(module, kCross), "Необходимо выбрать окно профиля!");
     ASSERT_TRUE(module.trigger(kCross, QStringLiteral("Выбрать все информационные записи")));

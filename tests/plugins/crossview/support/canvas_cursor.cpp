@@ -1,4 +1,5 @@
 #include "plugins/crossview/support/canvas_cursor.h"
+#include "support/window_input.h"
 
 #include "ui/kv_widget.h"
 
@@ -21,9 +22,7 @@ CanvasCursor::CanvasCursor(KVWidget* module)
 
 void CanvasCursor::move(QOpenGLWidget* canvas, const QPoint& pixel)
 {
-    QMouseEvent move(QEvent::MouseMove, pixel, canvas->mapToGlobal(pixel), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(canvas, &move);
+    EXPECT_TRUE(moveTo(canvas, pixel));
     QApplication::processEvents();
 }
 

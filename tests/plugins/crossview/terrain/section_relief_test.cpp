@@ -7,6 +7,7 @@
 #include "plugins/crossview/terrain/section_relief_controller.h"
 #include "plugins/crossview/terrain/section_relief_panels.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "support/window_input.h"
 #include "ui/kv_table.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +66,7 @@ public:
         tabs.resize(1500, 700);
         tabs.show();
         tabs.setCurrentIndex(1);
-        QApplication::setActiveWindow(&tabs);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&tabs));
+        EXPECT_TRUE(test::activate(&tabs));
         auto* pair = page->findChild<SectionEnterRelief*>();
         first = pair->findChildren<QComboBox*>().value(0);
         second = pair->findChildren<QComboBox*>().value(1);
@@ -75,10 +75,11 @@ public:
                 fields.push_back(edit);
     }
 
-    /// Chooses the code with a key, as the user does in a closed chooser.
+    /// Chooses the code with a key, as the user does in a closed chooser reached by Tab.
     void choose(QComboBox* combo, char code)
     {
-        QTest::keyClick(combo, code);
+        combo->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(test::type(combo, QString(QChar(code))));
         QApplication::processEvents();
     }
     void choosePair(char a, char b)
@@ -103,9 +104,9 @@ public:
         return answerMessages([&] {
             QLineEdit* editor = openEditor();
             ASSERT_NE(editor, nullptr) << "no editor for " << text.toStdString();
-            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier); // over the cell's text
-            QTest::keyClicks(editor, text);
-            QTest::keyClick(editor, Qt::Key_Return);
+            EXPECT_TRUE(test::key(editor, Qt::Key_A, Qt::ControlModifier)); // over the cell's text
+            EXPECT_TRUE(test::type(editor, text));
+            EXPECT_TRUE(test::key(editor, Qt::Key_Return));
             QApplication::processEvents();
         });
     }
@@ -118,7 +119,8 @@ public:
     void escape()
     {
         QWidget* editor = openEditor();
-        QTest::keyClick(editor ? editor : static_cast<QWidget*>(page->getReliefTable()), Qt::Key_Escape);
+        EXPECT_TRUE(
+            test::key(editor ? editor : static_cast<QWidget*>(page->getReliefTable()), Qt::Key_Escape));
         QApplication::processEvents();
     }
 
@@ -204,7 +206,7 @@ TEST(SectionRelief, IncrementsLongerThanTheDistanceAreRefusedAndEmptyTheirRow)
     const auto returnAt = [&](int row) {
         bench.escape();
         table->setCurrentIndex(model->index(row, 1));
-        return answerMessages([&] { QTest::keyClick(table, Qt::Key_Return); });
+        return answerMessages([&] { EXPECT_TRUE(test::key(table, Qt::Key_Return)); });
     };
     EXPECT_TRUE(returnAt(0).isEmpty());
     EXPECT_EQ(bench.rows().size(), 2u);
@@ -216,7 +218,7 @@ TEST(SectionRelief, IncrementsLongerThanTheDistanceAreRefusedAndEmptyTheirRow)
     EXPECT_EQ(bench.distance(), QStringLiteral("0.0"));
     EXPECT_EQ(bench.rows(), (std::vector<TextRow>{{L"", L""}}));
     table->setCurrentIndex(model->index(0, 0));
-    QTest::keyClick(table, Qt::Key_F2);
+    EXPECT_TRUE(test::key(table, Qt::Key_F2));
     EXPECT_EQ(bench.type(QStringLiteral("1")).toStdWString(), kIncrementsTooLongMessage);
     EXPECT_EQ(bench.rows(), (std::vector<TextRow>{{L"", L""}}));
 }

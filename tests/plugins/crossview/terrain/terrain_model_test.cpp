@@ -16,6 +16,7 @@
 #include "plugins/crossview/terrain/digital_model_controller.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "support/modal.h"
+#include "support/window_input.h"
 #include "ui/canvas/canvas_widget.h"
 #include "ui/canvas/view_canvas_controller.h"
 
@@ -173,7 +174,7 @@ public:
         const QList<QStandardItem*> found = canvas.terrain.getLayerModel()->findItems(name);
         ASSERT_EQ(found.size(), 1) << name.toStdString() << " in " << levelRows().join(",").toStdString();
         const QRect place = levels->visualRect(found.front()->index());
-        QTest::mouseClick(levels->viewport(), Qt::LeftButton, {}, place.center());
+        EXPECT_TRUE(test::clickAt(levels->viewport(), place.center()));
     }
 
     QWidget window;
@@ -229,7 +230,7 @@ TEST(TerrainModel, LoadsInTwoStepsFromTheTickedLevelsAndTheExchangeIsUndoneAndRe
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
         name->setText(path);
-        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+        answerByUser(static_cast<QDialog*>(dialog), true);
     });
     EXPECT_TRUE(terrain.openModelFile());
     ASSERT_EQ(filters.size(), 1);
@@ -407,8 +408,8 @@ TEST(TerrainModel, AbortingInstallsWhatWasReadWhileOnlyTheAbortButtonTakesInput)
         panelShown = bench.progressPanel->isVisible();
         bench.clickLevel(QString::fromStdWString(kRoads));
         rowsDuringLoad = bench.levelRows();
-        QTest::mouseClick(shell.fixture().window()->menuBar(), Qt::LeftButton, {}, QPoint(10, 5));
-        QTest::mouseClick(bench.abortButton, Qt::LeftButton);
+        EXPECT_TRUE(test::clickAt(shell.fixture().window()->menuBar(), QPoint(10, 5)));
+        EXPECT_TRUE(test::click(bench.abortButton));
     });
     terrain.applyModel();
     EXPECT_TRUE(panelShown);

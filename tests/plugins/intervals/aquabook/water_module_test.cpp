@@ -5,6 +5,7 @@
 #include "plugins/intervals/frame/lithology_side.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "support/layout_checks.h"
+#include "support/window_input.h"
 #include "ui/main_control.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ Message nextMessage(const std::function<void()>& action, QMessageBox::StandardBu
         message = {box->windowTitle(), box->text()};
         QAbstractButton* answer = box->button(button);
         ASSERT_NE(answer, nullptr);
-        answer->click();
+        clickLater(answer);
     });
     action();
     return message;
@@ -122,7 +123,7 @@ protected:
 
     void pressKey(QWidget* target, Qt::Key key)
     {
-        QTest::keyClick(target, key);
+        EXPECT_TRUE(test::key(target, key));
         QApplication::processEvents();
     }
 
@@ -172,7 +173,7 @@ TEST_F(WaterModule, ReturnWalksEveryCellAppendsRowsAndTheHostSavesThem)
     auto* date = editor<QDateTimeEdit>();
     ASSERT_NE(date, nullptr);
     date->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(date, QStringLiteral("31121999"));
+    EXPECT_TRUE(test::type(date, QStringLiteral("31121999")));
     EXPECT_EQ(date->date(), QDate(1999, 12, 31));
     pressEnter(table);
     pressKey(editor<QComboBox>(), Qt::Key_End);
@@ -328,11 +329,11 @@ TEST_F(WaterModule, AChangedKindIsUndoneAndRedone)
 TEST_F(WaterModule, AMarkedRowTakesTheDefaultsByDoubleClick)
 {
     open(L"2");
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(at(3, 0)).center());
+    EXPECT_TRUE(test::clickAt(table->viewport(), table->visualRect(at(3, 0)).center()));
     pressKey(table, Qt::Key_Space);
     ASSERT_TRUE(controller->getSelectionFlag()) << "Space marks a row with a depth";
     for (int column = 1; column < 4; ++column) {
-        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(at(3, column)).center());
+        EXPECT_TRUE(test::doubleClickAt(table->viewport(), table->visualRect(at(3, column)).center()));
         QApplication::processEvents();
     }
     EXPECT_EQ(tableRows(table)[3], (TextRow{L"7.0", L"(У)", today().toStdWString(), L"1"}));

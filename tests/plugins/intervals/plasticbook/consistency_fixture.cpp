@@ -1,4 +1,5 @@
 #include "consistency_fixture.h"
+#include "support/window_input.h"
 
 #include "app/main_window.h"
 #include "ui/main_control.h"
@@ -34,7 +35,7 @@ ModalStep answerBox(std::vector<QString>* texts, QMessageBox::StandardButton but
             chosen = box->defaultButton();
         if (!chosen)
             chosen = box->buttons().value(0);
-        QMetaObject::invokeMethod(chosen, &QAbstractButton::click, Qt::QueuedConnection);
+        clickLater(chosen);
         return true;
     };
 }
@@ -91,7 +92,7 @@ QWidget* ConsistencyModule::focusTarget() const
 
 void ConsistencyModule::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(focusTarget(), key, modifiers);
+    EXPECT_TRUE(test::key(focusTarget(), key, modifiers));
     QApplication::processEvents();
 }
 
@@ -103,7 +104,7 @@ void ConsistencyModule::type(const QString& text)
 void ConsistencyModule::click(int row, int column)
 {
     const QRect cell = table()->visualRect(table()->model()->index(row, column));
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_TRUE(test::clickAt(table()->viewport(), cell.center()));
     QApplication::processEvents();
 }
 
@@ -111,8 +112,7 @@ void ConsistencyModule::doubleClick(int row, int column)
 {
     const QRect cell = table()->visualRect(table()->model()->index(row, column));
     // A real double click is a press, a release, then a second press that arrives as a double click.
-    QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QTest::mouseDClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    EXPECT_TRUE(test::doubleClickAt(table()->viewport(), cell.center()));
     QApplication::processEvents();
 }
 
@@ -131,7 +131,7 @@ void ConsistencyModule::choosePoint(const QString& name)
     whileModal(
         [&] {
             while (chooser->currentIndex() != target)
-                QTest::keyClick(chooser, chooser->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+                EXPECT_TRUE(test::key(chooser, chooser->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up));
         },
         {answerBox(&messages, QMessageBox::NoButton), answerBox(&messages, QMessageBox::NoButton)});
     focusTarget()->setFocus();

@@ -6,6 +6,7 @@
 #include "plugins/intervals/frame/interval_panels.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "support/layout_checks.h"
+#include "support/window_input.h"
 #include "ui/kv_widget.h"
 #include "ui/listcoord/list_coord_model.h"
 #include "ui/listcoord/list_coord_table.h"
@@ -190,11 +191,11 @@ TEST_F(LithologyModule, SpaceOffersTheHostsRecordActionsForACompleteRowAndDelete
     QAction* addRecord = shell.fixture().main().action(MenuEntry::AddRecord);
     QTest::keyRelease(table, Qt::Key_Escape);
     table->setCurrentIndex(table->model()->index(1, 1));
-    QTest::keyClick(table, Qt::Key_Space);
+    EXPECT_TRUE(test::key(table, Qt::Key_Space));
     EXPECT_TRUE(deleteRecord->isEnabled());
     EXPECT_TRUE(addRecord->isEnabled());
 
-    QTest::keyClick(table, Qt::Key_Delete);
+    EXPECT_TRUE(test::key(table, Qt::Key_Delete));
     EXPECT_EQ(cellText(table, 1, 1), QStringLiteral("2"));
     EXPECT_FALSE(canUndo());
 

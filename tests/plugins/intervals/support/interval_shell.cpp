@@ -2,6 +2,7 @@
 
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "support/project_file.h"
+#include "support/window_input.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
+#include <QPointer>
 
 namespace kv::test {
 
@@ -63,34 +65,34 @@ void typeAndEnter(IntervalTable* table, const QString& text)
 {
     QWidget* editor = openEditor(table);
     ASSERT_NE(editor, nullptr) << "no editor open for " << text.toStdString();
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key(ch.toUpper().unicode()), QString(ch),
-                            Qt::NoModifier);
-    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(type(editor, text));
+    ASSERT_TRUE(key(editor, Qt::Key_Return));
     QApplication::processEvents();
 }
 
 void pressEnter(IntervalTable* table)
 {
     QWidget* target = openEditor(table);
-    QTest::keyClick(target ? target : static_cast<QWidget*>(table), Qt::Key_Return);
+    EXPECT_TRUE(key(target ? target : static_cast<QWidget*>(table), Qt::Key_Return));
     QApplication::processEvents();
 }
 
 QString answerMessages(const std::function<void()>& action, QMessageBox::StandardButton answer)
 {
     QString text;
+    QPointer<QMessageBox> answered;
     QTimer timer;
     timer.setInterval(20);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box || box == answered)
             return;
+        answered = box;
         text = box->text();
         if (QAbstractButton* button = box->button(answer))
-            button->click();
+            clickLater(button);
         else
-            box->reject();
+            keyLater(box, Qt::Key_Escape);
     });
     timer.start();
     action();

@@ -5,6 +5,7 @@
 #include "model/project/db_project.h"
 #include "model/project/file/project_file_writer.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "support/window_input.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -103,7 +104,7 @@ public:
     /// Clicks the cell, as the user picks a row.
     void click(int row, int column)
     {
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(row, column));
+        EXPECT_TRUE(test::clickAt(table()->viewport(), cellCentre(row, column)));
         QApplication::processEvents();
     }
     /// Clicks the cell, then double-clicks it. The first click closes an editor open elsewhere, which
@@ -111,7 +112,7 @@ public:
     void doubleClick(int row, int column)
     {
         click(row, column);
-        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(row, column));
+        EXPECT_TRUE(test::doubleClickAt(table()->viewport(), cellCentre(row, column)));
         QApplication::processEvents();
     }
 

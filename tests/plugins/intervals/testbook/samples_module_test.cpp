@@ -1,4 +1,5 @@
 #include "plugins/intervals/testbook/samples_fixture.h"
+#include "support/window_input.h"
 
 #include "model/host/ikelvora_controller.h"
 #include "plugins/intervals/frame/interval_panels.h"
@@ -31,7 +32,7 @@ ModalStep answerYes()
         auto* box = qobject_cast<QMessageBox*>(widget);
         if (!box)
             return false;
-        QMetaObject::invokeMethod(box->button(QMessageBox::Yes), "click", Qt::QueuedConnection);
+        clickLater(box->button(QMessageBox::Yes));
         return true;
     };
 }
@@ -49,8 +50,9 @@ std::pair<QString, QString> warningOf(const std::function<void()>& action)
 void chooseKind(SamplesModule& module, const QString& kind)
 {
     for (QRadioButton* button : module.widget()->findChildren<QRadioButton*>())
-        if (button->text() == kind)
-            QTest::mouseClick(button, Qt::LeftButton);
+        if (button->text() == kind) {
+            EXPECT_TRUE(test::click(button));
+        }
 }
 
 /// Deletes the sample of `row` through the host's delete-record action and its question.
@@ -123,7 +125,7 @@ TEST(SamplesModule, AStoredDepthOpensAsItIsAndAnEqualDepthIsRefused)
 
     // Return on an editor left as it was writes nothing.
     const std::string before = projectBytes(module.project());
-    QTest::keyClick(module.editor(), Qt::Key_Return);
+    EXPECT_TRUE(test::key(module.editor(), Qt::Key_Return));
     QApplication::processEvents();
     EXPECT_FALSE(module.canUndo());
 

@@ -18,6 +18,7 @@
 #include "support/modal.h"
 #include "support/scroll_checks.h"
 #include "support/typing.h"
+#include "support/window_input.h"
 #include "ui/hatches/ground_hatch.h"
 #include "ui/kv_widget.h"
 
@@ -152,7 +153,7 @@ protected:
     void click(QWidget* widget) const
     {
         ASSERT_NE(widget, nullptr);
-        QTest::mouseClick(widget, Qt::LeftButton);
+        EXPECT_TRUE(test::click(widget));
         QCoreApplication::processEvents();
     }
 
@@ -162,11 +163,11 @@ protected:
     }
     void clickCell(int row, int column) const
     {
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCenter(row, column));
+        EXPECT_TRUE(test::clickAt(table()->viewport(), cellCenter(row, column)));
     }
     void doubleClickCell(int row, int column) const
     {
-        QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, cellCenter(row, column));
+        EXPECT_TRUE(test::doubleClickAt(table()->viewport(), cellCenter(row, column)));
         QCoreApplication::processEvents();
     }
     QString cellText(int row, int column) const { return model()->index(row, column).data().toString(); }
@@ -194,11 +195,11 @@ protected:
                             return false;
                         auto* edit = dialog->findChild<QLineEdit*>();
                         edit->selectAll();
-                        QTest::keyClick(edit, Qt::Key_Delete);
-                        typeInto(edit, name);
+                        EXPECT_TRUE(test::key(edit, Qt::Key_Delete));
+                        EXPECT_TRUE(test::type(edit, name));
                         QTimer::singleShot(0, dialog, [dialog] {
                             auto* box = dialog->findChild<QDialogButtonBox*>();
-                            QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+                            EXPECT_TRUE(test::click(box->button(QDialogButtonBox::Ok)));
                         });
                         return true;
                     },
@@ -207,10 +208,10 @@ protected:
                         if (!box)
                             return false;
                         refusal = box->text();
-                        QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+                        clickLater(box->defaultButton() ? box->defaultButton() : box->buttons().value(0));
                         QTimer::singleShot(50, [] {
                             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-                                dialog->reject();
+                                answerByUser(dialog, false);
                         });
                         return true;
                     }});
@@ -229,7 +230,7 @@ protected:
         ASSERT_NE(list, nullptr);
         const QPoint point = listItemPoint(name, opening);
         ASSERT_GE(point.x(), 0) << name.toStdString();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, point);
+        EXPECT_TRUE(test::clickAt(list->viewport(), point));
         if (opening == Opening::ItemThenOpen)
             click(button(QStringLiteral("Открыть")));
     }
@@ -311,8 +312,8 @@ protected:
     {
         QLineEdit* center = indexMainSymbolEdit(indexEditor());
         ASSERT_NE(center, nullptr);
-        QTest::mouseClick(center, Qt::LeftButton);
-        typeInto(center, text);
+        EXPECT_TRUE(test::click(center));
+        EXPECT_TRUE(test::type(center, text));
     }
 
     /// Shows the chooser's tab and clicks the check box with the caption there.
@@ -320,7 +321,7 @@ protected:
     {
         auto* tabs = groundChooser()->findChild<QTabWidget*>();
         ASSERT_NE(tabs, nullptr);
-        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(tab).center());
+        EXPECT_TRUE(test::clickAt(tabs->tabBar(), tabs->tabBar()->tabRect(tab).center()));
         QCheckBox* box = nullptr;
         for (QCheckBox* candidate : tabs->widget(tab)->findChildren<QCheckBox*>())
             if (candidate->text() == caption)
@@ -328,7 +329,7 @@ protected:
         ASSERT_NE(box, nullptr) << caption.toStdString();
         qobject_cast<QScrollArea*>(tabs->widget(tab))->ensureWidgetVisible(box);
         QCoreApplication::processEvents();
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+        EXPECT_TRUE(test::clickMark(box));
         ASSERT_TRUE(box->isChecked()) << caption.toStdString();
     }
 
@@ -351,7 +352,7 @@ protected:
     void pressControl(Qt::Key key) const
     {
         shell.activate();
-        QTest::keyClick(shell.window(), key, Qt::ControlModifier);
+        EXPECT_TRUE(test::key(shell.window(), key, Qt::ControlModifier));
         QCoreApplication::processEvents();
     }
     void save() const { pressControl(Qt::Key_S); }
@@ -718,7 +719,7 @@ TEST_F(ColumnEditor, TheMarkerTurnsTheRecordToolsOnAndOff)
     EXPECT_EQ(cellText(0, 0), QStringLiteral("\u2611"));
     EXPECT_TRUE(toolEnabled(MenuEntry::DeleteRecord));
     EXPECT_TRUE(toolEnabled(MenuEntry::AddRecord));
-    QTest::keyClick(table(), Qt::Key_Space);
+    EXPECT_TRUE(test::key(table(), Qt::Key_Space));
     EXPECT_EQ(cellText(0, 0), QStringLiteral("\u2610"));
     EXPECT_FALSE(toolEnabled(MenuEntry::DeleteRecord));
     EXPECT_FALSE(toolEnabled(MenuEntry::AddRecord));
@@ -730,14 +731,14 @@ TEST_F(ColumnEditor, KeysAndClicksOpenTheEditorOfTheCell)
     ASSERT_NE(openEditor(), nullptr);
     openColumn(QStringLiteral("Ключи.str"));
     table()->setFocus();
-    QTest::keyClick(table(), Qt::Key_Right); // to the ground description: opens nothing by itself
+    EXPECT_TRUE(test::key(table(), Qt::Key_Right)); // to the ground description: opens nothing by itself
     EXPECT_EQ(table()->currentIndex(), model()->index(0, 2));
     EXPECT_TRUE(indexEditor()->isVisible());
-    QTest::keyClick(table(), Qt::Key_Return);
+    EXPECT_TRUE(test::key(table(), Qt::Key_Return));
     EXPECT_TRUE(groundChooser()->isVisible());
     EXPECT_FALSE(indexEditor()->isVisible());
-    QTest::keyClick(table(), Qt::Key_Right);
-    QTest::keyClick(table(), Qt::Key_Enter);
+    EXPECT_TRUE(test::key(table(), Qt::Key_Right));
+    EXPECT_TRUE(test::key(table(), Qt::Key_Enter));
     EXPECT_FALSE(groundChooser()->isVisible()) << "the hatch column hides both";
     EXPECT_FALSE(indexEditor()->isVisible());
     doubleClickCell(0, int(StratigraphicTableColumn::Index));
@@ -748,8 +749,7 @@ TEST_F(ColumnEditor, KeysAndClicksOpenTheEditorOfTheCell)
     QApplication::sendEvent(table()->viewport(), &hover);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("4.1. Глина"));
     ASSERT_TRUE(QToolTip::isVisible());
-    QMouseEvent move(QEvent::MouseMove, cellCenter(0, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(table()->viewport(), &move);
+    EXPECT_TRUE(moveTo(table()->viewport(), cellCenter(0, 2)));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 

@@ -1,4 +1,5 @@
 #include "plugins/layerchart/stratigraphic_column_kv_index.h"
+#include "support/window_input.h"
 
 #include "base/mexception.h"
 #include "plugins/strata/common/stratigraphic_common_controller.h"
@@ -91,7 +92,7 @@ protected:
 
     void clickInto(std::wstring ColumnLayerRecord::*part)
     {
-        QTest::mouseClick(edit(part), Qt::LeftButton);
+        EXPECT_TRUE(test::click(edit(part)));
         ASSERT_TRUE(edit(part)->hasFocus());
     }
 
@@ -108,7 +109,7 @@ protected:
     void chooseCell(int number)
     {
         moveTo(window.symbolTable(), cellCentre(number));
-        QTest::mouseClick(window.symbolTable(), Qt::LeftButton, {}, cellCentre(number));
+        EXPECT_TRUE(test::clickAt(window.symbolTable(), cellCentre(number)));
     }
 
     std::vector<int> hoveredCells()
@@ -155,9 +156,10 @@ TEST_F(KVIndexEditorTest, AnEditTakesUpToFourLettersOrDigitsAndTwoAfterACommaOrA
         {"Jä", "J"},
     };
     QLineEdit* target = edit(&ColumnLayerRecord::innerRightTop);
+    clickInto(&ColumnLayerRecord::innerRightTop);
     for (const Case& c : cases) {
         target->clear();
-        test::typeInto(target, c.typed);
+        EXPECT_TRUE(test::type(target, c.typed));
         EXPECT_EQ(target->text(), c.kept) << c.typed.toStdString();
         EXPECT_EQ(controller.pending.innerRightTop, c.kept.toStdWString()) << c.typed.toStdString();
         EXPECT_EQ(window.state().parts().innerRightTop, c.kept.toStdWString());
@@ -275,7 +277,8 @@ TEST_F(KVIndexEditorTest, ASymbolIsAppendedOnlyToATextOfFewerThanFourCharacters)
 TEST_F(KVIndexEditorTest, AClickWithoutAHoveredSymbolChoosesNothing)
 {
     QSignalSpy chosen(window.editor(), &StratigraphicColumnKVIndexPaint::signalSetChoosedSymbol);
-    // A press alone hovers nothing: only moving the mouse does.
+    // A press alone hovers nothing: only moving the mouse does. The window system moves the mouse
+    // to a press, so the press goes to the table itself.
     QTest::mouseClick(window.symbolTable(), Qt::LeftButton, {}, cellCentre(5));
     chooseCell(90); // U+007B
     chooseCell(200);
@@ -286,7 +289,7 @@ TEST_F(KVIndexEditorTest, AClickWithoutAHoveredSymbolChoosesNothing)
 TEST_F(KVIndexEditorTest, AReloadShowsTheCurrentRowInTheEditsThePreviewAndThePendingParts)
 {
     controller.currentRow = sampleIndex();
-    test::typeInto(edit(&ColumnLayerRecord::center), "zz");
+    EXPECT_TRUE(test::type(edit(&ColumnLayerRecord::center), "zz"));
     emit window.signalSetCurrentKVIndex();
     for (const KVIndexGridPlace& place : kKVIndexGrid)
         EXPECT_EQ(edit(place.part)->text().toStdWString(), controller.currentRow.*place.part);
@@ -305,10 +308,11 @@ TEST_F(KVIndexEditorTest, AReloadShowsTheCurrentRowInTheEditsThePreviewAndThePen
 
 TEST_F(KVIndexEditorTest, ClearEmptiesTheEditsThePartsAndTheControllersParts)
 {
-    test::typeInto(edit(&ColumnLayerRecord::center), "Q2");
-    test::typeInto(edit(&ColumnLayerRecord::outerRightTop), "g");
+    EXPECT_TRUE(test::type(edit(&ColumnLayerRecord::center), "Q2"));
+    clickInto(&ColumnLayerRecord::outerRightTop);
+    EXPECT_TRUE(test::type(edit(&ColumnLayerRecord::outerRightTop), "g"));
     ASSERT_GT(inkOf(rendered()), 0);
-    QTest::mouseClick(window.editor()->clearButton(), Qt::LeftButton);
+    EXPECT_TRUE(test::click(window.editor()->clearButton()));
     for (const KVIndexGridPlace& place : kKVIndexGrid)
         EXPECT_TRUE(edit(place.part)->text().isEmpty());
     EXPECT_TRUE(window.state().parts().equals({}));
@@ -322,7 +326,7 @@ TEST_F(KVIndexEditorTest, OkHandsTheTextsAndAnSvgPictureThatShowsWhatThePreviewS
     controller.currentRow = sampleIndex();
     emit window.signalSetCurrentKVIndex();
     controller.pending = {}; // OK hands every part again, whatever the controller held
-    QTest::mouseClick(window.editor()->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(test::click(window.editor()->okButton()));
 
     EXPECT_TRUE(controller.pending.equals(sampleIndex()));
     ASSERT_EQ(controller.applied.size(), 1u);
@@ -346,15 +350,16 @@ TEST_F(KVIndexEditorTest, OkHandsTheTextsAndAnSvgPictureThatShowsWhatThePreviewS
 TEST_F(KVIndexEditorTest, AnErrorOfTheControllerOnOkIsShownAndTheEditorStaysUsable)
 {
     controller.failApply = true;
-    test::typeInto(edit(&ColumnLayerRecord::center), "J1");
+    clickInto(&ColumnLayerRecord::center);
+    EXPECT_TRUE(test::type(edit(&ColumnLayerRecord::center), "J1"));
     QString message;
-    EXPECT_EQ(test::whileModal([&] { QTest::mouseClick(window.editor()->okButton(), Qt::LeftButton); },
+    EXPECT_EQ(test::whileModal([&] { EXPECT_TRUE(test::click(window.editor()->okButton())); },
                                {test::answerMessage(&message)}),
               1u);
     EXPECT_EQ(message, "Нет текущей записи");
 
     controller.failApply = false;
-    QTest::mouseClick(window.editor()->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(test::click(window.editor()->okButton()));
     EXPECT_EQ(controller.applied.size(), 1u);
     EXPECT_EQ(controller.pending.center, L"J1");
 }
@@ -417,7 +422,9 @@ TEST_F(KVIndexEditorTest, Screenshot)
                                          L"Q";
     emit window.signalSetCurrentKVIndex();
     edit(&ColumnLayerRecord::outerRightBottom)->clear();
-    test::typeInto(edit(&ColumnLayerRecord::outerRightBottom), "Гg"); // the Cyrillic letter is refused
+    clickInto(&ColumnLayerRecord::outerRightBottom);
+    EXPECT_TRUE(
+        test::type(edit(&ColumnLayerRecord::outerRightBottom), "Гg")); // the Cyrillic letter is refused
     EXPECT_EQ(edit(&ColumnLayerRecord::outerRightBottom)->text(), "g");
     moveTo(window.symbolTable(), cellCentre(99));
     QTest::qWait(50);

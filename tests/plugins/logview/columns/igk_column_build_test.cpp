@@ -2,6 +2,7 @@
 // calculated and drawn through the program's own CAD host, and the drawings read back with ezdxf.
 
 #include "plugins/logview/columns/igk_module_fixture.h"
+#include "support/window_input.h"
 
 #include "constants/settings_keys.h"
 #include "model/stores/igk_preset_file.h"
@@ -128,7 +129,7 @@ void clickAction(QWidget* tab, QAction* action)
 {
     for (QToolBar* bar : tab->findChildren<QToolBar*>())
         if (QWidget* button = bar->widgetForAction(action)) {
-            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(test::click(button));
             QApplication::processEvents();
             return;
         }
@@ -142,11 +143,11 @@ void createPreset(QWidget* tab, const QString& name)
         auto* edit = modal->findChild<QLineEdit*>(QStringLiteral("presetName"));
         ASSERT_TRUE(edit);
         edit->setText(name);
-        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_TRUE(test::key(edit, Qt::Key_Return));
     });
     for (QPushButton* button : tab->findChildren<QPushButton*>())
         if (button->text() == QStringLiteral("Создать")) {
-            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(test::click(button));
             QApplication::processEvents();
             return;
         }
@@ -354,7 +355,7 @@ TEST(IgkColumnBuild, WhileABuildRunsTheModuleTakesNoInputAndStaysOpen)
         building = module.columns().isBuilding();
         closed = window->close();
         // The user's click on "Формировать" does not reach it, and a second build does not start.
-        QTest::mouseClick(module.button("Формировать"), Qt::LeftButton);
+        EXPECT_TRUE(test::click(module.button("Формировать")));
         module.columns().buildColumns();
     });
     QObject::connect(module.button("Формировать"), &QPushButton::clicked, [&] { ++buildsSeen; });

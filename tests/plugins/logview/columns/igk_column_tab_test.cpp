@@ -3,6 +3,8 @@
 // store, and what "Формировать" refuses before anything is calculated.
 
 #include "plugins/logview/columns/igk_module_fixture.h"
+#include "support/modal.h"
+#include "support/window_input.h"
 
 #include "constants/settings_keys.h"
 #include "model/stores/igk_preset_file.h"
@@ -138,8 +140,9 @@ TEST(IgkColumnTab, ThePlacementChosenIsNamedAboveThePlanAndTheListsFollowIt)
     ASSERT_EQ(placementLists().size(), 3);
     const auto choose = [&](const QString& caption) {
         for (auto* button : module.columnTab()->findChildren<QRadioButton*>())
-            if (button->text() == caption)
-                QTest::mouseClick(button, Qt::LeftButton);
+            if (button->text() == caption) {
+                EXPECT_TRUE(test::click(button));
+            }
     };
 
     choose(QStringLiteral("схематическое"));
@@ -239,7 +242,7 @@ TEST(IgkColumnTab, WithoutAPresetStoreTheListIsEmptyAndBuildingSaysSo)
         if (auto* box = qobject_cast<QMessageBox*>(modal))
             startMessage = box->text();
         if (auto* dialog = qobject_cast<QDialog*>(modal))
-            dialog->reject();
+            test::answerByUser(dialog, false);
     });
     IgkModule module(*makeSite());
     EXPECT_TRUE(startMessage.contains(userIgkPresetFilePath())) << startMessage.toStdString();
@@ -279,8 +282,7 @@ TEST(IgkColumnTab, ARightClickOnTheTabOffersTheHostsRecordActions)
     });
     shown.start();
     const QPoint at = module.columnTab()->rect().center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, module.columnTab()->mapToGlobal(at));
-    QApplication::sendEvent(module.plan(), &click);
+    EXPECT_TRUE(test::clickAt(module.plan(), at, Qt::RightButton));
     EXPECT_EQ(offered.size(), 10) << offered.join(", ").toStdString();
 }
 

@@ -1,4 +1,5 @@
 #include "plugins/logview/columns/igk_module_fixture.h"
+#include "support/window_input.h"
 
 #include "app/menu_state.h"
 #include "support/project_file.h"
@@ -77,7 +78,7 @@ void IgkModule::click(const QString& caption)
 {
     for (QAbstractButton* target : columnTab()->findChildren<QAbstractButton*>())
         if (target->text() == caption) {
-            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(5, target->height() / 2));
+            EXPECT_TRUE(test::clickAt(target, QPoint(5, target->height() / 2)));
             QApplication::processEvents();
             return;
         }
@@ -110,8 +111,7 @@ void IgkModule::clickRow(QListView* list, int row)
 {
     ASSERT_LT(row, list->model()->rowCount());
     list->scrollTo(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualRect(list->model()->index(row, 0)).center());
+    EXPECT_TRUE(test::clickAt(list->viewport(), list->visualRect(list->model()->index(row, 0)).center()));
     QApplication::processEvents();
 }
 
@@ -120,8 +120,7 @@ void IgkModule::doubleClickRow(QListView* list, int row)
     ASSERT_LT(row, list->model()->rowCount());
     const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
     // A double click arrives after the press and release of its first click.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(test::doubleClickAt(list->viewport(), at));
     QApplication::processEvents();
 }
 
@@ -134,7 +133,7 @@ void IgkModule::clickCheckBox(QListView* list, int row)
     option.rect = list->visualRect(index);
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
     const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_TRUE(test::clickAt(list->viewport(), box.center()));
     QApplication::processEvents();
 }
 
@@ -145,9 +144,7 @@ QOpenGLWidget* IgkModule::plan() const
 
 void IgkModule::movePointer(const QPoint& pixel)
 {
-    QMouseEvent move(QEvent::MouseMove, pixel, plan()->mapToGlobal(pixel), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(plan(), &move);
+    EXPECT_TRUE(test::moveTo(plan(), pixel));
     QApplication::processEvents();
 }
 
@@ -175,7 +172,7 @@ void IgkModule::pickPoint(const SitePoint& point)
 {
     const QPoint at = pixelOf(point.x, point.y);
     movePointer(at);
-    QTest::mouseClick(plan(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(test::clickAt(plan(), at));
     QApplication::processEvents();
 }
 

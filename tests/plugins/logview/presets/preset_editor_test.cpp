@@ -2,6 +2,7 @@
 // moves and the saving of the preset file, read back by the program's preset reader.
 
 #include "preset_tab_fixture.h"
+#include "support/window_input.h"
 
 #include "model/stores/igk_preset_file.h"
 #include "plugins/logview/presets/igk_preset_controller.h"
@@ -52,7 +53,7 @@ void clickAction(QWidget* window, QAction* action)
 {
     for (QToolBar* bar : window->findChildren<QToolBar*>())
         if (QWidget* button = bar->widgetForAction(action)) {
-            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_TRUE(test::click(button));
             return;
         }
     ADD_FAILURE() << "no tool button of " << action->text().toStdString();
@@ -123,7 +124,7 @@ TEST(PresetEditor, DeletesOnlyAUserPresetThatIsNotActiveAndOnlyOnYes)
     PresetTab tab(presets);
     const auto deleteRow = [&](int row, QMessageBox::StandardButton answer) {
         tab.clickRow(tab.presetList(), row);
-        return messagesDuring([&] { QTest::mouseClick(tab.button("Удалить"), Qt::LeftButton); }, answer);
+        return messagesDuring([&] { EXPECT_TRUE(test::click(tab.button("Удалить"))); }, answer);
     };
     ASSERT_EQ(tab.rows(tab.presetList()), QStringList({"Вторая", "Своя", "+Стандартная"}));
     EXPECT_EQ(deleteRow(2, QMessageBox::Yes),

@@ -1,4 +1,5 @@
 #include "preset_tab_fixture.h"
+#include "support/window_input.h"
 
 #include "app/shell_fixture.h"
 #include "model/stores/igk_preset_file.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -114,7 +116,7 @@ QStringList PresetTab::rows(QListView* list) const
 void PresetTab::clickRow(QListView* list, int row) const
 {
     const QRect rect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center() + QPoint(rect.width() / 4, 0));
+    EXPECT_TRUE(test::clickAt(list->viewport(), rect.center() + QPoint(rect.width() / 4, 0)));
 }
 
 void PresetTab::clickCheckBox(QListView* list, int row) const
@@ -124,7 +126,7 @@ void PresetTab::clickCheckBox(QListView* list, int row) const
     option.rect = list->visualRect(list->model()->index(row, 0));
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
     const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_TRUE(test::clickAt(list->viewport(), box.center()));
 }
 
 void PresetTab::enterName(const QString& buttonText, const QString& name) const
@@ -134,26 +136,26 @@ void PresetTab::enterName(const QString& buttonText, const QString& name) const
         ASSERT_NE(edit, nullptr);
         edit->clear();
         // Key by key, Cyrillic letters too, so that the validator sees each one.
-        for (const QChar ch : name)
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(ch.toUpper().unicode()), QString(ch),
-                                Qt::NoModifier);
-        modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_TRUE(test::type(edit, name));
+        clickLater(modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
     });
-    QTest::mouseClick(button(buttonText), Qt::LeftButton);
+    EXPECT_TRUE(test::click(button(buttonText)));
 }
 
 QStringList messagesDuring(const std::function<void()>& action, QMessageBox::StandardButton answer)
 {
     QStringList texts;
+    QPointer<QMessageBox> answered;
     QTimer timer;
     timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&texts, answer] {
+    QObject::connect(&timer, &QTimer::timeout, [&texts, &answered, answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        if (!box || box == answered)
             return;
+        answered = box;
         texts << box->text();
         QAbstractButton* button = box->button(answer);
-        (button ? button : box->button(QMessageBox::Ok))->click();
+        clickLater(button ? button : box->button(QMessageBox::Ok));
     });
     timer.start();
     action();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rows_double.h"
+#include "support/window_input.h"
 
 #include "plugins/strata/common/stratigraphic_ground.h"
 #include "plugins/strata/common/stratigraphic_ground_controller.h"
@@ -94,7 +95,7 @@ protected:
         option.text = target->text();
         const QRect indicator =
             target->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, target);
-        QTest::mouseClick(target, Qt::LeftButton, {}, indicator.center());
+        EXPECT_TRUE(test::clickAt(target, indicator.center()));
     }
 
     /// The owner's current row gets the codes, and the chooser is told to show them.

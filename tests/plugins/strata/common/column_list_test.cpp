@@ -1,4 +1,5 @@
 #include "column_list_doubles.h"
+#include "support/window_input.h"
 
 #include "model/strata/column_file.h"
 #include "platform/files.h"
@@ -75,8 +76,7 @@ test::ModalStep confirmName(const QString& name = {}, QString* offered = nullptr
         if (!name.isNull())
             dialog->getNameEdit()->setText(name);
         QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        QMetaObject::invokeMethod(
-            ok, [ok] { QTest::mouseClick(ok, Qt::LeftButton); }, Qt::QueuedConnection);
+        test::clickLater(ok);
         return true;
     };
 }
@@ -164,7 +164,7 @@ protected:
         const QRect box =
             view()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view());
         const QPoint at = onCheckBox ? box.center() : QPoint(box.right() + 12, box.center().y());
-        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(test::clickAt(view()->viewport(), at));
     }
 
     /// Makes `name` the current item as a click on its name would, without opening it.
@@ -470,7 +470,7 @@ TEST_F(ColumnListTest, CreatingSavesANewColumnUnderAFreeName)
     build();
     rows_->rows.at(0).index.center = L"Q"; // no column open: the editor's rows go into the new file
     const auto steps =
-        test::whileModal([&] { panel_->getCreateButton()->click(); },
+        test::whileModal([&] { EXPECT_TRUE(test::click(panel_->getCreateButton())); },
                          {test::answerDialog(
                              [](QDialog* dialog) {
                                  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Создание колонки"));
@@ -480,7 +480,7 @@ TEST_F(ColumnListTest, CreatingSavesANewColumnUnderAFreeName)
     EXPECT_EQ(steps, 1u);
     EXPECT_FALSE(QDir(folder_).exists()) << "a cancelled dialog makes nothing";
 
-    test::whileModal([&] { panel_->getCreateButton()->click(); }, {confirmName()});
+    test::whileModal([&] { EXPECT_TRUE(test::click(panel_->getCreateButton())); }, {confirmName()});
 
     EXPECT_EQ(filesInFolder(), QStringList{"Новая.str"}) << "the folder is made on the first save";
     EXPECT_EQ(bytesOf(QStringLiteral("Новая.str")), columnFileOf("Новая.str", {unitWithCenter(L"Q", 999)}));
@@ -529,14 +529,17 @@ TEST_F(ColumnListTest, NameDialogsRefuseBadAndTakenNames)
     dialog.grab().save(QStringLiteral(KV_SCREENSHOT_FOLDER "/column_name_dialog.png"));
     QLineEdit* edit = dialog.getNameEdit();
     edit->clear();
-    test::typeInto(edit, QStringLiteral("Ю р.2-а_Z"));
+    EXPECT_TRUE(test::type(edit, QStringLiteral("Ю р.2-а_Z")));
     EXPECT_EQ(edit->text(), QStringLiteral("Юр2а_Z"));
 
     // A refused name keeps the dialog open.
     edit->setText(QStringLiteral("новая"));
     QString message;
-    test::whileModal([&] { dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click(); },
-                     {test::answerMessage(&message)});
+    test::whileModal(
+        [&] {
+            EXPECT_TRUE(test::click(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)));
+        },
+        {test::answerMessage(&message)});
     EXPECT_EQ(message, kNameTaken);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(filesInFolder(), (QStringList{"Вторая.str", "Новая.STR"}));
@@ -550,7 +553,7 @@ TEST_F(ColumnListTest, RenamingClosesTheOpenColumn)
     clickItem(QStringLiteral("Колонка.STR"));
 
     QString offered;
-    test::whileModal([&] { panel_->getRenameButton()->click(); },
+    test::whileModal([&] { EXPECT_TRUE(test::click(panel_->getRenameButton())); },
                      {confirmName(QStringLiteral("Разрез"), &offered)});
 
     EXPECT_EQ(offered, QStringLiteral("Колонка"));
@@ -608,7 +611,7 @@ TEST_F(ColumnListTest, DeletingAsksThenRemovesTheFileAndClosesTheColumn)
 
     QString question;
     QStringList buttons;
-    test::whileModal([&] { panel_->getDeleteButton()->click(); },
+    test::whileModal([&] { EXPECT_TRUE(test::click(panel_->getDeleteButton())); },
                      {test::answerMessage(&question, QMessageBox::No, &buttons)});
     EXPECT_EQ(question,
               QStringLiteral("Это действие приведет к полной утрате файла колонки.\nВы действительно хотите "
@@ -616,7 +619,7 @@ TEST_F(ColumnListTest, DeletingAsksThenRemovesTheFileAndClosesTheColumn)
     EXPECT_EQ(filesInFolder(), (QStringList{"a.str", "b.str"}));
     ASSERT_NE(list_->getOpenColumn(), nullptr);
 
-    test::whileModal([&] { panel_->getDeleteButton()->click(); },
+    test::whileModal([&] { EXPECT_TRUE(test::click(panel_->getDeleteButton())); },
                      {test::answerMessage(&question, QMessageBox::Yes)});
 
     EXPECT_EQ(filesInFolder(), QStringList{"b.str"});

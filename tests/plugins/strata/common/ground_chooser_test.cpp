@@ -1,4 +1,5 @@
 #include "chooser_fixture.h"
+#include "support/window_input.h"
 
 #include "constants/strata.h"
 #include "support/modal.h"
@@ -201,7 +202,7 @@ TEST_F(GroundChooser, OkAppliesTheChosenHatchToTheRow)
     click(GroundType, 8);
     click(Feature, 510);
     click(Background, 55);
-    QTest::mouseClick(chooser_->hatch()->okButton(), Qt::LeftButton);
+    EXPECT_TRUE(test::click(chooser_->hatch()->okButton()));
 
     ASSERT_EQ(rows_.appliedHatches.size(), 1u);
     const auto& bytes = rows_.appliedHatches.front();
@@ -227,17 +228,17 @@ TEST_F(GroundChooser, FailedApplyShowsTheHatchWarning)
     rows_.failApply = true;
     QString title, text;
     QWidget* parent = nullptr;
-    const std::size_t answered = whileModal(
-        [&] { QTest::mouseClick(chooser_->hatch()->okButton(), Qt::LeftButton); }, {[&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box)
-                return false;
-            title = box->windowTitle();
-            text = box->text();
-            parent = box->parentWidget();
-            QMetaObject::invokeMethod(box->button(QMessageBox::Ok), "click", Qt::QueuedConnection);
-            return true;
-        }});
+    const std::size_t answered =
+        whileModal([&] { EXPECT_TRUE(test::click(chooser_->hatch()->okButton())); }, {[&](QWidget* modal) {
+                       auto* box = qobject_cast<QMessageBox*>(modal);
+                       if (!box)
+                           return false;
+                       title = box->windowTitle();
+                       text = box->text();
+                       parent = box->parentWidget();
+                       clickLater(box->button(QMessageBox::Ok));
+                       return true;
+                   }});
     EXPECT_EQ(answered, 1u);
     EXPECT_EQ(text, QString::fromStdWString(kHatchSvgError));
     EXPECT_EQ(text, "Неизвестная ошибка при создании SVG файла штриховки!");

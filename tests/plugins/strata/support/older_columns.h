@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "plugins/strata/common/stratigraphic_column_files.h"
 #include "plugins/strata/common/stratigraphic_table_model.h"
+#include "support/window_input.h"
 
 #include "support/metafile_builder.h"
 #include "support/modal.h"
@@ -123,7 +124,7 @@ inline QString clickToOpen(QWidget* module, const QString& name)
     }
     list->scrollTo(found[0]);
     const QRect item = list->visualRect(found[0]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(item.right() - 10, item.center().y()));
+    EXPECT_TRUE(test::clickAt(list->viewport(), QPoint(item.right() - 10, item.center().y())));
     QPushButton* open = nullptr;
     for (QPushButton* button : module->findChildren<QPushButton*>())
         if (button->text() == QStringLiteral("Открыть") && button->isVisible())
@@ -133,7 +134,7 @@ inline QString clickToOpen(QWidget* module, const QString& name)
         return {};
     }
     QString message;
-    whileModal([open] { QTest::mouseClick(open, Qt::LeftButton); }, {answerMessage(&message)});
+    whileModal([open] { EXPECT_TRUE(test::click(open)); }, {answerMessage(&message)});
     QApplication::processEvents();
     return message;
 }
