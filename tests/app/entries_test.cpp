@@ -234,6 +234,7 @@ TEST(Entries, TheProgramStartedAgainAfterCtrlQWaitsForItsDialogsAndEndsByCtrlQ)
     });
     EXPECT_TRUE(click(codeButton));
     EXPECT_EQ(waited, QStringLiteral("Укажите шифр для проекта"));
+    shell->activate(); // the window manager gives the main window back its keys
     const Watchdog watchdog(std::chrono::seconds(30), "Ctrl+Q after the code dialog");
     user.answering([&] { EXPECT_TRUE(key(shell->window(), Qt::Key_Q, Qt::ControlModifier)); },
                    QMessageBox::No);
