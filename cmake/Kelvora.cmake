@@ -49,15 +49,25 @@ function(kv_test name)
   kv_discover_tests(test_${name})
 endfunction()
 
-# kv_discover_tests(<target>)
+# kv_discover_tests(<target> [TIMEOUT <seconds> <test filter>])
 # Makes each test case of the program a CTest test, run under a virtual display of its own, so
-# that cases run side by side never take each other's focus or modal boxes.
+# that cases run side by side never take each other's focus or modal boxes. The cases the filter
+# names end after that many seconds: a hang among them then fails in minutes, not at CTest's limit.
 function(kv_discover_tests target)
+  cmake_parse_arguments(ARG "" "" "TIMEOUT" ${ARGN})
   # Every test program can keep the graphics driver loaded for the leak check (see the source).
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/keep_gl_driver.cpp)
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/with-display)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "KV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(environment ENVIRONMENT "KV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(NOT ARG_TIMEOUT)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES ${environment})
+    return()
+  endif()
+  list(GET ARG_TIMEOUT 0 seconds)
+  list(GET ARG_TIMEOUT 1 filter)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "-${filter}" PROPERTIES ${environment})
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_FILTER "${filter}"
+                       PROPERTIES ${environment} TIMEOUT ${seconds})
 endfunction()
 
 # kv_plugin(<name> DEPS <targets...>)

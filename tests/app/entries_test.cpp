@@ -1,13 +1,17 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/shell_fixture.h"
+#include "app/site_user.h"
 #include "app/small_widgets.h"
 #include "base/command.h"
 #include "base/mexception.h"
 #include "constants/settings_keys.h"
 #include "model/host/ikv_undo_redo.h"
 #include "support/modal.h"
+#include "support/watchdog.h"
+#include "support/window_input.h"
 #include "ui/kv_widget.h"
+#include "ui/main_control.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +21,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -25,6 +30,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+
+#include <memory>
 
 namespace kv::test {
 namespace {
@@ -190,10 +197,48 @@ TEST(Entries, ClosingTheProgram)
     shell.window()->close();
     EXPECT_FALSE(shell.window()->isVisible());
     EXPECT_EQ(shell.window()->mdiArea()->subWindowList().size(), 0);
-    // The program asked its event loop to end; one run of the loop takes that request, so that
-    // the dialogs of the tests after this one can run theirs.
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    QCoreApplication::exec();
+}
+
+/// The "..." button beside the label's text in the module's project panel.
+QWidget* buttonBeside(const ShellFixture& shell, const QString& label)
+{
+    auto* panel = shell.window()->findChild<MainControl*>();
+    for (QLabel* caption : panel ? panel->findChildren<QLabel*>() : QList<QLabel*>())
+        if (caption->text() == label)
+            return caption->buddy();
+    return nullptr;
+}
+
+TEST(Entries, TheProgramStartedAgainAfterCtrlQWaitsForItsDialogsAndEndsByCtrlQ)
+{
+    auto shell = std::make_unique<ShellFixture>();
+    ASSERT_TRUE(shell->started());
+    shell->activate();
+    EXPECT_TRUE(key(shell->window(), Qt::Key_Q, Qt::ControlModifier));
+    EXPECT_FALSE(shell->window()->isVisible());
+
+    // Started again, a new project's code dialog waits for the user's key; once it is closed the
+    // main window takes Ctrl+Q again.
+    shell = std::make_unique<ShellFixture>();
+    ASSERT_TRUE(shell->started());
+    shell->activate();
+    SiteUser user(*shell);
+    user.choose(MenuEntry::NewProject);
+    ASSERT_NE(shell->main().getProject(), nullptr);
+    QWidget* codeButton = buttonBeside(*shell, QStringLiteral("Шифр проекта"));
+    ASSERT_TRUE(codeButton);
+    QString waited;
+    whenModalShows([&waited](QWidget* modal) {
+        waited = modal->windowTitle();
+        keyLater(modal, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(click(codeButton));
+    EXPECT_EQ(waited, QStringLiteral("Укажите шифр для проекта"));
+    shell->activate(); // the window manager gives the main window back its keys
+    const Watchdog watchdog(std::chrono::seconds(30), "Ctrl+Q after the code dialog");
+    user.answering([&] { EXPECT_TRUE(key(shell->window(), Qt::Key_Q, Qt::ControlModifier)); },
+                   QMessageBox::No);
+    EXPECT_FALSE(shell->window()->isVisible());
 }
 
 } // namespace

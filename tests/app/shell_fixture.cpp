@@ -146,6 +146,11 @@ ShellFixture::~ShellFixture()
 {
     workbench_.reset();
     QApplication::processEvents();
+    // A program that was quit asked its main loop to end. The test program runs none, so the
+    // request would stay and end the loop of every dialog of the next start at once, leaving the
+    // dialog on screen and its window blocked; one run of a loop takes it, as the program's would.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 } // namespace kv::test
