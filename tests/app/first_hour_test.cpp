@@ -19,6 +19,7 @@
 #include "support/typing.h"
 #include "support/window_input.h"
 #include "ui/kv_widget.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -184,11 +185,14 @@ void dragRow(QAbstractItemView* from, int row, QAbstractItemView* to, int target
     };
     const QPoint start = inWindow(from->viewport(), from->visualRect(from->model()->index(row, 1)).center());
     const QPoint onTarget = inWindow(to->viewport(), to->visualRect(to->model()->index(target, 0)).center());
-    const auto earlierDrags = from->findChildren<QDrag*>().size();
+    // The drag before this one may still wait for its deletion; the new one is told by its address.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QDrag*> earlierDrags = from->findChildren<QDrag*>();
     QTimer player;
     player.setInterval(10);
     QObject::connect(&player, &QTimer::timeout, [&] {
-        if (from->findChildren<QDrag*>().size() <= earlierDrags)
+        const QList<QDrag*> drags = from->findChildren<QDrag*>();
+        if (std::all_of(drags.begin(), drags.end(), [&](QDrag* drag) { return earlierDrags.contains(drag); }))
             return;
         player.stop();
         QTest::mouseMove(window, onTarget - QPoint(0, 3));
