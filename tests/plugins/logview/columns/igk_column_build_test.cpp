@@ -178,6 +178,10 @@ TEST(IgkColumnBuild, APresetEditedAndSavedShapesTheColumnThatIsDrawn)
     QWidget* tab = presetTab(module);
     createPreset(tab, QStringLiteral("Полевая"));
     ASSERT_EQ(presets.getCurrentPresetName(), L"Полевая");
+    // The name's dialog is gone and the window manager has given the module's window back before
+    // the row is clicked; a busy machine takes a moment for it.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tab->window()->windowHandle()));
     QListView* columns = nullptr;
     for (QListView* view : tab->findChildren<QListView*>())
         for (int row = 0; view->model() && row < view->model()->rowCount(); ++row)
