@@ -96,14 +96,10 @@ TEST_F(DamagedColumnDirectory, ARowStorageOfAnInvalidTypeIsDamageNotAMissingRow)
 
 TEST_F(DamagedColumnDirectory, SeededBitFlipsInTheStructureConvertWholeOrAreRefused)
 {
-    const std::uint64_t seed = test::numberFromEnvironment("KV_FLIP_SEED", 27);
-    const auto flips =
-        test::seededFlips(test::structurePositions(whole_), seed,
-                          static_cast<int>(test::numberFromEnvironment("KV_COLUMN_FLIPS", 80)));
-    int refused = 0;
-    for (const test::BitFlip& flip : flips)
-        refused += convertsWholeOrRefuses(flip.applied(whole_), flip.describe(seed)) ? 1 : 0;
-    std::cout << "flips " << flips.size() << ", refused " << refused << ", seed " << seed << std::endl;
+    test::flipStructureSeeded(whole_, test::structurePositions(whole_), "KV_COLUMN_FLIPS", 80,
+                              [this](const std::string& damaged, const std::string& label) {
+                                  return convertsWholeOrRefuses(damaged, label);
+                              });
 }
 
 } // namespace

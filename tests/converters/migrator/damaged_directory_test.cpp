@@ -112,14 +112,10 @@ TEST_F(DamagedDirectory, AnInvalidEntryOfTheLithologyIsDamageInEveryWay)
 
 TEST_F(DamagedDirectory, SeededBitFlipsInTheStructureConvertWholeOrAreRefused)
 {
-    const std::uint64_t seed = test::numberFromEnvironment("KV_FLIP_SEED", 27);
-    const auto flips =
-        test::seededFlips(test::structurePositions(whole_), seed,
-                          static_cast<int>(test::numberFromEnvironment("KV_PROJECT_FLIPS", 150)));
-    int refused = 0;
-    for (const test::BitFlip& flip : flips)
-        refused += convertsWholeOrRefuses(flip.applied(whole_), flip.describe(seed)) ? 1 : 0;
-    std::cout << "flips " << flips.size() << ", refused " << refused << ", seed " << seed << std::endl;
+    test::flipStructureSeeded(whole_, test::structurePositions(whole_), "KV_PROJECT_FLIPS", 150,
+                              [this](const std::string& damaged, const std::string& label) {
+                                  return convertsWholeOrRefuses(damaged, label);
+                              });
 }
 
 TEST(DamagedDirectoryProgram, TheConverterRefusesAStorageOfAnInvalidTypeAndKeepsTheFile)
