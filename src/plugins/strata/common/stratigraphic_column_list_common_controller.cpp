@@ -141,8 +141,9 @@ void StratigraphicColumnListCommonController::onColumnClicked(const QModelIndex&
         return;
     // Both a check and a click on another item's text leave the open column; a click on the open
     // column's own checked item reads its file again, which drops the edits by the user's choice.
-    const bool rereads = item->checkState() == Qt::Checked && isOpenColumn(item);
-    if (!rereads && !mayLeaveOpenColumn()) {
+    const bool opens = item->checkState() == Qt::Checked;
+    const bool rereads = opens && isOpenColumn(item);
+    if (!rereads && !(opens ? mayOpenColumn() : mayLeaveOpenColumn())) {
         item->setCheckState(isOpenColumn(item) ? Qt::Checked : Qt::Unchecked);
         return;
     }
@@ -159,7 +160,7 @@ void StratigraphicColumnListCommonController::onColumnClicked(const QModelIndex&
 void StratigraphicColumnListCommonController::openSelectedColumn()
 {
     QStandardItem* item = currentItem();
-    if (!item || !mayLeaveOpenColumn())
+    if (!item || !mayOpenColumn())
         return;
     item->setCheckState(Qt::Checked);
     openColumnFile(item->text());
@@ -179,6 +180,9 @@ void StratigraphicColumnListCommonController::deleteSelectedColumn()
         const QString name = item->text();
         if (name.isEmpty())
             throw MException(kEmptyNameError);
+        // Deleting another file closes the open column too; its own edits go with its file.
+        if (!isOpenColumn(item) && !mayLeaveOpenColumn())
+            return;
         if (!QFile::remove(columnFilePath(name)))
             throw MException(kDeleteError);
         refreshColumnList();
@@ -195,11 +199,18 @@ void StratigraphicColumnListCommonController::renameColumnFile()
     QStandardItem* item = currentItem();
     if (!item)
         return;
+    const Qt::CheckState wasChecked = item->checkState();
     item->setCheckState(Qt::Checked);
     const QString oldName = item->text();
     RenameColumnFile dialog(this, oldName);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Every rename closes the open column; its edits are saved under the old name first, so that
+    // a renamed open column keeps them.
+    if (!mayLeaveOpenColumn()) {
+        item->setCheckState(wasChecked);
+        return;
+    }
     if (newName_ != oldName && !newName_.isEmpty() &&
         !QFile::rename(columnFilePath(oldName), columnFilePath(newName_)))
         showWarning(kRenameError);
@@ -265,6 +276,25 @@ bool StratigraphicColumnListCommonController::hasUnsavedRows() const
     if (records.empty())
         return !(rows.size() == 1 && isStoredAs(rows.front(), StratigraphicColumnRecord{}));
     return !std::ranges::equal(rows, records, isStoredAs);
+}
+
+bool StratigraphicColumnListCommonController::hasRowsWithoutColumn() const
+{
+    if (openColumn_ || !stratigraphicController_)
+        return false;
+    return !std::ranges::all_of(*stratigraphicController_->getRows(), [](const StratigraphicRow& row) {
+        return isStoredAs(row, StratigraphicColumnRecord{});
+    });
+}
+
+bool StratigraphicColumnListCommonController::mayLeaveOpenColumn()
+{
+    return !hasUnsavedRows() || mayDropRows();
+}
+
+bool StratigraphicColumnListCommonController::mayOpenColumn()
+{
+    return !(hasUnsavedRows() || hasRowsWithoutColumn()) || mayDropRows();
 }
 
 void StratigraphicColumnListCommonController::createOpenColumn()

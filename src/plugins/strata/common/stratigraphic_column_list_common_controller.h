@@ -55,10 +55,11 @@ public:
     void onColumnClicked(const QModelIndex& index);
     /// "Открыть": checks the current item and opens its column.
     void openSelectedColumn();
-    /// "Удалить": asks, then removes the current item's file and closes the open column.
+    /// "Удалить": asks, then removes the current item's file and closes the open column; the open
+    /// column's unsaved edits are asked about first unless its own file goes.
     void deleteSelectedColumn();
-    /// "Переименовать": asks for a new name, renames the current item's file and closes the open
-    /// column.
+    /// "Переименовать": asks for a new name, then about the open column's unsaved edits, renames
+    /// the current item's file and closes the open column.
     void renameColumnFile();
     /// "Создать"; the column editor's list creates columns, the IGE column's does not.
     virtual void createColumnFile() {}
@@ -66,6 +67,9 @@ public:
     /// The editor's rows differ from what the open column holds: the edits a save would write.
     /// False without an open column, which has nowhere to be saved.
     bool hasUnsavedRows() const;
+    /// Rows typed while no column is open, which opening a column would replace; "Создать" keeps
+    /// them in the new column.
+    bool hasRowsWithoutColumn() const;
 
     /// The confirmation of a name dialog: a refused or taken name shows its message and returns
     /// false (the dialog stays open); otherwise the name with ".str" becomes the new name. The file
@@ -82,9 +86,14 @@ public:
     void storeRowsInColumn();
 
 protected:
-    /// Whether the open column may be closed or replaced now; the column editor asks first about
-    /// unsaved edits, the IGE column keeps none.
-    virtual bool mayLeaveOpenColumn() { return true; }
+    /// Whether the editor's rows, which hold what no file has yet, may be dropped now; the column
+    /// editor asks first, the IGE column keeps no edits.
+    virtual bool mayDropRows() { return true; }
+    /// Whether the open column may be closed now: asks about its unsaved edits.
+    bool mayLeaveOpenColumn();
+    /// Whether the rows may be replaced by another column's: asks also about rows typed while no
+    /// column was open.
+    bool mayOpenColumn();
     /// Makes a new empty column named by the last name dialog the open one.
     void createOpenColumn();
     void releaseOpenColumn();

@@ -52,10 +52,9 @@ void StratigraphicColumnListController::createColumnFile()
     refreshColumnList();
 }
 
-bool StratigraphicColumnListController::mayLeaveOpenColumn()
+bool StratigraphicColumnListController::mayDropRows()
 {
-    return !hasUnsavedRows() ||
-           goesOnAfter(askSaveQuestion(listView(), kColumnQuestionTitle, kColumnQuestion),
+    return goesOnAfter(askSaveQuestion(listView(), kColumnQuestionTitle, kColumnQuestion),
                        [this] { return saveColumn(); });
 }
 

@@ -20,9 +20,9 @@ public:
     void createColumnFile() override;
 
 protected:
-    /// Asks «Сохранить текущую колонку?» when the open column has unsaved edits: Yes goes on once
-    /// they are written, No drops them, Cancel stays.
-    bool mayLeaveOpenColumn() override;
+    /// Asks «Сохранить текущую колонку?»: Yes goes on once the rows are written (never without an
+    /// open column, whose save says "Invalid database"), No drops them, Cancel stays.
+    bool mayDropRows() override;
 };
 
 } // namespace kv

@@ -625,6 +625,166 @@ INSTANTIATE_TEST_SUITE_P(
         LeavingCase{"UneditedIsNotAsked", Leaving::ItemText, false, false, QMessageBox::Cancel, true, 8}),
     [](const ::testing::TestParamInfo<LeavingCase>& info) { return std::string(info.param.name); });
 
+/// A change of the column list that closes the open column.
+enum class ListChange {
+    RenameOpen,  ///< "Переименовать" on the open column's item
+    RenameOther, ///< "Переименовать" on another item, made current by the arrow keys
+    DeleteOther, ///< "Удалить" on another item, made current by the arrow keys
+    DeleteOpen   ///< "Удалить" on the open column's item: its edits go with its file
+};
+
+struct ListChangeCase
+{
+    const char* name;
+    ListChange change;
+    bool blocked;                       // the open column's file cannot be written
+    QMessageBox::StandardButton answer; // to «Сохранить текущую колонку?», when it is asked
+    bool done;                          // the rename or the deletion took place
+    int storedGround; // the ground in the open column's file afterwards; 0 a folder, -1 no file
+};
+
+void PrintTo(const ListChangeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ChangingTheList : public ColumnEditor, public ::testing::WithParamInterface<ListChangeCase>
+{};
+
+// Renaming or deleting a file closes the open column, so its unsaved edits are asked about first,
+// as switching columns asks: Yes saves them (a renamed open column keeps them under its new name),
+// No drops them, and Cancel or a failed save keeps everything as it was, renaming and deleting
+// nothing. All input, the answers included, goes through the window system.
+TEST_P(ChangingTheList, AsksAboutTheOpenColumnsEditsFirst)
+{
+    const ListChangeCase& c = GetParam();
+    const QString left = QStringLiteral("А.str");
+    const QString other = QStringLiteral("Б.str");
+    const QString renamed = QStringLiteral("В.str");
+    writeColumn(left, {{L"J3", 8}});
+    writeColumn(other, {{L"Q", 1}, {L"K1", 24}, {L"J3", 8}});
+    ASSERT_NE(openEditor(), nullptr);
+    ASSERT_TRUE(openByWindow(left));
+    const QString edited = changeGroundToSand(0);
+    ASSERT_NE(edited, QStringLiteral("4.1. Глина"));
+    if (c.blocked) {
+        ASSERT_TRUE(blockColumnFile(left));
+    }
+    const bool onOther = c.change == ListChange::RenameOther || c.change == ListChange::DeleteOther;
+    auto* list = editor()->findChild<QListView*>();
+    if (onOther) {
+        const int leftRow = list->currentIndex().row();
+        ASSERT_TRUE(test::key(list, leftRow == 0 ? Qt::Key_Down : Qt::Key_Up));
+        ASSERT_EQ(list->currentIndex().data().toString(), other);
+    }
+
+    const bool renames = c.change == ListChange::RenameOpen || c.change == ListChange::RenameOther;
+    const bool asked = c.change != ListChange::DeleteOpen;
+    QString first, question, failure;
+    std::vector<ModalStep> steps;
+    if (renames)
+        steps.push_back(answerDialog([](QDialog* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>();
+            edit->selectAll();
+            test::type(edit, QStringLiteral("В"));
+        }));
+    else
+        steps.push_back(answerMessage(&first, QMessageBox::Yes));
+    if (asked)
+        steps.push_back(answerMessage(&question, c.answer));
+    steps.push_back(answerMessage(&failure));
+    EXPECT_EQ(whileModal(
+                  [&] {
+                      test::click(
+                          button(renames ? QStringLiteral("Переименовать") : QStringLiteral("Удалить")));
+                      QCoreApplication::processEvents();
+                  },
+                  steps),
+              1u + (asked ? 1 : 0) + (c.blocked ? 1 : 0));
+    EXPECT_EQ(question, asked ? QStringLiteral("Сохранить текущую колонку?") : QString());
+    if (c.blocked) {
+        EXPECT_TRUE(failure.startsWith(
+            QStringLiteral("Неизвестная ошибка при сохранении стратиграфической колонки!")))
+            << failure.toStdString();
+    }
+    QCoreApplication::processEvents();
+
+    if (c.done) {
+        EXPECT_EQ(model()->rowCount(), 1) << "the open column is closed";
+        EXPECT_TRUE(cellText(0, 2).isEmpty());
+    } else {
+        EXPECT_EQ(model()->rowCount(), 2) << "the edited unit and the entry row below it";
+        EXPECT_EQ(cellText(0, 2), edited) << "the edit is gone";
+        EXPECT_TRUE(isListItemChecked(left));
+        EXPECT_FALSE(isListItemChecked(other));
+    }
+    const bool otherGone = c.done && onOther;
+    EXPECT_EQ(QFile::exists(columnFilePath(other)), !otherGone);
+    EXPECT_EQ(QFile::exists(columnFilePath(renamed)), c.done && renames);
+    const QString leftNow = c.done && c.change == ListChange::RenameOpen ? renamed : left;
+    if (c.storedGround > 0) {
+        EXPECT_EQ(readColumn(leftNow)->getRecords().at(0).groundCode, c.storedGround);
+    } else if (c.storedGround == 0) {
+        EXPECT_TRUE(QFileInfo(columnFilePath(leftNow)).isDir());
+    } else {
+        EXPECT_FALSE(QFile::exists(columnFilePath(leftNow)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColumnEditor, ChangingTheList,
+    ::testing::Values(
+        ListChangeCase{"RenameOpenYesSaves", ListChange::RenameOpen, false, QMessageBox::Yes, true, 24},
+        ListChangeCase{"RenameOpenNoDrops", ListChange::RenameOpen, false, QMessageBox::No, true, 8},
+        ListChangeCase{"RenameOpenCancelStays", ListChange::RenameOpen, false, QMessageBox::Cancel, false, 8},
+        ListChangeCase{"RenameOpenFailedSaveStays", ListChange::RenameOpen, true, QMessageBox::Yes, false, 0},
+        ListChangeCase{"RenameOtherYesSaves", ListChange::RenameOther, false, QMessageBox::Yes, true, 24},
+        ListChangeCase{"RenameOtherCancelStays", ListChange::RenameOther, false, QMessageBox::Cancel, false,
+                       8},
+        ListChangeCase{"DeleteOtherYesSaves", ListChange::DeleteOther, false, QMessageBox::Yes, true, 24},
+        ListChangeCase{"DeleteOtherNoDrops", ListChange::DeleteOther, false, QMessageBox::No, true, 8},
+        ListChangeCase{"DeleteOtherCancelStays", ListChange::DeleteOther, false, QMessageBox::Cancel, false,
+                       8},
+        ListChangeCase{"DeleteOtherFailedSaveStays", ListChange::DeleteOther, true, QMessageBox::Yes, false,
+                       0},
+        ListChangeCase{"DeleteOpenIsNotAsked", ListChange::DeleteOpen, false, QMessageBox::Cancel, true, -1}),
+    [](const ::testing::TestParamInfo<ListChangeCase>& info) { return std::string(info.param.name); });
+
+// Rows may be typed while no column is open, and "Создать" keeps them in the new column. Opening a
+// column would replace them, so it asks first: Cancel keeps them, Yes cannot save them ("Invalid
+// database") and keeps them too, No opens the column.
+TEST_F(ColumnEditor, RowsTypedWithoutAColumnAreAskedAboutBeforeAColumnReplacesThem)
+{
+    const QString other = QStringLiteral("Б.str");
+    writeColumn(other, {{L"Q", 1}, {L"K1", 24}, {L"J3", 8}});
+    ASSERT_NE(openEditor(), nullptr);
+    const QString typed = changeGroundToSand(0);
+    ASSERT_FALSE(typed.isEmpty());
+
+    for (const QMessageBox::StandardButton kept : {QMessageBox::Cancel, QMessageBox::Yes}) {
+        QString question, failure;
+        EXPECT_EQ(whileModal([&] { openByWindow(other); },
+                             {answerMessage(&question, kept), answerMessage(&failure)}),
+                  kept == QMessageBox::Yes ? 2u : 1u);
+        EXPECT_EQ(question, QStringLiteral("Сохранить текущую колонку?"));
+        EXPECT_EQ(failure, kept == QMessageBox::Yes ? QStringLiteral("Invalid database") : QString());
+        EXPECT_EQ(cellText(0, 2), typed) << "the typed rows are gone";
+        EXPECT_FALSE(isListItemChecked(other));
+    }
+
+    EXPECT_EQ(createColumn(QStringLiteral("Новая_1")), QString());
+    EXPECT_EQ(readColumn(QStringLiteral("Новая_1.str"))->getRecords().at(0).groundCode, 24);
+
+    // A click on the new column's text closes it and leaves one empty row; rows typed then are asked
+    // about again, and No opens the other column.
+    ASSERT_TRUE(clickListItem(QStringLiteral("Новая_1.str"), Opening::ItemThenOpen));
+    ASSERT_EQ(model()->rowCount(), 1);
+    ASSERT_FALSE(changeGroundToSand(0).isEmpty());
+    QString question;
+    EXPECT_EQ(whileModal([&] { openByWindow(other); }, {answerMessage(&question, QMessageBox::No)}), 1u);
+    EXPECT_EQ(model()->rowCount(), 3) << "the other column is shown";
+}
+
 TEST_F(ColumnEditor, DeletingTheSecondOfTwoEqualUnitsRemovesThatOneAndUndoReturnsIt)
 {
     writeColumn(QStringLiteral("Пара.str"), {{L"J3", 8}, {L"K1", 24}, {L"J3", 8}, {L"Q", 1}});
