@@ -8,7 +8,9 @@
 #include "model/host/kelvora_controller.h"
 #include "model/host/settings.h"
 #include "model/project/idb_project.h"
+#include "model/stores/db_igk_preset.h"
 #include "ui/kv_widget.h"
+#include "ui/preset_saving.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -463,12 +465,19 @@ bool askPresetModule(KVWidget* widget, const char* name)
 
 bool MainController::hasUnsavedPresets()
 {
-    return askPresetModule(moduleWidget(KV_Modes::Igk), "hasUnsavedPresets");
+    const IDBIgkPreset* store = controller_->getIgkPreset();
+    return store && store->hasUnsavedChanges();
 }
 
 bool MainController::savePresets()
 {
-    return askPresetModule(moduleWidget(KV_Modes::Igk), "savePresets");
+    // The open editor shows the save and its failure itself.
+    if (KVWidget* presetModule = moduleWidget(KV_Modes::Igk))
+        return askPresetModule(presetModule, "savePresets");
+    const bool saved = writeIgkPresets(controller_->getIgkPreset(), mainWindow_);
+    if (saved)
+        controller_->getIgkPreset()->setUnsavedChanges(false);
+    return saved;
 }
 
 void MainController::showCoordinates()

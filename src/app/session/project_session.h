@@ -59,9 +59,11 @@ public:
     /// Emits `signalSaveColumn` on the stratigraphic column window (mode 22) when it is open; false
     /// when the column was not written, true also when no such window is open.
     virtual bool saveColumn() = 0;
-    /// Whether the log-column window (mode 17) shows unsaved preset changes; false when it is not open.
+    /// Whether the program's preset store holds changes its file does not, also after the
+    /// log-column window (mode 17) that made them was closed.
     virtual bool hasUnsavedPresets() = 0;
-    /// Has the log-column window write its preset file; false when the file was not written.
+    /// Writes the preset file, through the log-column window when it is open; false when the file
+    /// was not written.
     virtual bool savePresets() = 0;
     /// `MainController::showModule` for the coordinates list (mode 1).
     virtual void showCoordinates() = 0;

@@ -52,6 +52,10 @@ struct IDBIgkPreset
     /// Moves the preset, with its flag, kind and columns, to the new name. Nothing changes when the
     /// old name is unknown or another preset already has the new name; false then.
     virtual bool renamePreset(const std::wstring& oldName, const std::wstring& newName) = 0;
+    /// Edits that the preset file does not hold yet. Kept here, not in the editor, because the
+    /// store outlives the editor's module: quitting asks about them even after it was closed.
+    virtual bool hasUnsavedChanges() const = 0;
+    virtual void setUnsavedChanges(bool unsaved) = 0;
 };
 
 /// The store, or MException "Недоступна база настроек для ИГК!" when there is none: a damaged preset
@@ -78,9 +82,12 @@ public:
     bool isStandardPreset(const std::wstring& name) const override;
     void removePreset(const std::wstring& name) override { presets_.erase(name); }
     bool renamePreset(const std::wstring& oldName, const std::wstring& newName) override;
+    bool hasUnsavedChanges() const override { return unsaved_; }
+    void setUnsavedChanges(bool unsaved) override { unsaved_ = unsaved; }
 
 private:
     IgkPresets presets_;
+    bool unsaved_ = false;
 };
 
 } // namespace kv

@@ -76,11 +76,6 @@ void IgkWidget::modeUpdated()
     columns_->rebuildColumnListModel();
 }
 
-bool IgkWidget::hasUnsavedPresets() const
-{
-    return presets_->hasUnsavedChanges();
-}
-
 bool IgkWidget::savePresets()
 {
     return presets_->savePresets();

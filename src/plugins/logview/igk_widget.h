@@ -29,10 +29,8 @@ public:
 
     IgkController* columns() const { return columns_.get(); }
 
-    // Asked by the main program by name before it ends, as the module's signals are fixed.
-    /// The preset tab shows changes that the preset file does not have yet.
-    Q_INVOKABLE bool hasUnsavedPresets() const;
-    /// Writes the preset file; false, with its message, when it was not written.
+    /// Writes the preset file; false, with its message, when it was not written. Called by the main
+    /// program by name before it ends, as the module's signals are fixed.
     Q_INVOKABLE bool savePresets();
     IgkPresetController* presets() const { return presets_.get(); }
 

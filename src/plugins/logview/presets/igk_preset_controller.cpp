@@ -2,16 +2,15 @@
 
 #include "base/mexception.h"
 #include "constants/igk_columns.h"
-#include "constants/section_drawing.h"
 #include "constants/settings_keys.h"
 #include "model/host/ikelvora_controller.h"
 #include "model/host/isettings.h"
 #include "model/stores/db_igk_preset.h"
-#include "model/stores/igk_preset_file.h"
 #include "plugins/logview/presets/preset_dialogs.h"
 #include "plugins/logview/presets/preset_texts.h"
 #include "ui/coded_message.h"
 #include "ui/kv_widget.h"
+#include "ui/preset_saving.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -86,6 +85,8 @@ void IgkPresetController::createActions()
     saveAction_ = newAction(QStringLiteral(":/images/savePreset.png"), kSavePresetsText);
     rightAction_ = newAction(QStringLiteral(":/images/right.png"), kMoveRightText);
     leftAction_ = newAction(QStringLiteral(":/images/left.png"), kMoveLeftText);
+    // Edits kept in the store while the module was closed still wait for their save.
+    saveAction_->setEnabled(hasUnsavedChanges());
     QObject::connect(saveAction_.get(), &QAction::triggered, [this] { savePresets(); });
     QObject::connect(rightAction_.get(), &QAction::triggered, [this] { moveColumnRight(); });
     QObject::connect(leftAction_.get(), &QAction::triggered, [this] { moveColumnLeft(); });
@@ -178,7 +179,7 @@ void IgkPresetController::createPreset(const QString& name)
         const std::wstring key = name.toStdWString();
         if (presets.hasPreset(key))
             throw MException(kPresetNameTaken);
-        saveAction_->setEnabled(true);
+        setUnsaved(true);
         currentPreset_ = key;
         selectedType_ = 0;
         presets.clearActivePresets();
@@ -210,7 +211,7 @@ void IgkPresetController::renamePreset(const QString& name)
             throw MException(kPresetNameTaken);
         if (!presets.renamePreset(oldName, newName))
             return;
-        saveAction_->setEnabled(true);
+        setUnsaved(true);
         if (currentPreset_ == oldName)
             currentPreset_ = newName;
         refreshPresetList();
@@ -235,7 +236,7 @@ void IgkPresetController::deletePreset()
             throw MException(kActivePresetNotDeleted);
         if (presets.isStandardPreset(name))
             throw MException(kStandardPresetNotDeleted);
-        saveAction_->setEnabled(true);
+        setUnsaved(true);
         presets.removePreset(name);
         if (currentPreset_ == name)
             currentPreset_.clear();
@@ -247,24 +248,22 @@ void IgkPresetController::deletePreset()
 
 bool IgkPresetController::savePresets()
 {
-    saveAction_->setEnabled(false);
-    try {
-        IgkPresetFileWriter(presets_).write();
-        return true;
-    } catch (const MException& error) {
-        // Nothing was written: the changes still wait for a save.
-        saveAction_->setEnabled(true);
-        showCodedMessage(KV_Modes::IgkSetup, error.getMessage(), previewWidget(), QMessageBox::Warning);
-    } catch (...) {
-        saveAction_->setEnabled(true);
-        showCodedMessage(KV_Modes::IgkSetup, kWriteUnknownError, previewWidget(), QMessageBox::Warning);
-    }
-    return false;
+    // Nothing is written on a failure: the changes still wait for a save.
+    const bool saved = writeIgkPresets(presets_, previewWidget());
+    setUnsaved(!saved);
+    return saved;
 }
 
 bool IgkPresetController::hasUnsavedChanges() const
 {
-    return saveAction_->isEnabled();
+    return presets_ && presets_->hasUnsavedChanges();
+}
+
+void IgkPresetController::setUnsaved(bool unsaved)
+{
+    if (presets_)
+        presets_->setUnsavedChanges(unsaved);
+    saveAction_->setEnabled(unsaved);
 }
 
 void IgkPresetController::selectColumn(const QModelIndex& index)
@@ -309,7 +308,7 @@ void IgkPresetController::moveColumn(ColumnMove move)
     guarded(previewWidget(), [&] {
         if (selectedType_ == 0)
             return;
-        saveAction_->setEnabled(true);
+        setUnsaved(true);
         moveSelectedColumn(move);
         refreshColumnList();
         refreshPreview();

@@ -117,6 +117,8 @@ private:
     int rowOfColumn(int place) const;
     void moveColumn(ColumnMove move);
     void createActions();
+    /// Marks the store's edits as waiting for a save, or as written, and shows it by the save action.
+    void setUnsaved(bool unsaved);
 
     IKelvoraController* controller_;
     ISettings* settings_;

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
 
 #include <algorithm>
 
@@ -33,12 +35,9 @@ QPushButton* buttonOn(QWidget* tab, const QString& text)
     return nullptr;
 }
 
-// The preset store outlives the module but not the program: quitting asks about what the tab shows
-// as unsaved, a failed save keeps the program open with the change, and Yes writes it.
-TEST(PresetQuitting, AsksAboutUnsavedPresetsAndEndsOnlyOnceTheyAreWritten)
+/// Shows the preset tab and creates the preset `name` there, as the user does.
+void createPresetOnTab(IgkModule& module, const QString& name)
 {
-    IgkModule module(*makeSite());
-    ASSERT_TRUE(module.opened());
     QTabBar* bar = module.tabs()->tabBar();
     ASSERT_TRUE(test::clickAt(bar, bar->tabRect(1).center()));
     QCoreApplication::processEvents();
@@ -47,14 +46,47 @@ TEST(PresetQuitting, AsksAboutUnsavedPresetsAndEndsOnlyOnceTheyAreWritten)
 
     QPushButton* create = buttonOn(presetTab, QStringLiteral("Создать"));
     ASSERT_NE(create, nullptr);
-    EXPECT_EQ(whileModal([&] { test::click(create); }, {answerDialog([](QDialog* dialog) {
+    EXPECT_EQ(whileModal([&] { test::click(create); }, {answerDialog([&](QDialog* dialog) {
                              auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("presetName"));
                              edit->selectAll();
-                             test::type(edit, QStringLiteral("Моя"));
+                             test::type(edit, name);
                          })}),
               1u);
     QCoreApplication::processEvents();
     ASSERT_TRUE(module.widget()->presets()->getSaveAction()->isEnabled());
+}
+
+/// Ctrl+Q in the main window, answering the boxes that it shows; how many showed.
+std::size_t quitAnswering(IgkModule& module, std::vector<ModalStep> steps)
+{
+    module.shell().activate();
+    return whileModal([&] { test::key(module.shell().window(), Qt::Key_Q, Qt::ControlModifier); },
+                      std::move(steps));
+}
+
+/// How the module stands when the user quits.
+enum class ModuleAtQuit {
+    Open,  ///< the module window is still open
+    Closed ///< the module window was closed after the edit
+};
+
+class PresetQuitting : public ::testing::TestWithParam<ModuleAtQuit>
+{};
+
+// The preset store outlives the module but not the program: quitting asks about its unsaved
+// changes, also once the module that made them was closed; a failed save keeps the program open
+// with the change, and Yes writes it.
+TEST_P(PresetQuitting, AsksAboutUnsavedPresetsAndEndsOnlyOnceTheyAreWritten)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    createPresetOnTab(module, QStringLiteral("Моя"));
+    const bool closed = GetParam() == ModuleAtQuit::Closed;
+    if (closed) {
+        module.shell().main().findModuleWindow(KV_Modes::Igk)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(module.shell().main().moduleWidget(KV_Modes::Igk), nullptr);
+    }
 
     // A folder in place of the preset file: the save fails.
     const QString path = userIgkPresetFilePath();
@@ -63,29 +95,70 @@ TEST(PresetQuitting, AsksAboutUnsavedPresetsAndEndsOnlyOnceTheyAreWritten)
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QDir().mkpath(path));
     QString question, failure;
-    module.shell().activate();
-    EXPECT_EQ(whileModal([&] { test::key(module.shell().window(), Qt::Key_Q, Qt::ControlModifier); },
-                         {answerMessage(&question, QMessageBox::Yes), answerMessage(&failure)}),
+    EXPECT_EQ(quitAnswering(module, {answerMessage(&question, QMessageBox::Yes), answerMessage(&failure)}),
               2u);
     EXPECT_EQ(question, QStringLiteral("Сохранить файл настроек?"));
     EXPECT_FALSE(failure.isEmpty());
     QCoreApplication::processEvents();
     EXPECT_TRUE(module.shell().window()->isVisible()) << "the program ended";
-    ASSERT_NE(module.shell().main().moduleWidget(KV_Modes::Igk), nullptr);
-    EXPECT_TRUE(module.widget()->presets()->getSaveAction()->isEnabled());
+    EXPECT_EQ(module.shell().main().moduleWidget(KV_Modes::Igk) == nullptr, closed);
+    if (!closed) {
+        EXPECT_TRUE(module.widget()->presets()->getSaveAction()->isEnabled());
+    }
 
     // The file back: Yes writes the new preset, then the project's own question ends the program.
     ASSERT_TRUE(QDir().rmdir(path));
     saveFile(path, bytes);
     QString projectQuestion;
-    module.shell().activate();
-    EXPECT_EQ(whileModal([&] { test::key(module.shell().window(), Qt::Key_Q, Qt::ControlModifier); },
-                         {answerMessage(&question, QMessageBox::Yes),
-                          answerMessage(&projectQuestion, QMessageBox::No)}),
+    EXPECT_EQ(quitAnswering(module, {answerMessage(&question, QMessageBox::Yes),
+                                     answerMessage(&projectQuestion, QMessageBox::No)}),
               2u);
     EXPECT_EQ(projectQuestion, QStringLiteral("Сохранить текущий проект?"));
     const IgkPresets saved = readSavedPresets();
     EXPECT_TRUE(saved.count(L"Моя")) << "the new preset was not written";
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, PresetQuitting, ::testing::Values(ModuleAtQuit::Open, ModuleAtQuit::Closed),
+                         [](const ::testing::TestParamInfo<ModuleAtQuit>& info) {
+                             return info.param == ModuleAtQuit::Open ? std::string("ModuleOpen")
+                                                                     : std::string("ModuleClosed");
+                         });
+
+// Changes kept in the store while the module was closed still wait for their save when it is
+// opened again: its save action offers them, and writing them leaves nothing to ask about.
+TEST(PresetReopening, OffersTheChangesKeptWhileTheModuleWasClosed)
+{
+    IgkModule module(*makeSite());
+    ASSERT_TRUE(module.opened());
+    createPresetOnTab(module, QStringLiteral("Моя"));
+    module.shell().main().findModuleWindow(KV_Modes::Igk)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(module.shell().main().moduleWidget(KV_Modes::Igk), nullptr);
+
+    module.shell().main().action(MenuEntry::Igk)->trigger();
+    QTest::qWait(50); // the module window takes its place
+    // The module's classes are compiled into the test too, so its widget is told by its class name.
+    KVWidget* widget = module.shell().main().moduleWidget(KV_Modes::Igk);
+    ASSERT_TRUE(widget && widget->inherits("kv::IgkWidget"));
+    auto* reopened = static_cast<IgkWidget*>(widget);
+    auto* tabs = reopened->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(test::clickAt(tabs->tabBar(), tabs->tabBar()->tabRect(1).center()));
+    QCoreApplication::processEvents();
+    QAction* save = reopened->presets()->getSaveAction();
+    EXPECT_TRUE(save->isEnabled());
+    QWidget* saveButton = nullptr;
+    for (QToolBar* bar : tabs->widget(1)->findChildren<QToolBar*>())
+        if (QWidget* candidate = bar->widgetForAction(save))
+            saveButton = candidate;
+    ASSERT_NE(saveButton, nullptr);
+    EXPECT_TRUE(test::click(saveButton));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(readSavedPresets().count(L"Моя"));
+    QString projectQuestion;
+    EXPECT_EQ(quitAnswering(module, {answerMessage(&projectQuestion, QMessageBox::No)}), 1u);
+    EXPECT_EQ(projectQuestion, QStringLiteral("Сохранить текущий проект?")) << "asked about saved presets";
 }
 
 } // namespace
