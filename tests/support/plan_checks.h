@@ -100,6 +100,53 @@ inline void expectWholePlan(const ExcavationModelController& plan, QOpenGLWidget
     }
 }
 
+/// The width and the height in pixels of the blue about `at`, the centre of a symbol of some `side`
+/// in pixels; its label, which starts at its upper right corner, is left out.
+inline QSize symbolSpan(const QImage& image, const QPoint& at, int side)
+{
+    const int reach = side * 3 / 4, corner = side / 2;
+    int left = at.x(), right = at.x() - 1, top = at.y(), bottom = at.y() - 1;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            if ((dx > corner && dy < -corner) || !image.rect().contains(p) ||
+                !isSymbolBlue(image.pixelColor(p)))
+                continue;
+            left = std::min(left, p.x()), right = std::max(right, p.x());
+            top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
+        }
+    return {right - left + 1, bottom - top + 1};
+}
+
+/// Every symbol of the plan shows at least `pixels` wide and high, less the pixel that a figure
+/// drawn without smoothing loses at its edges.
+inline void expectSymbolsAtLeast(const ExcavationModelController& plan, QOpenGLWidget* canvas, int pixels)
+{
+    const QImage image = canvas->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    for (const auto& symbol : plan.getRecords()) {
+        const QSize span = symbolSpan(image, symbolPixel(plan, canvas, *symbol), pixels);
+        EXPECT_GE(std::min(span.width(), span.height()), pixels - 1)
+            << QString::fromStdWString(symbol->getCode()).toStdString() << " shows " << span.width() << " x "
+            << span.height();
+    }
+}
+
+/// Points at each symbol of the plan a little off its centre and clicks there through the window,
+/// as the user picks a borehole; `picked` tells the code of the symbol the plan took.
+template <class Picked>
+void expectEachSymbolPicks(const ExcavationModelController& plan, QOpenGLWidget* canvas, Picked picked)
+{
+    for (const auto& symbol : plan.getRecords()) {
+        const QPoint at = symbolPixel(plan, canvas, *symbol) + QPoint(3, 3);
+        ASSERT_TRUE(moveTo(canvas, at));
+        QApplication::processEvents();
+        ASSERT_TRUE(clickAt(canvas, at));
+        QApplication::processEvents();
+        EXPECT_EQ(QString::fromStdWString(picked()).toStdString(),
+                  QString::fromStdWString(symbol->getCode()).toStdString());
+    }
+}
+
 /// Scrolls the side panel to `button`, as the user scrolls it, and clicks it through its window;
 /// false when it is still out of sight.
 inline bool clickInSidePanel(QAbstractButton* button)

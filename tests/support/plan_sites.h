@@ -35,6 +35,26 @@ inline std::vector<PlanSite> planSiteShapes()
     };
 }
 
+/// Sites as large as the real ones, at survey coordinates: a motorway's boreholes along some 3,100
+/// units, a plain's in a field of 500 x 900 and a river's along a bend of 800 x 600. Fitted on a
+/// canvas, a symbol of its drawing size takes less than a pixel there.
+inline std::vector<PlanSite> largePlanSites()
+{
+    std::vector<PlanePoint> motorway, plain, river;
+    for (int i = 0; i < 24; ++i) {
+        const float t = float(i) / 23 + 0.006f * float(i % 3);
+        motorway.push_back({427744 + 2771 * t + 30.0f * float(i % 2), 432155 - 1437 * t});
+    }
+    for (int i = 0; i < 42; ++i)
+        plain.push_back({264373 + 101.0f * float(i % 6) + 13.0f * float(i % 4),
+                         665403 + 153.0f * float(i / 6) + 17.0f * float(i % 5)});
+    for (int i = 0; i < 27; ++i) {
+        const float t = float(i) / 26;
+        river.push_back({300415 + 777 * t, 354055 + 607 * 4 * t * (1 - t)});
+    }
+    return {{"a motorway", motorway}, {"a plain", plain}, {"a river", river}};
+}
+
 /// The project of `site`, stored as `fileName`.
 inline Ref<DBProject> makePlanSite(const PlanSite& site, const std::wstring& fileName)
 {

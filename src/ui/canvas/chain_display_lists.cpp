@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kv {
 
@@ -65,6 +66,7 @@ void ChainDisplayLists::keep(Run& run, std::unique_ptr<Sketch> figures)
     figures->dropRepeatedLines();
     run.bounds = figures->bounds();
     run.scaleDependent = figures->dependsOnScale();
+    run.screenSized = figures->isScreenSized();
     run.pixelsPerUnit = figures->pixelsPerUnit();
     run.dirty = false;
     run.waiting = std::move(figures);
@@ -105,18 +107,28 @@ void ChainDisplayLists::sketchAll(const DrawChain& chain, float pixelsPerUnit)
         close(views.size());
 }
 
-void ChainDisplayLists::draw(const DrawChain& chain, const PlaneRect& visible, float pixelsPerUnit)
+bool ChainDisplayLists::draw(const DrawChain& chain, const PlaneRect& visible, float pixelsPerUnit)
 {
-    if (runs_.empty())
+    bool sizedOnScreen = false;
+    if (runs_.empty()) {
         sketchAll(chain, pixelsPerUnit);
+        sizedOnScreen =
+            std::any_of(runs_.begin(), runs_.end(), [](const Run& run) { return run.screenSized; });
+    }
     for (Run& run : runs_) {
         // Texts at another level of detail cover the same area, so a run out of view waits for it;
-        // a run whose views changed may have moved into view and is drawn again at once.
+        // a run whose views changed may have moved into view and is drawn again at once. Figures
+        // sized on screen change their extent with every zoom step, and with it what they take
+        // of the drawing and where they are hit.
         const bool rescaled = run.scaleDependent && (pixelsPerUnit > 2 * run.pixelsPerUnit ||
                                                      2 * pixelsPerUnit < run.pixelsPerUnit);
+        const bool resized =
+            run.screenSized && std::fabs(pixelsPerUnit - run.pixelsPerUnit) > 1e-3f * run.pixelsPerUnit;
         const bool shown = run.bounds && overlaps(*run.bounds, visible);
-        if (run.dirty || (rescaled && shown))
+        if (run.dirty || resized || (rescaled && shown)) {
             sketch(chain, run, pixelsPerUnit);
+            sizedOnScreen = sizedOnScreen || run.screenSized;
+        }
         if (!run.bounds || !overlaps(*run.bounds, visible))
             continue;
         if (run.waiting)
@@ -124,6 +136,7 @@ void ChainDisplayLists::draw(const DrawChain& chain, const PlaneRect& visible, f
         else
             glCallList(run.list);
     }
+    return sizedOnScreen;
 }
 
 bool ChainDisplayLists::waiting() const

@@ -33,9 +33,11 @@ public:
     void viewChanged(std::size_t place);
     void invalidate();
     /// Shows the runs of `chain` that meet `visible`, the drawing area shown at `pixelsPerUnit`
-    /// pixels a unit, drawing again what is missing or stale. The chain must be the one of the last
-    /// `release`.
-    void draw(const DrawChain& chain, const PlaneRect& visible, float pixelsPerUnit);
+    /// pixels a unit, drawing again what is missing or stale; runs with figures sized on screen
+    /// are drawn again at any other scale, in view or not. The chain must be the one of the last
+    /// `release`. Returns whether figures sized on screen were drawn, whose hit bounds may then
+    /// have changed.
+    bool draw(const DrawChain& chain, const PlaneRect& visible, float pixelsPerUnit);
 
     /// Whether some run is shown from its sketch and waits for its list.
     bool waiting() const;
@@ -61,6 +63,8 @@ private:
         std::optional<PlaneRect> bounds;
         /// Texts were drawn for `pixelsPerUnit`.
         bool scaleDependent = false;
+        /// Figures were sized for `pixelsPerUnit`.
+        bool screenSized = false;
         float pixelsPerUnit = 0;
     };
     void sketchAll(const DrawChain& chain, float pixelsPerUnit);

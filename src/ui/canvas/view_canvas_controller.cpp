@@ -80,7 +80,9 @@ void ViewCanvasController::drawScene()
 {
     if (!chain_)
         return;
-    lists_.draw(*chain_, visibleArea(), pixelsPerUnit());
+    // Views sized on screen are hit where they were drawn last: the index follows them.
+    if (lists_.draw(*chain_, visibleArea(), pixelsPerUnit()))
+        index_.build(chain_->getViews());
     if (lists_.waiting()) {
         glFinish(); // the quiet time counts from the frame's end, not from handing it over
         idleCompilation_.start(kIdleMilliseconds);

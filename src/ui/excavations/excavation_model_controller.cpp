@@ -196,14 +196,17 @@ std::vector<PlanSymbolExtent> ExcavationModelController::symbolExtents() const
     extents.reserve(records_.size());
     for (const auto& record : records_)
         extents.push_back({drawnPosition(*record), record->getSize(),
-                           labelInk(toNarrowString(record->getCode()), metrics, record->getLabelHeight())});
+                           labelInk(toNarrowString(record->getCode()), metrics, record->getLabelHeight()),
+                           record->getLabelHeight(), record->getHitSquare().getWidth()});
     return extents;
 }
 
 PlaneRect ExcavationModelController::calcFitRect() const
 {
+    // In the pixels the views are drawn in, so that the fit sees the least sizes they keep.
     const QOpenGLWidget* widget = getWidget();
-    return widget ? fitPlanView(symbolExtents(), widget->width(), widget->height())
+    const qreal ratio = widget ? widget->devicePixelRatioF() : 1;
+    return widget ? fitPlanView(symbolExtents(), int(widget->width() * ratio), int(widget->height() * ratio))
                   : fitPlanView(symbolExtents(), 0, 0);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/excavations/plan_fit.h"
 
+#include "ui/views/symbol_views.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -12,6 +14,8 @@ constexpr float kMargin = 0.05f;
 /// A box smaller than this both ways (one symbol of no size, no label) is shown this large.
 constexpr float kLeastSide = 3;
 const PlaneRect kViewWithoutSymbols{-0.3f, -0.3f, 3.6f, 3.6f};
+/// The steps that refine the view for symbols kept to their least size on screen.
+constexpr int kMostRefinements = 50;
 
 /// A growing box of the drawing; it holds nothing until the first point or box is added.
 class Bounds
@@ -35,6 +39,39 @@ private:
     float minY_ = std::numeric_limits<float>::max(), maxY_ = std::numeric_limits<float>::lowest();
 };
 
+/// The box of every symbol and label as a canvas of `pixelsPerUnit` shows them; empty without symbols.
+Bounds inkAt(const std::vector<PlanSymbolExtent>& symbols, float pixelsPerUnit)
+{
+    Bounds drawn;
+    for (const PlanSymbolExtent& symbol : symbols) {
+        const ShownSymbol shown =
+            showSymbol(symbol.at, symbol.size, symbol.builtSize, symbol.labelHeight, pixelsPerUnit);
+        const float half = shown.side / 2;
+        drawn.add(PlaneRect(symbol.at.x - half, symbol.at.y - half, shown.side, shown.side));
+        const float k = symbol.labelHeight > 0 ? shown.labelHeight / symbol.labelHeight : 1;
+        const PlaneRect& ink = symbol.label;
+        drawn.add(PlaneRect(shown.labelPen.x + ink.getX() * k, shown.labelPen.y + ink.getY() * k,
+                            ink.getWidth() * k, ink.getHeight() * k));
+    }
+    return drawn;
+}
+
+/// The view of `shape` (width over height, 0 for the box's own) that holds `drawn` with the margin.
+PlaneRect viewHolding(const Bounds& drawn, float shape)
+{
+    PlaneRect box = drawn.rect();
+    if (std::max(box.getWidth(), box.getHeight()) < kLeastSide / 1000) {
+        const PlanePoint centre = box.getCenter();
+        box = {centre.x - kLeastSide / 2, centre.y - kLeastSide / 2, kLeastSide, kLeastSide};
+    }
+    if (shape <= 0)
+        shape = box.getHeight() > 0 ? box.getWidth() / box.getHeight() : 1;
+    const float shownHeight = std::max(box.getHeight(), box.getWidth() / shape) / (1 - 2 * kMargin);
+    const float shownWidth = shownHeight * shape;
+    const PlanePoint centre = box.getCenter();
+    return {centre.x - shownWidth / 2, centre.y - shownHeight / 2, shownWidth, shownHeight};
+}
+
 } // namespace
 
 PlaneRect labelInk(std::string_view narrowText, const GlyphMetrics* metrics, float height)
@@ -56,30 +93,26 @@ PlaneRect labelInk(std::string_view narrowText, const GlyphMetrics* metrics, flo
 
 PlaneRect fitPlanView(const std::vector<PlanSymbolExtent>& symbols, int width, int height)
 {
-    Bounds drawn;
-    for (const PlanSymbolExtent& symbol : symbols) {
-        const float half = symbol.size / 2;
-        drawn.add(PlaneRect(symbol.at.x - half, symbol.at.y - half, symbol.size, symbol.size));
-        const PlanePoint pen{symbol.at.x + half, symbol.at.y + half};
-        drawn.add(PlaneRect(pen.x + symbol.label.getX(), pen.y + symbol.label.getY(), symbol.label.getWidth(),
-                            symbol.label.getHeight()));
-    }
+    const Bounds drawn = inkAt(symbols, 0);
     if (drawn.isEmpty())
         return kViewWithoutSymbols;
-    PlaneRect box = drawn.rect();
-    if (std::max(box.getWidth(), box.getHeight()) < kLeastSide / 1000) {
-        const PlanePoint centre = box.getCenter();
-        box = {centre.x - kLeastSide / 2, centre.y - kLeastSide / 2, kLeastSide, kLeastSide};
-    }
-    // Width over height of what is shown: the canvas's, or the box's own without a canvas.
     const bool sized = width > 0 && height > 0;
-    const float shape = sized                 ? float(width) / float(height)
-                        : box.getHeight() > 0 ? box.getWidth() / box.getHeight()
-                                              : 1;
-    const float shownHeight = std::max(box.getHeight(), box.getWidth() / shape) / (1 - 2 * kMargin);
-    const float shownWidth = shownHeight * shape;
-    const PlanePoint centre = box.getCenter();
-    return {centre.x - shownWidth / 2, centre.y - shownHeight / 2, shownWidth, shownHeight};
+    const float shape = sized ? float(width) / float(height) : 0;
+    PlaneRect view = viewHolding(drawn, shape);
+    if (!sized)
+        return view;
+    // Symbols kept to their least size on screen take the more of the drawing the larger the view:
+    // the view grows from the one of the drawing sizes until what it holds at its own scale stays.
+    // Each step grows it by the part of the canvas those symbols take, so a few steps settle it;
+    // where they would fill the canvas no view holds them, and the steps end.
+    for (int step = 0; step < kMostRefinements; ++step) {
+        const PlaneRect next = viewHolding(inkAt(symbols, float(height) / view.getHeight()), shape);
+        const bool settled = next.getHeight() <= view.getHeight() * (1 + 1e-5f);
+        view = next;
+        if (settled)
+            break;
+    }
+    return view;
 }
 
 } // namespace kv

@@ -160,6 +160,7 @@ float Sketch::pixelsPerLocalUnit() const
 void Sketch::clear()
 {
     dependsOnScale_ = false;
+    screenSized_ = false;
     batches_.clear();
     vertexCount_ = 0;
     transform_.reset();

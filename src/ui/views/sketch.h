@@ -81,6 +81,10 @@ public:
     /// Whether anything drawn since the last clear depends on the pixels a unit (texts do).
     bool dependsOnScale() const { return dependsOnScale_; }
     void markScaleDependent() { dependsOnScale_ = true; }
+    /// Whether anything drawn since the last clear takes its size from the pixels a unit (symbols
+    /// kept to a least size on screen): unlike a text's detail, that size is wrong at any other scale.
+    bool isScreenSized() const { return screenSized_; }
+    void markScreenSized() { screenSized_ = true; }
 
     /// The placement of what follows, like a model-view matrix: translate, rotate, scale compose on
     /// the right.
@@ -132,6 +136,7 @@ private:
     float minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
     float pixelsPerUnit_ = 0;
     bool dependsOnScale_ = false;
+    bool screenSized_ = false;
 };
 
 } // namespace kv

@@ -23,6 +23,14 @@ MGLTextView makeLabel(const GLPointSymbolDB& record, int listBase, const GlyphMe
                        record.getColor());
 }
 
+/// How much a figure of `size` drawing units is enlarged to take `leastPixels` on the screen; 1
+/// when it takes that already, when the scale is not known, and for a figure of no size.
+float enlargementFor(float size, float leastPixels, float pixelsPerUnit)
+{
+    const float pixels = std::fabs(size) * pixelsPerUnit;
+    return pixels > 0 && pixels < leastPixels ? leastPixels / pixels : 1;
+}
+
 /// A band `width` wide inside the triangle's edges: each corner moved towards the incentre.
 std::vector<PlanePoint> triangleBand(const std::array<PlanePoint, 3>& outer, float width)
 {
@@ -48,7 +56,27 @@ std::vector<PlanePoint> triangleBand(const std::array<PlanePoint, 3>& outer, flo
     return band;
 }
 
+/// Whether the symbol or its label shows at its least size or within a doubling of it: a canvas
+/// draws texts again only once the zoom has halved or doubled, and by then such a symbol could
+/// show smaller than its least size, so it follows every zoom step instead.
+bool nearLeastSizes(float builtSize, float labelHeight, float pixelsPerUnit)
+{
+    return pixelsPerUnit > 0 && (std::fabs(builtSize) * pixelsPerUnit < 2 * kLeastSymbolPixels ||
+                                 std::fabs(labelHeight) * pixelsPerUnit < 2 * kLeastLabelPixels);
+}
+
 } // namespace
+
+ShownSymbol showSymbol(const PlanePoint& centre, float size, float builtSize, float labelHeight,
+                       float pixelsPerUnit)
+{
+    ShownSymbol shown;
+    shown.enlargement = enlargementFor(builtSize, kLeastSymbolPixels, pixelsPerUnit);
+    shown.side = size * shown.enlargement;
+    shown.labelPen = {centre.x + shown.side / 2, centre.y + shown.side / 2};
+    shown.labelHeight = labelHeight * enlargementFor(labelHeight, kLeastLabelPixels, pixelsPerUnit);
+    return shown;
+}
 
 PointSymbolView::PointSymbolView(GLPointSymbolDB* record, int listBase, const GlyphMetrics* metrics)
     : KVView(record), record_(record), label_(makeLabel(*record, listBase, metrics))
@@ -56,25 +84,68 @@ PointSymbolView::PointSymbolView(GLPointSymbolDB* record, int listBase, const Gl
     label_.setColor(symbolColour());
 }
 
+PlanePoint PointSymbolView::centre() const
+{
+    return {record_->getPosition().x + record_->getXOffset(),
+            record_->getPosition().y + record_->getYOffset()};
+}
+
+ShownSymbol PointSymbolView::shown() const
+{
+    return showSymbol(centre(), record_->getSize(), record_->getHitSquare().getWidth(),
+                      record_->getLabelHeight(), drawnPixelsPerUnit_);
+}
+
+template <class Figure>
+void PointSymbolView::drawShown(Sketch& sketch, Figure figure)
+{
+    drawnPixelsPerUnit_ = sketch.pixelsPerUnit();
+    if (nearLeastSizes(record_->getHitSquare().getWidth(), record_->getLabelHeight(), drawnPixelsPerUnit_))
+        sketch.markScreenSized();
+    const ShownSymbol symbol = shown();
+    const PlanePoint at = centre();
+    sketch.pushTransform();
+    sketch.translate(at.x, at.y);
+    sketch.scale(symbol.enlargement, symbol.enlargement);
+    sketch.translate(-at.x, -at.y);
+    figure();
+    sketch.popTransform();
+    label_.drawAt(sketch, symbol.labelPen, symbol.labelHeight);
+}
+
+PlaneRect PointSymbolView::shownSquare() const
+{
+    const PlaneRect built = record_->getHitSquare();
+    const float enlargement = shown().enlargement;
+    const float width = built.getWidth() * enlargement, height = built.getHeight() * enlargement;
+    const PlanePoint middle = built.getCenter();
+    return {middle.x - width / 2, middle.y - height / 2, width, height};
+}
+
+float PointSymbolView::reach() const
+{
+    return std::fabs(record_->getSize() / 2) * shown().enlargement;
+}
+
 bool PointSymbolView::hitTest(const PlanePoint& p)
 {
-    const PlaneRect square = record_->getHitSquare();
+    const PlaneRect square = shownSquare();
     if (square.contains(p))
         return true;
-    const float reach = record_->getSize() / 2;
+    const float radius = reach();
     for (const PlanePoint& corner :
          {square.getCorner00(), square.getCorner01(), square.getCorner11(), square.getCorner10()})
-        if (p.isWithinRadius(corner, reach))
+        if (p.isWithinRadius(corner, radius))
             return true;
     return false;
 }
 
 std::optional<PlaneRect> PointSymbolView::hitBounds() const
 {
-    const PlaneRect square = record_->getHitSquare();
-    const float reach = std::fabs(record_->getSize() / 2);
-    return PlaneRect(square.getX() - reach, square.getY() - reach, square.getWidth() + 2 * reach,
-                     square.getHeight() + 2 * reach);
+    const PlaneRect square = shownSquare();
+    const float radius = reach();
+    return PlaneRect(square.getX() - radius, square.getY() - radius, square.getWidth() + 2 * radius,
+                     square.getHeight() + 2 * radius);
 }
 
 SpacePoint PointSymbolView::symbolColour() const
@@ -100,26 +171,28 @@ void PointSymbolView::setPicked(bool on)
 
 void GLBoreholeView::draw(Sketch& sketch)
 {
-    const float half = record_->getSize() / 2;
-    sketch.setColour(symbolColour());
-    sketch.pushTransform();
-    sketch.translate(record_->getPosition().x + record_->getXOffset(),
-                     record_->getPosition().y + record_->getYOffset());
-    sketch.disk(half - kSymbolLine, half, kSlices);
-    sketch.disk(0, record_->getSize() * 0.125f, kSlices);
-    sketch.popTransform();
-    label_.draw(sketch);
+    drawShown(sketch, [&] {
+        const float half = record_->getSize() / 2;
+        const PlanePoint at = centre();
+        sketch.setColour(symbolColour());
+        sketch.pushTransform();
+        sketch.translate(at.x, at.y);
+        sketch.disk(half - kSymbolLine, half, kSlices);
+        sketch.disk(0, record_->getSize() * 0.125f, kSlices);
+        sketch.popTransform();
+    });
 }
 
 void GLStaticPointView::draw(Sketch& sketch)
 {
-    const float half = record_->getSize() / 2;
-    const float x = record_->getPosition().x + record_->getXOffset();
-    const float y = record_->getPosition().y + record_->getYOffset();
-    sketch.setColour(symbolColour());
-    sketch.triangles(
-        triangleBand({PlanePoint{x - half, y + half}, {x, y - half}, {x + half, y + half}}, kSymbolLine));
-    label_.draw(sketch);
+    drawShown(sketch, [&] {
+        const float half = record_->getSize() / 2;
+        const PlanePoint at = centre();
+        sketch.setColour(symbolColour());
+        sketch.triangles(triangleBand(
+            {PlanePoint{at.x - half, at.y + half}, {at.x, at.y - half}, {at.x + half, at.y + half}},
+            kSymbolLine));
+    });
 }
 
 GLNounView::GLNounView(GLNounDB* record, int listBase, const GlyphMetrics* metrics)
@@ -131,9 +204,10 @@ GLNounView::GLNounView(GLNounDB* record, int listBase, const GlyphMetrics* metri
 
 void GLNounView::draw(Sketch& sketch)
 {
-    for (const auto& part : sign_)
-        part->draw(sketch);
-    label_.draw(sketch);
+    drawShown(sketch, [&] {
+        for (const auto& part : sign_)
+            part->draw(sketch);
+    });
 }
 
 GLWellView::GLWellView(GLWellDB* record, const GlyphMetrics* metrics) : KVView(record), record_(record)

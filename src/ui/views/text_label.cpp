@@ -58,12 +58,17 @@ void MGLTextView::setColor(const SpacePoint& colour)
 
 void MGLTextView::draw(Sketch& sketch) const
 {
+    drawAt(sketch, position_, scale_);
+}
+
+void MGLTextView::drawAt(Sketch& sketch, const PlanePoint& position, float scale) const
+{
     sketch.setColour(colour_);
     sketch.pushTransform();
-    sketch.translate(position_.x, position_.y);
+    sketch.translate(position.x, position.y);
     if (vertical_)
         sketch.rotate(90);
-    sketch.scale(scale_, scale_);
+    sketch.scale(scale, scale);
     sketchGlyphs(sketch, narrow_);
     sketch.popTransform();
 }

@@ -23,6 +23,8 @@ public:
     virtual ~MGLTextView() = default;
 
     virtual void draw(Sketch& sketch) const;
+    /// Draws the text at `position` and `scale` in place of its own.
+    void drawAt(Sketch& sketch, const PlanePoint& position, float scale) const;
 
     /// A scale of exactly 0 throws MException "Invalid param MGLTextView::setFontSize".
     void setFontSize(float scale);

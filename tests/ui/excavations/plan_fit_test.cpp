@@ -3,6 +3,7 @@
 
 #include "ui/canvas/view_projection.h"
 #include "ui/excavations/plan_fit.h"
+#include "ui/views/symbol_views.h"
 #include "ui/views/text_label.h"
 
 #include <gtest/gtest.h>
@@ -25,24 +26,34 @@ std::vector<PlanSymbolExtent> symbolsAt(const std::vector<PlanePoint>& points, f
     std::vector<PlanSymbolExtent> symbols;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const std::string code = "\xD1\xEA\xE2. " + std::to_string(i + 1); // "Скв. " in Windows-1251
-        symbols.push_back({points[i], size, labelInk(code, metrics(), text)});
+        symbols.push_back({points[i], size, labelInk(code, metrics(), text), text, size});
     }
     return symbols;
 }
 
-/// The box of every symbol and label.
-PlaneRect drawnBox(const std::vector<PlanSymbolExtent>& symbols)
+/// The box of every symbol and label as a canvas of `pixelsPerUnit` shows them; 0 as drawn.
+PlaneRect drawnBox(const std::vector<PlanSymbolExtent>& symbols, float pixelsPerUnit = 0)
 {
     float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
     for (const PlanSymbolExtent& s : symbols) {
-        const float half = s.size / 2;
-        const PlanePoint pen{s.at.x + half, s.at.y + half};
-        left = std::min({left, s.at.x - half, pen.x + s.label.getX()});
-        bottom = std::min({bottom, s.at.y - half, pen.y + s.label.getY()});
-        right = std::max({right, s.at.x + half, pen.x + s.label.getX() + s.label.getWidth()});
-        top = std::max({top, s.at.y + half, pen.y + s.label.getY() + s.label.getHeight()});
+        const ShownSymbol shown = showSymbol(s.at, s.size, s.builtSize, s.labelHeight, pixelsPerUnit);
+        const float half = shown.side / 2, k = shown.labelHeight / s.labelHeight;
+        const PlanePoint& pen = shown.labelPen;
+        left = std::min({left, s.at.x - half, pen.x + s.label.getX() * k});
+        bottom = std::min({bottom, s.at.y - half, pen.y + s.label.getY() * k});
+        right = std::max({right, s.at.x + half, pen.x + (s.label.getX() + s.label.getWidth()) * k});
+        top = std::max({top, s.at.y + half, pen.y + (s.label.getY() + s.label.getHeight()) * k});
     }
     return {left, bottom, right - left, top - bottom};
+}
+
+/// A motorway's boreholes at survey coordinates, some 3,100 units from end to end.
+std::vector<PlanePoint> motorway()
+{
+    std::vector<PlanePoint> points;
+    for (int i = 0; i < 24; ++i)
+        points.push_back({427744 + 120.5f * float(i), 432155 - 62.5f * float(i) + 20.0f * float(i % 2)});
+    return points;
 }
 
 TEST(PlanFit, EverySymbolAndLabelFitsTheCanvasAsLargeAsItCan)
@@ -64,6 +75,7 @@ TEST(PlanFit, EverySymbolAndLabelFitsTheCanvasAsLargeAsItCan)
         {"several hundred units wide", wide},
         {"tiny", {{10, 10}, {10.01f, 10.02f}}},
         {"at survey coordinates", {{5400000, 6200000}, {5400300, 6200100}}},
+        {"a motorway", motorway()},
     };
     for (const Case& c : cases)
         for (const QSize canvas : {QSize(640, 400), QSize(300, 700), QSize(1600, 1000)}) {
@@ -73,7 +85,8 @@ TEST(PlanFit, EverySymbolAndLabelFitsTheCanvasAsLargeAsItCan)
             const PlaneRect shown = projectView(fitPlanView(symbols, canvas.width(), canvas.height()),
                                                 KV_Modes::Section, canvas.width(), canvas.height())
                                         .view;
-            const PlaneRect box = drawnBox(symbols);
+            // Symbols and labels as that view shows them, at their least sizes on screen.
+            const PlaneRect box = drawnBox(symbols, float(canvas.height()) / shown.getHeight());
             // Float steps at survey coordinates are about half a unit.
             const float slack = shown.getHeight() * 1e-4f + std::fabs(box.getX()) * 2e-7f;
             EXPECT_LE(shown.getX(), box.getX() + slack);
@@ -103,6 +116,28 @@ TEST(PlanFit, TheLabelTakesTheInkOfItsTextAndLargerSymbolsAndLabelsWidenTheView)
     const float plain = fitPlanView(symbolsAt(row), 640, 400).getWidth();
     EXPECT_GT(fitPlanView(symbolsAt(row, 10), 640, 400).getWidth(), plain);
     EXPECT_GT(fitPlanView(symbolsAt(row, 2, 10), 640, 400).getWidth(), plain);
+}
+
+// At an ordinary zoom the drawing sizes show large enough and the fit is that of the drawing sizes;
+// on a large site the least sizes take a part of the canvas that the fit leaves them.
+TEST(PlanFit, TheLeastSizesOnScreenWidenTheViewOnlyWhereTheyApply)
+{
+    const auto withoutLeastSizes = [](std::vector<PlanSymbolExtent> symbols) {
+        for (PlanSymbolExtent& s : symbols)
+            s.labelHeight = s.builtSize = 0;
+        return symbols;
+    };
+    const std::vector<PlanSymbolExtent> small = symbolsAt({{10, 10}, {30, 40}, {50, 20}, {70, 45}, {20, 60}});
+    const PlaneRect fitted = fitPlanView(small, 640, 400),
+                    asDrawn = fitPlanView(withoutLeastSizes(small), 640, 400);
+    EXPECT_FLOAT_EQ(fitted.getHeight(), asDrawn.getHeight());
+    EXPECT_FLOAT_EQ(fitted.getX(), asDrawn.getX());
+    EXPECT_GT(400 / fitted.getHeight() * 2, kLeastLabelPixels); // the labels show at their own height
+
+    const std::vector<PlanSymbolExtent> large = symbolsAt(motorway());
+    const PlaneRect view = fitPlanView(large, 1600, 1000);
+    EXPECT_GT(view.getHeight(), fitPlanView(withoutLeastSizes(large), 1600, 1000).getHeight());
+    EXPECT_LT(1000 / view.getHeight() * 2, kLeastSymbolPixels / 4); // drawn sizes of a pixel or so
 }
 
 TEST(PlanFit, WithoutACanvasOrSymbols)

@@ -462,6 +462,58 @@ TEST(SymbolViews, PickAndHighlightShowInTheSymbolAndTheLabelButNotInThePitSign)
     EXPECT_EQ(probeView.label().colour(), kPaleRedPoint);
 }
 
+// The plan's default sizes, 2 units, at the scale of a motorway's fit (0.35 pixels a unit) and at
+// an ordinary zoom (20): far out they show and are hit at their least size, near they stay as drawn.
+TEST(SymbolViews, ShowAndAreHitAtLeastTheirLeastSizeOnScreen)
+{
+    const PlanePoint at{500, 300};
+    GLBoreholeDB borehole(newId(), L"1", 2, {at.x, at.y, 0}, 2, kBlue, 0);
+    GLStaticPointDB probe(newId(), L"1", 2, {at.x, at.y, 0}, 2, kBlue, 0);
+    GLNounDB pit(newId(), L"1", 2, {at.x, at.y, 0}, 2, kBlue, 0);
+    for (GLPointSymbolDB* record : std::initializer_list<GLPointSymbolDB*>{&borehole, &probe, &pit}) {
+        SCOPED_TRACE(toNarrowString(record->getTypeTag()));
+        const Ref<KVView> view = makeView(*record, ViewContext{0, metrics(), nullptr});
+        // Sized on screen only near the least sizes: elsewhere the canvas keeps the figure longer.
+        const auto drawnAt = [&](float pixelsPerUnit) {
+            Sketch sketch;
+            sketch.setPixelsPerUnit(pixelsPerUnit);
+            view->draw(sketch);
+            EXPECT_EQ(sketch.isScreenSized(), pixelsPerUnit > 0 && pixelsPerUnit < 10) << pixelsPerUnit;
+            return *sketch.bounds();
+        };
+        const PlaneRect asDrawn = drawnAt(0);
+        const PlaneRect near = drawnAt(20);
+        EXPECT_NEAR(near.getX(), asDrawn.getX(), 0.02f);
+        EXPECT_NEAR(near.getY(), asDrawn.getY(), 0.02f);
+        EXPECT_NEAR(near.getWidth(), asDrawn.getWidth(), 0.02f);
+        EXPECT_NEAR(near.getHeight(), asDrawn.getHeight(), 0.02f);
+        EXPECT_FALSE(view->hitTest({at.x + 1.5f, at.y})); // beyond the reach of its 2 units
+
+        constexpr float far = 0.35f;
+        const PlaneRect shown = drawnAt(far);
+        // In pixels from the symbol's centre: its square, then its label's digit above the square.
+        const float left = (shown.getX() - at.x) * far, bottom = (shown.getY() - at.y) * far;
+        const float top = (shown.getY() + shown.getHeight() - at.y) * far;
+        EXPECT_NEAR(left, -kLeastSymbolPixels / 2, 0.1f);
+        EXPECT_NEAR(bottom, -kLeastSymbolPixels / 2, 0.1f);
+        EXPECT_GT(top - kLeastSymbolPixels / 2, 0.6f * kLeastLabelPixels);
+        // In parts of the least size off the centre: the square and the reach of its corners.
+        struct Case
+        {
+            PlanePoint off;
+            bool hit;
+        };
+        for (const Case& c :
+             {Case{{0.05f, 0}, true}, Case{{0.3f, 0}, true}, Case{{0.3f, -0.3f}, true},
+              Case{{0.6f, -0.6f}, true}, Case{{0.7f, 0}, false}, Case{{0.9f, -0.9f}, false}}) {
+            const float k = kLeastSymbolPixels / far;
+            const PlanePoint p{at.x + c.off.x * k, at.y + c.off.y * k};
+            EXPECT_EQ(view->hitTest(p), c.hit) << c.off.x << ", " << c.off.y;
+            EXPECT_TRUE(!c.hit || view->hitBounds()->contains(p));
+        }
+    }
+}
+
 TEST(WellView, LinesShowTheStateAndHatchesNever)
 {
     WellLayerColumn layers;

@@ -11,6 +11,7 @@
 #include "support/window_input.h"
 #include "ui/canvas/canvas_widget.h"
 #include "ui/kv_widget.h"
+#include "ui/views/symbol_views.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,26 @@ TEST(SectionPlanFit, EverySymbolAndLabelShowsOnFirstViewAndAfterTheFit)
         section.drag(QPoint(20, 20), QPoint(section.canvas()->width() - 20, section.canvas()->height() - 20));
         section.trigger(QStringLiteral("Зуммирование до границ модели"));
         expectWholePlan(section.plan(), section.canvas());
+    }
+}
+
+// On sites as large as the real ones the drawing sizes of the symbols take less than a pixel at
+// the fit: each symbol still shows at its least size, whole with its label inside the canvas, and a
+// click on it adds that borehole to the section's path.
+TEST(SectionPlanFit, OnLargeSitesEverySymbolShowsLargeEnoughToSeeAndPick)
+{
+    for (const PlanSite& site : largePlanSites()) {
+        SCOPED_TRACE(site.what);
+        SectionPlan section(site);
+        ASSERT_TRUE(section.opened());
+        expectWholePlan(section.plan(), section.canvas());
+        expectSymbolsAtLeast(section.plan(), section.canvas(), int(kLeastSymbolPixels));
+        saveScreenshot(section.canvas(),
+                       QStringLiteral("section_plan_") + QString(site.what).replace(' ', '_'));
+        expectEachSymbolPicks(section.plan(), section.canvas(), [&] {
+            const std::vector<PickEntry>& path = *section.plan().getPickPath();
+            return path.empty() ? std::wstring() : path.back().name;
+        });
     }
 }
 

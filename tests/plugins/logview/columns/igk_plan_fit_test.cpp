@@ -7,6 +7,7 @@
 #include "support/plan_checks.h"
 #include "support/plan_sites.h"
 #include "support/window_input.h"
+#include "ui/views/symbol_views.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,23 @@ TEST(IgkPlanFit, EverySymbolAndLabelShowsOnFirstViewAndAfterTheFit)
         dragPlan(module, QPoint(20, 20), QPoint(size.width() - 20, size.height() - 20));
         fit(module);
         expectWholePlan(module.columns(), module.plan());
+    }
+}
+
+// On sites as large as the real ones the drawing sizes of the symbols take less than a pixel at
+// the fit: each symbol still shows at its least size, whole with its label inside the canvas, and a
+// click on it picks that borehole.
+TEST(IgkPlanFit, OnLargeSitesEverySymbolShowsLargeEnoughToSeeAndPick)
+{
+    for (const PlanSite& site : test::largePlanSites()) {
+        SCOPED_TRACE(site.what);
+        IgkModule module(*test::makePlanSite(site, L"Колонки.KVR"));
+        ASSERT_TRUE(module.opened());
+        expectWholePlan(module.columns(), module.plan());
+        test::expectSymbolsAtLeast(module.columns(), module.plan(), int(kLeastSymbolPixels));
+        saveScreenshot(module.plan(), QStringLiteral("igk_plan_") + QString(site.what).replace(' ', '_'));
+        test::expectEachSymbolPicks(module.columns(), module.plan(),
+                                    [&] { return module.columns().getPickedLabel(); });
     }
 }
 
