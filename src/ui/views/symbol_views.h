@@ -12,11 +12,11 @@ namespace kv {
 
 /// The least sizes of a plan symbol on screen, in pixels. At 10 pixels a borehole's ring, a tenth of
 /// its diameter, is one pixel wide, the thinnest line that shows unbroken, and the symbol is an easy
-/// target for the pointer; a label's em of 10 pixels is the smallest print whose digits still read
-/// (that of a 7.5 point text), and keeps the default proportion of label to symbol. At ordinary
-/// zoom the drawing sizes are larger and stay.
+/// target for the pointer; a label's em is kept at 13 pixels, the size of the desktop's own 10 point
+/// texts, as a smaller name on the black canvas no longer reads. At ordinary zoom the drawing sizes
+/// are larger and stay.
 inline constexpr float kLeastSymbolPixels = 10;
-inline constexpr float kLeastLabelPixels = 10;
+inline constexpr float kLeastLabelPixels = 13;
 
 /// A plan symbol as a screen of `pixelsPerUnit` pixels a drawing unit shows it (0: not known, as
 /// drawn): its figure is enlarged about its place, and its label on its own, wherever their drawing
