@@ -468,8 +468,8 @@ TEST_F(ProfileBreaksTest, RefusalsLeaveTheRecords)
 {
     InformRecord& window = addWindow(1);
     InformRecord* fault = window.getObjects().front().get();
-    // The actions' own refusals, kept behind their tool buttons, which these states disable: the
-    // actions alone are tested, so they are triggered.
+    // The actions' own refusals, which read the list's current row: the row is set directly and the
+    // actions alone are triggered, apart from their tool buttons (those follow a click on a row).
     const auto press = [this](const std::wstring& caption,
                               QMessageBox::StandardButton answer = QMessageBox::Ok) {
         return messagesDuring([&] { window_.action(caption)->trigger(); }, answer);
