@@ -4,6 +4,7 @@
 #include "model/project/db_project.h"
 #include "model/project/file/project_file_writer.h"
 #include "model/project/file/project_fixture.h"
+#include "support/find_controls.h"
 #include "support/layout_checks.h"
 #include "support/window_input.h"
 #include "ui/kv_widget.h"
@@ -131,8 +132,8 @@ protected:
     }
     /// Stores the rows as the host does before a save.
     void store() const { emit widget->signalUpdateDB(); }
-    void undo() const { shell.main().action(MenuEntry::Undo)->trigger(); }
-    void redo() const { shell.main().action(MenuEntry::Redo)->trigger(); }
+    void undo() const { EXPECT_TRUE(chooseAction(shell.main().action(MenuEntry::Undo))); }
+    void redo() const { EXPECT_TRUE(chooseAction(shell.main().action(MenuEntry::Redo))); }
 
     QTemporaryDir folder;
     ShellFixture shell;
@@ -317,7 +318,7 @@ TEST_F(CoordinatesList, DeletingAPointTakesItsDataAndUndoReturnsBoth)
         EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
         clickLater(box->button(QMessageBox::Yes));
     });
-    shell.main().action(MenuEntry::DeleteRecord)->trigger();
+    EXPECT_TRUE(chooseAction(shell.main().action(MenuEntry::DeleteRecord)));
     EXPECT_EQ(shownRows(), (Rows{before[1], before[2]}));
     const auto nameOf = [&before](int row) { return QString::fromStdWString(before[row][1]); };
     EXPECT_EQ(chooserNames(), (QStringList{nameOf(1), nameOf(2)})) << "the chooser drops the point at once";
@@ -401,7 +402,7 @@ TEST_F(CoordinatesList, TheReportActionWritesTheSheetOfTheShownRowsAndNamesItInT
                               : std::string("a dialog"));
         modal->close();
     });
-    shell.main().action(MenuEntry::FileReport)->trigger();
+    EXPECT_TRUE(chooseAction(shell.main().action(MenuEntry::FileReport)));
     QApplication::processEvents();
 
     const QString sheet = shell.projectsFolder() + QLatin1Char('/') +

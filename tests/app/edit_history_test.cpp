@@ -13,6 +13,7 @@
 #include "model/host/kv_undo_redo.h"
 #include "model/project/file/project_file_writer.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "support/find_controls.h"
 #include "support/window_input.h"
 #include "ui/kv_widget.h"
 #include "ui/listcoord/list_coord_model.h"
@@ -167,7 +168,7 @@ public:
         show(state.mode, state.pointName);
         ASSERT_EQ(central().getViewState(), state);
         const std::size_t before = histories().doneCount(state);
-        user_.answering([&] { main().action(entry)->trigger(); }, QMessageBox::Yes);
+        user_.answering([&] { EXPECT_TRUE(chooseAction(main().action(entry))); }, QMessageBox::Yes);
         EXPECT_EQ(histories().doneCount(state), entry == MenuEntry::Undo ? before - 1 : before + 1);
     }
 
@@ -202,7 +203,7 @@ private:
                 table->setFocus();
                 table->setCurrentIndex(model.index(row, 0));
                 EXPECT_TRUE(test::key(table, Qt::Key_Space));
-                main().action(MenuEntry::DeleteRecord)->trigger();
+                EXPECT_TRUE(chooseAction(main().action(MenuEntry::DeleteRecord)));
             }
             break;
         case 2: // a move
@@ -229,8 +230,9 @@ private:
             table->setCurrentIndex(model.index(row, 0));
             EXPECT_TRUE(test::key(table, Qt::Key_Space));
             QAction* remove = main().action(MenuEntry::DeleteRecord);
-            if (remove->isEnabled())
-                remove->trigger();
+            if (remove->isEnabled()) {
+                EXPECT_TRUE(chooseAction(remove));
+            }
             break;
         }
         case 1: // a move

@@ -7,6 +7,7 @@
 #include "base/mexception.h"
 #include "constants/settings_keys.h"
 #include "model/host/ikv_undo_redo.h"
+#include "support/find_controls.h"
 #include "support/modal.h"
 #include "support/watchdog.h"
 #include "support/window_input.h"
@@ -25,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyle>
@@ -62,7 +64,7 @@ TEST(Entries, UndoAndRedoActOnTheHistoryOfTheCurrentView)
     ASSERT_TRUE(undo->isEnabled());
     EXPECT_FALSE(redo->isEnabled());
 
-    undo->trigger();
+    EXPECT_TRUE(chooseAction(undo));
     EXPECT_EQ(balance, 0);
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_TRUE(redo->isEnabled());
@@ -73,9 +75,37 @@ TEST(Entries, UndoAndRedoActOnTheHistoryOfTheCurrentView)
     EXPECT_FALSE(redo->isEnabled());
     shell.controller().setMode(KV_Modes::Coordinates);
     main.updateMenus();
-    redo->trigger();
+    EXPECT_TRUE(chooseAction(redo));
     EXPECT_EQ(balance, 1);
     EXPECT_TRUE(undo->isEnabled());
+}
+
+// The tests choose an entry as the user does, so an entry that the user cannot reach is not chosen:
+// one that is disabled, on the tool bar or only in its menu, and one whose menu a modal window covers.
+TEST(Entries, OnlyAnEntryTheUserReachesIsChosen)
+{
+    ShellFixture shell;
+    ASSERT_TRUE(shell.started());
+    MainController& main = shell.main();
+    QAction* about = main.action(MenuEntry::HelpAbout);
+    QSignalSpy chosen(about, &QAction::triggered);
+    for (MenuEntry disabled : {MenuEntry::Save, MenuEntry::ExportOgm}) {
+        ASSERT_FALSE(main.action(disabled)->isEnabled()) << "no project is open";
+        EXPECT_FALSE(chooseAction(main.action(disabled))) << main.action(disabled)->text().toStdString();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu is closed again";
+    }
+
+    QMessageBox over(QMessageBox::Information, QStringLiteral("Kelvora"), QStringLiteral("Сообщение"),
+                     QMessageBox::Ok, shell.window());
+    over.setWindowModality(Qt::ApplicationModal);
+    over.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&over));
+    EXPECT_FALSE(chooseAction(about)) << "the box takes the click on the menu bar";
+    EXPECT_EQ(chosen.count(), 0);
+    over.close();
+
+    EXPECT_EQ(whileModal([&] { EXPECT_TRUE(chooseAction(about)); }, {answerDialog({})}), 1u);
+    EXPECT_EQ(chosen.count(), 1) << "the entry only in its menu";
 }
 
 TEST(Entries, AcceptedSettingsReachTheModulesAndTheFile)
@@ -87,12 +117,12 @@ TEST(Entries, AcceptedSettingsReachTheModulesAndTheFile)
     QSignalSpy projectsPath(list, &KVWidget::signalUpdateProjectsPath);
 
     whenModalShows([](QWidget* dialog) { answerByUser(static_cast<QDialog*>(dialog), false); });
-    main.action(MenuEntry::Setup)->trigger();
+    EXPECT_TRUE(chooseAction(main.action(MenuEntry::Setup)));
     EXPECT_EQ(projectsPath.count(), 0);
     EXPECT_FALSE(QFile::exists(testSettings().filePath())) << "Cancel writes nothing";
 
     whenModalShows([](QWidget* dialog) { answerByUser(static_cast<QDialog*>(dialog), true); });
-    main.action(MenuEntry::Setup)->trigger();
+    EXPECT_TRUE(chooseAction(main.action(MenuEntry::Setup)));
     EXPECT_EQ(projectsPath.count(), 1);
     EXPECT_TRUE(QFile::exists(testSettings().filePath()));
 }
@@ -108,7 +138,7 @@ TEST(Entries, SettingsNeedTheProjectList)
     const qint64 logged = log.size();
 
     // The failure is the entry's: it is logged like any that escapes an event, and the program goes on.
-    shell.main().action(MenuEntry::Setup)->trigger();
+    EXPECT_TRUE(chooseAction(shell.main().action(MenuEntry::Setup)));
     testSettings().set(kIsLog, false);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll().mid(logged), QByteArray("\x12\0\0\0Unknown Unknown \r\n", 22));

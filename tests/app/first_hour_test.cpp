@@ -275,8 +275,9 @@ protected:
     {
         shell_ = std::make_unique<ShellFixture>(settings_.store());
         ASSERT_TRUE(shell_->started());
-        // A geologist's screen; the virtual display has no window manager to maximise the window.
-        shell_->window()->resize(1600, 1000);
+        // A geologist's window of 1600 x 1000 on the larger display, asked of the window manager
+        // as a drag of the frame asks it; the steps below reach every control within that size.
+        ASSERT_TRUE(test::resizeWindow(shell_->window(), {1600, 1000}));
         user_ = std::make_unique<SiteUser>(*shell_);
     }
 

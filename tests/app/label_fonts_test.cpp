@@ -5,6 +5,7 @@
 #include "constants/modules.h"
 #include "model/project/db_project.h"
 #include "platform/fonts/font_families.h"
+#include "support/find_controls.h"
 #include "support/shown_glyphs.h"
 #include "ui/coded_message.h"
 
@@ -66,7 +67,7 @@ TEST(LabelFonts, EveryLabelInANamedFontShowsEachOfItsCharacters)
     main.showModule(KV_Modes::Projects);
     QApplication::processEvents();
     saveWindow(*shell.window(), "projects");
-    main.action(MenuEntry::NewProject)->trigger();
+    EXPECT_TRUE(chooseAction(main.action(MenuEntry::NewProject)));
     ASSERT_NE(main.getProject(), nullptr);
     main.getProject()->addPoint(L"С-1", PointEntry{ExcavationKind::Borehole, {}});
     main.showModule(KV_Modes::Lithology);

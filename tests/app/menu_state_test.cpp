@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/shell_fixture.h"
+#include "support/find_controls.h"
 #include "support/modal.h"
 #include "ui/kv_widget.h"
 
@@ -147,7 +148,7 @@ TEST(MenuState, EntriesOfEachMode)
     KVWidget* lab = nullptr;
     for (const Row& row : rows) {
         if (row.project && !shell.main().getProject()) {
-            shell.main().action(E::NewProject)->trigger();
+            EXPECT_TRUE(chooseAction(shell.main().action(E::NewProject)));
             lab = (shell.main().showModule(M::Laboratory), shell.main().moduleWidget(M::Laboratory));
             ASSERT_NE(lab, nullptr);
         }
@@ -170,7 +171,7 @@ TEST(MenuState, EntriesOfEachMode)
 TEST(MenuState, PropertySetsFollowTheLaboratoryMarks)
 {
     ShellFixture shell;
-    shell.main().action(E::NewProject)->trigger();
+    EXPECT_TRUE(chooseAction(shell.main().action(E::NewProject)));
     KelvoraController& controller = shell.controller();
     controller.setMode(M::Laboratory);
     controller.setLabMode(L::Physical);
@@ -192,7 +193,7 @@ TEST(MenuState, ModulesWithoutLibraryAreNotOffered)
 {
     ShellFixture shell({QStringLiteral("labsheet19.so"), QStringLiteral("chemsheet19.so"),
                         QStringLiteral("unitsheet19.so")});
-    shell.main().action(E::NewProject)->trigger();
+    EXPECT_TRUE(chooseAction(shell.main().action(E::NewProject)));
     shell.controller().setMode(M::Coordinates);
     shell.main().updateMenus();
     for (E entry : {E::Laboratory, E::Chemistry, E::Ige})
@@ -204,18 +205,25 @@ TEST(MenuState, ModulesWithoutLibraryAreNotOffered)
 TEST(MenuState, StratigraphicColumnOpensTheProjectsColumnOnlyWithAProject)
 {
     ShellFixture shell;
-    shell.main().action(E::StratigraphicColumn)->trigger();
+    EXPECT_TRUE(chooseAction(shell.main().action(E::StratigraphicColumn)));
     EXPECT_EQ(shell.controller().getMode(), M::StratigraphicColumns);
     EXPECT_TRUE(shell.main().isHintVisible());
-    shell.main().action(E::NewProject)->trigger();
-    shell.main().action(E::StratigraphicColumn)->trigger();
+    // While a column is open no project is made: the column work ends first, its question answered No.
+    EXPECT_FALSE(shell.main().action(E::NewProject)->isEnabled());
+    QString question;
+    EXPECT_EQ(whileModal([&] { EXPECT_TRUE(chooseAction(shell.main().action(E::CloseProject))); },
+                         {answerMessage(&question, QMessageBox::No)}),
+              1u);
+    EXPECT_EQ(question, QStringLiteral("Сохранить текущую колонку?"));
+    EXPECT_TRUE(chooseAction(shell.main().action(E::NewProject)));
+    EXPECT_TRUE(chooseAction(shell.main().action(E::StratigraphicColumn)));
     EXPECT_EQ(shell.controller().getMode(), M::StratigraphicColumn);
 }
 
 TEST(MenuState, RecordEntriesReachTheActiveModule)
 {
     ShellFixture shell;
-    shell.main().action(E::NewProject)->trigger();
+    EXPECT_TRUE(chooseAction(shell.main().action(E::NewProject)));
     shell.main().showModule(M::Lithology);
     KVWidget* lithology = shell.main().moduleWidget(M::Lithology);
     QSignalSpy deletions(lithology, &KVWidget::signalDelSelectedRecord);
@@ -223,15 +231,17 @@ TEST(MenuState, RecordEntriesReachTheActiveModule)
     QSignalSpy calculations(lithology, &KVWidget::signalCalc);
     emit lithology->signalDeleteRecord(M::Lithology, true);
     emit lithology->signalAddRecord(M::Lithology, true);
-    shell.controller().setMode(M::Ige); // lets "Расчет значений" be offered
     shell.main().updateMenus();
     // The lithology module asks before it deletes a record: the question is answered No.
     whenModalShows([](QWidget* modal) {
         if (auto* dialog = qobject_cast<QDialog*>(modal))
             answerByUser(dialog, false);
     });
-    for (E entry : {E::DeleteRecord, E::AddRecord, E::Calc})
-        shell.main().action(entry)->trigger();
+    for (E entry : {E::DeleteRecord, E::AddRecord})
+        EXPECT_TRUE(chooseAction(shell.main().action(entry)));
+    shell.controller().setMode(M::Ige); // lets "Расчет значений" be offered
+    shell.main().updateMenus();
+    EXPECT_TRUE(chooseAction(shell.main().action(E::Calc)));
     EXPECT_EQ(deletions.count(), 1);
     EXPECT_EQ(additions.count(), 1);
     EXPECT_EQ(calculations.count(), 1);

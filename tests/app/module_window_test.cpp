@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 #include "app/shell_fixture.h"
 #include "app/small_widgets.h"
+#include "support/find_controls.h"
 #include "support/window_input.h"
 #include "ui/kv_widget.h"
 
@@ -278,7 +279,7 @@ TEST_F(ModuleWindows, F1ShowsThePageOfTheGuideOfTheModuleShown)
     QAction* guide = shell.main().action(MenuEntry::HelpGuide);
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->shortcut(), QKeySequence(Qt::Key_F1));
-    guide->trigger();
+    EXPECT_TRUE(chooseAction(guide));
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->browser()->documentTitle(), QStringLiteral("Kelvora: Руководство пользователя"))
         << "a module without a page of its own opens the contents";

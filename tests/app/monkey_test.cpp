@@ -17,6 +17,7 @@
 #include "model/strata/stratigraphic_column.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/find_controls.h"
 #include "support/modal.h"
 #include "support/read_only_folder.h"
 #include "support/window_input.h"
@@ -252,7 +253,7 @@ private:
         if (!action || !action->isEnabled())
             return;
         log(what + QStringLiteral(": ") + action->text());
-        action->trigger();
+        EXPECT_TRUE(chooseAction(action));
     }
 
     /// A click or a double click through the window of `widget`.

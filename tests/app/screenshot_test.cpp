@@ -5,6 +5,7 @@
 #include "model/project/catalog/project_list.h"
 #include "model/project/db_project.h"
 #include "model/project/file/project_file_writer.h"
+#include "support/find_controls.h"
 #include "support/layout_checks.h"
 #include "support/window_input.h"
 #include "ui/project_text_dialogs.h"
@@ -150,13 +151,13 @@ TEST_F(Screenshots, MainWindowMenusAndSmallDialogs)
     int menuNumber = 0;
     for (QAction* menu : bar->actions()) {
         QMenu* popup = menu->menu();
-        popup->popup(bar->mapToGlobal(bar->actionGeometry(menu).bottomLeft()));
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+        ASSERT_TRUE(test::openMenu(bar, popup)) << menu->text().toStdString();
         save(popup, ("menu_" + std::to_string(++menuNumber)).c_str());
-        popup->close();
+        EXPECT_TRUE(test::key(popup, Qt::Key_Escape));
+        EXPECT_TRUE(QTest::qWaitFor([popup] { return !popup->isVisible(); }, 2000));
     }
 
-    main.action(MenuEntry::NewProject)->trigger();
+    EXPECT_TRUE(chooseAction(main.action(MenuEntry::NewProject)));
     IDBProject* project = main.getProject();
     ASSERT_NE(project, nullptr);
     for (const wchar_t* name : {L"С-1", L"С-2", L"Ш-10"})
@@ -167,10 +168,10 @@ TEST_F(Screenshots, MainWindowMenusAndSmallDialogs)
     save(shell.window(), "main_window_module");
     expectToolBarsShowEveryPicture(shell.window());
 
-    saveModal("about", [&] { main.action(MenuEntry::HelpAbout)->trigger(); });
-    saveModal("settings", [&] { main.action(MenuEntry::Setup)->trigger(); });
-    saveModal("studies", [&] { main.action(MenuEntry::Studies)->trigger(); });
-    saveModal("stamps", [&] { main.action(MenuEntry::Stamps)->trigger(); });
+    saveModal("about", [&] { EXPECT_TRUE(chooseAction(main.action(MenuEntry::HelpAbout))); });
+    saveModal("settings", [&] { EXPECT_TRUE(chooseAction(main.action(MenuEntry::Setup))); });
+    saveModal("studies", [&] { EXPECT_TRUE(chooseAction(main.action(MenuEntry::Studies))); });
+    saveModal("stamps", [&] { EXPECT_TRUE(chooseAction(main.action(MenuEntry::Stamps))); });
     saveModal("save_question",
               [&] { main.askSave(QStringLiteral("Проект"), QStringLiteral("Сохранить текущий проект?")); });
     saveModal("warning", [&] { main.showWarning(L"Ошибка при сохранения проекта!"); });

@@ -4,6 +4,7 @@
 #include "constants/choices.h"
 #include "plugins/intervals/frame/interval_panels.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "support/find_controls.h"
 #include "support/modal.h"
 #include "support/window_input.h"
 #include "ui/kv_widget.h"
@@ -22,8 +23,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace kv::test {
 
@@ -44,17 +43,7 @@ void SiteUser::choose(MenuEntry entry, QMessageBox::StandardButton button)
     QAction* action = shell_.main().action(entry);
     ASSERT_NE(action, nullptr);
     ASSERT_TRUE(action->isEnabled()) << action->text().toStdString();
-    answering(
-        [&] {
-            for (QToolBar* bar : shell_.window()->findChildren<QToolBar*>()) {
-                if (auto* toolButton = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
-                    EXPECT_TRUE(click(toolButton));
-                    return;
-                }
-            }
-            action->trigger();
-        },
-        button);
+    answering([&] { EXPECT_TRUE(chooseAction(action)) << action->text().toStdString(); }, button);
     if (QWidget* target = focusTarget())
         target->setFocus();
     QApplication::processEvents();

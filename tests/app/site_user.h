@@ -24,7 +24,7 @@ class SiteUser
 public:
     explicit SiteUser(const ShellFixture& shell);
 
-    /// Clicks the entry's tool-bar button, or triggers it from its menu when it has no button; the
+    /// Clicks the entry's tool-bar button, or its item in its menu when no tool bar shows it; the
     /// message boxes it shows get `button`.
     void choose(MenuEntry entry, QMessageBox::StandardButton button = QMessageBox::Ok);
     /// "Сохранить" by Ctrl+S.

@@ -7,6 +7,7 @@
 #include "base/mexception.h"
 #include "constants/modules.h"
 #include "constants/settings_keys.h"
+#include "support/find_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -169,7 +170,7 @@ TEST(Startup, ProjectNamedOnTheCommandLineOpensAfterTheProjectList)
     QString saved;
     {
         ShellFixture first;
-        first.main().action(MenuEntry::NewProject)->trigger();
+        EXPECT_TRUE(chooseAction(first.main().action(MenuEntry::NewProject)));
         ASSERT_TRUE(first.main().session()->saveProject());
         saved = first.main().session()->saveTarget();
     }

@@ -15,6 +15,7 @@
 #include "model/project/file/project_header.h"
 #include "platform/files.h"
 #include "support/file_size_limit.h"
+#include "support/find_controls.h"
 #include "support/modal.h"
 #include "support/read_only_folder.h"
 #include "support/typing.h"
@@ -46,8 +47,6 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <QTreeView>
 
 #include <map>
@@ -106,18 +105,12 @@ class User
 public:
     explicit User(const ShellFixture& shell) : shell_(shell) { shell.activate(); }
 
-    /// Clicks the entry's tool-bar button, or chooses it from its menu when it has no button.
+    /// Clicks the entry's tool-bar button, or its item in its menu when no tool bar shows it.
     void choose(MenuEntry entry) const
     {
         QAction* action = shell_.main().action(entry);
         ASSERT_NE(action, nullptr);
-        for (QToolBar* bar : shell_.window()->findChildren<QToolBar*>()) {
-            if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) {
-                EXPECT_TRUE(test::click(button));
-                return;
-            }
-        }
-        action->trigger();
+        EXPECT_TRUE(test::chooseAction(action)) << action->text().toStdString();
     }
 
     /// Presses a key with Ctrl on the widget that has the focus in the main window.

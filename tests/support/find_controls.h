@@ -1,9 +1,13 @@
 #pragma once
 
+#include "window_input.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QString>
 #include <QTest>
 #include <QToolBar>
@@ -35,16 +39,67 @@ inline QWidget* toolActionButton(QWidget* within, const QString& caption)
     return nullptr;
 }
 
-/// Clicks the tool button of the enabled action captioned `caption` on a tool bar of `within`, as
-/// the user does; false when there is none.
+/// Clicks the tool button of the enabled action captioned `caption` on a tool bar of `within`
+/// through its window, as the user does; false when there is none or its window does not show it.
 inline bool clickToolAction(QWidget* within, const QString& caption)
 {
-    QWidget* button = toolActionButton(within, caption);
-    if (!button)
+    if (!click(toolActionButton(within, caption)))
         return false;
-    QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
     return true;
+}
+
+/// The shown menu bar whose title opens `menu`; null when none does.
+inline QMenuBar* menuBarOpening(QMenu* menu)
+{
+    for (QWidget* widget : menu->menuAction()->associatedWidgets())
+        if (auto* bar = qobject_cast<QMenuBar*>(widget); bar && bar->isVisible())
+            return bar;
+    return nullptr;
+}
+
+/// Opens `menu` by a click on its title in `bar` through the bar's window; false when it did not
+/// open, as when a modal window over the bar's takes the click.
+inline bool openMenu(QMenuBar* bar, QMenu* menu)
+{
+    return clickAt(bar, bar->actionGeometry(menu->menuAction()).center()) &&
+           QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000) &&
+           QTest::qWaitForWindowExposed(menu->windowHandle(), 2000);
+}
+
+/// Opens `menu` from `bar` and clicks the item of `action` in it, through their windows. An item
+/// that takes no click (disabled, hidden) leaves the menu open: it is closed by Escape, and the
+/// answer is false, as the user got nothing.
+inline bool chooseFromMenu(QMenuBar* bar, QMenu* menu, QAction* action)
+{
+    if (!openMenu(bar, menu))
+        return false;
+    const QRect item = menu->actionGeometry(action);
+    if (!action->isEnabled() || !action->isVisible() || item.isEmpty()) {
+        (void)key(menu, Qt::Key_Escape);
+        return false;
+    }
+    return clickAt(menu, item.center());
+}
+
+/// Chooses `action` as the user does, through the windows: a click on its tool button where a
+/// shown tool bar offers one, else on its item in a menu of the menu bar. The action runs before
+/// this returns, as after a user's click, so a modal window that it opens is answered meanwhile
+/// (see modal.h). False when no shown tool bar or menu offers the action enabled: a control that
+/// no user reaches fails the test.
+[[nodiscard]] inline bool chooseAction(QAction* action)
+{
+    if (!action)
+        return false;
+    for (QWidget* widget : action->associatedWidgets())
+        if (auto* bar = qobject_cast<QToolBar*>(widget); bar && action->isEnabled())
+            if (QWidget* button = bar->widgetForAction(action); button && button->isVisible())
+                return click(button);
+    for (QWidget* widget : action->associatedWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            if (QMenuBar* bar = menuBarOpening(menu))
+                return chooseFromMenu(bar, menu, action);
+    return false;
 }
 
 /// The edit of the main symbol in the index panel of a stratigraphic column: it stands alone in the

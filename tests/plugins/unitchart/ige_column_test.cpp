@@ -169,7 +169,7 @@ public:
     /// Opens the module from its menu entry, as the user does.
     void show()
     {
-        main().action(MenuEntry::StratigraphicColumn)->trigger();
+        EXPECT_TRUE(chooseAction(main().action(MenuEntry::StratigraphicColumn)));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(shell_.fixture().window()));
         QTest::qWait(50); // the module window takes its place in the main window
         widget_ = main().moduleWidget(KV_Modes::StratigraphicColumn);
@@ -313,7 +313,7 @@ public:
 
     QStringList sort()
     {
-        return collectMessages([this] { main().action(MenuEntry::Sort)->trigger(); });
+        return collectMessages([this] { EXPECT_TRUE(chooseAction(main().action(MenuEntry::Sort))); });
     }
 
 private:
@@ -604,10 +604,10 @@ TEST(IgeColumn, AUnitMadeInTheEditorReachesTheProjectsElementsAndStaysThereAfter
     IntervalShell shell(*siteWithElements({L"1", L"2"}));
     MainController& main = shell.fixture().main();
     const std::wstring project = main.session()->getProjectFilePath();
-    answerMessages([&] { main.action(MenuEntry::CloseProject)->trigger(); }, QMessageBox::No);
+    answerMessages([&] { EXPECT_TRUE(chooseAction(main.action(MenuEntry::CloseProject))); }, QMessageBox::No);
 
     // The column editor: a new column whose first unit gets an index and a ground.
-    main.action(MenuEntry::StratigraphicColumn)->trigger();
+    EXPECT_TRUE(chooseAction(main.action(MenuEntry::StratigraphicColumn)));
     QApplication::processEvents();
     QWidget* editor = main.moduleWidget(KV_Modes::StratigraphicColumns);
     ASSERT_NE(editor, nullptr) << "the real column editor is not loaded";

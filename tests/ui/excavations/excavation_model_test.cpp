@@ -4,6 +4,7 @@
 
 #include "model/project/db_project.h"
 #include "support/plan_checks.h"
+#include "support/window_input.h"
 #include "ui/canvas/canvas_fixture.h"
 #include "ui/central_fixture.h"
 #include "ui/excavations/excavation_model_controller.h"
@@ -428,11 +429,10 @@ TEST(ExcavationPlan, AChosenRowEnlargesItsSymbolForAMoment)
     auto* tabs = plan.lists->findChild<QTabWidget*>();
     ASSERT_TRUE(tabs);
     const auto chooseRow = [&](int tab, int row) {
-        tabs->setCurrentIndex(tab);
+        EXPECT_TRUE(clickAt(tabs->tabBar(), tabs->tabBar()->tabRect(tab).center()));
         auto* view = qobject_cast<QAbstractItemView*>(tabs->currentWidget());
         const QPoint at = view->visualRect(view->model()->index(row, 0)).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at); // a double click follows a press
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(doubleClickAt(view->viewport(), at));
     };
     plan.send(QEvent::MouseMove, plan.pixelOfSymbol(L"Шурф 5"), Qt::NoButton, Qt::NoButton);
     chooseRow(2, 0); // "Шурф 5"

@@ -13,6 +13,7 @@
 #include "plugins/crossview/support/canvas_cursor.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "plugins/sheets/section/section_builder.h"
+#include "support/find_controls.h"
 #include "support/layout_checks.h"
 #include "support/read_only_folder.h"
 #include "support/window_input.h"
@@ -104,7 +105,7 @@ class SectionModule
 public:
     explicit SectionModule(const DBProject& project) : shell_(project)
     {
-        main().action(MenuEntry::Section)->trigger();
+        EXPECT_TRUE(chooseAction(main().action(MenuEntry::Section)));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(shell_.fixture().window()));
         QTest::qWait(50); // the module window takes its place
         widget_ = main().moduleWidget(KV_Modes::Section);
@@ -888,7 +889,7 @@ TEST(SectionModuleTest, TheModuleAnswersTheHostAndClosesWithTheProject)
 
     const QStringList messages = messagesDuring(
         [&module] {
-            module.main().action(MenuEntry::CloseProject)->trigger();
+            EXPECT_TRUE(chooseAction(module.main().action(MenuEntry::CloseProject)));
             QApplication::processEvents();
         },
         QMessageBox::No);

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/menu_state.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "support/find_controls.h"
 #include "support/plan_checks.h"
 #include "support/plan_sites.h"
 #include "support/window_input.h"
@@ -30,7 +31,7 @@ class SectionPlan
 public:
     explicit SectionPlan(const PlanSite& site) : shell_(*makePlanSite(site, L"План.KVR"))
     {
-        shell_.fixture().main().action(MenuEntry::Section)->trigger();
+        EXPECT_TRUE(chooseAction(shell_.fixture().main().action(MenuEntry::Section)));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(shell_.fixture().window()));
         QTest::qWait(50); // the module window takes its place
         KVWidget* module = shell_.fixture().main().moduleWidget(KV_Modes::Section);

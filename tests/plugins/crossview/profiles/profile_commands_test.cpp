@@ -8,6 +8,7 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_commands.h"
 #include "plugins/crossview/profiles/profile_mode_window.h"
+#include "support/find_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ protected:
     /// Adds a record and names it with the caption.
     InformRecord& addNamed(const std::wstring& caption)
     {
-        window_.action(kCreateInformCaption)->trigger();
+        EXPECT_TRUE(chooseAction(window_.action(kCreateInformCaption)));
         window_.clickAt(centreOf(caption));
         return *window_.records().back();
     }
@@ -71,7 +72,7 @@ protected:
 
 TEST_P(ProfileCommandsTest, UndoingTheOnlyAdditionShowsTheDefaultTree)
 {
-    window_.action(kCreateInformCaption)->trigger();
+    EXPECT_TRUE(chooseAction(window_.action(kCreateInformCaption)));
     ASSERT_EQ(window_.records().size(), 1u);
     const Ref<InformRecord> added = window_.records().front();
     EXPECT_EQ(current(), added.get());
@@ -99,7 +100,8 @@ TEST_P(ProfileCommandsTest, UndoneDeletionReturnsToItsPlace)
     ASSERT_EQ(window_.listRows(), kCaptions);
     InformRecord* middle = window_.records()[1].get();
     window_.select(middle);
-    messagesDuring([this] { window_.action(kDeleteInformCaption)->trigger(); }, QMessageBox::Yes);
+    messagesDuring([this] { EXPECT_TRUE(chooseAction(window_.action(kDeleteInformCaption))); },
+                   QMessageBox::Yes);
     EXPECT_EQ(window_.listRows(), (Rows{L"ПК1", L"ПК3"}));
 
     window_.undo();
@@ -118,7 +120,8 @@ TEST_P(ProfileCommandsTest, DeletingTheLastRecordLeavesNothingToDelete)
 {
     addNamed(L"ПК1");
     window_.select(window_.records().front().get());
-    messagesDuring([this] { window_.action(kDeleteInformCaption)->trigger(); }, QMessageBox::Yes);
+    messagesDuring([this] { EXPECT_TRUE(chooseAction(window_.action(kDeleteInformCaption))); },
+                   QMessageBox::Yes);
     EXPECT_TRUE(window_.records().empty());
     EXPECT_EQ(controller().getItems(), controller().getDefaultItems());
     EXPECT_FALSE(enabled(kDeleteInformCaption));
@@ -199,16 +202,19 @@ protected:
     {}
     static constexpr KV_Modes kMode = KV_Modes::LongitudinalProfile;
 
-    /// A window named by the caption, with its breaks.
+    /// A window named by the caption, with its breaks. The last window is selected first, as a
+    /// selected break offers no new window.
     InformRecord& windowWithBreaks(int count, const std::wstring& caption = kCaptions.front())
     {
-        window_.action(kCreateInformCaption)->trigger();
+        if (!window_.records().empty())
+            window_.select(window_.records().back().get());
+        EXPECT_TRUE(chooseAction(window_.action(kCreateInformCaption)));
         const GLTextDB* text = findText(window_.project(), kMode, caption);
         window_.clickAt({text->getPosition().x + 0.5f, text->getPosition().y + 1.2f, 0});
         InformRecord& window = *window_.records().back();
         for (int i = 0; i < count; ++i) {
             window_.select(&window);
-            window_.action(kCreateFaultCaption)->trigger();
+            EXPECT_TRUE(chooseAction(window_.action(kCreateFaultCaption)));
         }
         return window;
     }
@@ -222,7 +228,8 @@ TEST_F(ProfileBreakCommandsTest, UndoneBreakDeletionReturnsWithItsNumber)
     InformRecord& window = windowWithBreaks(3);
     const InformRecordList before = window.getObjects();
     window_.select(before.front().get());
-    messagesDuring([this] { window_.action(kDeleteFaultCaption)->trigger(); }, QMessageBox::Yes);
+    messagesDuring([this] { EXPECT_TRUE(chooseAction(window_.action(kDeleteFaultCaption))); },
+                   QMessageBox::Yes);
     EXPECT_EQ(window_.listRows(), (Rows{L"ПК1", L"  Сброс: 0", L"  Сброс: 1"}));
     EXPECT_EQ(window.getObjects()[0], before[1]);
 
@@ -274,7 +281,8 @@ TEST_F(ProfileBreakCommandsTest, ABreakMarksItsOwnWells)
     const Ref<InformRecord> fault = second.getObjects().front();
     window_.select(fault.get());
     EXPECT_EQ(picked(), (std::vector<bool>{false, true}));
-    messagesDuring([this] { window_.action(kDeleteFaultCaption)->trigger(); }, QMessageBox::Yes);
+    messagesDuring([this] { EXPECT_TRUE(chooseAction(window_.action(kDeleteFaultCaption))); },
+                   QMessageBox::Yes);
     EXPECT_EQ(picked(), (std::vector<bool>{false, false}));
     EXPECT_FALSE(controller.getWells().back()->isAnySelected());
 

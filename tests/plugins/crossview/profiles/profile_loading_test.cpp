@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_mode_window.h"
+#include "support/find_controls.h"
 #include "support/modal.h"
 #include "support/profile_records.h"
 #include "support/window_input.h"
@@ -384,7 +385,7 @@ GeologyWrite writeGeology(ProfileModeWindow& tab)
     const QByteArray digest = digestOf(drawing);
     tab.controller().chooseGeologyPath(drawing.toStdWString());
     GeologyWrite write;
-    write.messages = messagesDuring([&] { tab.action(kDrawGeologyCaption)->trigger(); });
+    write.messages = messagesDuring([&] { EXPECT_TRUE(chooseAction(tab.action(kDrawGeologyCaption))); });
     write.kept = digestOf(drawing) == digest;
     const QString copy = files.filePath(QStringLiteral("Трасса_геология.dxf"));
     if (QFileInfo::exists(copy))
@@ -412,7 +413,7 @@ TEST(ProfileWells, BoundWellsStandAtTheirPicketsStayPickedWhenPlacedAgainAndTheG
     EXPECT_NEAR(wellOf(L"2")->getSquare().getX(), 750, 5);
 
     wellOf(L"2")->setPickedAll(true);
-    tab.action(kPlaceBoreholesCaption)->trigger();
+    EXPECT_TRUE(chooseAction(tab.action(kPlaceBoreholesCaption)));
     EXPECT_FALSE(wellOf(L"1")->isAnyPicked());
     EXPECT_TRUE(wellOf(L"2")->isAnyPicked());
 
@@ -439,7 +440,7 @@ TEST(ProfileGeology, CrossProfilesAreWrittenOnceOneIsTickedAndTheLogOnlyWhenTheS
     ISettings& settings = *tab.shell().fixture().controller().getSettings();
     settings.set(kIsLog, true);
     tab.select(tab.records().front().get());
-    tab.action(kSelectAllInformsCaption)->trigger();
+    EXPECT_TRUE(chooseAction(tab.action(kSelectAllInformsCaption)));
     write = writeGeology(tab);
     EXPECT_TRUE(write.messages.isEmpty()) << write.messages.join("; ").toStdString();
     EXPECT_TRUE(write.copied);

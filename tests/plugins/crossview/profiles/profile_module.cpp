@@ -38,8 +38,8 @@ void ProfileModule::openModule()
 {
     // The whole screen, as a geologist works: the window manager gives the window the screen.
     shell_.fixture().window()->showMaximized();
-    main().action(MenuEntry::Section)->trigger();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(shell_.fixture().window()));
+    EXPECT_TRUE(chooseAction(main().action(MenuEntry::Section)));
     QTest::qWait(50); // the module window takes its place
     widget_ = main().moduleWidget(KV_Modes::Section);
     modes_ = widget_ ? widget_->findChild<QTabWidget*>(QStringLiteral("sectionModes")) : nullptr;
@@ -267,7 +267,7 @@ bool ProfileModule::reopen()
     const QString saved = session->saveTarget();
     messagesDuring(
         [this] {
-            main().action(MenuEntry::CloseProject)->trigger();
+            EXPECT_TRUE(chooseAction(main().action(MenuEntry::CloseProject)));
             QApplication::processEvents();
         },
         QMessageBox::No);

@@ -10,6 +10,7 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_items.h"
 #include "plugins/crossview/profiles/profile_mode_window.h"
+#include "support/find_controls.h"
 
 #include <gtest/gtest.h>
 
@@ -334,7 +335,7 @@ TEST_F(ProfilePicking, TheReadoutShowsThePicketUnderThePointerOrWhyItCannot)
     open();
     QAction* readout = bench().action(kPickPointCaption);
     ASSERT_NE(readout, nullptr);
-    readout->trigger();
+    EXPECT_TRUE(chooseAction(readout));
     EXPECT_EQ(controller().getPickState(), ProfilePick::readout());
     // The record is not filled in: the reader says what it lacks and the readout ends.
     const QStringList messages = messagesDuring([&] { bench().moveTo(kEmptySpot); });

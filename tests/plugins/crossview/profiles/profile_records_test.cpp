@@ -9,6 +9,7 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_items.h"
 #include "plugins/crossview/profiles/profile_mode_window.h"
+#include "support/find_controls.h"
 #include "support/window_input.h"
 
 #include <gtest/gtest.h>
@@ -222,7 +223,7 @@ protected:
     ProfileModeController& controller() { return window_.controller(); }
     QStringList add()
     {
-        return messagesDuring([this] { window_.action(kCreateInformCaption)->trigger(); });
+        return messagesDuring([this] { EXPECT_TRUE(chooseAction(window_.action(kCreateInformCaption))); });
     }
     /// Picks the text for the window being named.
     QStringList name(const std::wstring& text, int skip = 0)
@@ -279,7 +280,7 @@ TEST_P(ProfileRecordsTest, AFitKeepsTheGridOnTheRecordTheListShows)
     name(L"ПК1");
     const InformRecord* first = window_.records().front().get();
     window_.select(first);
-    window_.action(kZoomPicketsCaption)->trigger();
+    EXPECT_TRUE(chooseAction(window_.action(kZoomPicketsCaption)));
     // The grid edits the record the user sees, not the last one.
     ASSERT_FALSE(controller().getItems().empty());
     EXPECT_EQ(controller().getItems().front(), first->getRows().front());
@@ -354,7 +355,7 @@ TEST_P(ProfileRecordsTest, ActionsFollowTheSelectedRecord)
     if (!longitudinal)
         return;
     EXPECT_FALSE(enabled(kDeleteFaultCaption));
-    window_.action(kCreateFaultCaption)->trigger();
+    EXPECT_TRUE(chooseAction(window_.action(kCreateFaultCaption)));
     // The new break is selected: only its deletion is offered.
     EXPECT_TRUE(enabled(kDeleteFaultCaption));
     EXPECT_FALSE(enabled(kCreateInformCaption));
@@ -380,11 +381,11 @@ protected:
     ProfileModeController& controller() { return window_.controller(); }
     InformRecord& addWindow(int breaks)
     {
-        window_.action(kCreateInformCaption)->trigger();
+        EXPECT_TRUE(chooseAction(window_.action(kCreateInformCaption)));
         InformRecord& window = *window_.records().back();
         for (int i = 0; i < breaks; ++i) {
             window_.select(&window);
-            window_.action(kCreateFaultCaption)->trigger();
+            EXPECT_TRUE(chooseAction(window_.action(kCreateFaultCaption)));
         }
         return window;
     }
@@ -450,14 +451,16 @@ TEST_F(ProfileBreaksTest, DeletingABreakNumbersTheOthersAgain)
     InformRecord& window = addWindow(3);
     const Ref<InformRecord> first = window.getObjects().front();
     window_.select(first.get());
-    EXPECT_EQ(messagesDuring([this] { window_.action(kDeleteFaultCaption)->trigger(); }, QMessageBox::Yes),
+    EXPECT_EQ(messagesDuring([this] { EXPECT_TRUE(chooseAction(window_.action(kDeleteFaultCaption))); },
+                             QMessageBox::Yes),
               QStringList{q(kDeleteFaultQuestion)});
     EXPECT_EQ(faultNames(window), (std::vector<std::wstring>{L"Сброс: 0", L"Сброс: 1"}));
     EXPECT_EQ(window.getObjects().size(), 2u);
     window_.select(window.getObjects().back().get());
-    window_.action(kCreateFaultCaption)->trigger(); // nothing: a break is selected
+    EXPECT_FALSE(chooseAction(window_.action(kCreateFaultCaption)))
+        << "a break is selected: it is offered no break";
     window_.select(&window);
-    window_.action(kCreateFaultCaption)->trigger();
+    EXPECT_TRUE(chooseAction(window_.action(kCreateFaultCaption)));
     EXPECT_EQ(faultNames(window), (std::vector<std::wstring>{L"Сброс: 0", L"Сброс: 1", L"Сброс: 2"}));
 }
 
@@ -465,6 +468,8 @@ TEST_F(ProfileBreaksTest, RefusalsLeaveTheRecords)
 {
     InformRecord& window = addWindow(1);
     InformRecord* fault = window.getObjects().front().get();
+    // The actions' own refusals, which read the list's current row: the row is set directly and the
+    // actions alone are triggered, apart from their tool buttons (those follow a click on a row).
     const auto press = [this](const std::wstring& caption,
                               QMessageBox::StandardButton answer = QMessageBox::Ok) {
         return messagesDuring([&] { window_.action(caption)->trigger(); }, answer);
@@ -546,9 +551,9 @@ TEST(ProfileCrossRecordsTest, TickingAllMarksEveryRecord)
     EXPECT_TRUE(tickAll->isCheckable());
     EXPECT_EQ(window.action(kCreateFaultCaption), nullptr);
     EXPECT_EQ(window.action(kPickPointCaption), nullptr);
-    window.action(kCreateInformCaption)->trigger();
+    EXPECT_TRUE(chooseAction(window.action(kCreateInformCaption)));
     window.clickAt(insideOf(*findText(window.project(), KV_Modes::CrossProfile, L"ПК10")));
-    window.action(kCreateInformCaption)->trigger();
+    EXPECT_TRUE(chooseAction(window.action(kCreateInformCaption)));
     const auto ticks = [&window] {
         std::vector<bool> flags;
         for (const Ref<InformRecord>& record : window.records())
@@ -556,10 +561,11 @@ TEST(ProfileCrossRecordsTest, TickingAllMarksEveryRecord)
         return flags;
     };
     EXPECT_EQ(ticks(), (std::vector<bool>{false, false}));
-    tickAll->setChecked(true);
+    EXPECT_TRUE(chooseAction(tickAll));
+    EXPECT_TRUE(tickAll->isChecked());
     EXPECT_EQ(ticks(), (std::vector<bool>{true, true}));
     EXPECT_EQ(window.list()->model()->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
-    tickAll->setChecked(false);
+    EXPECT_TRUE(chooseAction(tickAll));
     EXPECT_EQ(ticks(), (std::vector<bool>{false, false}));
     // A cross profile has no breaks.
     window.controller().addBreak();

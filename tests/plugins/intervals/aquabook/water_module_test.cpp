@@ -4,6 +4,7 @@
 #include "plugins/intervals/frame/interval_panels.h"
 #include "plugins/intervals/frame/lithology_side.h"
 #include "plugins/intervals/support/interval_shell.h"
+#include "support/find_controls.h"
 #include "support/layout_checks.h"
 #include "support/window_input.h"
 #include "ui/main_control.h"
@@ -129,7 +130,7 @@ protected:
 
     void trigger(MenuEntry entry)
     {
-        shell.fixture().main().action(entry)->trigger();
+        EXPECT_TRUE(chooseAction(shell.fixture().main().action(entry)));
         QApplication::processEvents();
     }
 

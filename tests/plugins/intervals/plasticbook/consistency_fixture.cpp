@@ -1,4 +1,5 @@
 #include "consistency_fixture.h"
+#include "support/find_controls.h"
 #include "support/window_input.h"
 
 #include "app/main_window.h"
@@ -142,7 +143,7 @@ void ConsistencyModule::trigger(MenuEntry entry, QMessageBox::StandardButton but
 {
     QAction* action = main().action(entry);
     ASSERT_TRUE(action->isEnabled());
-    whileModal([&] { action->trigger(); }, {answerBox(&messages, button)});
+    whileModal([&] { EXPECT_TRUE(chooseAction(action)); }, {answerBox(&messages, button)});
     QApplication::processEvents();
 }
 

@@ -1,4 +1,5 @@
 #include "plugins/intervals/testbook/samples_fixture.h"
+#include "support/find_controls.h"
 #include "support/window_input.h"
 
 #include "model/host/ikelvora_controller.h"
@@ -61,7 +62,7 @@ void deleteRow(SamplesModule& module, int row)
     module.click(row, 1);
     QAction* remove = module.shell().fixture().controller().getDeleteRecordAction();
     ASSERT_TRUE(remove->isEnabled());
-    whileModal([&] { remove->trigger(); }, {answerYes()});
+    whileModal([&] { EXPECT_TRUE(chooseAction(remove)); }, {answerYes()});
     QApplication::processEvents();
 }
 

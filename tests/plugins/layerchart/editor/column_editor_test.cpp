@@ -118,7 +118,7 @@ protected:
     /// "Стратиграфическая колонка" by its menu entry, as a user without a project opens it.
     KVWidget* openEditor()
     {
-        shell.main().action(MenuEntry::StratigraphicColumn)->trigger();
+        EXPECT_TRUE(chooseAction(shell.main().action(MenuEntry::StratigraphicColumn)));
         QCoreApplication::processEvents();
         KVWidget* widget = shell.main().moduleWidget(kEditor);
         if (widget)
@@ -334,7 +334,7 @@ protected:
     }
 
     /// The host's tool, as its tool-bar button or menu entry triggers it.
-    void useTool(MenuEntry entry) const { shell.main().action(entry)->trigger(); }
+    void useTool(MenuEntry entry) const { EXPECT_TRUE(chooseAction(shell.main().action(entry))); }
     bool toolEnabled(MenuEntry entry) const { return shell.main().action(entry)->isEnabled(); }
 
     /// Deletes the row through the delete-record tool: ticks its marker, which makes it current and
@@ -342,12 +342,18 @@ protected:
     QString deleteRow(int row)
     {
         clickCell(row, int(StratigraphicTableColumn::Marker));
+        return deleteCurrentRow();
+    }
+
+    /// Deletes the current row through the delete-record tool, answering its question with Yes.
+    QString deleteCurrentRow()
+    {
         QString question;
         whileModal([&] { useTool(MenuEntry::DeleteRecord); }, {answerMessage(&question, QMessageBox::Yes)});
         return question;
     }
 
-    void undo() const { shell.main().action(MenuEntry::Undo)->trigger(); }
+    void undo() const { EXPECT_TRUE(chooseAction(shell.main().action(MenuEntry::Undo))); }
     /// A key with Ctrl, as the user presses it in the main window.
     void pressControl(Qt::Key key) const
     {
@@ -824,9 +830,10 @@ TEST_F(ColumnEditor, AddingARowInsertsBeforeTheCurrentOneAndAppendsWithoutOne)
     ASSERT_EQ(model()->rowCount(), 2);
     EXPECT_TRUE(cellText(0, 2).isEmpty()) << "the empty row goes before the current one";
 
-    // Deleting both rows leaves no current row: adding then appends one.
+    // Deleting both rows leaves no current row: adding then appends one. The first unit's marker
+    // is still ticked from above, so that the user deletes it with no click on its marker.
     deleteRow(0);
-    deleteRow(0);
+    deleteCurrentRow();
     ASSERT_EQ(model()->rowCount(), 0);
     useTool(MenuEntry::AddRecord);
     EXPECT_EQ(model()->rowCount(), 1);
@@ -927,7 +934,8 @@ TEST_F(ColumnEditor, OpeningAColumnOrClosingTheWindowDropsTheEditHistory)
     ASSERT_EQ(question, QStringLiteral("Сохранить текущую колонку?"));
     ASSERT_EQ(model()->rowCount(), 1);
     EXPECT_FALSE(shell.controller().getUndoRedo()->canUndo(shell.controller().getViewState()));
-    undo();
+    EXPECT_FALSE(toolEnabled(MenuEntry::Undo));
+    pressControl(Qt::Key_Z);
     EXPECT_EQ(model()->rowCount(), 1) << "an edit of the other column is never undone here";
 
     deleteRow(0);

@@ -1,4 +1,5 @@
 #include "plugins/logview/columns/igk_module_fixture.h"
+#include "support/find_controls.h"
 #include "support/window_input.h"
 
 #include "app/menu_state.h"
@@ -52,7 +53,7 @@ Ref<DBProject> makeSite()
 IgkModule::IgkModule(const DBProject& project, Settings& settings) : shell_(settings)
 {
     shell_.workbench().openProject(test::writeProjectIn(folder_, project).toStdWString());
-    shell_.main().action(MenuEntry::Igk)->trigger();
+    EXPECT_TRUE(test::chooseAction(shell_.main().action(MenuEntry::Igk)));
     EXPECT_TRUE(QTest::qWaitForWindowExposed(shell_.window()));
     QTest::qWait(50); // the module window takes its place
     // The module's classes are compiled into the test too, so its widget is told by its class name.
