@@ -7,6 +7,7 @@
 #include "plugins/logview/igk_widget.h"
 #include "plugins/logview/presets/igk_preset_controller.h"
 #include "plugins/logview/presets/preset_tab_fixture.h"
+#include "support/find_controls.h"
 #include "support/modal.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ TEST(PresetReopening, OffersTheChangesKeptWhileTheModuleWasClosed)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(module.shell().main().moduleWidget(KV_Modes::Igk), nullptr);
 
-    module.shell().main().action(MenuEntry::Igk)->trigger();
+    ASSERT_TRUE(test::chooseAction(module.shell().main().action(MenuEntry::Igk)));
     QTest::qWait(50); // the module window takes its place
     // The module's classes are compiled into the test too, so its widget is told by its class name.
     KVWidget* widget = module.shell().main().moduleWidget(KV_Modes::Igk);
