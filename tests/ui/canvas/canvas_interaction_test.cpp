@@ -26,10 +26,12 @@ void expectView(const CanvasFixture& canvas, const PlaneRect& expected)
     EXPECT_NEAR(view.getHeight(), expected.getHeight(), 1e-3);
 }
 
+/// Two boreholes whose labels show well above their least size on screen (8 units, 32 pixels), as
+/// such labels follow the zoom only once it has doubled.
 GLObjectList twoBoreholes()
 {
-    return {makeRef<GLBoreholeDB>(newId(), L"Скв. 1", 5.0f, SpacePoint{30, 50}, 10.0f, kGreen, 0.0f),
-            makeRef<GLBoreholeDB>(newId(), L"Скв. 2", 5.0f, SpacePoint{70, 50}, 10.0f, kGreen, 0.0f)};
+    return {makeRef<GLBoreholeDB>(newId(), L"Скв. 1", 8.0f, SpacePoint{30, 50}, 10.0f, kGreen, 0.0f),
+            makeRef<GLBoreholeDB>(newId(), L"Скв. 2", 8.0f, SpacePoint{70, 50}, 10.0f, kGreen, 0.0f)};
 }
 
 TEST(CanvasZoom, WheelZoomsAboutTheCursor)
@@ -107,11 +109,11 @@ TEST(CanvasZoom, TextsAreDrawnAgainOnlyWhenTheZoomHasDoubled)
     canvas.show(twoBoreholes());
     canvas.frame();
     const std::size_t compiled = canvas.controller->redrawnChunks();
-    canvas.wheel({200, 200}, -120);
+    canvas.wheel({200, 200}, 120);
     canvas.frame();
     EXPECT_EQ(canvas.controller->redrawnChunks(), compiled);
     for (int i = 0; i < 14; ++i) // 1 / 0.95 ^ 15 > 2
-        canvas.wheel({200, 200}, -120);
+        canvas.wheel({200, 200}, 120);
     canvas.frame();
     EXPECT_EQ(canvas.controller->redrawnChunks(), compiled + 1);
 }
@@ -125,7 +127,7 @@ TEST(CanvasZoom, TextsOutOfViewAreDrawnAgainWhenTheViewReachesThem)
     for (int i = 0; i < 2000; ++i) { // far to the right, in lists of their own, rows of 50
         const int row = i / 50, column = i % 50;
         records.push_back(makeRef<GLBoreholeDB>(
-            newId(), L"Скв. " + std::to_wstring(i + 3), 5.0f,
+            newId(), L"Скв. " + std::to_wstring(i + 3), 8.0f,
             SpacePoint{10000.0f + float(20 * column), 20.0f + float(2 * row)}, 10.0f, kGreen, 0.0f));
     }
     canvas.show(std::move(records));

@@ -284,7 +284,9 @@ protected:
     {
         if (!test::doubleClickAt(table()->viewport(), cellCenter(row, int(StratigraphicTableColumn::Ground))))
             return {};
-        QCoreApplication::processEvents();
+        // The chooser takes its place in the side panel once the double click has been handled.
+        if (!QTest::qWaitFor([&] { return groundChooser()->isVisible(); }))
+            return {};
         auto* tabs = groundChooser()->findChild<QTabWidget*>();
         QCheckBox* sand = nullptr;
         for (QCheckBox* candidate : tabs->widget(0)->findChildren<QCheckBox*>())
