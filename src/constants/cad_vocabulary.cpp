@@ -109,6 +109,7 @@ const std::wstring kCadTextAlignmentPoint = L"TextAlignmentPoint";
 const std::wstring kCadHorizontalAlignment = L"HorizontalAlignment";
 const std::wstring kCadVerticalAlignment = L"VerticalAlignment";
 const std::wstring kCadNormal = L"Normal";
+const std::wstring kCadElevation = L"Elevation";
 const std::wstring kCadGetBoundingBox = L"GetBoundingBox";
 const std::wstring kCadObjectName = L"ObjectName";
 const std::wstring kCadTextString = L"TextString";

@@ -33,16 +33,18 @@ doc = ezdxf.new("R2010")
 # stand-in; the other renderer is given the same face, so that only the placing is compared.
 doc.styles.get("Standard").dxf.font = "LiberationSerif-Regular.ttf"
 msp = doc.modelspace()
+# What is drawn: the saved model space, unless a case draws its expected picture apart.
+shown = msp
 exec(statements)
 doc.saveas(drawing)
 figure = plt.figure(figsize=(pixels / 100, pixels / 100), dpi=100)
 axes = figure.add_axes([0, 0, 1, 1])
-paper = LayoutProperties.from_layout(msp)
+paper = LayoutProperties.from_layout(shown)
 paper.set_colors("#ffffff")
 # Line types are drawn dash by dash as the drawing defines them, a leading gap too.
 config = Configuration.defaults().with_changes(line_policy=LinePolicy.ACCURATE, min_dash_length=0.001)
-Frontend(RenderContext(doc), MatplotlibBackend(axes, adjust_figure=False), config).draw_layout(
-    msp, finalize=True, layout_properties=paper)
+Frontend(RenderContext(shown.doc), MatplotlibBackend(axes, adjust_figure=False), config).draw_layout(
+    shown, finalize=True, layout_properties=paper)
 axes.set_xlim(0, side)
 axes.set_ylim(0, side)
 axes.set_aspect("auto")
@@ -53,7 +55,8 @@ figure.savefig(picture, dpi=100, facecolor="white")
 struct EntityCase
 {
     const char* name;
-    /// Python statements that add the entities to the model space `msp`.
+    /// Python statements that add the entities to the model space `msp`; they may set `shown` to
+    /// a layout of the expected picture, where the other renderer's own placing is approximate.
     const char* statements;
     /// The drawing units that the square picture spans.
     float side = 100;
@@ -231,6 +234,48 @@ const EntityCase kEntityCases[] = {
      "msp.add_circle((-20, 80), 8, dxfattribs={'extrusion': (0, 0, -1)})\n"
      "msp.add_ellipse((50, 30), major_axis=(30, 5), ratio=0.5, start_param=0.3, end_param=2.5, "
      "dxfattribs={'extrusion': (0, 0, -1)})"},
+    // Figures of a tilted plane show squeezed across its slope: circles and arcs as ellipses.
+    {"arc_tilted_plane",
+     "from ezdxf.math import OCS\nn = (0.5, -0.35, 0.75); ocs = OCS(n)\n"
+     "msp.add_circle(ocs.from_wcs((35, 62, 0)), 25, dxfattribs={'extrusion': n})\n"
+     "msp.add_arc(ocs.from_wcs((62, 35, 8)), 22, 30, 250, dxfattribs={'extrusion': n})\n"
+     "msp.add_circle(ocs.from_wcs((85, 85, -4)), 6, dxfattribs={'extrusion': (0.1, 0.6, 0.4)})"},
+    {"ellipse_tilted_plane",
+     "from ezdxf.math import OCS, Vec3\nn = Vec3(0.3, 0.6, 0.6).normalize(); ocs = OCS(n)\n"
+     "axis = Vec3(1, 1, 0).cross(n).normalize(30)\n"
+     "msp.add_ellipse((45, 50, 3), major_axis=axis, ratio=0.6, dxfattribs={'extrusion': n})\n"
+     "msp.add_ellipse((60, 40, 0), major_axis=ocs.to_wcs((20, 0, 0)), ratio=0.4, start_param=0.5, "
+     "end_param=3.5, dxfattribs={'extrusion': n})"},
+    {"polyline_tilted_plane",
+     "from ezdxf.math import OCS\nn = (-0.45, 0.3, 0.8); ocs = OCS(n); o = ocs.from_wcs((45, 55, 0))\n"
+     "msp.add_lwpolyline([(o.x - 30, o.y - 25, 0, 0, 0.6), (o.x + 25, o.y - 25, 0, 0, 0), "
+     "(o.x + 15, o.y + 25, 0, 0, -0.4)], format='xyseb', close=True, "
+     "dxfattribs={'extrusion': n, 'elevation': o.z})\n"
+     "line = msp.add_polyline2d([(o.x - 20, o.y), (o.x, o.y + 10), (o.x + 20, o.y - 5)], "
+     "dxfattribs={'extrusion': n, 'elevation': (0, 0, o.z)})\n"
+     "line.vertices[1].dxf.bulge = 0.8\n"
+     "s = ocs.from_wcs((80, 20, 0))\n"
+     "msp.add_solid([(s.x - 8, s.y - 8, s.z), (s.x + 8, s.y - 8, s.z), (s.x - 8, s.y + 8, s.z), "
+     "(s.x + 8, s.y + 8, s.z)], dxfattribs={'extrusion': n})"},
+    // A reference scaled more along one axis places the references inside it whole: their axes
+    // stretched, sheared where they are turned. The other renderer gives such a nested reference
+    // a scale and rotation of its own, so the expected picture is its block placed by the chained
+    // matrices.
+    {"insert_nested_stretched",
+     "import math\nfrom ezdxf.math import Matrix44\nfrom ezdxf.entities import Ellipse\n"
+     "inner = doc.blocks.new('INNER')\ninner.add_line((0, 0), (10, 0)); inner.add_circle((5, 5), 4)\n"
+     "inner.add_arc((5, 5), 2, 0, 200)\n"
+     "outer = doc.blocks.new('OUTER')\n"
+     "outer.add_blockref('INNER', (0, 0)); outer.add_blockref('INNER', (2, 12), dxfattribs={'rotation': "
+     "40})\n"
+     "msp.add_blockref('OUTER', (10, 8), dxfattribs={'xscale': 4, 'yscale': 2.5})\n"
+     "shown = ezdxf.new('R2010').modelspace()\n"
+     "for nested in (Matrix44(), Matrix44.chain(Matrix44.z_rotate(math.radians(40)), "
+     "Matrix44.translate(2, 12, 0))):\n"
+     "    m = Matrix44.chain(nested, Matrix44.scale(4, 2.5, 1), Matrix44.translate(10, 8, 0))\n"
+     "    for e in inner:\n"
+     "        copy = Ellipse.from_arc(e) if e.dxftype() in ('CIRCLE', 'ARC') else e.copy()\n"
+     "        shown.add_foreign_entity(copy.transform(m))"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EntityKinds, DrawingOnCanvas, testing::ValuesIn(kEntityCases),
