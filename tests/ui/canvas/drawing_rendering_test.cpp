@@ -257,6 +257,15 @@ const EntityCase kEntityCases[] = {
      "s = ocs.from_wcs((80, 20, 0))\n"
      "msp.add_solid([(s.x - 8, s.y - 8, s.z), (s.x + 8, s.y - 8, s.z), (s.x - 8, s.y + 8, s.z), "
      "(s.x + 8, s.y + 8, s.z)], dxfattribs={'extrusion': n})"},
+    // Line types read as dash-dot and as divide, given the canvas's own pattern in this view.
+    {"line_dash_dot",
+     "doc.linetypes.add('ACAD_ISO10W100', pattern=[8, 4.5, -1.5, 0.5, -1.5])\n"
+     "doc.linetypes.add('CENTER', pattern=[8, 4.5, -1.5, 0.5, -1.5])\n"
+     "doc.linetypes.add('DIVIDE', pattern=[12, 6, -1.5, 0.75, -1.5, 0.75, -1.5])\n"
+     "msp.add_line((10, 30), (90, 30), dxfattribs={'linetype': 'ACAD_ISO10W100'})\n"
+     "msp.add_line((10, 60), (90, 60), dxfattribs={'linetype': 'DIVIDE'})\n"
+     "msp.add_line((50, 70), (50, 95), dxfattribs={'linetype': 'CENTER'})",
+     100, 1},
     // A reference scaled more along one axis places the references inside it whole: their axes
     // stretched, sheared where they are turned. The other renderer gives such a nested reference
     // a scale and rotation of its own, so the expected picture is its block placed by the chained
