@@ -239,7 +239,8 @@ const EntityCase kEntityCases[] = {
      "from ezdxf.math import OCS\nn = (0.5, -0.35, 0.75); ocs = OCS(n)\n"
      "msp.add_circle(ocs.from_wcs((35, 62, 0)), 25, dxfattribs={'extrusion': n})\n"
      "msp.add_arc(ocs.from_wcs((62, 35, 8)), 22, 30, 250, dxfattribs={'extrusion': n})\n"
-     "msp.add_circle(ocs.from_wcs((85, 85, -4)), 6, dxfattribs={'extrusion': (0.1, 0.6, 0.4)})"},
+     "steep = (0.1, 0.6, 0.4)\n"
+     "msp.add_circle(OCS(steep).from_wcs((82, 82, -4)), 9, dxfattribs={'extrusion': steep})"},
     {"ellipse_tilted_plane",
      "from ezdxf.math import OCS, Vec3\nn = Vec3(0.3, 0.6, 0.6).normalize(); ocs = OCS(n)\n"
      "axis = Vec3(1, 1, 0).cross(n).normalize(30)\n"
@@ -257,6 +258,26 @@ const EntityCase kEntityCases[] = {
      "s = ocs.from_wcs((80, 20, 0))\n"
      "msp.add_solid([(s.x - 8, s.y - 8, s.z), (s.x + 8, s.y - 8, s.z), (s.x - 8, s.y + 8, s.z), "
      "(s.x + 8, s.y + 8, s.z)], dxfattribs={'extrusion': n})"},
+    // A text of a tilted plane stands where its plane puts it, along its plane's x as seen from
+    // above; only slightly squeezed here, which the canvas does not show. The other renderer
+    // leaves out texts of a tilted plane, so the expected picture is each text laid flat at the
+    // plan of its points and direction.
+    {"text_tilted_plane",
+     "import math\nfrom ezdxf.math import OCS, Vec3\nn = (0.3, 0, 0.95); ocs = OCS(n)\n"
+     "msp.add_text('Скв. 7', dxfattribs={'height': 7, 'extrusion': n}).set_placement(ocs.from_wcs((30, 15, "
+     "0)))\n"
+     "msp.add_text('Разрез', dxfattribs={'height': 6, 'rotation': -90, 'extrusion': n}).set_placement("
+     "ocs.from_wcs((60, 80, 0)), align=TextEntityAlignment.MIDDLE_CENTER)\n"
+     "flat = ezdxf.new('R2010'); flat.styles.get('Standard').dxf.font = 'LiberationSerif-Regular.ttf'\n"
+     "shown = flat.modelspace()\n"
+     "for text in msp.query('TEXT'):\n"
+     "    d = ocs.to_wcs(Vec3.from_deg_angle(text.dxf.rotation))\n"
+     "    copy = shown.add_text(text.dxf.text, dxfattribs={'height': text.dxf.height, "
+     "'rotation': math.degrees(math.atan2(d.y, d.x)), 'halign': text.dxf.halign, 'valign': "
+     "text.dxf.valign})\n"
+     "    copy.dxf.insert = ocs.to_wcs(text.dxf.insert).replace(z=0)\n"
+     "    copy.dxf.align_point = ocs.to_wcs(text.dxf.get('align_point', text.dxf.insert)).replace(z=0)",
+     100, 5},
     // Line types read as dash-dot and as divide, given the canvas's own pattern in this view.
     {"line_dash_dot",
      "doc.linetypes.add('ACAD_ISO10W100', pattern=[8, 4.5, -1.5, 0.5, -1.5])\n"
