@@ -19,7 +19,6 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 
 namespace kv {
@@ -133,14 +132,46 @@ SpacePoint alignedTextOrigin(const SpacePoint& at, TextAlignment alignment, doub
     return {float(at.x - along * cosine + across * sine), float(at.y - along * sine - across * cosine), at.z};
 }
 
-/// An arc's angles counter-clockwise in the drawing's plane, from those in its own plane: a flipped
-/// plane mirrors them about the y axis and runs them the other way.
-std::pair<float, float> arcAnglesInDrawing(float start, float end, bool flipped)
+/// Where a point of a figure's plane shows on the plan.
+SpacePoint onPlan(const drawing::PlaneAxes& plane, const SpacePoint& point, double elevation)
 {
-    if (!flipped)
-        return {start, end};
-    const float half = std::numbers::pi_v<float>;
-    return {half - end, half - start};
+    const drawing::Vec3 world = plane.toWorld({point.x, point.y, elevation});
+    return {float(world.x), float(world.y), 0};
+}
+
+std::vector<SpacePoint> onPlan(const drawing::PlaneAxes& plane, std::vector<SpacePoint> points,
+                               double elevation)
+{
+    for (SpacePoint& point : points)
+        point = onPlan(plane, point, elevation);
+    return points;
+}
+
+/// The direction on the plan, in radians, of the direction `angle` of a figure's plane.
+double planAngle(const drawing::PlaneAxes& plane, double angle)
+{
+    const drawing::Vec3 direction = plane.direction(angle);
+    return std::atan2(direction.y, direction.x);
+}
+
+/// The record of an ellipse of the plan, whose minor axis turns counter-clockwise from its major.
+Ref<GLObjectDB> ellipseRecord(const drawing::Ellipse& ellipse, const SpacePoint& colour, const Id& ownerId)
+{
+    const double major = std::hypot(ellipse.majorAxis.x, ellipse.majorAxis.y);
+    const EllipseSweep sweep{float(std::atan2(ellipse.majorAxis.y, ellipse.majorAxis.x)),
+                             float(ellipse.startParameter), float(ellipse.endParameter)};
+    return makeRef<GLEllipseDB>(newId(), SpacePoint{float(ellipse.center.x), float(ellipse.center.y), 0},
+                                float(major), float(major * ellipse.ratio), sweep, colour, ownerId);
+}
+
+/// The plan of the arc of `radius` about `centre` (a point of the plan) in a tilted plane: an
+/// ellipse, or a part of one, squeezed across the plane's slope.
+drawing::Ellipse arcOnPlan(const drawing::PlaneAxes& plane, const SpacePoint& centre, double radius,
+                           double start, double end)
+{
+    const drawing::Vec3 u{plane.xAxis.x * radius, plane.xAxis.y * radius, 0};
+    const drawing::Vec3 v{plane.yAxis.x * radius, plane.yAxis.y * radius, 0};
+    return drawing::ellipseOfConjugates({centre.x, centre.y, 0}, u, v, start, end);
 }
 
 /// Takes the records of kind `Record` that `wanted` accepts out of the block, in order.
@@ -450,10 +481,11 @@ Ref<GLObjectDB> CADReadController::convertShape(AutomationObject* entity, const 
     return nullptr;
 }
 
-bool CADReadController::facesDown(AutomationObject* entity)
+drawing::PlaneAxes CADReadController::planeOf(AutomationObject* entity)
 {
     const std::vector<double> normal = getVariantProperty(entity, kCadNormal).doubles();
-    return normal.size() == 3 && normal[2] < 0;
+    return normal.size() == 3 ? drawing::PlaneAxes::of({normal[0], normal[1], normal[2]})
+                              : drawing::PlaneAxes{};
 }
 
 LineType CADReadController::lineTypeOf(AutomationObject* entity)
@@ -481,7 +513,8 @@ Ref<GLObjectDB> CADReadController::convertLine(AutomationObject* entity, const I
 
 Ref<GLObjectDB> CADReadController::convertText(AutomationObject* entity, const Id& ownerId)
 {
-    const double turn = getFloatProperty(entity, kCadRotation);
+    // The points come in the drawing's coordinates, the rotation in the text's own plane.
+    const double turn = planAngle(planeOf(entity), getFloatProperty(entity, kCadRotation));
     const float rotation = static_cast<float>(turn) * kDegreesPerRadian;
     const float height = static_cast<float>(getFloatProperty(entity, kCadHeight));
     std::wstring text = getStringProperty(entity, kCadTextString);
@@ -500,7 +533,7 @@ Ref<GLObjectDB> CADReadController::convertText(AutomationObject* entity, const I
 GLObjectList CADReadController::convertMText(AutomationObject* entity, const Id& ownerId)
 {
     const SpacePoint at = getPointProperty(entity, kCadInsertionPoint);
-    const double rotation = getFloatProperty(entity, kCadRotation);
+    const double rotation = planAngle(planeOf(entity), getFloatProperty(entity, kCadRotation));
     const double height = getFloatProperty(entity, kCadHeight);
     const int attachment = std::clamp(getIntProperty(entity, kCadAttachmentPoint), 1, 9);
     const TrueTypeFont& font = drawingFont(kCadTextFont);
@@ -528,7 +561,11 @@ GLObjectList CADReadController::convertMText(AutomationObject* entity, const Id&
 
 Ref<GLObjectDB> CADReadController::convertSolid(AutomationObject* entity, const Id& ownerId)
 {
-    std::vector<SpacePoint> points = flattened(getPointListProperty(entity, kCadCoordinates));
+    // The corners lie in the solid's own plane, each at its own height.
+    const drawing::PlaneAxes plane = planeOf(entity);
+    std::vector<SpacePoint> points = getPointListProperty(entity, kCadCoordinates);
+    for (SpacePoint& point : points)
+        point = onPlan(plane, point, point.z);
     // A solid lists its corners as 1, 2, 4, 3: its third point lies beside its first.
     if (points.size() == 4)
         std::swap(points[2], points[3]);
@@ -546,7 +583,11 @@ Ref<GLObjectDB> CADReadController::convertPolyline(AutomationObject* entity, con
     bulges.reserve(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i)
         bulges.push_back(callForVariant(entity, kCadGetBulge, {ComVariant::fromInt(int(i))}).doubleValue());
-    std::vector<SpacePoint> points = withArcs(vertices, bulges, closed);
+    // The vertices lie in the polyline's own plane, at its elevation; the plan shows their
+    // projection, its arcs squeezed into parts of ellipses where the plane is tilted.
+    const drawing::PlaneAxes plane = planeOf(entity);
+    const double elevation = plane.isLevel() ? 0 : getFloatProperty(entity, kCadElevation);
+    std::vector<SpacePoint> points = onPlan(plane, withArcs(vertices, bulges, closed), elevation);
     double width = 0;
     callWithArguments(
         entity, kCadGetWidth,
@@ -567,6 +608,10 @@ Ref<GLObjectDB> CADReadController::convertCircle(AutomationObject* entity, const
 {
     const SpacePoint centre = getPointProperty(entity, kCadCenter);
     const float diameter = static_cast<float>(getFloatProperty(entity, kCadDiameter));
+    const drawing::PlaneAxes plane = planeOf(entity);
+    if (!plane.isLevel())
+        return ellipseRecord(arcOnPlan(plane, centre, diameter / 2.0, 0, 2 * std::numbers::pi),
+                             entityColor(entity), ownerId);
     return makeRef<GLCircleDB>(newId(), centre, std::vector<SpacePoint>{}, diameter, CircleFill::Ring,
                                entityColor(entity), ownerId);
 }
@@ -576,10 +621,16 @@ Ref<GLObjectDB> CADReadController::convertArc(AutomationObject* entity, const Id
     const SpacePoint centre = getPointProperty(entity, kCadCenter);
     const float radius = static_cast<float>(getFloatProperty(entity, kCadRadius));
     // The angles are measured in the arc's own plane, the centre in the drawing's.
-    const auto [start, end] =
-        arcAnglesInDrawing(static_cast<float>(getFloatProperty(entity, kCadStartAngle)),
-                           static_cast<float>(getFloatProperty(entity, kCadEndAngle)), facesDown(entity));
-    return makeRef<GLArcDB>(newId(), centre, radius, start, end, entityColor(entity), ownerId);
+    const double start = getFloatProperty(entity, kCadStartAngle);
+    const double end = getFloatProperty(entity, kCadEndAngle);
+    const drawing::PlaneAxes plane = planeOf(entity);
+    if (!plane.isLevel())
+        return ellipseRecord(arcOnPlan(plane, centre, radius, start, end), entityColor(entity), ownerId);
+    // A plane facing down mirrors the angles about the y axis and runs them the other way.
+    const bool flipped = plane.normal.z < 0;
+    const float half = std::numbers::pi_v<float>;
+    return makeRef<GLArcDB>(newId(), centre, radius, flipped ? half - float(end) : float(start),
+                            flipped ? half - float(start) : float(end), entityColor(entity), ownerId);
 }
 
 Ref<GLObjectDB> CADReadController::convertSpline(AutomationObject* entity, const Id& ownerId)
@@ -603,16 +654,19 @@ Ref<GLObjectDB> CADReadController::convertSpline(AutomationObject* entity, const
 Ref<GLObjectDB> CADReadController::convertEllipse(AutomationObject* entity, const Id& ownerId)
 {
     const SpacePoint centre = getPointProperty(entity, kCadCenter);
-    const SpacePoint axis = getPointProperty(entity, kCadMajorAxis);
-    const float major = static_cast<float>(getFloatProperty(entity, kCadMajorRadius));
-    const float minor = static_cast<float>(getFloatProperty(entity, kCadMinorRadius));
-    float start = static_cast<float>(getFloatProperty(entity, kCadStartParameter));
-    float end = static_cast<float>(getFloatProperty(entity, kCadEndParameter));
-    // In a flipped plane the minor axis points the other way, so the curve runs clockwise.
-    if (facesDown(entity))
-        std::tie(start, end) = std::pair(-end, -start);
-    const EllipseSweep sweep{std::atan2(axis.y, axis.x), start, end};
-    return makeRef<GLEllipseDB>(newId(), centre, major, minor, sweep, entityColor(entity), ownerId);
+    std::vector<double> axis = getVariantProperty(entity, kCadMajorAxis).doubles();
+    axis.resize(3);
+    const double major = getFloatProperty(entity, kCadMajorRadius);
+    const double ratio = major == 0 ? 0 : getFloatProperty(entity, kCadMinorRadius) / major;
+    // The major axis is given in the drawing, the minor one turns from it about the plane's normal;
+    // the plan shows both projected, as two conjugate half-diameters of the ellipse it sees.
+    const drawing::Vec3 u{axis[0], axis[1], axis[2]};
+    const drawing::Vec3& n = planeOf(entity).normal;
+    const drawing::Vec3 v{ratio * (n.y * u.z - n.z * u.y), ratio * (n.z * u.x - n.x * u.z), 0};
+    return ellipseRecord(drawing::ellipseOfConjugates({centre.x, centre.y, 0}, {u.x, u.y, 0}, v,
+                                                      getFloatProperty(entity, kCadStartParameter),
+                                                      getFloatProperty(entity, kCadEndParameter)),
+                         entityColor(entity), ownerId);
 }
 
 SpacePoint CADReadController::colorOf(AutomationObject* trueColor)

@@ -4,6 +4,7 @@
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_object.h"
 #include "model/entities/gl_plane.h"
+#include "platform/drawing/plane_axes.h"
 
 #include <map>
 #include <optional>
@@ -58,8 +59,8 @@ private:
     Ref<GLObjectDB> convertShape(AutomationObject* entity, const std::wstring& className, const Id& ownerId,
                                  QProgressBar* bar);
     Ref<GLObjectDB> explodeBlock(AutomationObject* reference, QProgressBar* bar, const Id& id);
-    /// Whether the plane of a figure faces away from the viewer, as a mirrored figure's may.
-    bool facesDown(AutomationObject* entity);
+    /// The plane that a two-dimensional figure lies in; the plan shows its projection.
+    drawing::PlaneAxes planeOf(AutomationObject* entity);
     Ref<GLPlaneDB> convertFace(AutomationObject* entity, const Id& ownerId);
     Ref<GLObjectDB> convertLine(AutomationObject* entity, const Id& ownerId);
     Ref<GLObjectDB> convertText(AutomationObject* entity, const Id& ownerId);

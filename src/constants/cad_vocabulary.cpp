@@ -109,6 +109,7 @@ const std::wstring kCadTextAlignmentPoint = L"TextAlignmentPoint";
 const std::wstring kCadHorizontalAlignment = L"HorizontalAlignment";
 const std::wstring kCadVerticalAlignment = L"VerticalAlignment";
 const std::wstring kCadNormal = L"Normal";
+const std::wstring kCadElevation = L"Elevation";
 const std::wstring kCadGetBoundingBox = L"GetBoundingBox";
 const std::wstring kCadObjectName = L"ObjectName";
 const std::wstring kCadTextString = L"TextString";
@@ -179,7 +180,8 @@ const std::wstring kCadDottedLinetypeFallback = L"пунктирнаяX2";
 int cadLineTypeClass(const std::wstring& name)
 {
     // The program's own dashed and dotted types, under either name they load by, are read as the
-    // styles they were written from; otherwise its own sheets' dashed lines come back solid.
+    // styles they were written from; otherwise its own sheets' dashed lines come back solid. The
+    // common dash-dot and divide types join the classes of their look, so that they show patterned.
     static const std::map<std::wstring, int> classes{
         {L"ACAD_ISO02W100", 1},
         {L"AHIDDEN2", 1},
@@ -189,10 +191,18 @@ int cadLineTypeClass(const std::wstring& name)
         {kCadDashedLinetypeFallback, 1},
         {L"ACAD_ISO10W100", 2},
         {L"PKEP", 2},
+        {L"CENTER", 2},
+        {L"CENTER2", 2},
+        {L"CENTERX2", 2},
+        {L"DASHDOT", 2},
+        {L"DASHDOT2", 2},
+        {L"DASHDOTX2", 2},
         {L"ADOT1", 3},
         {kCadDottedLinetype, 3},
         {kCadDottedLinetypeFallback, 3},
         {L"DIVIDE", 4},
+        {L"DIVIDE2", 4},
+        {L"DIVIDEX2", 4},
     };
     const auto found = classes.find(name);
     return found == classes.end() ? 0 : found->second;

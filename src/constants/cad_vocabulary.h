@@ -122,6 +122,7 @@ extern const std::wstring kCadTextAlignmentPoint;
 extern const std::wstring kCadHorizontalAlignment;
 extern const std::wstring kCadVerticalAlignment;
 extern const std::wstring kCadNormal;
+extern const std::wstring kCadElevation;
 extern const std::wstring kCadGetBoundingBox;
 extern const std::wstring kCadObjectName;
 extern const std::wstring kCadTextString;

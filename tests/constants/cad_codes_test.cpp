@@ -77,8 +77,10 @@ TEST(CadCodes, LineTypesReadBackAsTheStyleTheyWereWrittenFrom)
         {kCadDottedLinetype, 1}, {kCadDottedLinetypeFallback, 1},
         {L"AHIDDEN3", 0},        {L"ADOT1", 1},
         {L"ACAD_ISO10W100", 2},  {L"DIVIDE", 3},
-        {L"Continuous", 4},      {L"ByLayer", 4},
-        {L"DASHEDX2 ", 4},       {L"dashedx2", 4},
+        {L"CENTER", 2},          {L"DASHDOTX2", 2},
+        {L"DIVIDE2", 3},         {L"Continuous", 4},
+        {L"ByLayer", 4},         {L"DASHEDX2 ", 4},
+        {L"dashedx2", 4},
     };
     for (const auto& [name, style] : cases)
         EXPECT_EQ(cadLineStyle(name), style) << QString::fromStdWString(name).toStdString();

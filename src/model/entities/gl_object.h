@@ -50,11 +50,15 @@ private:
 /// The records of a block or a well, in drawing order; the list holds one reference to each.
 using GLObjectList = std::vector<Ref<GLObjectDB>>;
 
-/// Line type code of lines and polylines. Drawings bring other codes as well; the views draw every
-/// code but the first two solid.
+/// Line type code of lines and polylines. Drawings bring other codes as well; the views draw them
+/// solid.
 enum class LineType : int {
     Dashed = 0,
     Dotted = 1,
+    /// A dash and a dot, as the dash-dot types of a drawing are read.
+    DashDot = 2,
+    /// A dash and two dots, as the divide types of a drawing are read.
+    DashDotDot = 3,
     /// Leaves the line pattern that was set before in force.
     KeepsPattern = 4,
 };

@@ -16,7 +16,7 @@ void applyPen(const SketchPen& pen)
         glLineWidth(pen.width);
     if (pen.stipple) {
         glEnable(GL_LINE_STIPPLE);
-        glLineStipple(1, pen.stipple);
+        glLineStipple(pen.stippleFactor, pen.stipple);
     } else {
         glDisable(GL_LINE_STIPPLE);
     }

@@ -20,11 +20,11 @@ constexpr int kSlices = 32;
 constexpr float kGripReach = 1.5f;
 constexpr float kGripRadius = 3;
 
-/// Sets the pattern of a line of the dashed or dotted type; other lines keep the pattern in force.
+/// Sets the pattern of a line of a patterned type; other lines keep the pattern in force.
 void applyLinePattern(Sketch& sketch, LineType type)
 {
     if (const auto pattern = linePatternOf(type))
-        sketch.setStipple(*pattern);
+        sketch.setStipple(pattern->bits, pattern->factor);
 }
 
 PlaneRect boundsOf(const std::vector<SpacePoint>& points, float margin)
@@ -52,14 +52,18 @@ bool isNear(const PlanePoint& p, const SpacePoint& vertex)
 
 } // namespace
 
-std::optional<std::uint16_t> linePatternOf(LineType type)
+std::optional<LinePattern> linePatternOf(LineType type)
 {
     // Whatever the colour: a drawing's dashed lines are mostly in its foreground colour, which the
     // reader takes as white.
     if (type == LineType::Dashed)
-        return kDashedStipple;
+        return LinePattern{kDashedStipple};
     if (type == LineType::Dotted)
-        return kDottedStipple;
+        return LinePattern{kDottedStipple};
+    if (type == LineType::DashDot)
+        return kDashDotPattern;
+    if (type == LineType::DashDotDot)
+        return kDashDotDotPattern;
     return std::nullopt;
 }
 

@@ -20,8 +20,8 @@ namespace kv {
 
 /// Selected shows red, else highlighted pale red, else the record's own colour.
 SpacePoint stateColour(const GLObjectDB& record);
-/// The line pattern of a line type: dashed or dotted, none for the others (they keep the one in force).
-std::optional<std::uint16_t> linePatternOf(LineType type);
+/// The line pattern of a line type; none for a type that keeps the one in force.
+std::optional<LinePattern> linePatternOf(LineType type);
 
 /// A view that shows its record's highlighted and selected flags (and, where `Picked`, picked).
 template <bool Highlighted, bool Picked, bool Selected>

@@ -21,9 +21,11 @@ void Sketch::popTransform()
 
 Sketch::Batch& Sketch::batchFor(SketchMode mode)
 {
-    SketchPen pen{mode, mode == SketchMode::Points ? pointSize_ : lineWidth_, 0, nullptr};
-    if (mode == SketchMode::Lines || mode == SketchMode::LineStrips)
+    SketchPen pen{mode, mode == SketchMode::Points ? pointSize_ : lineWidth_};
+    if (mode == SketchMode::Lines || mode == SketchMode::LineStrips) {
         pen.stipple = stipple_;
+        pen.stippleFactor = stipple_ ? stippleFactor_ : 1;
+    }
     if (mode == SketchMode::Triangles) {
         pen.width = 1;
         pen.fill = fill_;

@@ -24,7 +24,8 @@ struct SketchPen
 {
     SketchMode mode = SketchMode::Lines;
     float width = 1;                 ///< line width or point size in pixels
-    std::uint16_t stipple = 0;       ///< line pattern of factor 1; 0 draws solid
+    std::uint16_t stipple = 0;       ///< line pattern; 0 draws solid
+    std::uint8_t stippleFactor = 1;  ///< the pixels each bit of the pattern takes
     const HatchMask* fill = nullptr; ///< polygon pattern of triangles; null fills solid
     friend bool operator==(const SketchPen&, const SketchPen&) = default;
 };
@@ -39,9 +40,21 @@ struct Mesh
 /// The mesh of separate triangles (three corners each), equal corners shared.
 Mesh indexTriangles(const std::vector<PlanePoint>& corners);
 
-/// Line patterns of factor 1.
+/// Line patterns, the first pixel in the lowest bit.
 inline constexpr std::uint16_t kDashedStipple = 0xFF00;
 inline constexpr std::uint16_t kDottedStipple = 0x0101;
+
+/// A line pattern drawn `factor` pixels a bit.
+struct LinePattern
+{
+    std::uint16_t bits = 0;
+    std::uint8_t factor = 1;
+};
+
+/// At two pixels a bit: a dash of 18 pixels, then a dot of 2 amid gaps of 6.
+inline constexpr LinePattern kDashDotPattern{0x11FF, 2};
+/// At three pixels a bit: a dash of 24 pixels, then two dots of 3 amid gaps of 6.
+inline constexpr LinePattern kDashDotDotPattern{0x24FF, 3};
 
 /// What the views draw into: figures in drawing units, turned into coloured vertices and gathered
 /// into as few batches as the pens allow, so that a canvas draws a whole scene with a few calls.
@@ -69,7 +82,11 @@ public:
     const SpacePoint& colour() const { return colour_; }
     void setLineWidth(float width) { lineWidth_ = width; }
     float lineWidth() const { return lineWidth_; }
-    void setStipple(std::uint16_t pattern) { stipple_ = pattern; }
+    void setStipple(std::uint16_t pattern, std::uint8_t factor = 1)
+    {
+        stipple_ = pattern;
+        stippleFactor_ = factor;
+    }
     std::uint16_t stipple() const { return stipple_; }
     void setFill(const HatchMask* mask) { fill_ = mask; }
     void setPointSize(float size) { pointSize_ = size; }
@@ -128,6 +145,7 @@ private:
     float lineWidth_ = 1;
     float pointSize_ = 1;
     std::uint16_t stipple_ = 0;
+    std::uint8_t stippleFactor_ = 1;
     const HatchMask* fill_ = nullptr;
     QTransform transform_;
     std::vector<QTransform> stack_;

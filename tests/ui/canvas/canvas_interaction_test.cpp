@@ -402,7 +402,7 @@ TEST(CanvasModes, TheStaticProbingSheetSitsInsideTheCanvas)
     QTest::qWait(50);
     canvas.show(
         {makeRef<GLPolyLineDB>(newId(), std::vector<SpacePoint>{{-210, 0}, {210, 0}, {210, 297}, {-210, 297}},
-                               SpacePoint{1, 1, 1}, 2.0f, true, LineType(3), Id{})});
+                               SpacePoint{1, 1, 1}, 2.0f, true, LineType(7), Id{})});
     const QImage image = canvas.frame();
     canvas.saveFrame("canvas-sheet");
     // The sheet's viewport is the lower 400 rows; the frame is drawn 5 % inside it.

@@ -33,16 +33,18 @@ doc = ezdxf.new("R2010")
 # stand-in; the other renderer is given the same face, so that only the placing is compared.
 doc.styles.get("Standard").dxf.font = "LiberationSerif-Regular.ttf"
 msp = doc.modelspace()
+# What is drawn: the saved model space, unless a case draws its expected picture apart.
+shown = msp
 exec(statements)
 doc.saveas(drawing)
 figure = plt.figure(figsize=(pixels / 100, pixels / 100), dpi=100)
 axes = figure.add_axes([0, 0, 1, 1])
-paper = LayoutProperties.from_layout(msp)
+paper = LayoutProperties.from_layout(shown)
 paper.set_colors("#ffffff")
 # Line types are drawn dash by dash as the drawing defines them, a leading gap too.
 config = Configuration.defaults().with_changes(line_policy=LinePolicy.ACCURATE, min_dash_length=0.001)
-Frontend(RenderContext(doc), MatplotlibBackend(axes, adjust_figure=False), config).draw_layout(
-    msp, finalize=True, layout_properties=paper)
+Frontend(RenderContext(shown.doc), MatplotlibBackend(axes, adjust_figure=False), config).draw_layout(
+    shown, finalize=True, layout_properties=paper)
 axes.set_xlim(0, side)
 axes.set_ylim(0, side)
 axes.set_aspect("auto")
@@ -53,7 +55,8 @@ figure.savefig(picture, dpi=100, facecolor="white")
 struct EntityCase
 {
     const char* name;
-    /// Python statements that add the entities to the model space `msp`.
+    /// Python statements that add the entities to the model space `msp`; they may set `shown` to
+    /// a layout of the expected picture, where the other renderer's own placing is approximate.
     const char* statements;
     /// The drawing units that the square picture spans.
     float side = 100;
@@ -231,6 +234,78 @@ const EntityCase kEntityCases[] = {
      "msp.add_circle((-20, 80), 8, dxfattribs={'extrusion': (0, 0, -1)})\n"
      "msp.add_ellipse((50, 30), major_axis=(30, 5), ratio=0.5, start_param=0.3, end_param=2.5, "
      "dxfattribs={'extrusion': (0, 0, -1)})"},
+    // Figures of a tilted plane show squeezed across its slope: circles and arcs as ellipses.
+    {"arc_tilted_plane",
+     "from ezdxf.math import OCS\nn = (0.5, -0.35, 0.75); ocs = OCS(n)\n"
+     "msp.add_circle(ocs.from_wcs((35, 62, 0)), 25, dxfattribs={'extrusion': n})\n"
+     "msp.add_arc(ocs.from_wcs((62, 35, 8)), 22, 30, 250, dxfattribs={'extrusion': n})\n"
+     "steep = (0.1, 0.6, 0.4)\n"
+     "msp.add_circle(OCS(steep).from_wcs((82, 82, -4)), 9, dxfattribs={'extrusion': steep})"},
+    {"ellipse_tilted_plane",
+     "from ezdxf.math import OCS, Vec3\nn = Vec3(0.3, 0.6, 0.6).normalize(); ocs = OCS(n)\n"
+     "axis = Vec3(1, 1, 0).cross(n).normalize(30)\n"
+     "msp.add_ellipse((45, 50, 3), major_axis=axis, ratio=0.6, dxfattribs={'extrusion': n})\n"
+     "msp.add_ellipse((60, 40, 0), major_axis=ocs.to_wcs((20, 0, 0)), ratio=0.4, start_param=0.5, "
+     "end_param=3.5, dxfattribs={'extrusion': n})"},
+    {"polyline_tilted_plane",
+     "from ezdxf.math import OCS\nn = (-0.45, 0.3, 0.8); ocs = OCS(n); o = ocs.from_wcs((45, 55, 0))\n"
+     "msp.add_lwpolyline([(o.x - 30, o.y - 25, 0, 0, 0.6), (o.x + 25, o.y - 25, 0, 0, 0), "
+     "(o.x + 15, o.y + 25, 0, 0, -0.4)], format='xyseb', close=True, "
+     "dxfattribs={'extrusion': n, 'elevation': o.z})\n"
+     "line = msp.add_polyline2d([(o.x - 20, o.y), (o.x, o.y + 10), (o.x + 20, o.y - 5)], "
+     "dxfattribs={'extrusion': n, 'elevation': (0, 0, o.z)})\n"
+     "line.vertices[1].dxf.bulge = 0.8\n"
+     "s = ocs.from_wcs((80, 20, 0))\n"
+     "msp.add_solid([(s.x - 8, s.y - 8, s.z), (s.x + 8, s.y - 8, s.z), (s.x - 8, s.y + 8, s.z), "
+     "(s.x + 8, s.y + 8, s.z)], dxfattribs={'extrusion': n})"},
+    // A text of a tilted plane stands where its plane puts it, along its plane's x as seen from
+    // above; only slightly squeezed here, which the canvas does not show. The other renderer
+    // leaves out texts of a tilted plane, so the expected picture is each text laid flat at the
+    // plan of its points and direction.
+    {"text_tilted_plane",
+     "import math\nfrom ezdxf.math import OCS, Vec3\nn = (0.3, 0, 0.95); ocs = OCS(n)\n"
+     "msp.add_text('Скв. 7', dxfattribs={'height': 7, 'extrusion': n}).set_placement(ocs.from_wcs((30, 15, "
+     "0)))\n"
+     "msp.add_text('Разрез', dxfattribs={'height': 6, 'rotation': -90, 'extrusion': n}).set_placement("
+     "ocs.from_wcs((60, 80, 0)), align=TextEntityAlignment.MIDDLE_CENTER)\n"
+     "flat = ezdxf.new('R2010'); flat.styles.get('Standard').dxf.font = 'LiberationSerif-Regular.ttf'\n"
+     "shown = flat.modelspace()\n"
+     "for text in msp.query('TEXT'):\n"
+     "    d = ocs.to_wcs(Vec3.from_deg_angle(text.dxf.rotation))\n"
+     "    copy = shown.add_text(text.dxf.text, dxfattribs={'height': text.dxf.height, "
+     "'rotation': math.degrees(math.atan2(d.y, d.x)), 'halign': text.dxf.halign, 'valign': "
+     "text.dxf.valign})\n"
+     "    copy.dxf.insert = ocs.to_wcs(text.dxf.insert).replace(z=0)\n"
+     "    copy.dxf.align_point = ocs.to_wcs(text.dxf.get('align_point', text.dxf.insert)).replace(z=0)",
+     100, 5},
+    // Line types read as dash-dot and as divide, given the canvas's own pattern in this view.
+    {"line_dash_dot",
+     "doc.linetypes.add('ACAD_ISO10W100', pattern=[8, 4.5, -1.5, 0.5, -1.5])\n"
+     "doc.linetypes.add('CENTER', pattern=[8, 4.5, -1.5, 0.5, -1.5])\n"
+     "doc.linetypes.add('DIVIDE', pattern=[12, 6, -1.5, 0.75, -1.5, 0.75, -1.5])\n"
+     "msp.add_line((10, 30), (90, 30), dxfattribs={'linetype': 'ACAD_ISO10W100'})\n"
+     "msp.add_line((10, 60), (90, 60), dxfattribs={'linetype': 'DIVIDE'})\n"
+     "msp.add_line((50, 70), (50, 95), dxfattribs={'linetype': 'CENTER'})",
+     100, 1},
+    // A reference scaled more along one axis places the references inside it whole: their axes
+    // stretched, sheared where they are turned. The other renderer gives such a nested reference
+    // a scale and rotation of its own, so the expected picture is its block placed by the chained
+    // matrices.
+    {"insert_nested_stretched",
+     "import math\nfrom ezdxf.math import Matrix44\nfrom ezdxf.entities import Ellipse\n"
+     "inner = doc.blocks.new('INNER')\ninner.add_line((0, 0), (10, 0)); inner.add_circle((5, 5), 4)\n"
+     "inner.add_arc((5, 5), 2, 0, 200)\n"
+     "outer = doc.blocks.new('OUTER')\n"
+     "outer.add_blockref('INNER', (0, 0)); outer.add_blockref('INNER', (2, 12), dxfattribs={'rotation': "
+     "40})\n"
+     "msp.add_blockref('OUTER', (10, 8), dxfattribs={'xscale': 4, 'yscale': 2.5})\n"
+     "shown = ezdxf.new('R2010').modelspace()\n"
+     "for nested in (Matrix44(), Matrix44.chain(Matrix44.z_rotate(math.radians(40)), "
+     "Matrix44.translate(2, 12, 0))):\n"
+     "    m = Matrix44.chain(nested, Matrix44.scale(4, 2.5, 1), Matrix44.translate(10, 8, 0))\n"
+     "    for e in inner:\n"
+     "        copy = Ellipse.from_arc(e) if e.dxftype() in ('CIRCLE', 'ARC') else e.copy()\n"
+     "        shown.add_foreign_entity(copy.transform(m))"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EntityKinds, DrawingOnCanvas, testing::ValuesIn(kEntityCases),

@@ -96,7 +96,7 @@ const std::vector<KindCase> kKinds = {
     {"Line",
      [] {
          return GLObjectList{makeRef<GLLineDB>(newId(), SpacePoint{10, 50}, SpacePoint{90, 50}, 3.0f, kBlue,
-                                               LineType(3), Id{})};
+                                               LineType(7), Id{})};
      },
      [](const QImage& image) {
          expectColour(image, 50, 50, kBlue);

@@ -44,7 +44,7 @@ std::vector<SpacePoint> coloursOf(const Sketch& sketch)
     return colours;
 }
 
-TEST(LineView, LinesOfTheDashedAndDottedTypesInAnyColourAndPickedLinesAreDashed)
+TEST(LineView, LinesOfThePatternedTypesInAnyColourAndPickedLinesAreDashed)
 {
     struct Case
     {
@@ -52,12 +52,15 @@ TEST(LineView, LinesOfTheDashedAndDottedTypesInAnyColourAndPickedLinesAreDashed)
         LineType type;
         bool picked;
         std::uint16_t pattern;
+        std::uint8_t factor = 1;
     };
     for (const Case& c :
          {Case{kBlack, LineType::Dashed, false, kDashedStipple},
           Case{kBlack, LineType::Dotted, false, kDottedStipple},
           Case{kBlue, LineType::Dashed, false, kDashedStipple},
-          Case{kWhite, LineType::Dotted, false, kDottedStipple}, Case{kBlue, LineType(2), false, 0},
+          Case{kWhite, LineType::Dotted, false, kDottedStipple},
+          Case{kBlue, LineType::DashDot, false, kDashDotPattern.bits, kDashDotPattern.factor},
+          Case{kWhite, LineType::DashDotDot, false, kDashDotDotPattern.bits, kDashDotDotPattern.factor},
           Case{kBlue, LineType(3), true, kDashedStipple}, Case{kBlack, LineType(7), false, 0}}) {
         GLLineDB line(newId(), {0, 0}, {10, 0}, 2, c.colour, c.type, Id{});
         line.setPicked(c.picked);
@@ -66,6 +69,7 @@ TEST(LineView, LinesOfTheDashedAndDottedTypesInAnyColourAndPickedLinesAreDashed)
         GLLineView(&line).draw(sketch);
         ASSERT_EQ(sketch.batches().size(), 1u);
         EXPECT_EQ(sketch.batches()[0].pen.stipple, c.pattern) << int(c.type);
+        EXPECT_EQ(sketch.batches()[0].pen.stippleFactor, c.factor) << int(c.type);
         EXPECT_EQ(sketch.batches()[0].pen.width, 2);
         EXPECT_EQ(coloursOf(sketch), std::vector<SpacePoint>{c.colour});
         EXPECT_EQ(sketch.stipple(), 0);

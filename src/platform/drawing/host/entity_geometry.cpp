@@ -1,6 +1,7 @@
 #include "platform/drawing/host/entity_geometry.h"
 
 #include "platform/drawing/host/member_table.h"
+#include "platform/drawing/plane_axes.h"
 #include "platform/fonts/drawing_fonts.h"
 #include "platform/fonts/text_layout.h"
 
@@ -406,34 +407,35 @@ drawing::Ellipse placedEllipse(const drawing::Ellipse& ellipse, double facing, c
 {
     const double side = facing < 0 ? -1 : 1;
     const Vec3& axis = ellipse.majorAxis;
-    // Two conjugate half-diameters of the placed ellipse, then the parameter shift that makes them
-    // perpendicular: those are its axes.
+    // Two conjugate half-diameters of the placed ellipse.
     const Vec3 u = p.turn({axis.x, axis.y, 0});
     const Vec3 v = p.turn({-side * ellipse.ratio * axis.y, side * ellipse.ratio * axis.x, 0});
-    const double shift =
-        0.5 * std::atan2(2 * (u.x * v.x + u.y * v.y), u.x * u.x + u.y * u.y - v.x * v.x - v.y * v.y);
-    const double cosine = std::cos(shift), sine = std::sin(shift);
-    Vec3 major{u.x * cosine + v.x * sine, u.y * cosine + v.y * sine, 0};
-    Vec3 minor{v.x * cosine - u.x * sine, v.y * cosine - u.y * sine, 0};
-    double offset = shift; // a placed parameter is the old one less this
-    if (std::hypot(minor.x, minor.y) > std::hypot(major.x, major.y)) {
-        std::swap(major, minor);
-        minor = {-minor.x, -minor.y, 0};
-        offset += std::numbers::pi / 2;
-    }
-    const double majorLength = std::hypot(major.x, major.y);
-    drawing::Ellipse placed{p.apply(ellipse.center),
-                            {major.x, major.y, p.sz * axis.z},
-                            majorLength == 0 ? 0 : std::hypot(minor.x, minor.y) / majorLength,
-                            ellipse.startParameter - offset,
-                            ellipse.endParameter - offset};
-    // A minor axis on the other side of the major than the plane's turning runs the parameter
-    // backwards: the ends swap.
-    if ((major.x * minor.y - major.y * minor.x) * side < 0) {
-        placed.startParameter = offset - ellipse.endParameter;
-        placed.endParameter = offset - ellipse.startParameter;
-    }
+    drawing::Ellipse placed = drawing::ellipseOfConjugates(
+        p.apply(ellipse.center), u, v, ellipse.startParameter, ellipse.endParameter, facing);
+    placed.majorAxis.z = p.sz * axis.z;
     return placed;
+}
+
+Placement Placement::after(const Placement& first) const
+{
+    Placement p;
+    p.a = a * first.a + b * first.c;
+    p.b = a * first.b + b * first.d;
+    p.c = c * first.a + d * first.c;
+    p.d = c * first.b + d * first.d;
+    p.tx = a * first.tx + b * first.ty + tx;
+    p.ty = c * first.tx + d * first.ty + ty;
+    p.sz = sz * first.sz;
+    p.tz = sz * first.tz + tz;
+    return p;
+}
+
+bool Placement::keepsInsert(const drawing::Insert& insert) const
+{
+    const Placement placed = after(Placement::ofInsert(insert, {}));
+    const double tolerance =
+        1e-9 * (placed.a * placed.a + placed.b * placed.b + placed.c * placed.c + placed.d * placed.d);
+    return std::abs(placed.a * placed.b + placed.c * placed.d) <= tolerance;
 }
 
 double Placement::length() const
@@ -443,13 +445,17 @@ double Placement::length() const
 
 namespace {
 
+/// The reference's own axes, placed, give its new rotation and scales; `Placement::keepsInsert`
+/// holds, so that they stay perpendicular.
 void placeInsert(drawing::Insert& insert, const Placement& p)
 {
+    const Placement placed = p.after(Placement::ofInsert(insert, {}));
+    const double rotation = std::atan2(placed.c, placed.a);
     insert.position = p.apply(insert.position);
-    insert.rotation = p.angle(insert.rotation);
-    insert.scale.x *= p.length();
-    insert.scale.y *= p.mirrors() ? -p.length() : p.length();
-    insert.scale.z *= p.sz;
+    insert.rotation = rotation;
+    insert.scale.x = std::hypot(placed.a, placed.c);
+    insert.scale.y = placed.d * std::cos(rotation) - placed.b * std::sin(rotation);
+    insert.scale.z = placed.sz;
     for (auto& attribute : insert.attributes)
         placeEntity(*attribute, p);
 }

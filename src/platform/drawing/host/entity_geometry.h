@@ -26,6 +26,11 @@ struct Placement
     bool mirrors() const { return a * d - b * c < 0; }
     /// Whether circles stay circles: both axes scaled alike.
     bool keepsShapes() const;
+    /// This placement after `first`.
+    Placement after(const Placement& first) const;
+    /// Whether a block reference placed by this stays one: its axes stay perpendicular, as a
+    /// reference's rotation and two scales can say.
+    bool keepsInsert(const drawing::Insert& insert) const;
 };
 
 /// The ellipse that `placement` makes of `ellipse` in the plane of normal (0, 0, `facing`): its
@@ -35,7 +40,8 @@ drawing::Ellipse placedEllipse(const drawing::Ellipse& ellipse, double facing, c
 drawing::Ellipse ellipseOfArc(const drawing::Vec3& center, double radius, double start, double end);
 
 /// Moves, turns and scales the entity by the placement. False for a kind that cannot be placed
-/// (an entity the program does not model).
+/// (an entity the program does not model). A block reference is placed as one only where
+/// `Placement::keepsInsert` holds; elsewhere its axes are taken apart.
 bool placeEntity(drawing::Entity& entity, const Placement& placement);
 
 /// The world box of the entity in `drawing`: texts by the outlines of their font, block references

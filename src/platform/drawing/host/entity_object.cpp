@@ -1,12 +1,14 @@
 #include "platform/drawing/host/entity_geometry.h"
 #include "platform/drawing/host/hatch_loops.h"
 #include "platform/drawing/host/objects.h"
+#include "platform/drawing/plane_axes.h"
 
 #include <QString>
 
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <set>
 
 namespace kv::cadhost {
 
@@ -58,6 +60,11 @@ Vec3 argumentPoint(const CallArguments& arguments, std::size_t index)
     return arguments.point(index);
 }
 
+drawing::PlaneAxes planeOf(const Self& self)
+{
+    return drawing::PlaneAxes::of(self.entity().common.extrusion);
+}
+
 // Builders of members from the field they read and write, so each kind's table is a list of its
 // fields rather than of functions.
 
@@ -75,23 +82,17 @@ Member<Self> pointField(const wchar_t* name, Vec3 Shape::*field)
 }
 
 /// A point of a plane figure as the drawing holds it, in the figure's own plane, given and taken
-/// in the drawing's coordinates, as the CAD program's objects do. Only the flipped plane of a
-/// mirrored two-dimensional figure is turned; its x runs the other way.
+/// in the drawing's coordinates, as the CAD program's objects do.
 template <class Shape>
 Member<Self> planePointField(const wchar_t* name, Vec3 Shape::*field)
 {
-    const auto turned = [](const Self& self, Vec3 p) {
-        if (self.entity().common.extrusion.z < 0)
-            p = {-p.x, p.y, -p.z};
-        return p;
-    };
     return {name,
-            [field, turned](Self& self, const CallArguments&) {
-                return pointValue(turned(self, self.shape<Shape>().*field));
+            [field](Self& self, const CallArguments&) {
+                return pointValue(planeOf(self).toWorld(self.shape<Shape>().*field));
             },
-            [field, turned](Self& self, const CallArguments& arguments) {
+            [field](Self& self, const CallArguments& arguments) {
                 arguments.expectCount(1);
-                self.shape<Shape>().*field = turned(self, argumentPoint(arguments, 0));
+                self.shape<Shape>().*field = planeOf(self).toPlane(argumentPoint(arguments, 0));
                 return noResult();
             },
             {}};
@@ -190,8 +191,32 @@ ComVariant boundingBox(Self& self, const CallArguments& arguments)
     return noResult();
 }
 
+/// Copies of the parts of `block`, placed. A nested reference comes as a reference, unless the
+/// placement shears its axes (a reference scaled more along one axis turns one inside it that is
+/// turned): its own parts, placed through it, come in its stead.
+void appendPlacedParts(const drawing::Drawing& drawing, const drawing::Block& block,
+                       const Placement& placement, std::vector<drawing::EntityRef>& copies,
+                       std::set<const drawing::Block*>& open)
+{
+    if (!open.insert(&block).second)
+        fail(status::kException, L"The block contains itself");
+    for (const auto& part : block.entities.entities()) {
+        const auto* nested = part->as<drawing::Insert>();
+        if (nested && !placement.keepsInsert(*nested)) {
+            if (const drawing::Block* inner = drawing.findBlock(nested->block))
+                appendPlacedParts(drawing, *inner, placement.after(Placement::ofInsert(*nested, inner->base)),
+                                  copies, open);
+            continue;
+        }
+        auto copy = copyEntity(*part);
+        if (placeEntity(*copy, placement))
+            copies.push_back(std::move(copy));
+    }
+    open.erase(&block);
+}
+
 /// The parts of a block reference, placed as the reference places them, join the space that
-/// holds the reference; the reference stays. Nested references come back as references.
+/// holds the reference; the reference stays.
 ComVariant explode(Self& self, const CallArguments& arguments)
 {
     arguments.expectCount(0);
@@ -209,15 +234,11 @@ ComVariant explode(Self& self, const CallArguments& arguments)
             space = candidate.get();
     if (!space)
         fail(status::kFail);
-    const Placement placement = Placement::ofInsert(*insert, block->base);
     std::vector<Ref<AutomationObject>> parts;
     // Copied first: the space may be the block itself when a block refers to itself.
     std::vector<drawing::EntityRef> copies;
-    for (const auto& part : block->entities.entities()) {
-        auto copy = copyEntity(*part);
-        if (placeEntity(*copy, placement))
-            copies.push_back(std::move(copy));
-    }
+    std::set<const drawing::Block*> open;
+    appendPlacedParts(drawing, *block, Placement::ofInsert(*insert, block->base), copies, open);
     for (auto& copy : copies) {
         Entity& added = drawing.addEntity(*space, std::move(copy));
         parts.push_back(makeEntityObject(self.stateRef(), drawing::EntityRef::share(&added)));
@@ -494,14 +515,17 @@ Member<Self> styleName()
 }
 
 /// A one-line text keeps its insertion point; an aligned one moves its alignment point along.
+/// Both are given and taken in the drawing's coordinates.
 Member<Self> textInsertionPoint()
 {
     return {L"InsertionPoint",
-            [](Self& self, const CallArguments&) { return pointValue(self.shape<drawing::Text>().position); },
+            [](Self& self, const CallArguments&) {
+                return pointValue(planeOf(self).toWorld(self.shape<drawing::Text>().position));
+            },
             [](Self& self, const CallArguments& arguments) {
                 arguments.expectCount(1);
                 auto& text = self.shape<drawing::Text>();
-                const Vec3 to = argumentPoint(arguments, 0);
+                const Vec3 to = planeOf(self).toPlane(argumentPoint(arguments, 0));
                 text.alignPoint = {text.alignPoint.x + to.x - text.position.x,
                                    text.alignPoint.y + to.y - text.position.y,
                                    text.alignPoint.z + to.z - text.position.z};
@@ -580,9 +604,12 @@ const std::vector<MemberTable<Self>>& kindTables()
                 numberField(L"StartParameter", &Ellipse::startParameter),
                 numberField(L"EndParameter", &Ellipse::endParameter),
             });
-        kind(EntityKind::LwPolyline).add(polylineMembers<LwPolyline>(lwCoordinates, setLwCoordinates));
+        kind(EntityKind::LwPolyline)
+            .add(polylineMembers<LwPolyline>(lwCoordinates, setLwCoordinates))
+            .add({numberField(L"Elevation", &LwPolyline::elevation)});
         kind(EntityKind::Polyline)
-            .add(polylineMembers<Polyline>(polylineCoordinates, setPolylineCoordinates));
+            .add(polylineMembers<Polyline>(polylineCoordinates, setPolylineCoordinates))
+            .add({numberField(L"Elevation", &Polyline::elevation)});
         kind(EntityKind::Spline)
             .add({
                 readOnly<ComVariant>(L"ControlPoints",
@@ -599,7 +626,7 @@ const std::vector<MemberTable<Self>>& kindTables()
         kind(EntityKind::Text)
             .add({textField(L"TextString", &Text::text), textInsertionPoint(),
                   numberField(L"Height", &Text::height), numberField(L"Rotation", &Text::rotation),
-                  pointField(L"TextAlignmentPoint", &Text::alignPoint),
+                  planePointField(L"TextAlignmentPoint", &Text::alignPoint),
                   readOnly<ComVariant>(L"HorizontalAlignment",
                                        [](const Self& self) {
                                            return ComVariant::fromLong(
