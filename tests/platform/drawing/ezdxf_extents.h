@@ -302,8 +302,8 @@ print(json.dumps(out, ensure_ascii=False))
     return runMeasure(kScript, QStringList{QString::number(tall)} + paths);
 }
 
-/// Every text of the model space of the drawing at `path`, measured by its letters: its text, layer
-/// and box (left, bottom, right, top).
+/// Every text of the model space of the drawing at `path`, measured by its letters: its text, layer,
+/// height and box (left, bottom, right, top).
 inline QJsonArray textBoxes(const QString& path)
 {
     static const QString kScript = textMeasureScript() + QStringLiteral(R"py(
@@ -312,7 +312,8 @@ boxes = []
 for e in msp.query("TEXT MTEXT"):
     b = text_box(e) if e.dxftype() == "TEXT" else mtext_box(e)
     if b.has_data:
-        boxes.append({"text": e.plain_text(), "layer": e.dxf.layer,
+        height = e.dxf.height if e.dxftype() == "TEXT" else e.dxf.char_height
+        boxes.append({"text": e.plain_text(), "layer": e.dxf.layer, "height": height,
                       "box": [b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y]})
 print(json.dumps({"texts": boxes}, ensure_ascii=False))
 )py");
