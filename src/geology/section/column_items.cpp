@@ -5,6 +5,7 @@
 #include "geology/row_texts.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -209,6 +210,9 @@ constexpr float kGraphTitleHeight = 17;
 /// The graph stands this far right of the column's strip, clear of the depth and elevation texts of
 /// the layers, the water levels' elevations and the samples' numbers written beside the column.
 constexpr float kGraphGap = 20;
+/// A water level's elevation is written centred 32 right of its mark, a text up to about 8 wide;
+/// where the marks stand at the column, as on a profile, the graph starts right of it.
+constexpr float kWaterTextsReach = 40;
 
 float graphWidth(float space, int widthSetting)
 {
@@ -255,7 +259,8 @@ StaticGraphs placeStaticGraphs(const std::vector<ColumnEntry>& columns, const Bo
         float height = factor * std::max(logDepth, sounding->depth);
         if (graphGrows(logDepth, sounding->depth))
             height += kGraphExtraHeight;
-        const float x = column.x + layout.cellLeft + kGraphGap;
+        const float x =
+            column.x + std::max(layout.cellLeft + kGraphGap, layout.waterMarkX + kWaterTextsReach);
         const PlaneRect frame(x, column.y - height, graphWidth(space, widthSetting),
                               height + kGraphTitleHeight);
         graphs.emplace(column.column,

@@ -291,7 +291,8 @@ TEST_F(TwoWindows, ItemsStandAtTheColumnAndGraphsTakeTheSpaceToTheNextColumn)
     EXPECT_NEAR(cell.bottomEdge[0].y, mouth.y - 40, 1e-3);
     const PlaneRect& frame = result.staticGraphs.at({L"1", 1}).frame;
     EXPECT_NEAR(frame.size.x, drawn(records.windows[0], 1.6, 0).x - mouth.x, 1e-3);
-    EXPECT_NEAR(frame.origin.x, mouth.x + 20, 1e-3);
+    // Right of the water level's elevation, which stands 32 right of the column.
+    EXPECT_NEAR(frame.origin.x, mouth.x + 40, 1e-3);
 }
 
 TEST_F(TwoWindows, SkeletonProfileHasNeitherBodiesNorBoundaryLabels)

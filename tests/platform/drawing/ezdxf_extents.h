@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -8,6 +9,93 @@
 #include <gtest/gtest.h>
 
 namespace kv::test {
+
+/// The part the scripts below share: the measuring of texts by their letters in the metrics of the
+/// drawings' font, in its bold face for a bold style, a multi-line text broken into rows at its
+/// spaces as a CAD program breaks it.
+inline QString textMeasureScript()
+{
+    return QStringLiteral(R"py(
+import sys, json, math, logging
+logging.disable(logging.WARNING)
+import ezdxf
+from ezdxf import bbox
+from ezdxf.math import BoundingBox, Vec3
+from ezdxf.tools import fonts
+FONT = "LiberationSerif-Regular.ttf"
+BOLD_FONT = "LiberationSerif-Bold.ttf"
+LINE_SPACING = 5 / 3
+# The bold flag among the flags after a style's family in the program's own extended data.
+BOLD_FLAG = 0x2000000
+
+def face(e):
+    """The font file of the text's style: the bold face for a bold style."""
+    style = e.doc.styles.get(e.dxf.get("style", "Standard")) if e.doc else None
+    if style is None or not style.has_xdata("ACAD"):
+        return FONT
+    flags = [value for code, value in style.get_xdata("ACAD") if code == 1071]
+    return BOLD_FONT if flags and int(flags[0]) & BOLD_FLAG else FONT
+
+def placed(insert, angle, left, bottom, right, top):
+    c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    return BoundingBox([Vec3(insert.x + x * c - y * s, insert.y + x * s + y * c, 0)
+                        for x in (left, right) for y in (bottom, top)])
+
+def text_box(e):
+    text = e.plain_text()
+    if not text.strip():
+        return BoundingBox()
+    h = e.dxf.height
+    font = fonts.make_font(face(e), h, e.dxf.get("width", 1))
+    w, descender = font.text_width(text), font.measurements.descender_height
+    halign, valign = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
+    dx = {1: -w / 2, 2: -w, 4: -w / 2}.get(halign, 0)
+    dy = {1: descender, 2: -h / 2, 3: -h}.get(valign, 0)
+    insert = e.dxf.insert if halign == 0 and valign == 0 else e.dxf.get("align_point", e.dxf.insert)
+    return placed(Vec3(insert), e.dxf.rotation, dx, dy - descender, dx + w, dy + h)
+
+def wrapped(line, font, column):
+    """The rows a line breaks into at its spaces; a word longer than the column takes a row alone."""
+    rows, row = [], ""
+    for word in line.split(" "):
+        grown = row + " " + word if row else word
+        if row and font.text_width(grown) > column:
+            rows.append(row)
+            grown = word
+        row = grown
+    return rows + [row]
+
+def mtext_box(e):
+    lines = e.plain_text().split("\n")
+    if not any(line.strip() for line in lines):
+        return BoundingBox()
+    h = e.dxf.char_height
+    font = fonts.make_font(face(e), h, 1)
+    column = e.dxf.get("width", 0) or math.inf
+    rows = [row for line in lines for row in wrapped(line, font, column)]
+    widths = [font.text_width(row) for row in rows]
+    w = max(widths)
+    rows = len(rows)
+    height = h + (rows - 1) * h * LINE_SPACING
+    attachment = e.dxf.get("attachment_point", 1)
+    dx = -w * ((attachment - 1) % 3) / 2
+    dy = (-height, -height / 2, 0)[(attachment - 1) // 3]
+    return placed(Vec3(e.dxf.insert), e.get_rotation(), dx, dy, dx + w, dy + height)
+
+)py");
+}
+
+/// Runs `script`, one of the measures below, with `arguments` and answers what it prints.
+inline QJsonObject runMeasure(const QString& script, const QStringList& arguments)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
+    const bool finished = python.waitForFinished(600000);
+    const QByteArray output = python.readAllStandardOutput();
+    EXPECT_TRUE(finished && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0)
+        << python.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(output).object();
+}
 
 /// Reads each sheet with ezdxf and measures every model-space entity against the sheet's inner
 /// frame: the second largest axis-parallel rectangle, drawn as a closed polyline or as four lines,
@@ -29,16 +117,8 @@ struct StampBox
 inline QJsonObject entitiesOutsideInnerFrame(const QStringList& paths, double clearance,
                                              const QStringList& margins = {}, const StampBox& stamp = {})
 {
-    static const QString kScript = QStringLiteral(R"py(
-import sys, json, math, logging
-logging.disable(logging.WARNING)
-import ezdxf
-from ezdxf import bbox
-from ezdxf.math import BoundingBox, Vec3
-from ezdxf.tools import fonts
+    static const QString kScript = textMeasureScript() + QStringLiteral(R"py(
 
-FONT = "LiberationSerif-Regular.ttf"
-LINE_SPACING = 5 / 3
 # The stamp stands in the inner frame's lower right corner and meets its edges.
 clearance = float(sys.argv[1])
 margins = set(json.loads(sys.argv[2]))
@@ -89,40 +169,6 @@ def holds(a, b, gap):
 def overlaps(a, b):
     gap = 0.01  # the drawing's single precision
     return a[0] + gap < b[2] and b[0] + gap < a[2] and a[1] + gap < b[3] and b[1] + gap < a[3]
-
-def placed(insert, angle, left, bottom, right, top):
-    c, s = math.cos(math.radians(angle)), math.sin(math.radians(angle))
-    return BoundingBox([Vec3(insert.x + x * c - y * s, insert.y + x * s + y * c, 0)
-                        for x in (left, right) for y in (bottom, top)])
-
-def text_box(e):
-    text = e.plain_text()
-    if not text.strip():
-        return BoundingBox()
-    h = e.dxf.height
-    font = fonts.make_font(FONT, h, e.dxf.get("width", 1))
-    w, descender = font.text_width(text), font.measurements.descender_height
-    halign, valign = e.dxf.get("halign", 0), e.dxf.get("valign", 0)
-    dx = {1: -w / 2, 2: -w, 4: -w / 2}.get(halign, 0)
-    dy = {1: descender, 2: -h / 2, 3: -h}.get(valign, 0)
-    insert = e.dxf.insert if halign == 0 and valign == 0 else e.dxf.get("align_point", e.dxf.insert)
-    return placed(Vec3(insert), e.dxf.rotation, dx, dy - descender, dx + w, dy + h)
-
-def mtext_box(e):
-    lines = e.plain_text().split("\n")
-    if not any(line.strip() for line in lines):
-        return BoundingBox()
-    h = e.dxf.char_height
-    font = fonts.make_font(FONT, h, 1)
-    column = e.dxf.get("width", 0) or math.inf
-    widths = [font.text_width(line) for line in lines]
-    rows = sum(max(1, math.ceil(w / column)) for w in widths)
-    w = min(max(widths), column)
-    height = h + (rows - 1) * h * LINE_SPACING
-    attachment = e.dxf.get("attachment_point", 1)
-    dx = -w * ((attachment - 1) % 3) / 2
-    dy = (-height, -height / 2, 0)[(attachment - 1) // 3]
-    return placed(Vec3(e.dxf.insert), e.get_rotation(), dx, dy, dx + w, dy + height)
 
 def hatch_box(e):
     result = BoundingBox()
@@ -196,21 +242,82 @@ for path in sys.argv[6:]:
     out[path] = {"outer": outer[0], "inner": inner[0], "outside": outside}
 print(json.dumps(out, ensure_ascii=False))
 )py");
-    QStringList arguments{
-        QStringLiteral("-c"),
+    return runMeasure(
         kScript,
-        QString::number(clearance),
-        QString::fromUtf8(QJsonDocument::fromVariant(margins).toJson(QJsonDocument::Compact)),
-        QString::number(stamp.width),
-        QString::number(stamp.height),
-        stamp.drawn ? QStringLiteral("drawn") : QStringLiteral("none")};
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), arguments + paths);
-    const bool finished = python.waitForFinished(600000);
-    const QByteArray output = python.readAllStandardOutput();
-    EXPECT_TRUE(finished && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0)
-        << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(output).object();
+        QStringList{QString::number(clearance),
+                    QString::fromUtf8(QJsonDocument::fromVariant(margins).toJson(QJsonDocument::Compact)),
+                    QString::number(stamp.width), QString::number(stamp.height),
+                    stamp.drawn ? QStringLiteral("drawn") : QStringLiteral("none")} +
+            paths);
+}
+
+/// Reads each sheet with ezdxf and answers, by path, the texts of its model space that reach out of
+/// their cell: the smallest closed polyline, other than the sheet's two frames (the two largest),
+/// that holds the middle of the text's box. Each with its text, its box and its cell's corners; a
+/// text that stands in no cell is not measured. A cell lower than `tall` (a shallow hole's column at
+/// a small scale has no room for its marks' texts) need only hold its texts between its sides.
+inline QJsonObject textsOutsideTheirCells(const QStringList& paths, double tall)
+{
+    static const QString kScript = textMeasureScript() + QStringLiteral(R"py(
+from ezdxf.math import Vec2, is_point_in_polygon_2d, area
+
+def outline(e):
+    if e.dxftype() == "LWPOLYLINE":
+        points = [Vec2(p) for p in e.get_points("xy")]
+    else:
+        points = [Vec2(v.dxf.location) for v in e.vertices]
+    closed = e.closed if e.dxftype() == "LWPOLYLINE" else e.is_closed
+    if len(points) > 3 and (closed or points[0].isclose(points[-1], abs_tol=1e-6)):
+        return points
+    return None
+
+tall = float(sys.argv[1])
+out = {}
+for path in sys.argv[2:]:
+    msp = ezdxf.readfile(path).modelspace()
+    cells = sorted((o for e in msp.query("POLYLINE LWPOLYLINE") if (o := outline(e))),
+                   key=lambda o: abs(area(o)), reverse=True)[2:]
+    outside = []
+    for e in msp.query("TEXT MTEXT"):
+        b = text_box(e) if e.dxftype() == "TEXT" else mtext_box(e)
+        if not b.has_data:
+            continue
+        middle = Vec2(b.center)
+        holding = [c for c in cells if is_point_in_polygon_2d(middle, c, abs_tol=1e-6) > 0]
+        if not holding:
+            continue
+        cell = min(holding, key=lambda c: abs(area(c)))
+        low, high = min(p.y for p in cell), max(p.y for p in cell)
+        if high - low < tall:
+            bottom = top = middle.y
+        else:
+            bottom, top = b.extmin.y + 0.01, b.extmax.y - 0.01  # the drawing's single precision
+        corners = [Vec2(x, y) for x in (b.extmin.x + 0.01, b.extmax.x - 0.01) for y in (bottom, top)]
+        if any(is_point_in_polygon_2d(p, cell, abs_tol=1e-6) < 0 for p in corners):
+            outside.append({"text": e.plain_text(), "box": [round(c, 2) for c in (*b.extmin.vec2, *b.extmax.vec2)],
+                            "cell": [[round(p.x, 2), round(p.y, 2)] for p in cell]})
+    out[path] = outside
+print(json.dumps(out, ensure_ascii=False))
+)py");
+    return runMeasure(kScript, QStringList{QString::number(tall)} + paths);
+}
+
+/// Every text of the model space of the drawing at `path`, measured by its letters: its text, layer,
+/// height and box (left, bottom, right, top).
+inline QJsonArray textBoxes(const QString& path)
+{
+    static const QString kScript = textMeasureScript() + QStringLiteral(R"py(
+msp = ezdxf.readfile(sys.argv[1]).modelspace()
+boxes = []
+for e in msp.query("TEXT MTEXT"):
+    b = text_box(e) if e.dxftype() == "TEXT" else mtext_box(e)
+    if b.has_data:
+        height = e.dxf.height if e.dxftype() == "TEXT" else e.dxf.char_height
+        boxes.append({"text": e.plain_text(), "layer": e.dxf.layer, "height": height,
+                      "box": [b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y]})
+print(json.dumps({"texts": boxes}, ensure_ascii=False))
+)py");
+    return runMeasure(kScript, {path})["texts"].toArray();
 }
 
 } // namespace kv::test

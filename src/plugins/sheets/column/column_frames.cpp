@@ -9,6 +9,9 @@
 #include "ui/views/outline_font.h"
 #include "ui/views/text_label.h"
 
+#include <QString>
+
+#include <algorithm>
 #include <utility>
 
 namespace kv {
@@ -21,6 +24,13 @@ constexpr float kHeaderLineHeight = 2.5f;
 /// The header's lines stand 5, 10 and 15 below its upper edge.
 constexpr float kHeaderLineStep = 5;
 constexpr float kTitleHeight = 3;
+/// A title keeps this far from its cell's edges along its lines and across them.
+constexpr float kTitleMargin = 1;
+/// Down to this height a title is made smaller to fit its cell; below it, it is too small to read.
+constexpr float kLeastTitleHeight = 1.5f;
+constexpr float kTitleHeightStep = 0.25f;
+/// The distance of a multi-line text's base lines, in text heights.
+constexpr float kLineSpacing = 5.f / 3;
 constexpr float kValueHeight = 2;
 /// Depths and elevations stand this far above their layer's bottom line.
 constexpr float kValueLift = 2;
@@ -38,6 +48,54 @@ void writeText(ColumnSheet& sheet, const std::wstring& text, const SpacePoint& a
 float estimatedWidth(const ColumnSheet& sheet, const std::wstring& text, float factor)
 {
     return computeTextWidth(toNarrowString(text), sheet.metrics(), factor);
+}
+
+/// The width the CAD program gives `text` at the title's height in the style titles are written in.
+float measuredTitleWidth(ColumnSheet& sheet, const std::wstring& text)
+{
+    const TextExtent box =
+        sheet.cad.addMeasuredMText(text, {0, 0, 0}, 1000, kTitleHeight, kCadCipherStyleName);
+    return box.lowerRight.x - box.upperLeft.x;
+}
+
+/// The lines a text of the measured `wordWidths` (at the title's height) and `spaceWidth` wraps
+/// into at `length` when written `height` high; a word longer than `length` takes a line alone.
+int wrappedLines(const std::vector<float>& wordWidths, float spaceWidth, float length, float height)
+{
+    const float scale = height / kTitleHeight;
+    int lines = 0;
+    float line = 0;
+    for (const float width : wordWidths) {
+        const float grown = line + (line > 0 ? spaceWidth : 0) + width;
+        if (line > 0 && grown * scale <= length) {
+            line = grown;
+            continue;
+        }
+        ++lines;
+        line = width;
+    }
+    return lines;
+}
+
+/// The height a title is written at: its own, or the largest step below it at which each of its
+/// words fits the cell's length along the lines and the lines wrapped from them fit across it.
+float titleHeight(ColumnSheet& sheet, const std::wstring& text, float along, float across)
+{
+    std::vector<float> wordWidths;
+    for (const QString& word : QString::fromStdWString(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        wordWidths.push_back(measuredTitleWidth(sheet, word.toStdWString()));
+    if (wordWidths.empty())
+        return kTitleHeight;
+    const float spaceWidth = measuredTitleWidth(sheet, L"a a") - measuredTitleWidth(sheet, L"aa");
+    const float longest = *std::max_element(wordWidths.begin(), wordWidths.end());
+    const float length = along - 2 * kTitleMargin;
+    for (float height = kTitleHeight; height >= kLeastTitleHeight; height -= kTitleHeightStep) {
+        const int lines = wrappedLines(wordWidths, spaceWidth, length, height);
+        const float thickness = height * (1 + float(lines - 1) * kLineSpacing);
+        if (longest * height / kTitleHeight <= length && thickness <= across - 2 * kTitleMargin)
+            return height;
+    }
+    return kLeastTitleHeight;
 }
 
 /// The frame through its upper-left and lower-right corners, as an open polyline back to its start.
@@ -145,7 +203,9 @@ void writeTitleCell(ColumnSheet& sheet, const IgkCell& cell, IgkColumnCode type)
     sheet.cad.addRectangle(r, L"");
     const bool upright =
         type >= int(IgkColumnType::GeologicalIndex) && type <= int(IgkColumnType::IgeNumbers);
-    writeText(sheet, cell.text, centreOf(r), upright ? r.getHeight() : r.getWidth(), kTitleHeight, upright);
+    const float along = upright ? r.getHeight() : r.getWidth();
+    const float across = upright ? r.getWidth() : r.getHeight();
+    writeText(sheet, cell.text, centreOf(r), along, titleHeight(sheet, cell.text, along, across), upright);
 }
 
 void writeValueColumn(ColumnSheet& sheet, IgkColumnCode type, const std::vector<IgkLayerText>& layers)

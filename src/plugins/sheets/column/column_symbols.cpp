@@ -7,6 +7,7 @@
 #include "plugins/sheets/sheet_output.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -29,10 +30,15 @@ constexpr float kLowerTextY = -2.5f;
 
 /// A mark's texts keep this far inside their cell's upper and lower lines.
 constexpr float kMarkTextMargin = 0.25f;
+/// A mark's texts keep this far from their column's sides.
+constexpr float kMarkTextSideMargin = 1;
+/// The texts of water levels moved apart keep this much more from each other than from their own.
+constexpr float kWaterTextsGap = 1.5f;
 
 /// The heights above the level of a mark's texts, the upper first: as the mark sets them when they
-/// stand inside the cell's height range (bottom, top); near the cell's top or bottom all stacked
-/// above the level, or all below it, whichever fits first.
+/// stand inside the cell's height range (bottom, top); near the cell's top or bottom moved together
+/// as far as their leader stays clear of them, else all stacked above the level, or all below it,
+/// whichever fits first; in a column that holds none of these, below its top.
 std::vector<float> markTextOffsets(std::vector<float> offsets, float level, float bottom, float top)
 {
     const float half = kMarkTextHeight * 0.5f + kMarkTextMargin;
@@ -41,6 +47,15 @@ std::vector<float> markTextOffsets(std::vector<float> offsets, float level, floa
     };
     if (offsets.empty() || fits(offsets))
         return offsets;
+    const float lowest = level + offsets.back() - half;
+    const float shift = lowest < bottom ? bottom - lowest : top - (level + offsets.front() + half);
+    std::vector<float> moved = offsets;
+    for (float& height : moved)
+        height += shift;
+    const bool clearOfLeader =
+        std::all_of(moved.begin(), moved.end(), [&](float height) { return std::abs(height) >= half; });
+    if (fits(moved) && clearOfLeader)
+        return moved;
     const std::size_t n = offsets.size();
     const float step = kUpperTextY - kLowerTextY;
     std::vector<float> above(n), below(n);
@@ -51,7 +66,9 @@ std::vector<float> markTextOffsets(std::vector<float> offsets, float level, floa
     for (const std::vector<float>* candidate : {&above, &below})
         if (fits(*candidate))
             return *candidate;
-    return offsets;
+    // A column too short for them: they hang below it, into room the frame makes, never into the
+    // titles above.
+    return level + offsets.front() + half <= top ? offsets : below;
 }
 
 /// The corners of a rectangle from its lower left, up, right and down again.
@@ -66,10 +83,22 @@ SpacePoint offset(const SpacePoint& p, float dx, float dy)
     return {p.x + dx, p.y + dy, 0};
 }
 
-void writeMarkText(ColumnSheet& sheet, const std::wstring& text, const SpacePoint& at,
+/// The height a mark's text is written at: its own, or less where the text would otherwise reach
+/// closer than a margin to its column's sides.
+float markTextHeight(ColumnSheet& sheet, const std::wstring& text, float columnWidth)
+{
+    const TextExtent box =
+        sheet.cad.addMeasuredMText(text, {0, 0, 0}, 1000, kMarkTextHeight, kCadCipherStyleName);
+    const float width = box.lowerRight.x - box.upperLeft.x;
+    const float room = columnWidth - 2 * kMarkTextSideMargin;
+    return width > room ? kMarkTextHeight * room / width : kMarkTextHeight;
+}
+
+void writeMarkText(ColumnSheet& sheet, const std::wstring& text, const SpacePoint& at, float columnWidth,
                    const SpacePoint& colour)
 {
-    sheet.cad.addMText(text, at, kMarkTextWidth, kMarkTextHeight, false, colour, kCadCipherStyleName, L"");
+    sheet.cad.addMText(text, at, kMarkTextWidth, markTextHeight(sheet, text, columnWidth), false, colour,
+                       kCadCipherStyleName, L"");
 }
 
 void writeConsistencyStrip(ColumnSheet& sheet, const IgkConsistencyStrip& strip)
@@ -106,11 +135,30 @@ void writeMarkTexts(ColumnSheet& sheet, const PlaneRect& cell, const SpacePoint&
     const std::vector<float> placed =
         markTextOffsets(offsets, p.y, cell.getY(), cell.getY() + cell.getHeight());
     for (std::size_t i = 0; i < texts.size(); ++i)
-        writeMarkText(sheet, *texts[i], offset(p, kMarkTextX, placed[i]), colour);
+        writeMarkText(sheet, *texts[i], offset(p, kMarkTextX, placed[i]), cell.getWidth(), colour);
 }
 
-/// A filled triangle with its tip on the level, a tick above it, the leader and depth and date.
-void writeWaterMark(ColumnSheet& sheet, const PlaneRect& cell, const IgkWaterEntry& entry,
+/// Where the texts of each water level stand: beside its level, or, for levels closer to another
+/// than their two texts are high, as at small scales, moved apart inside the column.
+std::vector<float> waterTextLevels(const std::vector<float>& levels, const PlaneRect& cell)
+{
+    const float above = kUpperTextY + kMarkTextHeight * 0.5f + kMarkTextMargin;
+    const float below = kMarkTextHeight * 0.5f + kMarkTextMargin - kLowerTextY;
+    std::vector<float> places = spreadLabels(
+        levels, cell.getY() + below, cell.getY() + cell.getHeight() - above, above + below + kWaterTextsGap);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        bool crowded = false;
+        for (std::size_t j = 0; j < levels.size(); ++j)
+            crowded = crowded || (j != i && std::abs(levels[j] - levels[i]) < above + below + kWaterTextsGap);
+        if (!crowded)
+            places[i] = levels[i];
+    }
+    return places;
+}
+
+/// A filled triangle with its tip on the level, a tick above it, the leader and depth and date,
+/// which stand beside `textLevel`.
+void writeWaterMark(ColumnSheet& sheet, const PlaneRect& cell, const IgkWaterEntry& entry, float textLevel,
                     const SpacePoint& colour)
 {
     const SpacePoint& p = entry.point;
@@ -118,7 +166,8 @@ void writeWaterMark(ColumnSheet& sheet, const PlaneRect& cell, const IgkWaterEnt
                        colour, L"");
     sheet.cad.addColouredLine(offset(p, 3, 1.5f), offset(p, 3, 2.5f), colour, L"");
     sheet.cad.addColouredLine(offset(p, 5.5f, 0), offset(p, 13, 0), colour, L"");
-    writeMarkTexts(sheet, cell, p, {&entry.depthText, &entry.dateText}, {kUpperTextY, kLowerTextY}, colour);
+    writeMarkTexts(sheet, cell, {p.x, textLevel, 0}, {&entry.depthText, &entry.dateText},
+                   {kUpperTextY, kLowerTextY}, colour);
 }
 
 void writeSampleSymbol(ColumnSheet& sheet, const IgkSampleEntry& entry)
@@ -170,8 +219,12 @@ void writeWatersCell(ColumnSheet& sheet, const IgkWatersCell& cell)
 {
     sheet.cad.addRectangle(cell.rect, L"");
     const SpacePoint colour = sheet.settings().get(kIsBlueLabelIgk) ? kBlue : kNoColour;
+    std::vector<float> levels;
     for (const IgkWaterEntry& entry : cell.entries)
-        writeWaterMark(sheet, cell.rect, entry, colour);
+        levels.push_back(entry.point.y);
+    const std::vector<float> textLevels = waterTextLevels(levels, cell.rect);
+    for (std::size_t i = 0; i < cell.entries.size(); ++i)
+        writeWaterMark(sheet, cell.rect, cell.entries[i], textLevels[i], colour);
 }
 
 void writeTestsCell(ColumnSheet& sheet, const IgkTestsCell& cell)
@@ -194,7 +247,8 @@ void writeTestsCell(ColumnSheet& sheet, const IgkTestsCell& cell)
         const IgkSampleEntry& entry = cell.entries[i];
         writeSampleSymbol(sheet, entry);
         sheet.reach(places[i] - half);
-        writeMarkText(sheet, entry.depthText, {entry.point.x + kMarkTextX, places[i], 0}, kNoColour);
+        writeMarkText(sheet, entry.depthText, {entry.point.x + kMarkTextX, places[i], 0},
+                      cell.rect.getWidth(), kNoColour);
     }
 }
 

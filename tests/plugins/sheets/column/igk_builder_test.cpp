@@ -4,6 +4,8 @@
 #include "plugins/sheets/conventions/conventions_drawing.h"
 #include "support/read_only_folder.h"
 
+#include "platform/drawing/ezdxf_extents.h"
+
 #include "base/mexception.h"
 #include "platform/files.h"
 
@@ -611,6 +613,40 @@ TEST_F(ColumnWrite, MarksNearTheTopOrBottomKeepTheirTextsInsideTheColumn)
         if (texts.size() == 2) {
             EXPECT_GE(coordinate(texts[0], "insert", 1) - coordinate(texts[1], "insert", 1), 2) << mark.upper;
         }
+    }
+}
+
+TEST_F(ColumnWrite, WaterLevelsCloserThanTheirTextsHaveThemMovedApartInsideTheColumn)
+{
+    // At 1:1000 levels 1 m apart stand one unit apart: a level that appeared at 4.8 m and settled at 3.8.
+    columns.clear();
+    columns[{L"1", 0, 0}] = {
+        {int(IgkColumnType::Water),
+         makeRef<IgkWatersCell>(PlaneRect(0, -15, 15, 15),
+                                std::vector<IgkWaterEntry>{{L"4.8", L"12.05.2026", {0, -4.8f, 0}},
+                                                           {L"3.8", L"13.05.2026", {0, -3.8f, 0}}})},
+        {kIgkStampCellType, columntest::stampCell(15, 1.5f)}};
+    write();
+    std::vector<std::array<double, 4>> boxes;
+    for (const QJsonValue text : test::textBoxes(drawing())) {
+        const QJsonArray box = text["box"].toArray();
+        if (QStringList{"4.8", "12.05.2026", "3.8", "13.05.2026"}.contains(text["text"].toString()))
+            boxes.push_back(
+                {box.at(0).toDouble(), box.at(1).toDouble(), box.at(2).toDouble(), box.at(3).toDouble()});
+    }
+    ASSERT_EQ(boxes.size(), 4u);
+    // The sheet moves by (20, 50): its outer frame's lower left corner (-20, -50) goes to the origin.
+    const double dx = 20, dy = 50;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const auto& [left, bottom, right, top] = boxes[i];
+        EXPECT_GE(left, dx) << i;
+        EXPECT_LE(right, 15 + dx) << i;
+        EXPECT_GE(bottom, -15 + dy) << i;
+        EXPECT_LE(top, dy) << i;
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_TRUE(boxes[i][2] <= boxes[j][0] || boxes[j][2] <= boxes[i][0] ||
+                        boxes[i][3] <= boxes[j][1] || boxes[j][3] <= boxes[i][1])
+                << i << " and " << j << " overlap";
     }
 }
 

@@ -7,6 +7,8 @@
 #include "plugins/sheets/sheet/sheet_fixture.h"
 #include "support/profile_records.h"
 
+#include "platform/drawing/ezdxf_extents.h"
+
 #include "geology/section/profile_calculation.h"
 #include "model/entities/gl_polyline.h"
 #include "model/profiles/inform_record_reader.h"
@@ -18,6 +20,8 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace kv {
 namespace {
@@ -78,6 +82,73 @@ std::pair<const GLBlockDB*, const GLPolyLineDB*> windowGround(const GLObjectList
 std::wstring picketText(int picket)
 {
     return std::to_wstring(picket) + L"+00.00";
+}
+
+/// The texts written beside a borehole's column stand between these distances from it: the depths
+/// left of it, the elevations, labels and water levels right of it. The labels of the bodies
+/// between the columns and the sounding graph's texts stand further off.
+constexpr double kTextsLeftOfColumn = 10;
+constexpr double kTextsRightOfColumn = 40;
+
+struct BoreholeText
+{
+    QString text;
+    std::array<double, 4> box; // left, bottom, right, top
+    double column;             // the x of its borehole's column
+};
+
+std::vector<BoreholeText> boreholeTexts(const QString& drawing, const std::vector<double>& mouths)
+{
+    std::vector<BoreholeText> texts;
+    for (const QJsonValue text : test::textBoxes(drawing)) {
+        if (!text["layer"].toString().startsWith(QStringLiteral("Геология")))
+            continue;
+        const QJsonArray b = text["box"].toArray();
+        const std::array<double, 4> box{b.at(0).toDouble(), b.at(1).toDouble(), b.at(2).toDouble(),
+                                        b.at(3).toDouble()};
+        for (const double column : mouths)
+            if (box[0] >= column - kTextsLeftOfColumn && box[2] <= column + kTextsRightOfColumn)
+                texts.push_back({text["text"].toString(), box, column});
+    }
+    return texts;
+}
+
+bool overlap(const std::array<double, 4>& a, const std::array<double, 4>& b)
+{
+    constexpr double kTouch = 0.05;
+    return a[0] + kTouch < b[2] && b[0] + kTouch < a[2] && a[1] + kTouch < b[3] && b[1] + kTouch < a[3];
+}
+
+/// The left end of the sounding graph's curves (the polylines 1 wide); none without a graph.
+std::optional<double> graphLeft(const QString& drawing)
+{
+    std::optional<double> left;
+    for (const QJsonObject& curve :
+         sheettest::entitiesOfType(test::readWithEzdxf(drawing), QStringLiteral("LWPOLYLINE")))
+        for (const QJsonValue point : curve["points"].toArray())
+            if (point.toArray().at(2).toDouble() == 1)
+                left = std::min(left.value_or(1e9), point.toArray().at(0).toDouble());
+    return left;
+}
+
+/// No text of one borehole touches another's, and the sounding graph's curves start right of every
+/// text written beside its borehole's column.
+void expectBoreholeTextsApart(const QString& drawing, const std::vector<double>& mouths)
+{
+    const std::vector<BoreholeText> texts = boreholeTexts(drawing, mouths);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            EXPECT_FALSE(texts[i].column != texts[j].column && overlap(texts[i].box, texts[j].box))
+                << texts[i].text.toStdString() << " touches " << texts[j].text.toStdString();
+        }
+    }
+    const std::optional<double> graph = graphLeft(drawing);
+    ASSERT_TRUE(graph) << "the sounding";
+    for (const BoreholeText& text : texts) {
+        if (text.column < *graph) {
+            EXPECT_LE(text.box[2], *graph) << text.text.toStdString() << " reaches into the sounding graph";
+        }
+    }
 }
 
 using ExampleProfile = sheettest::HostTest;
@@ -174,6 +245,7 @@ TEST_F(ExampleProfile, EachWindowShowsItsBoreholesFarEnoughApartToBeRead)
         for (std::size_t i = 1; i < mouths.size(); ++i)
             EXPECT_GE(mouths[i] - mouths[i - 1], kLeastColumnSpacing)
                 << QString::fromStdWString(along[i - 1].second + L" and " + along[i].second).toStdString();
+        expectBoreholeTextsApart(written, mouths);
         drawn += mouths.size();
     }
     EXPECT_EQ(drawn, 6u) << "the six boreholes by the road";

@@ -1,6 +1,7 @@
 // Every entity of a sheet lies inside the sheet's inner frame: the section sheets of sites like the
 // surveyed ones at every pair of the section module's scales, their title sheet, and the log columns
-// of their boreholes at every column scale, each read back and measured by the independent reader.
+// of their boreholes at every column scale, each read back and measured by the independent reader;
+// and every text of a log column inside its cell.
 
 #include "plugins/sheets/section/section_builder.h"
 #include "sheet_fixture.h"
@@ -239,6 +240,18 @@ void expectInside(const QStringList& paths, const QJsonObject& measured)
     }
 }
 
+/// Fails the test for every text of a log column that reaches out of its cell. The marks of a column
+/// lower than two marks' texts may hang above or below it, never beyond its sides.
+void expectTextsInTheirCells(const QStringList& paths)
+{
+    const QJsonObject measured = test::textsOutsideTheirCells(paths, 20);
+    ASSERT_EQ(measured.size(), paths.size());
+    for (const QString& path : paths)
+        for (const QJsonValue text : measured[path].toArray())
+            ADD_FAILURE() << path.toStdString() << ": "
+                          << QJsonDocument(text.toObject()).toJson(QJsonDocument::Compact).toStdString();
+}
+
 /// The short site's section at 1:100 and 1:500, its title sheet and a log column, kept beside the
 /// screenshots to be looked at.
 void keepForLooking(const QStringList& sections, const QStringList& others)
@@ -259,7 +272,7 @@ void keepForLooking(const QStringList& sections, const QStringList& others)
 TEST_F(SheetExtents, EverySheetOfEverySiteStaysInsideItsInnerFrameAtEveryScale)
 {
     const QString blank = blankStampTemplates(folder.path());
-    QStringList sections, others, bareColumns;
+    QStringList sections, others, columns, bareColumns;
     for (const FixtureSite& site : kSites) {
         const Ref<DBProject> project = projectOf(site);
         const QString name = QString::fromLatin1(site.name);
@@ -267,11 +280,12 @@ TEST_F(SheetExtents, EverySheetOfEverySiteStaysInsideItsInnerFrameAtEveryScale)
             for (const auto& [horizontal, horizontalText] : kScaleChoices100To5000)
                 sections << writeSection(*project, name, vertical, horizontal);
         for (const auto& [scale, text] : kScaleChoices50To1000) {
-            others << writeColumns(*project, name, scale);
+            columns << writeColumns(*project, name, scale);
             bareColumns << writeColumns(*project, name, scale, blank);
         }
         others << folder.filePath(name + QStringLiteral("/0-0/Разрезы_заглавный_лист.dxf"));
     }
+    others << columns;
     keepForLooking(sections, others);
     // A section keeps some room from the frame; a column's cells and the title sheet's template meet
     // it, and the column's corner stamp stands in the binding margin left of it.
@@ -279,6 +293,8 @@ TEST_F(SheetExtents, EverySheetOfEverySiteStaysInsideItsInnerFrameAtEveryScale)
     expectInside(others, test::entitiesOutsideInnerFrame(others, 0, {QStringLiteral("Stamp_Corner_Rus")}));
     // Without its stamps a column leaves the main stamp's place, 185 by 15, empty.
     expectInside(bareColumns, test::entitiesOutsideInnerFrame(bareColumns, 0, {}, {185, 15, false}));
+    // And every text of a log column stays in its cell: the titles, values and marks in theirs.
+    expectTextsInTheirCells(columns);
 }
 
 } // namespace
