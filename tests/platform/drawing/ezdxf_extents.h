@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/python_json.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -88,13 +90,7 @@ def mtext_box(e):
 /// Runs `script`, one of the measures below, with `arguments` and answers what it prints.
 inline QJsonObject runMeasure(const QString& script, const QStringList& arguments)
 {
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
-    const bool finished = python.waitForFinished(600000);
-    const QByteArray output = python.readAllStandardOutput();
-    EXPECT_TRUE(finished && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0)
-        << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(output).object();
+    return runPythonForJson(script, arguments, 600000);
 }
 
 /// Reads each sheet with ezdxf and measures every model-space entity against the sheet's inner

@@ -1,12 +1,6 @@
 #pragma once
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
-#include <QString>
-#include <QStringList>
-
-#include <gtest/gtest.h>
+#include "support/python_json.h"
 
 namespace kv::test {
 
@@ -14,16 +8,7 @@ namespace kv::test {
 /// and gives what it prints as JSON. `arguments` reach the script as sys.argv[1:].
 inline QJsonObject runOpenpyxl(const QString& script, const QStringList& arguments)
 {
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
-    const bool finished = python.waitForFinished(60000);
-    const QByteArray output = python.readAllStandardOutput();
-    EXPECT_TRUE(finished && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0)
-        << python.readAllStandardError().toStdString();
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(output, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << output.toStdString();
-    return document.object();
+    return runPythonForJson(script, arguments, 60000);
 }
 
 /// Changes the workbook at `path` as a user would before it is filled: the title merged over
