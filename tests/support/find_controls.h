@@ -59,12 +59,19 @@ inline QMenuBar* menuBarOpening(QMenu* menu)
 }
 
 /// Opens `menu` by a click on its title in `bar` through the bar's window; false when it did not
-/// open, as when a modal window over the bar's takes the click.
+/// open, as when a modal window over the bar's takes the click. A popup still closing (a combo
+/// box's list fades out) would take the click, so the click waits for it to be gone; a first click
+/// that opened nothing is given again, as the user clicks the title once more (the random user's
+/// fast sequences of synthetic events meet this; clicks by hand open the menu at once); the
+/// menu's first showing may take seconds in a sanitizer build.
 inline bool openMenu(QMenuBar* bar, QMenu* menu)
 {
-    return clickAt(bar, bar->actionGeometry(menu->menuAction()).center()) &&
-           QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000) &&
-           QTest::qWaitForWindowExposed(menu->windowHandle(), 2000);
+    const auto clickTitle = [bar, menu] {
+        (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000);
+        return clickAt(bar, bar->actionGeometry(menu->menuAction()).center()) &&
+               QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000);
+    };
+    return (clickTitle() || clickTitle()) && QTest::qWaitForWindowExposed(menu->windowHandle(), 5000);
 }
 
 /// Opens `menu` from `bar` and clicks the item of `action` in it, through their windows. An item
