@@ -262,6 +262,17 @@ protected:
         QCoreApplication::processEvents();
         return clicked;
     }
+    /// Two column files, "А.str" of one clay unit and "Б.str" of three, and the editor with the
+    /// first one opened through the window system: the start of the tests that leave a column.
+    void openClayColumnBesideAnother()
+    {
+        writeColumn(kClayColumn, {{L"J3", 8}});
+        writeColumn(kOtherColumn, {{L"Q", 1}, {L"K1", 24}, {L"J3", 8}});
+        ASSERT_NE(openEditor(), nullptr);
+        ASSERT_TRUE(openByWindow(kClayColumn));
+    }
+    inline static const QString kClayColumn = QStringLiteral("А.str");
+    inline static const QString kOtherColumn = QStringLiteral("Б.str");
     /// A click on the item's text, then on "Открыть", through the window system.
     bool openByWindow(const QString& name)
     {
@@ -549,12 +560,9 @@ class LeavingAColumn : public ColumnEditor, public ::testing::WithParamInterface
 TEST_P(LeavingAColumn, AsksToSaveItsEditsFirst)
 {
     const LeavingCase& c = GetParam();
-    const QString left = QStringLiteral("А.str");
-    const QString other = QStringLiteral("Б.str");
-    writeColumn(left, {{L"J3", 8}});
-    writeColumn(other, {{L"Q", 1}, {L"K1", 24}, {L"J3", 8}});
-    ASSERT_NE(openEditor(), nullptr);
-    ASSERT_TRUE(openByWindow(left));
+    const QString& left = kClayColumn;
+    const QString& other = kOtherColumn;
+    ASSERT_NO_FATAL_FAILURE(openClayColumnBesideAnother());
     QString shown = cellText(0, 2);
     ASSERT_EQ(shown, QStringLiteral("4.1. Глина"));
     if (c.edited) {
@@ -666,13 +674,10 @@ class ChangingTheList : public ColumnEditor, public ::testing::WithParamInterfac
 TEST_P(ChangingTheList, AsksAboutTheOpenColumnsEditsFirst)
 {
     const ListChangeCase& c = GetParam();
-    const QString left = QStringLiteral("А.str");
-    const QString other = QStringLiteral("Б.str");
+    const QString& left = kClayColumn;
+    const QString& other = kOtherColumn;
     const QString renamed = QStringLiteral("В.str");
-    writeColumn(left, {{L"J3", 8}});
-    writeColumn(other, {{L"Q", 1}, {L"K1", 24}, {L"J3", 8}});
-    ASSERT_NE(openEditor(), nullptr);
-    ASSERT_TRUE(openByWindow(left));
+    ASSERT_NO_FATAL_FAILURE(openClayColumnBesideAnother());
     const QString edited = changeGroundToSand(0);
     ASSERT_NE(edited, QStringLiteral("4.1. Глина"));
     if (c.blocked) {

@@ -141,6 +141,19 @@ struct ColumnWrite : sheettest::HostTest
         builder.write();
     }
     void write() { write(input()); }
+    /// Writes the sheet of one column of `cells`, in the place of the first column.
+    void writeOneColumn(ColumnCellList cells)
+    {
+        columns.clear();
+        columns[{L"1", 0, 0}] = std::move(cells);
+        write();
+    }
+    /// The water column of a column `depth` units deep, its left side at x 0, holding `levels`.
+    static std::pair<IgkColumnCode, Ref<IgkCell>> waterColumn(float depth, std::vector<IgkWaterEntry> levels)
+    {
+        return {int(IgkColumnType::Water),
+                makeRef<IgkWatersCell>(PlaneRect(0, -depth, 15, depth), std::move(levels))};
+    }
 
     QString drawing(const char* name = "Колонка 1") const
     {
@@ -475,9 +488,7 @@ TEST_F(ColumnWrite, ThinLayersBendTheirValueOutlinesToHoldFullSizeTexts)
 {
     // 1.0, 0.1, 0.1, 1.6 and 0.1 m: two thin layers in a row and one at the bottom.
     const ValueColumns values({1, 1.1f, 1.2f, 2.8f, 2.9f});
-    columns.clear();
-    columns[{L"1", 0, 0}] = values.cells();
-    write();
+    writeOneColumn(values.cells());
     const QJsonObject read = test::readWithEzdxf(drawing());
     const test::conventions::ReadDrawing drawn =
         test::conventions::readDrawing(drawing(), sheettest::installation());
@@ -528,9 +539,7 @@ TEST_F(ColumnWrite, ThinLayersBendTheirValueOutlinesToHoldFullSizeTexts)
 TEST_F(ColumnWrite, ValueColumnsWithoutThinLayersDrawTheirLayersRectangles)
 {
     const ValueColumns values({1, 2.5f, 4.5f});
-    columns.clear();
-    columns[{L"1", 0, 0}] = values.cells();
-    write();
+    writeOneColumn(values.cells());
     const QJsonObject read = test::readWithEzdxf(drawing());
     std::vector<std::vector<PlanePoint>> outlines;
     for (const QJsonObject& polyline : entitiesOfType(read, QStringLiteral("POLYLINE")))
@@ -564,20 +573,15 @@ TEST_F(ColumnWrite, MarksNearTheTopOrBottomKeepTheirTextsInsideTheColumn)
 {
     settings.flags = {{&kIsNumberTestsIgk, true}};
     // Levels 0.1 m below the top and 0.1 and 0.05 m above the bottom of a column 5 m deep.
-    columns.clear();
-    columns[{L"1", 0, 0}] = {
-        {int(IgkColumnType::Water),
-         makeRef<IgkWatersCell>(PlaneRect(0, -50, 15, 50),
-                                std::vector<IgkWaterEntry>{{L"0.1", L"01.06.2026", {0, -1, 0}},
-                                                           {L"4.9", L"02.06.2026", {0, -49, 0}}})},
-        {int(IgkColumnType::Samples),
-         makeRef<IgkTestsCell>(
-             PlaneRect(15, -50, 15, 50),
-             std::vector<IgkSampleEntry>{{7, SampleKind::Monolith, L"0.1", {15, -1, 0}},
-                                         {8, SampleKind::Monolith, L"4.95", {15, -49.5f, 0}},
-                                         {0, SampleKind::Bulk, L"4.9", {15, -49, 0}}})},
-        {kIgkStampCellType, columntest::stampCell(30, 5)}};
-    write();
+    writeOneColumn(
+        {waterColumn(50, {{L"0.1", L"01.06.2026", {0, -1, 0}}, {L"4.9", L"02.06.2026", {0, -49, 0}}}),
+         {int(IgkColumnType::Samples),
+          makeRef<IgkTestsCell>(
+              PlaneRect(15, -50, 15, 50),
+              std::vector<IgkSampleEntry>{{7, SampleKind::Monolith, L"0.1", {15, -1, 0}},
+                                          {8, SampleKind::Monolith, L"4.95", {15, -49.5f, 0}},
+                                          {0, SampleKind::Bulk, L"4.9", {15, -49, 0}}})},
+         {kIgkStampCellType, columntest::stampCell(30, 5)}});
     const QJsonObject read = test::readWithEzdxf(drawing());
     const struct
     {
@@ -619,14 +623,9 @@ TEST_F(ColumnWrite, MarksNearTheTopOrBottomKeepTheirTextsInsideTheColumn)
 TEST_F(ColumnWrite, WaterLevelsCloserThanTheirTextsHaveThemMovedApartInsideTheColumn)
 {
     // At 1:1000 levels 1 m apart stand one unit apart: a level that appeared at 4.8 m and settled at 3.8.
-    columns.clear();
-    columns[{L"1", 0, 0}] = {
-        {int(IgkColumnType::Water),
-         makeRef<IgkWatersCell>(PlaneRect(0, -15, 15, 15),
-                                std::vector<IgkWaterEntry>{{L"4.8", L"12.05.2026", {0, -4.8f, 0}},
-                                                           {L"3.8", L"13.05.2026", {0, -3.8f, 0}}})},
-        {kIgkStampCellType, columntest::stampCell(15, 1.5f)}};
-    write();
+    writeOneColumn(
+        {waterColumn(15, {{L"4.8", L"12.05.2026", {0, -4.8f, 0}}, {L"3.8", L"13.05.2026", {0, -3.8f, 0}}}),
+         {kIgkStampCellType, columntest::stampCell(15, 1.5f)}});
     std::vector<std::array<double, 4>> boxes;
     for (const QJsonValue text : test::textBoxes(drawing())) {
         const QJsonArray box = text["box"].toArray();
