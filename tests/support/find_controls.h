@@ -71,7 +71,10 @@ inline bool openMenu(QMenuBar* bar, QMenu* menu)
         return clickAt(bar, bar->actionGeometry(menu->menuAction()).center()) &&
                QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000);
     };
-    return (clickTitle() || clickTitle()) && QTest::qWaitForWindowExposed(menu->windowHandle(), 5000);
+    // Before the second click the bar is given Escape, which ends a menu bar's keyboard
+    // navigation that a menu entry's own box can leave it in.
+    const auto again = [bar, &clickTitle] { return key(bar, Qt::Key_Escape) && clickTitle(); };
+    return (clickTitle() || again()) && QTest::qWaitForWindowExposed(menu->windowHandle(), 5000);
 }
 
 /// Opens `menu` from `bar` and clicks the item of `action` in it, through their windows. An item
