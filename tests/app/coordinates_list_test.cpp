@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <sstream>
@@ -282,6 +283,32 @@ TEST_F(CoordinatesList, ThePointChooserShowsTheCurrentNameThroughEditUndoAndRedo
         EXPECT_EQ(chooser->currentText(), name) << "after Ctrl+" << char(letter);
         EXPECT_EQ(chooserNames(), name == "1" ? (QStringList{"1", "2"}) : (QStringList{"2", "1a"}));
     }
+}
+
+TEST_F(CoordinatesList, TheEscapeThatClosesTheContextMenuLeavesTheTableAsItWas)
+{
+    // The table walks on when Escape is released; the Escape that closes its menu is released
+    // over the table too, once the menu is gone.
+    open(areaProject({L"1"}));
+    const QPoint cell = table->visualRect(model().index(0, 2)).center();
+    ASSERT_TRUE(clickAt(table->viewport(), cell));
+    bool menuShown = false;
+    QTimer::singleShot(0, [&menuShown] {
+        QWidget* menu = QApplication::activePopupWidget();
+        menuShown = menu != nullptr;
+        if (menu)
+            key(menu, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(clickAt(table->viewport(), cell, Qt::RightButton));
+    ASSERT_TRUE(menuShown);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(editor(), nullptr) << "no cell editor opens";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no box is shown";
+
+    // An Escape pressed in the table itself still walks on.
+    ASSERT_TRUE(key(table, Qt::Key_Escape));
+    EXPECT_NE(editor(), nullptr);
 }
 
 TEST_F(CoordinatesList, ANameThatDataAlreadyHasIsRefusedAndTheRowKeepsItsName)

@@ -253,7 +253,10 @@ private:
         if (!action || !action->isEnabled())
             return;
         log(what + QStringLiteral(": ") + action->text());
-        EXPECT_TRUE(chooseAction(action));
+        choosing_ = true;
+        const bool chosen = chooseAction(action);
+        choosing_ = false;
+        EXPECT_TRUE(chosen);
     }
 
     /// A click or a double click through the window of `widget`.
@@ -410,18 +413,23 @@ private:
 
     void chooseInCombo()
     {
-        QComboBox* combo = any(visibleChildren<QComboBox>(workArea()));
+        // A combo box of a table cell is the cell's editor, which any event may close and delete.
+        const QPointer<QComboBox> combo = any(visibleChildren<QComboBox>(workArea()));
         if (!combo || combo->count() == 0)
             return;
         const int index = int(below(std::size_t(combo->count())));
         log(QStringLiteral("combo ") + combo->itemText(index));
+        const auto listShown = [&combo] { return combo && combo->view()->isVisible(); };
         // The list opens on a click and takes the choice by arrows and Return, as from the keyboard.
-        if (!test::click(combo) || !combo->view()->isVisible())
-            return;
-        const int steps = index - combo->view()->currentIndex().row();
-        for (int i = 0; i < std::abs(steps); ++i)
-            test::key(combo->view(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-        test::key(combo->view(), Qt::Key_Return);
+        choosing_ = true;
+        if (test::click(combo) && listShown()) {
+            const int steps = index - combo->view()->currentIndex().row();
+            for (int i = 0; i < std::abs(steps) && listShown(); ++i)
+                test::key(combo->view(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+            if (listShown())
+                test::key(combo->view(), Qt::Key_Return);
+        }
+        choosing_ = false;
     }
 
     void clickCanvas()
@@ -536,8 +544,11 @@ private:
     /// menu is closed by Escape.
     void answerModal()
     {
+        // The key is given from the event loop, not from this timer's call: a key that opens a box
+        // (Escape on a table walks on to its next cell) would hold this timer, which answers that box.
         if (QWidget* popup = QApplication::activePopupWidget()) {
-            test::key(popup, Qt::Key_Escape);
+            if (!choosing_)
+                QTimer::singleShot(0, popup, [popup] { test::key(popup, Qt::Key_Escape); });
             return;
         }
         QWidget* modal = QApplication::activeModalWidget();
@@ -599,6 +610,9 @@ private:
     QString projectsFolder_;
     std::vector<std::unique_ptr<ReadOnlyFolder>> lockedFolders_;
     QPointer<QWidget> answered_;
+    /// Set while the user chooses from a menu or list they opened themselves: that popup is theirs,
+    /// not a stray one to close.
+    bool choosing_ = false;
     QElapsedTimer sinceAnswer_;
     int attempts_ = 0;
     int restarts_ = 0;

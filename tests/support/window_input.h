@@ -11,6 +11,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +187,40 @@ inline void focusField(QWidget* widget)
         widget->setFocus(Qt::MouseFocusReason);
 }
 
+/// One key pressed and released with `modifiers` held, as the keyboard gives it. An event may close
+/// `window` (Escape on a popup menu, on a box); the rest of the key then goes where the window
+/// system sends it: a popup only grabbed the keyboard, so after it the keys reach the window that
+/// has the focus, while a closed window's focus goes back to the screen, which takes them unseen.
+inline void strike(QWindow* window, Qt::Key code, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    const bool popup = window->type() == Qt::Popup;
+    QPointer<QWindow> target(window);
+    const auto send = [&target, popup](bool press, int key, Qt::KeyboardModifiers state,
+                                       const QString& keyText) {
+        if (!target || !target->isVisible())
+            target = popup ? QGuiApplication::focusWindow() : nullptr;
+        if (target)
+            QTest::simulateEvent(target, press, key, state, keyText, false);
+    };
+    static const std::pair<Qt::KeyboardModifier, Qt::Key> held[] = {{Qt::ShiftModifier, Qt::Key_Shift},
+                                                                    {Qt::ControlModifier, Qt::Key_Control},
+                                                                    {Qt::AltModifier, Qt::Key_Alt},
+                                                                    {Qt::MetaModifier, Qt::Key_Meta}};
+    Qt::KeyboardModifiers down;
+    for (const auto& [flag, modifierKey] : held)
+        if (modifiers & flag) {
+            send(true, modifierKey, down, {});
+            down |= flag;
+        }
+    send(true, code, modifiers, text);
+    send(false, code, modifiers, text);
+    for (auto it = std::rbegin(held); it != std::rend(held); ++it)
+        if (modifiers & it->first) {
+            send(false, it->second, down, {});
+            down &= ~it->first;
+        }
+}
+
 /// A key pressed and released in the window of `widget`: it reaches `widget` when it takes the
 /// focus (else the window's focus widget), as the keyboard's keys do, and passes the window's
 /// shortcuts first.
@@ -194,21 +230,24 @@ inline bool key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = 
     if (!window)
         return false;
     focusField(widget);
-    QTest::keyClick(window, key, modifiers);
+    const char ascii = QTest::keyToAscii(key);
+    strike(window, key, ascii ? QString(QLatin1Char(ascii)) : QString(), modifiers);
     return true;
 }
 
 /// Types `text` into `widget` through its window, one key a character of any script.
 inline bool type(QWidget* widget, const QString& text)
 {
-    QWindow* window = keyWindowOf(widget);
+    const QPointer<QWindow> window(keyWindowOf(widget));
     if (!window)
         return false;
     focusField(widget);
     for (const QChar c : text) {
+        if (!window)
+            return false; // a key before closed the window
         const auto code =
             c.isLetterOrNumber() && c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, window, code, QString(c), Qt::NoModifier);
+        strike(window, code, QString(c), Qt::NoModifier);
     }
     return true;
 }

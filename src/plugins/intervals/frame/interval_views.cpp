@@ -322,7 +322,7 @@ void IntervalTable::keyPressEvent(QKeyEvent* event)
 void IntervalTable::keyReleaseEvent(QKeyEvent* event)
 {
     KVTable::keyReleaseEvent(event);
-    if (event->key() == Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape && releasesOwnKey(event))
         controller_->cancelEdit();
 }
 
