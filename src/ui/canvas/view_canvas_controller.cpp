@@ -57,7 +57,7 @@ void ViewCanvasController::setChain(Ref<DrawChain> chain)
     const auto& views = chain_ ? chain_->getViews() : none;
     for (std::size_t i = 0; i < views.size(); ++i)
         places_[views[i].get()] = i;
-    index_.build(views);
+    indexedScale_.reset(); // built by the first frame, which sizes the views on screen
     update();
 }
 
@@ -80,13 +80,22 @@ void ViewCanvasController::drawScene()
 {
     if (!chain_)
         return;
-    // Views sized on screen are hit where they were drawn last: the index follows them.
-    if (lists_.draw(*chain_, visibleArea(), pixelsPerUnit()))
-        index_.build(chain_->getViews());
+    // Views sized on screen are hit where they were drawn last: the index follows them to each new
+    // scale. A hover draws its symbol again at the same scale, where the bounds stay.
+    const float scale = pixelsPerUnit();
+    if (lists_.draw(*chain_, visibleArea(), scale) || !indexedScale_)
+        if (indexedScale_ != scale)
+            buildIndex(scale);
     if (lists_.waiting()) {
         glFinish(); // the quiet time counts from the frame's end, not from handing it over
         idleCompilation_.start(kIdleMilliseconds);
     }
+}
+
+void ViewCanvasController::buildIndex(float scale)
+{
+    index_.build(chain_->getViews());
+    indexedScale_ = scale;
 }
 
 float ViewCanvasController::pixelsPerUnit() const
@@ -121,6 +130,8 @@ KVView* ViewCanvasController::findHit(const PlanePoint& point)
 {
     if (!chain_)
         return nullptr;
+    if (!indexedScale_)
+        buildIndex(0); // no frame yet
     const auto& views = chain_->getViews();
     const std::vector<std::size_t> candidates = index_.candidates(point);
     std::vector<std::size_t> hits;

@@ -61,11 +61,14 @@ public:
 
 private:
     void releaseLists();
+    void buildIndex(float scale);
     /// Compiles one waiting list and comes back for the next one after the events waiting.
     void compileInIdleTime();
 
     Ref<DrawChain> chain_;
     ViewIndex index_;
+    /// The pixels a unit at which the index's views were last sized; empty when it is to be built.
+    std::optional<float> indexedScale_;
     ChainDisplayLists lists_;
     std::unordered_map<const KVView*, std::size_t> places_;
     /// The views whose hit test was true at the last search: their end grips may have to go.
