@@ -83,9 +83,9 @@ void ViewCanvasController::drawScene()
     // Views sized on screen are hit where they were drawn last: the index follows them to each new
     // scale. A hover draws its symbol again at the same scale, where the bounds stay.
     const float scale = pixelsPerUnit();
-    if (lists_.draw(*chain_, visibleArea(), scale) || !indexedScale_)
-        if (indexedScale_ != scale)
-            buildIndex(scale);
+    const bool sizedOnScreen = lists_.draw(*chain_, visibleArea(), scale);
+    if ((sizedOnScreen || !indexedScale_) && indexedScale_ != scale)
+        buildIndex(scale);
     if (lists_.waiting()) {
         glFinish(); // the quiet time counts from the frame's end, not from handing it over
         idleCompilation_.start(kIdleMilliseconds);
