@@ -535,6 +535,13 @@ enum class Leaving {
     Create    ///< "Создать" with a new name
 };
 
+/// A case of a table is named in the test's output by its `name`.
+template <class Case, class = decltype(Case::name)>
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << c.name;
+}
+
 struct LeavingCase
 {
     const char* name;
@@ -545,11 +552,6 @@ struct LeavingCase
     bool leaves;                        // the other column is shown afterwards
     int storedGround;                   // the ground in the left column's file, 0 when it is a folder
 };
-
-void PrintTo(const LeavingCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class LeavingAColumn : public ColumnEditor, public ::testing::WithParamInterface<LeavingCase>
 {};
@@ -658,11 +660,6 @@ struct ListChangeCase
     bool done;                          // the rename or the deletion took place
     int storedGround; // the ground in the open column's file afterwards; 0 a folder, -1 no file
 };
-
-void PrintTo(const ListChangeCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class ChangingTheList : public ColumnEditor, public ::testing::WithParamInterface<ListChangeCase>
 {};
