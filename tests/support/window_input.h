@@ -49,7 +49,9 @@ inline QWindow* windowOf(QWidget* widget)
         top->show();
     if (!QTest::qWaitForWindowExposed(top, 5000))
         return false;
-    const auto active = [top] { return QApplication::activeWindow() == top; };
+    const auto active = [top] {
+        return QApplication::activeWindow() == top && QGuiApplication::focusWindow() == top->windowHandle();
+    };
     for (int attempt = 0; attempt < 3 && !active(); ++attempt) {
         top->raise();
         top->activateWindow();
