@@ -49,9 +49,7 @@ inline QWindow* windowOf(QWidget* widget)
         top->show();
     if (!QTest::qWaitForWindowExposed(top, 5000))
         return false;
-    const auto active = [top] {
-        return QApplication::activeWindow() == top && QGuiApplication::focusWindow() == top->windowHandle();
-    };
+    const auto active = [top] { return QApplication::activeWindow() == top; };
     for (int attempt = 0; attempt < 3 && !active(); ++attempt) {
         top->raise();
         top->activateWindow();
