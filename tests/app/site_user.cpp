@@ -51,9 +51,9 @@ void SiteUser::choose(MenuEntry entry, QMessageBox::StandardButton button)
 
 void SiteUser::save()
 {
-    shell_.activate();
-    QWidget* focus = QApplication::focusWidget();
-    answering([&] { EXPECT_TRUE(key(focus ? focus : shell_.window(), Qt::Key_S, Qt::ControlModifier)); });
+    // By the tool button: Ctrl+S just after a window of the program closed (the guide) can find the
+    // keyboard's focus still on that window on a loaded machine, where a user's next key would not.
+    choose(MenuEntry::Save);
 }
 
 void SiteUser::closeProject()

@@ -27,7 +27,7 @@ public:
     /// Clicks the entry's tool-bar button, or its item in its menu when no tool bar shows it; the
     /// message boxes it shows get `button`.
     void choose(MenuEntry entry, QMessageBox::StandardButton button = QMessageBox::Ok);
-    /// "Сохранить" by Ctrl+S.
+    /// "Сохранить" by its tool-bar button.
     void save();
     /// "Закрыть текущий проект", answering "No" if asked whether to save.
     void closeProject();
