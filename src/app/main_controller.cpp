@@ -474,10 +474,7 @@ bool MainController::savePresets()
     // The open editor shows the save and its failure itself.
     if (KVWidget* presetModule = moduleWidget(KV_Modes::Igk))
         return askPresetModule(presetModule, "savePresets");
-    const bool saved = writeIgkPresets(controller_->getIgkPreset(), mainWindow_);
-    if (saved)
-        controller_->getIgkPreset()->setUnsavedChanges(false);
-    return saved;
+    return writeIgkPresets(controller_->getIgkPreset(), mainWindow_);
 }
 
 void MainController::showCoordinates()
