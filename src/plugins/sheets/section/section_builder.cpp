@@ -178,7 +178,9 @@ void SectionBuilder::writeOneSection(const std::wstring& name, const SectionCalc
     const SheetBox legendBox = writeLegend(sheet, boreholes, result);
     const float frameBottom =
         frameRulerBottom(result.ruler.bottom, lowestDrawn(result, legendBottom(boreholes, result)));
-    const SheetBox outerFrame = writeSheetFrames(sheet, legendBox, result.ruler.top, frameBottom);
+    // The sheet keeps its room for the title above the graphs as well as above the ruler.
+    const SheetBox outerFrame =
+        writeSheetFrames(sheet, legendBox, highestDrawn(result, result.ruler.top), frameBottom);
     writeConventions(sheet, name, outerFrame);
     writeTitleAndScales(sheet, boreholes, name, result, outerFrame);
     writeSectionTable(sheet, name, result);

@@ -42,6 +42,9 @@ constexpr float kLabelHeight = 2.5f;
 
 constexpr float kTitleHeight = 10;
 constexpr float kScalesHeight = 8;
+/// From the title's centre down to the least height that what is drawn below may reach: the scales
+/// line's centre 10 lower, its capitals 4 below that, and 2 of room.
+constexpr float kTitleBlockDepth = kTitleHeight + kScalesHeight / 2 + 2;
 
 struct FrameTexts
 {
@@ -127,6 +130,14 @@ float lowestDrawn(const SectionCalcResult& result, float legendBottom)
     return lowest;
 }
 
+float highestDrawn(const SectionCalcResult& result, float lowest)
+{
+    float highest = lowest;
+    for (const auto& [column, placement] : result.staticGraphs)
+        highest = std::max(highest, staticGraphTop(placement.graph));
+    return highest;
+}
+
 float frameRulerBottom(float rulerBottom, float lowest)
 {
     return std::min(rulerBottom, lowest - kRoomAboveFrame + kInnerBottomBelowRuler);
@@ -197,7 +208,9 @@ void writeTitleAndScales(SectionSheet& sheet, const std::vector<SectionPointRef>
     }
     const float width = outerFrame.lowerRight.x - outerFrame.upperLeft.x;
     const float cx = outerFrame.upperLeft.x + width / 2;
-    const float cy = (outerFrame.upperLeft.y + highestMouth.value_or(0)) / 2;
+    // A graph's value axes stand above its mouth and may reach higher than the halfway line allows.
+    const float cy = std::max((outerFrame.upperLeft.y + highestMouth.value_or(0)) / 2,
+                              highestDrawn(result, highestMouth.value_or(0)) + kTitleBlockDepth);
 
     std::wstring scales = texts.verticalScale;
     if (const auto vertical = sectionScaleText(sheet.input.calc->getVerticalScale()))
