@@ -181,8 +181,8 @@ void SectionBuilder::writeOneSection(const std::wstring& name, const SectionCalc
     // The sheet keeps its room for the title above the graphs as well as above the ruler.
     const SheetBox outerFrame =
         writeSheetFrames(sheet, legendBox, highestDrawn(result, result.ruler.top), frameBottom);
-    writeConventions(sheet, name, outerFrame);
-    writeTitleAndScales(sheet, boreholes, name, result, outerFrame);
+    const std::optional<SheetBox> conventions = writeConventions(sheet, name, outerFrame);
+    writeTitleAndScales(sheet, boreholes, name, result, outerFrame, conventions);
     writeSectionTable(sheet, name, result);
 
     // The sheet's lower-left corner goes to the origin.

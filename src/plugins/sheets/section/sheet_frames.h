@@ -5,6 +5,8 @@
 #include "geology/section/section_results.h"
 #include "model/project/project_records.h"
 
+#include <optional>
+
 namespace kv {
 
 /// The vertical ruler of the section: the bar of alternating metres, the ticks and their labels.
@@ -42,10 +44,10 @@ void writeFrameOutline(SectionSheet& sheet, const SheetBox& frame);
 SheetBox writeSheetFrames(SectionSheet& sheet, const SheetBox& legendBox, float rulerTop, float rulerBottom);
 
 /// The title "Разрез по линии: " and the scales line, centred across the sheet halfway between its
-/// top and the highest mouth, or higher where a sounding graph would reach into the scales line;
-/// nothing for a section without ruler marks.
+/// top and the highest mouth, or higher where a sounding graph or the conventions column (its box
+/// `conventions`) would reach into them; nothing for a section without ruler marks.
 void writeTitleAndScales(SectionSheet& sheet, const std::vector<SectionPointRef>& boreholes,
                          const std::wstring& sectionName, const SectionCalcResult& result,
-                         const SheetBox& outerFrame);
+                         const SheetBox& outerFrame, const std::optional<SheetBox>& conventions);
 
 } // namespace kv

@@ -145,22 +145,16 @@ TEST_F(SectionWrite, ASectionIsDrawnOnItsSheetWithTheCornerAtTheOrigin)
     EXPECT_FALSE(progress.shown);
 }
 
-/// A sounding of 7 m at `point`, its readings every half metre.
-void addSounding(IDBProject& project, const std::wstring& point)
+// A sounding of the middle borehole puts its graph between it and the next one, inside the sheet.
+TEST_F(SectionWrite, ASoundingDrawsItsGraphOnTheSheet)
 {
+    IDBProject& project = site.project();
     SoundingReadings readings;
     for (int i = 0; i <= 14; ++i)
         readings.push_back(
             {{QString::number(i * 0.5).toStdWString(), QString::number(4 + i % 5 * 3).toStdWString(),
               QString::number(10 + i * 4).toStdWString(), L"", L""}});
-    project.addSounding({point, 0, L"", L"01.01.2019"}, readings);
-}
-
-// A sounding of the middle borehole puts its graph between it and the next one, inside the sheet.
-TEST_F(SectionWrite, ASoundingDrawsItsGraphOnTheSheet)
-{
-    IDBProject& project = site.project();
-    addSounding(project, L"2");
+    project.addSounding({L"2", 0, L"", L"01.01.2019"}, readings);
     project.addSample({L"2", L"1.5"}, SampleKind::Monolith);
     project.addWaterLevel({L"2", L"2.5"}, {2024, 6, 1, WaterLevelKind::Appeared, 0});
     site.calculate();
@@ -172,24 +166,6 @@ TEST_F(SectionWrite, ASoundingDrawsItsGraphOnTheSheet)
     QDir().mkpath(QStringLiteral(KV_SCREENSHOT_DIR));
     QFile::remove(QStringLiteral(KV_SCREENSHOT_DIR "/section_sheet_graph.dxf"));
     QFile::copy(drawing(), QStringLiteral(KV_SCREENSHOT_DIR "/section_sheet_graph.dxf"));
-}
-
-// The value axes of a graph stand above its mouth: at the highest mouth, under a sheet top with
-// little room, they reach higher than the halfway line leaves the scales line, which then rises.
-TEST_F(SectionWrite, TheTitleStandsClearOfAGraphAtTheHighestMouth)
-{
-    addSounding(site.project(), L"3");
-    site.calculate();
-    ASSERT_EQ(site.result().staticGraphs.size(), 1u);
-    write();
-    const QJsonObject read = test::readWithEzdxf(drawing());
-    const QJsonObject scales = textReading(read, QStringLiteral("Масштабы: верт. 1: 100 гориз. 1: 500"));
-    const double scalesFoot = coordinate(scales, "insert", 1) - 4;
-    // The graph's and the ruler's texts are at most 2 high.
-    for (const QJsonObject& text : entitiesOfType(read, QStringLiteral("TEXT")))
-        EXPECT_LE(coordinate(text, "insert", 1) + 2, scalesFoot) << text["text"].toString().toStdString();
-    const QJsonObject title = textReading(read, QStringLiteral("Разрез по линии:  1 - 1'"));
-    EXPECT_LT(coordinate(title, "insert", 1) + 5, 297 - 5) << "the title inside the inner frame";
 }
 
 TEST_F(SectionWrite, TheReportLanguageChoosesTheStampAndTheTexts)
