@@ -124,6 +124,7 @@ public:
     // Menus
     void updateMenus() override;
     void closeAllEditCells() override;
+    void commitOpenEditors() override;
     void showContextMenu(QContextMenuEvent* event);
     void handleKeyPress(QKeyEvent* event);
     void handleClose(QCloseEvent* event);

@@ -307,10 +307,12 @@ void ProjectSession::replaceProject(Ref<DBProject> project)
 
 void ProjectSession::saveCurrent()
 {
-    if (project_)
+    if (project_) {
         saveProject();
-    else
-        host_.saveColumn();
+        return;
+    }
+    host_.commitOpenEditors();
+    host_.saveColumn();
 }
 
 bool ProjectSession::saveProject()
@@ -319,6 +321,7 @@ bool ProjectSession::saveProject()
         return false;
     prompts_.showStatus(kSavingStatus, kStatusTimeoutMs);
     try {
+        host_.commitOpenEditors();
         const KV_Modes mode = windowModeOf(host_.currentMode());
         if (mode != KV_Modes::Projects && mode != KV_Modes::Igk && host_.isModuleOpen(mode))
             host_.updateModuleData(mode);
@@ -364,6 +367,8 @@ void ProjectSession::restartAutosaveTimer()
 
 void ProjectSession::closeCurrent()
 {
+    // What the cells show is kept, for a save by the question or for the module when it stays.
+    host_.commitOpenEditors();
     host_.closeAllEditCells();
     const bool closed = project_ ? askSaveProject() : askSaveColumn();
     if (closed)
@@ -461,6 +466,7 @@ bool ProjectSession::handleClose()
         prompts_.showWarning(kSampleRegisterText);
         return false;
     }
+    host_.commitOpenEditors();
     // Asked first: the project's and the column's questions close the module windows.
     if (!askSavePresets())
         return false;

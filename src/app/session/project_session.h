@@ -74,6 +74,9 @@ public:
     virtual void closeModuleWindows() = 0;
     /// `MainController::closeAllEditCells`.
     virtual void closeAllEditCells() = 0;
+    /// Writes the value of every open cell editor of the module windows into its table, so that
+    /// what is saved next is what the tables show.
+    virtual void commitOpenEditors() = 0;
     /// Hides the status-bar hint label.
     virtual void hideHint() = 0;
     /// `MainController::updateMenus`.
@@ -138,11 +141,12 @@ public:
     void onShowOpenProject();
     /// An empty project from the settings under the first free new name.
     void newProject();
-    /// "Сохранить" and each autosave tick: the project, or the stratigraphic column without one.
+    /// "Сохранить" and each autosave tick: the project, or the stratigraphic column without one,
+    /// with the values of the open cell editors.
     void saveCurrent();
-    /// Writes the open project after the current module gave back its pending rows (not the project
-    /// list's nor the IGK module's); false, after the message, when the file could not be written.
-    /// Nothing without a project.
+    /// Writes the open project after the open cell editors were committed and the current module
+    /// gave back its pending rows (not the project list's nor the IGK module's); false, after the
+    /// message, when the file could not be written. Nothing without a project.
     bool saveProject();
     /// The file the open project is saved to; empty without a project or a valid target.
     QString saveTarget() const;

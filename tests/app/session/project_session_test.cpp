@@ -259,7 +259,8 @@ TEST_F(ProjectSessionTest, CancelAndRefusalChangeNothingAndNoClosesWithoutWritin
     EXPECT_EQ(host.lent, nullptr);
     EXPECT_TRUE(settings.get(kIsShowTypeObject));
     EXPECT_EQ(bytesAt(path), before);
-    const std::vector<std::string> closing{"closeEditCells", "closeWindows", "showProjectList", "detach"};
+    const std::vector<std::string> closing{"commitEditors", "closeEditCells", "closeWindows",
+                                           "showProjectList", "detach"};
     EXPECT_EQ(host.calls, closing);
 }
 
@@ -370,8 +371,10 @@ TEST_F(ProjectSessionTest, SaveAsksTheModuleOfTheCurrentWindowForItsRows)
         host.mode = c.mode;
         host.calls.clear();
         ASSERT_TRUE(session.saveProject());
-        const std::vector<std::string> expected =
-            *c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{};
+        // The open cell editors give their values to the tables before the module its rows.
+        std::vector<std::string> expected{"commitEditors"};
+        if (*c.call)
+            expected.push_back(c.call);
         EXPECT_EQ(host.calls, expected) << int(c.mode);
     }
 }

@@ -86,6 +86,7 @@ struct RecordingHost : SessionHost
         openWindows = {KV_Modes::Projects};
     }
     void closeAllEditCells() override { calls.push_back("closeEditCells"); }
+    void commitOpenEditors() override { calls.push_back("commitEditors"); }
     void hideHint() override {}
     void updateMenus() override {}
 
