@@ -1,6 +1,6 @@
 // A value typed into a cell and not left yet: every save writes what the table shows, in the
-// coordinates list and the four interval tables. And the editor that an interval table opens on
-// entry takes the keys typed next, however the module was entered.
+// coordinates list and the four interval tables. And the editor that a table opens on entry takes
+// the keys typed next, however the module was entered.
 
 #include "app/main_window.h"
 #include "app/menu_state.h"
@@ -267,6 +267,18 @@ TEST(OpenEditors, TheEditorAnIntervalTableOpensOnEntryTakesTheKeysTypedNext)
                 EXPECT_EQ(cellText(table, 0, 0), depth);
             }
     }
+}
+
+TEST(OpenEditors, TheNameCellTheCoordinatesListOpensWithTheProjectTakesTheKeysTypedNext)
+{
+    Site site;
+    auto* table = site.main().moduleWidget(KV_Modes::Coordinates)->findChild<ListCoordTable*>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->isEditorOpen());
+    site.typeHere(QStringLiteral("С2"));
+    EXPECT_TRUE(key(site.window(), Qt::Key_Return));
+    QApplication::processEvents();
+    EXPECT_EQ(table->model()->index(0, 1).data().toString(), QStringLiteral("С2"));
 }
 
 } // namespace
