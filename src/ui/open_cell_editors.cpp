@@ -4,6 +4,9 @@
 #include <QAbstractItemView>
 #include <QPointer>
 
+#include <utility>
+#include <vector>
+
 namespace kv {
 
 namespace {
@@ -30,14 +33,6 @@ std::vector<std::pair<QAbstractItemView*, QWidget*>> editingViews(const QWidget*
 
 } // namespace
 
-std::vector<QWidget*> openCellEditors(const QWidget* root)
-{
-    std::vector<QWidget*> editors;
-    for (const auto& [view, editor] : editingViews(root))
-        editors.push_back(editor);
-    return editors;
-}
-
 void commitOpenCellEditors(const QWidget* root)
 {
     for (const auto& [view, open] : editingViews(root)) {
@@ -56,14 +51,16 @@ void commitOpenCellEditors(const QWidget* root)
 
 bool focusOpenCellEditor(const QWidget* root)
 {
-    const std::vector<QWidget*> editors = openCellEditors(root);
-    if (editors.empty())
-        return false;
-    QWidget* editor = editors.front();
-    QWidget* focused = editor->window()->focusWidget();
-    if (focused != editor && !editor->isAncestorOf(focused))
-        editor->setFocus(Qt::OtherFocusReason);
-    return true;
+    for (const auto& [view, editor] : editingViews(root)) {
+        // An editor on a page the module does not show now is not the one the user sees.
+        if (!editor->isVisible())
+            continue;
+        QWidget* focused = editor->window()->focusWidget();
+        if (focused != editor && !editor->isAncestorOf(focused))
+            editor->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
 }
 
 } // namespace kv

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <vector>
-
 class QWidget;
 
 namespace kv {
 
-/// The cell editors open now in the item views inside `root`, whatever holds the keyboard focus.
-std::vector<QWidget*> openCellEditors(const QWidget* root);
+// A cell editor open in an item view is a child of the view's viewport that the view knows as the
+// widget of a cell; it is found so whatever holds the keyboard's focus.
 
 /// Writes what each cell editor open inside `root` shows into its cell and closes the editor, as
 /// leaving the cell does, so that a save that follows writes what the tables show. A value its
 /// cell refuses is refused as when the user leaves the cell.
 void commitOpenCellEditors(const QWidget* root);
 
-/// Gives the keyboard focus to the cell editor open inside `root`, when there is one and the
-/// focus is elsewhere: an editor opened before its window was shown would otherwise show open and
-/// take no key. False when none is open.
+/// Gives the keyboard's focus to the cell editor shown open inside `root`, when there is one and
+/// the focus is elsewhere: an editor opened before its window was shown would otherwise show open
+/// and take no key. False when none is shown open.
 bool focusOpenCellEditor(const QWidget* root);
 
 } // namespace kv

@@ -237,6 +237,26 @@ TEST(OpenEditors, CtrlSWritesTheOpenCellEditorOfEveryIntervalTable)
     }
 }
 
+// A depth the table refuses is refused at saving as on Return: the warning says why, the cell keeps
+// the depth it had and opens again, and the file keeps that depth too.
+TEST(OpenEditors, ADepthRefusedAtSavingKeepsTheStoredDepthAndSaysWhy)
+{
+    Site site;
+    site.chooseByToolBar(MenuEntry::Lithology);
+    IntervalTable* table = site.intervalTable();
+    ASSERT_NE(table, nullptr);
+    site.typeWithoutLeaving(table, 1, 0, QStringLiteral("1.0"));
+    const QString warning =
+        answerMessages([&site] { EXPECT_TRUE(key(site.window(), Qt::Key_S, Qt::ControlModifier)); });
+    EXPECT_EQ(warning, QStringLiteral("Последующая глубина должна быть БОЛЬШЕ предыдущей!"));
+    const Ref<DBProject> saved = site.saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->getLithology().count({L"С1", L"6.5"}), 1u);
+    EXPECT_EQ(saved->getLithology().count({L"С1", L"1.0"}), 0u);
+    EXPECT_EQ(cellText(table, 1, 0), QStringLiteral("6.5"));
+    EXPECT_TRUE(table->isEditorOpenAt(table->model()->index(1, 0)));
+}
+
 TEST(OpenEditors, TheEditorAnIntervalTableOpensOnEntryTakesTheKeysTypedNext)
 {
     const struct
