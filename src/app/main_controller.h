@@ -125,6 +125,7 @@ public:
     void updateMenus() override;
     void closeAllEditCells() override;
     void commitOpenEditors() override;
+    QVariantList openEditorValues() override;
     void showContextMenu(QContextMenuEvent* event);
     void handleKeyPress(QKeyEvent* event);
     void handleClose(QCloseEvent* event);

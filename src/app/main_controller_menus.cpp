@@ -441,6 +441,15 @@ void MainController::commitOpenEditors()
         commitOpenCellEditors(window->widget());
 }
 
+QVariantList MainController::openEditorValues()
+{
+    QVariantList values;
+    if (area_)
+        for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::CreationOrder))
+            values << openCellEditorValues(window->widget());
+    return values;
+}
+
 void MainController::showContextMenu(QContextMenuEvent* event)
 {
     QMenu menu(mainWindow_);

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QMetaProperty>
 #include <QPointer>
 
 #include <utility>
@@ -47,6 +48,21 @@ void commitOpenCellEditors(const QWidget* root)
         if (editor && delegate && editedCell(*view, *editor).isValid())
             emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+QVariantList openCellEditorValues(const QWidget* root)
+{
+    QVariantList values;
+    for (const auto& [view, editor] : editingViews(root)) {
+        // An editor made of several fields shows its value in them.
+        const QMetaProperty value = editor->metaObject()->userProperty();
+        if (value.isValid())
+            values << value.read(editor);
+        for (const QWidget* field : editor->findChildren<QWidget*>())
+            if (const QMetaProperty part = field->metaObject()->userProperty(); part.isValid())
+                values << part.read(field);
+    }
+    return values;
 }
 
 bool focusOpenCellEditor(const QWidget* root)

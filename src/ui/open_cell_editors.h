@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariantList>
+
 class QWidget;
 
 namespace kv {
@@ -11,6 +13,10 @@ namespace kv {
 /// leaving the cell does, so that a save that follows writes what the tables show. A value its
 /// cell refuses is refused as when the user leaves the cell.
 void commitOpenCellEditors(const QWidget* root);
+
+/// What each cell editor open inside `root` shows now, by the property that the editor keeps its
+/// value in; empty when none is open.
+QVariantList openCellEditorValues(const QWidget* root);
 
 /// Gives the keyboard's focus to the cell editor shown open inside `root`, when there is one and
 /// the focus is elsewhere: an editor opened before its window was shown would otherwise show open

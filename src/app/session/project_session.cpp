@@ -57,6 +57,7 @@ const QString kPresetQuestion = QStringLiteral("Сохранить файл на
 /// The laboratory page on which the sample register is edited; the program does not end there.
 constexpr int kSampleRegisterPage = 8;
 constexpr std::int64_t kMillisecondsPerMinute = 60000;
+constexpr int kSettleMs = 2000;
 
 bool isCurrentProject(const std::string& bytes)
 {
@@ -348,8 +349,32 @@ QString ProjectSession::saveTarget() const
 void ProjectSession::initAutosave(QObject* mainWindow)
 {
     autosaveTimer_ = new QTimer(mainWindow ? mainWindow : this);
-    connect(autosaveTimer_, &QTimer::timeout, this, &ProjectSession::saveCurrent);
+    connect(autosaveTimer_, &QTimer::timeout, this, &ProjectSession::autosave);
+    settleTimer_ = new QTimer(autosaveTimer_);
+    settleTimer_->setSingleShot(true);
+    settleTimer_->setInterval(kSettleMs);
+    connect(settleTimer_, &QTimer::timeout, this, &ProjectSession::saveOnceSettled);
     restartAutosaveTimer();
+}
+
+void ProjectSession::autosave()
+{
+    if (!settleTimer_->isActive())
+        saveOnceSettled();
+}
+
+void ProjectSession::saveOnceSettled()
+{
+    // A value being typed would be committed half typed, a depth "1" on its way to "12" even
+    // refused: the save waits until the user stops typing or leaves the cell.
+    const QVariantList values = host_.openEditorValues();
+    if (!values.isEmpty() && values != settlingValues_) {
+        settlingValues_ = values;
+        settleTimer_->start();
+        return;
+    }
+    settlingValues_.clear();
+    saveCurrent();
 }
 
 void ProjectSession::restartAutosaveTimer()
@@ -357,6 +382,8 @@ void ProjectSession::restartAutosaveTimer()
     if (!autosaveTimer_)
         return;
     autosaveTimer_->stop();
+    settleTimer_->stop();
+    settlingValues_.clear();
     const std::int64_t minutes = settings_.get(kTimer);
     // A period of 0 would save on every pass of the event loop.
     if (settings_.get(kIsSetTimer) && minutes > 0)

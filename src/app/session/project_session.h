@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 
 #include <string>
 
@@ -77,6 +78,8 @@ public:
     /// Writes the value of every open cell editor of the module windows into its table, so that
     /// what is saved next is what the tables show.
     virtual void commitOpenEditors() = 0;
+    /// What the open cell editors of the module windows show now; empty when none is open.
+    virtual QVariantList openEditorValues() = 0;
     /// Hides the status-bar hint label.
     virtual void hideHint() = 0;
     /// `MainController::updateMenus`.
@@ -152,10 +155,14 @@ public:
     QString saveTarget() const;
 
     /// Creates the autosave timer (the main window is its parent) and starts it by the settings.
+    /// A tick that finds a cell editor open saves once what the editors show has stood still for
+    /// the settling time (2 s), so that no value is taken half typed.
     void initAutosave(QObject* mainWindow);
     /// Stops the timer and starts it again by `isSetTimer` and `timer` (minutes).
     void restartAutosaveTimer();
     QTimer* autosaveTimer() const { return autosaveTimer_; }
+    /// The single shot that ends a settling time.
+    QTimer* settleTimer() const { return settleTimer_; }
 
     /// "Закрыть текущий проект": asks and closes the project, or the stratigraphic column without
     /// one. Cancel changes nothing.
@@ -187,6 +194,11 @@ private:
     /// the failure named with the file.
     void abandonShownProject(const std::wstring& failure);
     void showSyncError(KV_Modes mode);
+    /// An autosave tick; ignored while a settling time runs.
+    void autosave();
+    /// Saves unless a cell editor is open whose value changed since the last look, and then looks
+    /// again after a settling time.
+    void saveOnceSettled();
 
     ISettings& settings_;
     SessionHost& host_;
@@ -196,6 +208,8 @@ private:
     std::wstring projectFilePath_;
     bool openFailed_ = false;
     QTimer* autosaveTimer_ = nullptr;
+    QTimer* settleTimer_ = nullptr;
+    QVariantList settlingValues_;
 };
 
 } // namespace kv

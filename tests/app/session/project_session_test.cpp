@@ -513,6 +513,41 @@ TEST_F(ProjectSessionTest, ProjectCodeIsReadAndWrittenAtTheGivenPath)
     EXPECT_TRUE(prompts.warnings.empty());
 }
 
+// A tick that finds a cell editor open waits until what it shows stands still from one look to the
+// next, a settling time apart, so that a value is never saved half typed; with no editor open it
+// saves at once.
+TEST_F(ProjectSessionTest, AnAutosaveTickSavesOnceTheOpenCellEditorsStandStill)
+{
+    session.newProject();
+    session.initAutosave(nullptr);
+    session.settleTimer()->setInterval(1);
+    const auto saved = [&] { return host.called("commitEditors"); };
+    const std::string look = "look at editors";
+    const struct
+    {
+        const char* what;
+        std::deque<QVariantList> shown;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"typed key by key",
+         {{"1"}, {"12"}, {"12."}, {"12.5"}},
+         {look, look, look, look, look, "commitEditors"}},
+        {"standing still", {{"12.5"}}, {look, look, "commitEditors"}},
+        {"no editor open", {}, {look, "commitEditors"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.editorValues = c.shown;
+        host.calls.clear();
+        session.autosaveTimer()->start(5);
+        EXPECT_TRUE(QTest::qWaitFor(saved, 2000));
+        session.restartAutosaveTimer(); // off by the settings
+        const std::vector<std::string> before(
+            host.calls.begin(), std::find(host.calls.begin(), host.calls.end(), "commitEditors") + 1);
+        EXPECT_EQ(before, c.calls);
+    }
+}
+
 TEST_F(ProjectSessionTest, AutosaveFollowsTheSettingsAndWritesOnEachTick)
 {
     settings.set(kIsSetTimer, true);

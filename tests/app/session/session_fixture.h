@@ -30,6 +30,8 @@ struct RecordingHost : SessionHost
     bool moduleGivesData = true;
     /// Whether the stratigraphic column module writes its column when asked.
     bool columnSaved = true;
+    /// What the open cell editors show at each look, the last one from then on; none open when empty.
+    std::deque<QVariantList> editorValues;
     /// The log-column module's preset tab shows unsaved changes; whether its save writes them.
     bool presetsChanged = false;
     bool presetsSaved = true;
@@ -87,6 +89,14 @@ struct RecordingHost : SessionHost
     }
     void closeAllEditCells() override { calls.push_back("closeEditCells"); }
     void commitOpenEditors() override { calls.push_back("commitEditors"); }
+    QVariantList openEditorValues() override
+    {
+        calls.push_back("look at editors");
+        const QVariantList values = editorValues.empty() ? QVariantList() : editorValues.front();
+        if (editorValues.size() > 1)
+            editorValues.pop_front();
+        return values;
+    }
     void hideHint() override {}
     void updateMenus() override {}
 
