@@ -125,7 +125,7 @@ public:
     void updateMenus() override;
     void closeAllEditCells() override;
     void commitOpenEditors() override;
-    QVariantList openEditorValues() override;
+    bool hasUncommittedEdits() override;
     void showContextMenu(QContextMenuEvent* event);
     void handleKeyPress(QKeyEvent* event);
     void handleClose(QCloseEvent* event);

@@ -441,13 +441,13 @@ void MainController::commitOpenEditors()
         commitOpenCellEditors(window->widget());
 }
 
-QVariantList MainController::openEditorValues()
+bool MainController::hasUncommittedEdits()
 {
-    QVariantList values;
     if (area_)
         for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::CreationOrder))
-            values << openCellEditorValues(window->widget());
-    return values;
+            if (hasUncommittedCellEdit(window->widget()))
+                return true;
+    return false;
 }
 
 void MainController::showContextMenu(QContextMenuEvent* event)

@@ -19,6 +19,14 @@ QModelIndex editedCell(const QAbstractItemView& view, const QWidget& editor)
     return index.isValid() && view.indexWidget(index) == &editor ? index : QModelIndex();
 }
 
+/// Whether `editor`, open on `index`, shows something other than what the cell holds.
+bool showsEdit(const QWidget& editor, const QModelIndex& index)
+{
+    const QMetaProperty value = editor.metaObject()->userProperty();
+    // An editor of several fields may show anything.
+    return !value.isValid() || value.read(&editor).toString() != index.data(Qt::EditRole).toString();
+}
+
 /// The views inside `root` with the editor each has open.
 std::vector<std::pair<QAbstractItemView*, QWidget*>> editingViews(const QWidget* root)
 {
@@ -36,33 +44,32 @@ std::vector<std::pair<QAbstractItemView*, QWidget*>> editingViews(const QWidget*
 
 void commitOpenCellEditors(const QWidget* root)
 {
-    for (const auto& [view, open] : editingViews(root)) {
-        const QPointer<QWidget> editor(open);
+    // A commit may close or replace other editors, even of other views.
+    std::vector<std::pair<QPointer<QAbstractItemView>, QPointer<QWidget>>> open;
+    for (const auto& [view, editor] : editingViews(root))
+        open.emplace_back(view, editor);
+    for (const auto& [view, editor] : open) {
+        if (!view || !editor || !editedCell(*view, *editor).isValid() ||
+            !showsEdit(*editor, editedCell(*view, *editor)))
+            continue;
         // Through the delegate's own signals, so that the view commits and closes the editor as it
         // does when the user leaves the cell.
-        const QPointer<QAbstractItemDelegate> delegate(view->itemDelegate(editedCell(*view, *open)));
+        const QPointer<QAbstractItemDelegate> delegate(view->itemDelegate(editedCell(*view, *editor)));
         if (!delegate)
             continue;
         emit delegate->commitData(editor);
         // A refused value may have closed the editor already, or opened the cell again.
-        if (editor && delegate && editedCell(*view, *editor).isValid())
+        if (view && editor && delegate && editedCell(*view, *editor).isValid())
             emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
 }
 
-QVariantList openCellEditorValues(const QWidget* root)
+bool hasUncommittedCellEdit(const QWidget* root)
 {
-    QVariantList values;
-    for (const auto& [view, editor] : editingViews(root)) {
-        // An editor made of several fields shows its value in them.
-        const QMetaProperty value = editor->metaObject()->userProperty();
-        if (value.isValid())
-            values << value.read(editor);
-        for (const QWidget* field : editor->findChildren<QWidget*>())
-            if (const QMetaProperty part = field->metaObject()->userProperty(); part.isValid())
-                values << part.read(field);
-    }
-    return values;
+    for (const auto& [view, editor] : editingViews(root))
+        if (showsEdit(*editor, editedCell(*view, *editor)))
+            return true;
+    return false;
 }
 
 bool focusOpenCellEditor(const QWidget* root)

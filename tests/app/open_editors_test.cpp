@@ -156,11 +156,17 @@ TEST(OpenEditors, EverySaveWritesTheValueOfTheOpenCellEditor)
         {"Ctrl+S", [](Site& site) { EXPECT_TRUE(key(site.window(), Qt::Key_S, Qt::ControlModifier)); }},
         {"the tool button", [](Site& site) { site.chooseByToolBar(MenuEntry::Save); }},
         {"the menu entry", [](Site& site) { site.chooseByMenu(MenuEntry::Save); }},
-        {"an autosave tick",
+        {"an autosave tick, once the cell is left",
          [](Site& site) {
-             // A minute passes in a few milliseconds here; the tick is the program's own.
+             // A minute passes in a few milliseconds here; the tick is the program's own. While the
+             // user types, it takes nothing and leaves the editor as it is.
              QTimer* timer = site.main().session()->autosaveTimer();
              timer->start(20);
+             QTest::qWait(300);
+             EXPECT_FALSE(site.saved()) << "saved while the value was being typed";
+             ASSERT_TRUE(QApplication::focusWidget());
+             EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), QStringLiteral("0.9"));
+             EXPECT_TRUE(key(site.window(), Qt::Key_Return));
              EXPECT_TRUE(QTest::qWaitFor([&site] { return bool(site.saved()); }, 5000));
              timer->stop();
          }},
@@ -272,7 +278,8 @@ TEST(OpenEditors, TheEditorAnIntervalTableOpensOnEntryTakesTheKeysTypedNext)
                                  MenuEntry::Consistency};
     for (const auto& way : ways) {
         Site site;
-        // Each module is entered once with its window new, then once more with it open.
+        // Each module is entered once with its window new, then once more with it open; the second
+        // time the user saves before typing, which leaves the editor as it was.
         for (const QString& depth : {QStringLiteral("4.8"), QStringLiteral("4.9")})
             for (MenuEntry entry : modules) {
                 SCOPED_TRACE(std::string(way.way) + ", " + site.action(entry)->text().toStdString() + ", " +
@@ -281,6 +288,9 @@ TEST(OpenEditors, TheEditorAnIntervalTableOpensOnEntryTakesTheKeysTypedNext)
                 IntervalTable* table = site.intervalTable();
                 ASSERT_NE(table, nullptr);
                 ASSERT_NE(openEditor(table), nullptr);
+                if (depth == QStringLiteral("4.9")) {
+                    EXPECT_TRUE(key(site.window(), Qt::Key_S, Qt::ControlModifier));
+                }
                 site.typeHere(depth);
                 EXPECT_TRUE(key(site.window(), Qt::Key_Return));
                 QApplication::processEvents();

@@ -57,7 +57,8 @@ const QString kPresetQuestion = QStringLiteral("Сохранить файл на
 /// The laboratory page on which the sample register is edited; the program does not end there.
 constexpr int kSampleRegisterPage = 8;
 constexpr std::int64_t kMillisecondsPerMinute = 60000;
-constexpr int kSettleMs = 2000;
+/// How often a waiting autosave looks whether the user has left the cell being edited.
+constexpr int kEditWatchMs = 250;
 
 bool isCurrentProject(const std::string& bytes)
 {
@@ -350,30 +351,22 @@ void ProjectSession::initAutosave(QObject* mainWindow)
 {
     autosaveTimer_ = new QTimer(mainWindow ? mainWindow : this);
     connect(autosaveTimer_, &QTimer::timeout, this, &ProjectSession::autosave);
-    settleTimer_ = new QTimer(autosaveTimer_);
-    settleTimer_->setSingleShot(true);
-    settleTimer_->setInterval(kSettleMs);
-    connect(settleTimer_, &QTimer::timeout, this, &ProjectSession::saveOnceSettled);
+    editWatch_ = new QTimer(autosaveTimer_);
+    editWatch_->setInterval(kEditWatchMs);
+    connect(editWatch_, &QTimer::timeout, this, &ProjectSession::autosave);
     restartAutosaveTimer();
 }
 
 void ProjectSession::autosave()
 {
-    if (!settleTimer_->isActive())
-        saveOnceSettled();
-}
-
-void ProjectSession::saveOnceSettled()
-{
-    // A value being typed would be committed half typed, a depth "1" on its way to "12" even
-    // refused: the save waits until the user stops typing or leaves the cell.
-    const QVariantList values = host_.openEditorValues();
-    if (!values.isEmpty() && values != settlingValues_) {
-        settlingValues_ = values;
-        settleTimer_->start();
+    // A value being typed would be taken half typed, normalised under the user's fingers or even
+    // refused: the save waits until the user leaves the cell, which writes it into its table.
+    if (host_.hasUncommittedEdits()) {
+        if (!editWatch_->isActive())
+            editWatch_->start();
         return;
     }
-    settlingValues_.clear();
+    editWatch_->stop();
     saveCurrent();
 }
 
@@ -382,8 +375,7 @@ void ProjectSession::restartAutosaveTimer()
     if (!autosaveTimer_)
         return;
     autosaveTimer_->stop();
-    settleTimer_->stop();
-    settlingValues_.clear();
+    editWatch_->stop();
     const std::int64_t minutes = settings_.get(kTimer);
     // A period of 0 would save on every pass of the event loop.
     if (settings_.get(kIsSetTimer) && minutes > 0)

@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 
 #include <string>
 
@@ -78,8 +77,8 @@ public:
     /// Writes the value of every open cell editor of the module windows into its table, so that
     /// what is saved next is what the tables show.
     virtual void commitOpenEditors() = 0;
-    /// What the open cell editors of the module windows show now; empty when none is open.
-    virtual QVariantList openEditorValues() = 0;
+    /// Whether an open cell editor of the module windows shows an edit its table does not hold.
+    virtual bool hasUncommittedEdits() = 0;
     /// Hides the status-bar hint label.
     virtual void hideHint() = 0;
     /// `MainController::updateMenus`.
@@ -155,14 +154,14 @@ public:
     QString saveTarget() const;
 
     /// Creates the autosave timer (the main window is its parent) and starts it by the settings.
-    /// A tick that finds a cell editor open saves once what the editors show has stood still for
-    /// the settling time (2 s), so that no value is taken half typed.
+    /// A tick that finds a cell editor showing an edit saves once the user has left the cell, so
+    /// that no value is taken half typed.
     void initAutosave(QObject* mainWindow);
     /// Stops the timer and starts it again by `isSetTimer` and `timer` (minutes).
     void restartAutosaveTimer();
     QTimer* autosaveTimer() const { return autosaveTimer_; }
-    /// The single shot that ends a settling time.
-    QTimer* settleTimer() const { return settleTimer_; }
+    /// Runs while an autosave waits for the user to leave the cell being edited.
+    QTimer* editWatch() const { return editWatch_; }
 
     /// "Закрыть текущий проект": asks and closes the project, or the stratigraphic column without
     /// one. Cancel changes nothing.
@@ -194,11 +193,8 @@ private:
     /// the failure named with the file.
     void abandonShownProject(const std::wstring& failure);
     void showSyncError(KV_Modes mode);
-    /// An autosave tick; ignored while a settling time runs.
+    /// An autosave tick, and each look of a waiting one: saves unless a cell editor shows an edit.
     void autosave();
-    /// Saves unless a cell editor is open whose value changed since the last look, and then looks
-    /// again after a settling time.
-    void saveOnceSettled();
 
     ISettings& settings_;
     SessionHost& host_;
@@ -208,8 +204,7 @@ private:
     std::wstring projectFilePath_;
     bool openFailed_ = false;
     QTimer* autosaveTimer_ = nullptr;
-    QTimer* settleTimer_ = nullptr;
-    QVariantList settlingValues_;
+    QTimer* editWatch_ = nullptr;
 };
 
 } // namespace kv

@@ -513,31 +513,27 @@ TEST_F(ProjectSessionTest, ProjectCodeIsReadAndWrittenAtTheGivenPath)
     EXPECT_TRUE(prompts.warnings.empty());
 }
 
-// A tick that finds a cell editor open waits until what it shows stands still from one look to the
-// next, a settling time apart, so that a value is never saved half typed; with no editor open it
-// saves at once.
-TEST_F(ProjectSessionTest, AnAutosaveTickSavesOnceTheOpenCellEditorsStandStill)
+// A tick that finds a cell editor showing an edit saves nothing until the user has left the cell,
+// so that a value is never taken half typed; with no edit shown it saves at once.
+TEST_F(ProjectSessionTest, AnAutosaveTickWaitsUntilTheUserHasLeftTheCell)
 {
     session.newProject();
     session.initAutosave(nullptr);
-    session.settleTimer()->setInterval(1);
+    session.editWatch()->setInterval(1);
     const auto saved = [&] { return host.called("commitEditors"); };
     const std::string look = "look at editors";
     const struct
     {
         const char* what;
-        std::deque<QVariantList> shown;
+        std::deque<bool> shown;
         std::vector<std::string> calls;
     } cases[] = {
-        {"typed key by key",
-         {{"1"}, {"12"}, {"12."}, {"12.5"}},
-         {look, look, look, look, look, "commitEditors"}},
-        {"standing still", {{"12.5"}}, {look, look, "commitEditors"}},
-        {"no editor open", {}, {look, "commitEditors"}},
+        {"typed, then left", {true, true, true, false}, {look, look, look, look, "commitEditors"}},
+        {"no edit shown", {}, {look, "commitEditors"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        host.editorValues = c.shown;
+        host.editsShown = c.shown;
         host.calls.clear();
         session.autosaveTimer()->start(5);
         EXPECT_TRUE(QTest::qWaitFor(saved, 2000));
@@ -545,6 +541,7 @@ TEST_F(ProjectSessionTest, AnAutosaveTickSavesOnceTheOpenCellEditorsStandStill)
         const std::vector<std::string> before(
             host.calls.begin(), std::find(host.calls.begin(), host.calls.end(), "commitEditors") + 1);
         EXPECT_EQ(before, c.calls);
+        EXPECT_FALSE(session.editWatch()->isActive());
     }
 }
 

@@ -30,8 +30,8 @@ struct RecordingHost : SessionHost
     bool moduleGivesData = true;
     /// Whether the stratigraphic column module writes its column when asked.
     bool columnSaved = true;
-    /// What the open cell editors show at each look, the last one from then on; none open when empty.
-    std::deque<QVariantList> editorValues;
+    /// Whether an open cell editor shows an edit, at each look; none from the last look on.
+    std::deque<bool> editsShown;
     /// The log-column module's preset tab shows unsaved changes; whether its save writes them.
     bool presetsChanged = false;
     bool presetsSaved = true;
@@ -89,13 +89,14 @@ struct RecordingHost : SessionHost
     }
     void closeAllEditCells() override { calls.push_back("closeEditCells"); }
     void commitOpenEditors() override { calls.push_back("commitEditors"); }
-    QVariantList openEditorValues() override
+    bool hasUncommittedEdits() override
     {
         calls.push_back("look at editors");
-        const QVariantList values = editorValues.empty() ? QVariantList() : editorValues.front();
-        if (editorValues.size() > 1)
-            editorValues.pop_front();
-        return values;
+        if (editsShown.empty())
+            return false;
+        const bool shown = editsShown.front();
+        editsShown.pop_front();
+        return shown;
     }
     void hideHint() override {}
     void updateMenus() override {}
