@@ -2,8 +2,14 @@
 
 #include "platform/text.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QListView>
+#include <QPersistentModelIndex>
 #include <QString>
+#include <QTimer>
+
+#include <utility>
 
 namespace kv {
 
@@ -50,6 +56,46 @@ QStandardItem* newReadOnlyItem(const std::wstring& text)
     auto* item = new QStandardItem(QString::fromStdWString(text));
     item->setEditable(false);
     return item;
+}
+
+namespace {
+
+/// Passes on the rows of a list that are clicked or whose box a key changed.
+class RowMarks : public QObject
+{
+public:
+    RowMarks(QListView* view, std::function<void(const QModelIndex&)> take)
+        : QObject(view), view_(view), take_(std::move(take))
+    {
+        connect(view, &QListView::clicked, this, [this](const QModelIndex& index) { take_(index); });
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == view_ && event->type() == QEvent::KeyPress) {
+            const QPersistentModelIndex current = view_->currentIndex();
+            const QVariant before = current.data(Qt::CheckStateRole);
+            // The list ticks the box while it handles the key, after this filter.
+            QTimer::singleShot(0, this, [this, current, before] {
+                if (current.isValid() && current.data(Qt::CheckStateRole) != before)
+                    take_(current);
+            });
+        }
+        return false;
+    }
+
+private:
+    QListView* view_;
+    std::function<void(const QModelIndex&)> take_;
+};
+
+} // namespace
+
+void onRowMarked(QListView* view, std::function<void(const QModelIndex&)> take)
+{
+    new RowMarks(view, std::move(take));
 }
 
 } // namespace kv

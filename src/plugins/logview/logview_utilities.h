@@ -3,8 +3,11 @@
 #include <QStandardItem>
 #include <QSurfaceFormat>
 
+#include <functional>
 #include <string>
 #include <string_view>
+
+class QListView;
 
 namespace kv {
 
@@ -34,5 +37,9 @@ QSurfaceFormat logviewSurfaceFormat();
 
 /// A list row that the user cannot edit; the model that takes it owns it.
 QStandardItem* newReadOnlyItem(const std::wstring& text);
+
+/// Calls `take` for a row of `view` clicked, and for its current row whose box a key (Space) ticked
+/// or unticked: the keyboard marks a head or a preset as the mouse does, so the store hears of it.
+void onRowMarked(QListView* view, std::function<void(const QModelIndex&)> take);
 
 } // namespace kv

@@ -236,8 +236,7 @@ IgkExcavationPresetsList::IgkExcavationPresetsList(IgkController* columns, QWidg
     layout->setAlignment(Qt::AlignCenter);
     auto* view = new IgkExcavationPresetsListView(columns, group);
     layout->addWidget(view);
-    connect(view, &QListView::clicked, this,
-            [columns](const QModelIndex& index) { columns->choosePreset(index); });
+    onRowMarked(view, [columns](const QModelIndex& index) { columns->choosePreset(index); });
 }
 
 } // namespace kv

@@ -151,7 +151,7 @@ IgkPresetsList::IgkPresetsList(IgkPresetController* presets, QWidget* parent) : 
     layout->addLayout(listColumn);
     layout->addLayout(buttonColumn);
 
-    connect(view, &QListView::clicked, this, [presets, remove, rename](const QModelIndex& index) {
+    onRowMarked(view, [presets, remove, rename](const QModelIndex& index) {
         remove->setEnabled(true);
         rename->setEnabled(true);
         presets->choosePreset(index);
@@ -172,8 +172,7 @@ IgkPresetsColumnList::IgkPresetsColumnList(IgkPresetController* presets, QWidget
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(bar);
     layout->addWidget(view);
-    connect(view, &QListView::clicked, this,
-            [presets](const QModelIndex& index) { presets->selectColumn(index); });
+    onRowMarked(view, [presets](const QModelIndex& index) { presets->selectColumn(index); });
 }
 
 } // namespace kv

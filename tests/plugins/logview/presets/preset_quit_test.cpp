@@ -183,8 +183,9 @@ QListView* listOfEdit(IgkModule& module, QuietEdit edit)
     return module.tabs()->widget(1)->findChild<QListView*>(QStringLiteral("presetColumns"));
 }
 
-/// Makes the edit by a click on a check box, as the user does.
-void makeQuietEdit(IgkModule& module, QuietEdit edit)
+/// Makes the edit as the user does: by a click on a check box, or by a click on the row's text and
+/// Space.
+void makeQuietEdit(IgkModule& module, QuietEdit edit, bool byKey)
 {
     QListView* list = listOfEdit(module, edit);
     ASSERT_NE(list, nullptr);
@@ -192,13 +193,21 @@ void makeQuietEdit(IgkModule& module, QuietEdit edit)
     if (edit == QuietEdit::UntickHead)
         row = int(IgkModule::rows(list).indexOf(QStringLiteral("+Сведения о воде")));
     ASSERT_GE(row, 0) << IgkModule::rows(list).join(", ").toStdString();
-    module.clickCheckBox(list, row);
+    if (!byKey) {
+        module.clickCheckBox(list, row);
+        return;
+    }
+    const QRect rowBox = list->visualRect(list->model()->index(row, 0));
+    ASSERT_TRUE(test::clickAt(list->viewport(), rowBox.center()));
+    ASSERT_TRUE(test::key(list, Qt::Key_Space));
+    QCoreApplication::processEvents();
 }
 
 struct QuietEditAtQuit
 {
     QuietEdit edit;
     QMessageBox::StandardButton answer;
+    bool byKey = false;
 };
 
 class PresetQuietEdits : public ::testing::TestWithParam<QuietEditAtQuit>
@@ -209,13 +218,13 @@ class PresetQuietEdits : public ::testing::TestWithParam<QuietEditAtQuit>
 // writes it for the next start, No drops it.
 TEST_P(PresetQuietEdits, AreAskedAboutAtQuittingAndOnlyYesKeepsThem)
 {
-    const auto [edit, answer] = GetParam();
+    const auto [edit, answer, byKey] = GetParam();
     QStringList original, edited;
     {
         IgkModule module(*makeSite());
         ASSERT_TRUE(module.opened());
         original = IgkModule::rows(listOfEdit(module, edit));
-        ASSERT_NO_FATAL_FAILURE(makeQuietEdit(module, edit));
+        ASSERT_NO_FATAL_FAILURE(makeQuietEdit(module, edit, byKey));
         edited = IgkModule::rows(listOfEdit(module, edit));
         ASSERT_NE(edited, original);
         EXPECT_FALSE(module.widget()->presets()->getSaveAction()->isEnabled()) << "the save was offered";
@@ -241,16 +250,17 @@ TEST_P(PresetQuietEdits, AreAskedAboutAtQuittingAndOnlyYesKeepsThem)
     EXPECT_EQ(IgkModule::rows(listOfEdit(restarted, edit)), answer == QMessageBox::Yes ? edited : original);
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets, PresetQuietEdits,
-                         ::testing::Values(QuietEditAtQuit{QuietEdit::UntickHead, QMessageBox::Yes},
-                                           QuietEditAtQuit{QuietEdit::UntickHead, QMessageBox::No},
-                                           QuietEditAtQuit{QuietEdit::UncheckActivePreset, QMessageBox::Yes}),
-                         [](const ::testing::TestParamInfo<QuietEditAtQuit>& info) {
-                             return std::string(info.param.edit == QuietEdit::UntickHead
-                                                    ? "UntickedHead"
-                                                    : "UncheckedPreset") +
-                                    (info.param.answer == QMessageBox::Yes ? "Yes" : "No");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Presets, PresetQuietEdits,
+    ::testing::Values(QuietEditAtQuit{QuietEdit::UntickHead, QMessageBox::Yes},
+                      QuietEditAtQuit{QuietEdit::UntickHead, QMessageBox::No},
+                      QuietEditAtQuit{QuietEdit::UncheckActivePreset, QMessageBox::Yes},
+                      QuietEditAtQuit{QuietEdit::UntickHead, QMessageBox::Yes, true},
+                      QuietEditAtQuit{QuietEdit::UncheckActivePreset, QMessageBox::Yes, true}),
+    [](const ::testing::TestParamInfo<QuietEditAtQuit>& info) {
+        return std::string(info.param.edit == QuietEdit::UntickHead ? "UntickedHead" : "UncheckedPreset") +
+               (info.param.byKey ? "BySpace" : "") + (info.param.answer == QMessageBox::Yes ? "Yes" : "No");
+    });
 
 } // namespace
 } // namespace kv::igktest
