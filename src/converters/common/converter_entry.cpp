@@ -2,6 +2,7 @@
 
 #include "constants/old_format.h"
 #include "converters/common/kv_exception.h"
+#include "converters/common/old_storage.h"
 #include "platform/files.h"
 
 #include <QApplication>
@@ -56,6 +57,18 @@ std::optional<NewFileWriter> readOldFile(const QString& path, const ConverterTex
     return std::nullopt;
 }
 
+/// Tells the user, in one message, what the conversion left out that only standard error named.
+void tellLeftOut(const MessageSink& report)
+{
+    const std::vector<std::wstring> notes = takeUserNotes();
+    if (notes.empty())
+        return;
+    std::wstring message = kOldDataWithoutVersionNote;
+    for (const std::wstring& storage : notes)
+        message += L"\n" + storage;
+    report(message);
+}
+
 } // namespace
 
 std::optional<QString> pathFromArguments(int argc, const char* const* argv)
@@ -102,6 +115,7 @@ int runConverter(int argc, const char* const* argv, const ConverterTexts& texts,
     const auto path = pathFromArguments(argc, argv);
     if (!path)
         return 0;
+    takeUserNotes(); // nothing of an earlier run in this process
     const auto writer = readOldFile(*path, texts, read, report);
     if (!writer)
         return 0;
@@ -114,6 +128,7 @@ int runConverter(int argc, const char* const* argv, const ConverterTexts& texts,
         report(texts.convertFailed);
         return 0;
     }
+    tellLeftOut(report);
     return 1;
 }
 

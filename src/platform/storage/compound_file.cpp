@@ -222,6 +222,11 @@ std::optional<std::string> CompoundStorage::stream(const std::wstring& name) con
     return readAll(*element);
 }
 
+bool CompoundStorage::isRoot() const
+{
+    return !node_->parent || !node_->parent->parent;
+}
+
 bool CompoundFile::hasSignature(const std::string& bytes)
 {
     return bytes.size() >= kSignature.size() &&

@@ -35,6 +35,8 @@ public:
     /// The whole content of the named stream, read within its size; none when no stream of that
     /// name is listed.
     std::optional<std::string> stream(const std::wstring& name) const;
+    /// True for the root storage of its document.
+    bool isRoot() const;
 
 private:
     friend class CompoundFile;

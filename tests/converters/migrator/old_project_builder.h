@@ -73,17 +73,20 @@ inline std::string richOldProject()
 {
     std::vector<OldPoint> points;
     std::vector<OldIntervalPoint> layers, samples, levels, consistency;
+    // The names and depths are doubled ("33", "7.7"), so that no changed bit gives two entries the
+    // same key, which a table keeps once.
     for (int i = 1; i <= 6; ++i) {
-        const std::string name = std::to_string(i);
+        const std::string name(2, static_cast<char>('0' + i));
         points.push_back({name, 1, std::to_string(10 + i), std::to_string(20 + i), "101.5", "1"});
         OldIntervalPoint point{name, {}};
-        for (int depth = 1; depth <= 40; ++depth)
-            point.entries.push_back(
-                {std::to_string(depth) + ".5", std::to_string(depth % 4 + 1), "\xC8\xC3\xDD"});
+        for (int depth = 1; depth <= 40; ++depth) {
+            const std::string text = std::to_string(depth) + "." + std::to_string(depth);
+            point.entries.push_back({text, std::to_string(depth % 4 + 1), "\xC8\xC3\xDD"});
+        }
         layers.push_back(point);
-        samples.push_back({name, {{"1.0", "М-" + name, "2"}}});
-        levels.push_back({name, {{"3.2", "01.05.2019", "3.0", "1"}}});
-        consistency.push_back({name, {{"0.5", "4", ""}}});
+        samples.push_back({name, {{"1." + name, "57348"}}});
+        levels.push_back({name, {{"3." + name, "01.05.2019", "( У )", "1"}}});
+        consistency.push_back({name, {{"0." + name, "197"}}});
     }
     const std::vector<OldIge> iges{{"1", 1, 0, 3, 4, "Q", "", 12, 3, 255, 21, "H"}, {"2", 2}};
     return oldProjectFile(
