@@ -111,6 +111,8 @@ TEST_F(DamagedDirectory, TheRichProjectFillsEveryTableItHolds)
     EXPECT_FALSE(project->getConsistency().empty());
     EXPECT_FALSE(project->getChemistry().empty());
     EXPECT_FALSE(project->getIgkColumns().empty());
+    EXPECT_EQ(project->getSoundings().size(), 2u);
+    EXPECT_EQ(project->getSectionLines().size(), 2u);
     EXPECT_FALSE(project->getStratigraphicIges().empty());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing_storage_builder.h"
 #include "old_section.h"
 #include "old_streams.h"
 
@@ -89,6 +90,16 @@ inline std::string richOldProject()
         consistency.push_back({name, {{"0." + name, "197"}}});
     }
     const std::vector<OldIge> iges{{"1", 1, 0, 3, 4, "Q", "", 12, 3, 255, 21, "H"}, {"2", 2}};
+    const std::vector<Sounding> soundings{
+        {"11", "I", "\xD1-1", "01.05.2019", {{"1.0", "2.5", "30", "a", "b"}, {"2.0", "3.5", "40", "c", "d"}}},
+        {"33", "II", "\xD1-1", "02.05.2019", {{"1.5", "1.5", "20", "", ""}}}};
+    const CompoundEntry probing = compoundStorage(
+        L"STORAGE_STAT_ZOND", {oldDataStorage(kOldSoundingsData, 103, soundingData(103, soundings))});
+    const CompoundEntry sectionLines = compoundStorage(
+        L"STORAGE_SECTION",
+        {lineStorage(kOldSectionAddData, 101,
+                     {compoundPair(kRecordDataName, sectionRecords({{L"Разрез 1-1", {{L"11", 1}, {L"22", 2}}},
+                                                                    {L"Разрез 2-2", {{L"33", 1}}}}))})});
     return oldProjectFile(
         103,
         {oldSection(L"STORAGE_VED_KOORD", kOldCoordinatesData, 101,
@@ -97,7 +108,7 @@ inline std::string richOldProject()
          oldSection(L"STORAGE_PROBY", kOldSamplesData, 103, intervalStream(103, samples)),
          oldSection(L"STORAGE_WATER_LEVEL", kOldGroundWaterData, 103, intervalStream(103, levels)),
          oldSection(L"STORAGE_CONSISTENT", kOldConsistencyData, 103, intervalStream(103, consistency)),
-         igkSection(), chemistrySection(),
+         probing, sectionLines, igkSection(), chemistrySection(),
          oldSection(L"STORAGE_STRATIGRAFIC", kOldStratigraphicIgeData, 103, classifierStream(103, iges))},
         kOldLinearObject);
 }
