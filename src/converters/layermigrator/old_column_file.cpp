@@ -202,8 +202,14 @@ std::optional<std::vector<ColumnFileRecord>> readOldColumnFile(const std::string
     if (!file)
         throw OldColumnNotCompound(kOldColumnNotCompoundError);
     try {
-        return readColumn(file->root());
+        auto column = readColumn(file->root());
+        if (!column && !file->sound())
+            throwDamaged();
+        return column;
     } catch (const ConversionStopped&) {
+        // A version stream read through a damaged directory gives any identifier or version.
+        if (!file->sound())
+            throw KVException(kOldColumnDamagedError);
         throw;
     } catch (const std::bad_alloc&) {
         throw;

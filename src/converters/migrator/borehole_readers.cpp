@@ -234,10 +234,10 @@ void readPointList(const CompoundStorage& section, DBProjectProxy& project)
     // are: the points of another kind cannot be read, and a changed kind would drop them unseen.
     if (project.typeObject != kAreaObject && project.typeObject != kLinearObject)
         throwDamaged();
-    // The cells of version 101 end at their mark; the counted versions at their last point.
+    // The mark of version 101 ends the cell stream, and the counted versions end at their last point.
     if (records->version == kFirstArchiveVersion)
-        return readCellPoints(reader, project);
-    if (records->version == kRecordArchiveVersion)
+        readCellPoints(reader, project);
+    else if (records->version == kRecordArchiveVersion)
         readRecordPoints(reader, project);
     else
         readLatestPoints(reader, project, records->version);

@@ -189,7 +189,11 @@ std::unique_ptr<DBProjectProxy> readOldProject(const std::string& bytes, const s
         report(kOldProjectOldFormatError);
         return nullptr;
     }
-    return readProjectContainer(file->root(), path);
+    auto project = readProjectContainer(file->root(), path);
+    // A version or storage that the walk found damaged may be what made it no older project.
+    if (!project && !file->sound())
+        throwDamaged();
+    return project;
 }
 
 std::unique_ptr<DBProjectProxy> readOldProjectFile(const QString& path, const MessageSink& report)

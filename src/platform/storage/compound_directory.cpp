@@ -368,6 +368,13 @@ CompoundDirectory CompoundDirectory::walk(const std::string& bytes)
     return directory;
 }
 
+bool CompoundDirectory::sound() const
+{
+    return !storages_.empty() && storages_[kRoot] &&
+           std::all_of(storages_.begin(), storages_.end(),
+                       [](const auto& storage) { return !storage || storage->sound; });
+}
+
 const std::vector<CompoundDirectory::Element>* CompoundDirectory::soundElements(std::uint32_t entry) const
 {
     if (entry >= storages_.size() || !storages_[entry] || !storages_[entry]->sound)

@@ -41,6 +41,8 @@ public:
     /// True when the header and the table of sectors could be read: the bytes are a compound
     /// document, damaged or not, and not one cut short before its table.
     bool readable() const { return readable_; }
+    /// True when every storage of the document lists only sound elements.
+    bool sound() const;
 
 private:
     struct Storage

@@ -227,6 +227,11 @@ bool CompoundStorage::isRoot() const
     return !node_->parent || !node_->parent->parent;
 }
 
+bool CompoundFile::sound() const
+{
+    return root_.node_->source->directory.sound() && root_.node_->input;
+}
+
 bool CompoundFile::hasSignature(const std::string& bytes)
 {
     return bytes.size() >= kSignature.size() &&

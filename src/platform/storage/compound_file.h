@@ -55,6 +55,9 @@ public:
     static std::optional<CompoundFile> open(std::string bytes);
 
     CompoundStorage root() const { return root_; }
+    /// True when no storage of the document lists a damaged element. A reader that finds the
+    /// document is not of its kind asks, so that damage it did not reach is not taken for that.
+    bool sound() const;
 
 private:
     explicit CompoundFile(CompoundStorage root) : root_(std::move(root)) {}

@@ -179,6 +179,12 @@ TEST_F(DamagedColumnDirectory, AChangedNameOrCountIsDamageNeverAMissingRow)
         {"fewer records counted than streamed", stream, withCount(stream, 6)},
         {"no records counted", stream, withCount(stream, 0)},
         {"a negative count", rows, withCount(rows, -8)},
+        {"the version stream started in another stream's sectors", rows,
+         [&] {
+             std::string file = rows;
+             test::damageEntry(file, L"Version_CLF", EntryField::Start, 1);
+             return file;
+         }()},
     };
     for (const auto& c : cases) {
         startFrom(c.from);

@@ -124,13 +124,14 @@ TEST(Coordinates, CellsAreTrimmedAndTheEndMarkDropsAnUnfinishedPoint)
     EXPECT_EQ(firstRecordOf(project, L"7")->x, L"1.5");
     EXPECT_EQ(firstRecordOf(project, L"7")->y, L"2");
 
-    // Without its end mark the cell stream is cut.
+    // Without its end mark the cell stream is cut; the mark ends it, so cells after it are damage.
     const std::string unmarked =
         OldRecordBuilder().byte(0).bytes(cells({"7", "1", "2", "3", "1"}).data()).data();
-    EXPECT_TRUE(failsAsDamaged([&] {
-        DBProjectProxy other = projectOf(kAreaObject);
-        readOldStorage(readCoordinates, other, kOldCoordinatesData, 101, unmarked);
-    }));
+    for (const std::string& damaged : {unmarked, stream.data() + cells({"8", "1", "2", "3", "1"}).data()})
+        EXPECT_TRUE(failsAsDamaged([&] {
+            DBProjectProxy other = projectOf(kAreaObject);
+            readOldStorage(readCoordinates, other, kOldCoordinatesData, 101, damaged);
+        }));
 }
 
 TEST(Coordinates, OnlyAreaAndLinearObjectsHavePointsInTheArchiveVersions)

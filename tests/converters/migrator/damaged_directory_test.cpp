@@ -141,6 +141,14 @@ TEST_F(DamagedDirectory, AnInvalidEntryOfTheLithologyIsDamageInEveryWay)
         test::damageEntry(damaged, c.entry, c.field, c.value, c.occurrence);
         EXPECT_TRUE(convertsWholeOrRefuses(damaged, c.what)) << c.what << ": not refused";
     }
+    // Read through a start moved into free sectors, the version is any bytes: damage, not a file
+    // of another version.
+    for (const std::uint32_t moved : {4u, 8u}) {
+        std::string damaged = whole_;
+        const std::size_t start = test::directoryEntryOffset(damaged, L"VERSION_PROJECT") + 116;
+        damaged[start] = static_cast<char>(damaged[start] ^ moved);
+        EXPECT_TRUE(convertsWholeOrRefuses(damaged, "a moved version stream")) << moved;
+    }
 }
 
 TEST_F(DamagedDirectory, SeededBitFlipsAnywhereAfterTheHeaderConvertWholeOrAreRefused)
