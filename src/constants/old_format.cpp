@@ -100,7 +100,9 @@ const std::wstring kOldColumnDamagedError = L"Неизвестная ошибк�
                                             L"Возможно файл запорчен !!!";
 const std::wstring kOldColumnConvertError =
     L"Ошибка при конвертации колонки или при сохранение базы колонки !";
-const std::wstring kOldDataWithoutVersionNote = L"Не сконвертированы данные без версии записей:";
+const std::wstring kOldDataNotConvertedNote = L"Не сконвертированы данные:";
+const std::wstring kOldNoRecordVersionNote = L"нет версии записей";
+const std::wstring kOldRecordVersionNote = L"версия записей";
 
 const std::array<std::wstring, 3> kOldBoreholeCategories{L"Геол.", L"Карт.", L"Вирт."};
 const std::array<std::wstring, 3> kOldSampleKinds{L"57347", L"57348", L"57349"};

@@ -121,8 +121,11 @@ extern const std::wstring kOldColumnIdentifierError;
 extern const std::wstring kOldColumnVersionError;
 extern const std::wstring kOldColumnDamagedError;
 extern const std::wstring kOldColumnConvertError;
-// Told after a conversion, before the names of the storages it left out.
-extern const std::wstring kOldDataWithoutVersionNote;
+// Told after a conversion, before a line for each storage it left out by its record version:
+// "<storage>: нет версии записей" or "<storage>: версия записей <number>".
+extern const std::wstring kOldDataNotConvertedNote;
+extern const std::wstring kOldNoRecordVersionNote;
+extern const std::wstring kOldRecordVersionNote;
 
 // The code texts of the borehole records, each at the index of the value it stands for.
 extern const std::array<std::wstring, 3> kOldBoreholeCategories; // "Геол.", "Карт.", "Вирт."

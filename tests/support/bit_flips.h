@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -57,8 +58,8 @@ inline std::uint64_t numberFromEnvironment(const char* name, std::uint64_t fallb
 }
 
 /// Applies the seeded flips at `positions` of `whole` (seed from KV_FLIP_SEED, their number from
-/// `countVariable`) one at a time, each to a fresh copy, and prints how many
-/// `convertsWholeOrRefuses(damaged, flip, label)` counted as refused.
+/// `countVariable`) one at a time, each to a fresh copy, and prints how many ended in each way that
+/// `convertsWholeOrRefuses(damaged, flip, label)` returned ("whole", "refused"...).
 template <typename Check>
 void flipSeeded(const std::string& whole, const std::vector<std::size_t>& positions,
                 const char* countVariable, std::uint64_t defaultCount, Check convertsWholeOrRefuses)
@@ -66,11 +67,13 @@ void flipSeeded(const std::string& whole, const std::vector<std::size_t>& positi
     const std::uint64_t seed = numberFromEnvironment("KV_FLIP_SEED", 27);
     const auto flips =
         seededFlips(positions, seed, static_cast<int>(numberFromEnvironment(countVariable, defaultCount)));
-    int refused = 0;
+    std::map<std::string, int> ends;
     for (const BitFlip& flip : flips)
-        refused += convertsWholeOrRefuses(flip.applied(whole), flip, flip.describe(seed)) ? 1 : 0;
-    std::cout << "flips " << flips.size() << ", whole " << flips.size() - refused << ", refused " << refused
-              << ", seed " << seed << std::endl;
+        ++ends[convertsWholeOrRefuses(flip.applied(whole), flip, flip.describe(seed))];
+    std::cout << "flips " << flips.size();
+    for (const auto& [end, count] : ends)
+        std::cout << ", " << end << " " << count;
+    std::cout << ", seed " << seed << std::endl;
 }
 
 } // namespace kv::test

@@ -135,6 +135,25 @@ inline void renameEntry(std::string& file, const std::wstring& name, const std::
     file[entry + 65] = static_cast<char>(length >> 8);
 }
 
+/// Links the directory's sector at `from` in its chain straight to the one at `to`, so that the
+/// sectors between leave the directory: the entries after them then stand at other indices. For a
+/// document of 512-byte sectors whose first sector of the table of sectors lists the directory.
+inline void skipDirectorySectors(std::string& file, std::size_t from, std::size_t to)
+{
+    const auto u32 = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, file.data() + at, 4);
+        return value;
+    };
+    const std::size_t fat = 512 + std::size_t{u32(76)} * 512;
+    std::vector<std::uint32_t> chain;
+    for (std::uint32_t sector = u32(48); sector < 128 && chain.size() <= to; sector = u32(fat + 4 * sector))
+        chain.push_back(sector);
+    if (chain.size() <= to)
+        throw std::runtime_error("the directory has fewer sectors");
+    std::memcpy(file.data() + fat + 4 * chain[from], &chain[to], 4);
+}
+
 /// Damages the directory entry of the element `name`: the first sector of a stream then lies far
 /// beyond the end of the file, so the stream stays listed but cannot be opened.
 inline void pointEntryBeyondFile(std::string& file, const std::wstring& name, int occurrence = 0)

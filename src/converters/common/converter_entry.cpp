@@ -12,7 +12,6 @@
 
 #include <exception>
 #include <iostream>
-#include <memory>
 
 namespace kv {
 
@@ -29,9 +28,10 @@ void showMessageBox(const std::wstring& title, const std::wstring& message)
     static int argc = 1;
     static char name[] = "converter";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> application;
+    // Never destroyed: run among the exit handlers, after Qt's own, its destructor would crash
+    // the program and replace its exit code.
     if (!QApplication::instance())
-        application = std::make_unique<QApplication>(argc, argv);
+        static_cast<void>(new QApplication(argc, argv));
     QMessageBox box(QMessageBox::Critical, QString::fromStdWString(title), QString::fromStdWString(message));
     box.exec();
 }
@@ -63,9 +63,9 @@ void tellLeftOut(const MessageSink& report)
     const std::vector<std::wstring> notes = takeUserNotes();
     if (notes.empty())
         return;
-    std::wstring message = kOldDataWithoutVersionNote;
-    for (const std::wstring& storage : notes)
-        message += L"\n" + storage;
+    std::wstring message = kOldDataNotConvertedNote;
+    for (const std::wstring& note : notes)
+        message += L"\n" + note;
     report(message);
 }
 

@@ -244,8 +244,11 @@ void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t>
 {
     writeNotConverted(storage, version ? QStringLiteral("record version %1").arg(*version)
                                        : QStringLiteral("no record version"));
-    if (!version)
-        userNotes().push_back(storage);
+    // Data left out for its record version is data lost unless the user learns of it: a version
+    // changed by damage reads as one no reader knows.
+    userNotes().push_back(
+        storage + L": " +
+        (version ? kOldRecordVersionNote + L" " + std::to_wstring(*version) : kOldNoRecordVersionNote));
 }
 
 std::vector<std::wstring> takeUserNotes()

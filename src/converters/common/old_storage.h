@@ -75,8 +75,7 @@ std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& sect
 
 /// Names a storage that holds data the converter leaves out (an unknown or missing record
 /// version, or one that is read and not converted) in one line on standard error; the
-/// conversion goes on. Data without a record version is told to the user as well, after the
-/// conversion (takeUserNotes).
+/// conversion goes on. The user is told of it as well, after the conversion (takeUserNotes).
 void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version);
 /// What the user is to be told of the conversion that ran since the last call, and forgets it.
 std::vector<std::wstring> takeUserNotes();

@@ -203,7 +203,8 @@ std::optional<std::vector<ColumnFileRecord>> readOldColumnFile(const std::string
         throw OldColumnNotCompound(kOldColumnNotCompoundError);
     try {
         auto column = readColumn(file->root());
-        if (!column && !file->sound())
+        // A damaged storage that no reader opened may be where a wrong link took the rows.
+        if (!file->sound())
             throwDamaged();
         return column;
     } catch (const ConversionStopped&) {

@@ -190,8 +190,9 @@ std::unique_ptr<DBProjectProxy> readOldProject(const std::string& bytes, const s
         return nullptr;
     }
     auto project = readProjectContainer(file->root(), path);
-    // A version or storage that the walk found damaged may be what made it no older project.
-    if (!project && !file->sound())
+    // A version or storage that the walk found damaged may be what made it no older project, and a
+    // damaged storage that no reader opened may be where a wrong link took the sections it holds.
+    if (!file->sound())
         throwDamaged();
     return project;
 }

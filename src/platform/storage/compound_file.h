@@ -55,8 +55,9 @@ public:
     static std::optional<CompoundFile> open(std::string bytes);
 
     CompoundStorage root() const { return root_; }
-    /// True when no storage of the document lists a damaged element. A reader that finds the
-    /// document is not of its kind asks, so that damage it did not reach is not taken for that.
+    /// True when no storage of the document lists a damaged element. A reader asks after reading,
+    /// so that damage in a storage it did not open (where a wrong link may have taken elements it
+    /// looked for) is not taken for elements that are missing.
     bool sound() const;
 
 private:

@@ -75,21 +75,26 @@ protected:
     }
 
     /// Converts `damaged`: the very column the undamaged file gives, or refused as damaged and left
-    /// byte for byte; true for a refusal. A change of a value inside a record (`inRecord`) cannot
-    /// be seen: there the column only has to keep all its records, or be refused as a column of
-    /// another identifier or version.
-    bool convertsWholeOrRefuses(const std::string& damaged, const std::string& label, bool inRecord = false)
+    /// byte for byte; true for a refusal.
+    bool convertsWholeOrRefuses(const std::string& damaged, const std::string& label)
+    {
+        return endOf(damaged, label, false) == "refused";
+    }
+
+    /// How the conversion of `damaged` ended: "whole", "refused", and for a change of a value
+    /// inside a record (`inRecord`), which the format has no checksum to show, also "values" when
+    /// the column kept all its records; there a refusal may also name another identifier or version.
+    std::string endOf(const std::string& damaged, const std::string& label, bool inRecord)
     {
         saveFile(path_, damaged);
         const auto [code, message] = convertColumn(path_);
         if (code == 1) {
             const std::string converted = readFile(path_);
-            if (inRecord)
-                EXPECT_EQ(recordCount(converted), recordCount(converted_))
-                    << label << ": converted with a loss";
-            else
-                EXPECT_TRUE(converted == converted_) << label << ": converted with a loss";
-            return false;
+            if (converted == converted_)
+                return "whole";
+            EXPECT_TRUE(inRecord) << label << ": converted with a loss";
+            EXPECT_EQ(recordCount(converted), recordCount(converted_)) << label << ": converted with a loss";
+            return "values";
         }
         // A changed identifier or version is told as such, as for any file of another one.
         const bool toldAsDamaged =
@@ -97,7 +102,7 @@ protected:
             (inRecord && (message == kOldColumnIdentifierError || message == kOldColumnVersionError));
         EXPECT_TRUE(toldAsDamaged) << label << ": " << QString::fromStdWString(message).toStdString();
         EXPECT_TRUE(readFile(path_) == damaged) << label << ": the refused file changed";
-        return true;
+        return "refused";
     }
 
     std::size_t recordCount(const std::string& file) const
@@ -111,7 +116,7 @@ protected:
         test::flipSeeded(
             whole_, test::positionsAfterHeader(whole_), countVariable, defaultCount,
             [&](const std::string& damaged, const test::BitFlip& flip, const std::string& label) {
-                return convertsWholeOrRefuses(damaged, label, inRecord[flip.position]);
+                return endOf(damaged, label, inRecord[flip.position]);
             });
     }
 
@@ -179,6 +184,12 @@ TEST_F(DamagedColumnDirectory, AChangedNameOrCountIsDamageNeverAMissingRow)
         {"fewer records counted than streamed", stream, withCount(stream, 6)},
         {"no records counted", stream, withCount(stream, 0)},
         {"a negative count", rows, withCount(rows, -8)},
+        {"sectors lost from the directory", rows,
+         [&] {
+             std::string file = rows;
+             test::skipDirectorySectors(file, 1, 3);
+             return file;
+         }()},
         {"the version stream started in another stream's sectors", rows,
          [&] {
              std::string file = rows;

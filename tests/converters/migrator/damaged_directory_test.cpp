@@ -48,22 +48,32 @@ protected:
     }
 
     /// Converts `damaged` and checks that it either gave the very file the undamaged project
-    /// gives or was refused as damaged and left byte for byte; true for a refusal. A change of a
-    /// value inside a record (`inRecord`) cannot be seen, as the format has no checksum: there the
-    /// converted project only has to hold as many entries in each table as the undamaged one, or
-    /// be refused as a file of a version the converter does not read.
-    bool convertsWholeOrRefuses(const std::string& damaged, const std::string& label, bool inRecord = false)
+    /// gives or was refused as damaged and left byte for byte; true for a refusal.
+    bool convertsWholeOrRefuses(const std::string& damaged, const std::string& label)
+    {
+        return endOf(damaged, label, false) == "refused";
+    }
+
+    /// How the conversion of `damaged` ended: "whole", "refused", and for a change of a value
+    /// inside a record (`inRecord`), which the format has no checksum to show, also "values" when
+    /// every table kept its number of entries, or "told" when the user was told which storage was
+    /// left out for its record version (a changed version reads as one no reader knows). Anything
+    /// else fails the test.
+    std::string endOf(const std::string& damaged, const std::string& label, bool inRecord)
     {
         saveFile(path_, damaged);
         const ConverterRun run = convertInProcess(path_);
         if (run.code == 1) {
             const std::string converted = readFile(path_);
-            if (inRecord)
-                EXPECT_EQ(tableSizes(converted), tableSizes(converted_))
-                    << label << ": converted with a loss";
-            else
-                EXPECT_TRUE(converted == converted_) << label << ": converted with a loss";
-            return false;
+            if (converted == converted_ && run.messages.empty())
+                return "whole";
+            const bool told =
+                run.messages.size() == 1 && run.messages.front().starts_with(kOldDataNotConvertedNote);
+            if (inRecord && told)
+                return "told";
+            EXPECT_TRUE(inRecord && run.messages.empty()) << label << ": converted with a loss";
+            EXPECT_EQ(tableSizes(converted), tableSizes(converted_)) << label << ": converted with a loss";
+            return "values";
         }
         const std::wstring first = run.messages.empty() ? std::wstring() : run.messages.front();
         // A changed version outside those of the older files is told as for any such file.
@@ -71,7 +81,7 @@ protected:
             first == kOldProjectDamagedError || (inRecord && first == kOldProjectReadError);
         EXPECT_TRUE(toldAsDamaged) << label << ": " << QString::fromStdWString(first).toStdString();
         EXPECT_TRUE(readFile(path_) == damaged) << label << ": the refused file changed";
-        return true;
+        return "refused";
     }
 
     /// The number of entries of every table of a converted project file.
@@ -151,12 +161,23 @@ TEST_F(DamagedDirectory, AnInvalidEntryOfTheLithologyIsDamageInEveryWay)
     }
 }
 
+TEST_F(DamagedDirectory, ADirectoryThatLostSectorsIsDamageNeverAProjectWithoutSections)
+{
+    // The entries after the lost sectors move up: "PRJ_DATA" then lists a storage of another
+    // section's data, whose own elements lie beyond the directory, in place of the sections.
+    for (const auto& [from, to] : {std::pair(1, 6), std::pair(1, 3), std::pair(4, 9)}) {
+        std::string damaged = whole_;
+        test::skipDirectorySectors(damaged, from, to);
+        EXPECT_TRUE(convertsWholeOrRefuses(damaged, "sectors lost")) << from << " to " << to;
+    }
+}
+
 TEST_F(DamagedDirectory, SeededBitFlipsAnywhereAfterTheHeaderConvertWholeOrAreRefused)
 {
     const std::vector<bool> inRecord = test::streamContent(whole_);
     test::flipSeeded(whole_, test::positionsAfterHeader(whole_), "KV_PROJECT_FLIPS", 150,
                      [&](const std::string& damaged, const test::BitFlip& flip, const std::string& label) {
-                         return convertsWholeOrRefuses(damaged, label, inRecord[flip.position]);
+                         return endOf(damaged, label, inRecord[flip.position]);
                      });
 }
 
@@ -236,19 +257,28 @@ TEST(DamagedNames, AnOptionalStorageAbsentOrAnUnknownOneBesideTheExpectedOnesCon
                       "STORAGE_NOTES: unknown element, not converted\n");
 }
 
-TEST(DamagedNames, DataWithoutARecordVersionIsToldToTheUserAfterTheConversion)
+TEST(DamagedNames, DataLeftOutForItsRecordVersionIsToldToTheUserAfterTheConversion)
 {
     QTemporaryDir home;
     const QString path = home.filePath(QStringLiteral("Участок.KVR"));
     const std::vector<test::OldIntervalPoint> layers{{"1", {{"2.5", "1", ""}}}};
-    saveFile(path, test::oldProjectFile(
-                       103, {test::oldSection(L"STORAGE_LITOLOGY", kOldLithologyData, 103,
-                                              test::intervalStream(103, layers)),
-                             test::oldSection(L"STORAGE_PROBY", kOldSamplesData, std::nullopt, "data")}));
+    // Samples without a record version, and section lines of a version no reader knows (as a
+    // changed bit of 101 gives).
+    const auto lines = test::compoundStorage(
+        L"STORAGE_SECTION", {test::lineStorage(kOldSectionAddData, 101 | 0x40000000,
+                                               {test::compoundPair(kRecordDataName, "lines")})});
+    saveFile(path,
+             test::oldProjectFile(
+                 103, {test::oldSection(L"STORAGE_LITOLOGY", kOldLithologyData, 103,
+                                        test::intervalStream(103, layers)),
+                       test::oldSection(L"STORAGE_PROBY", kOldSamplesData, std::nullopt, "data"), lines}));
     ConverterRun run;
     test::standardErrorOf([&] { run = convertInProcess(path); });
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.messages, std::vector<std::wstring>{kOldDataWithoutVersionNote + L"\n" + kOldSamplesData});
+    EXPECT_EQ(run.messages,
+              std::vector<std::wstring>{kOldDataNotConvertedNote + L"\n" + kOldSamplesData + L": " +
+                                        kOldNoRecordVersionNote + L"\n" + kOldSectionAddData + L": " +
+                                        kOldRecordVersionNote + L" 1073741925"});
     // A later run in the same process starts with nothing to tell.
     saveFile(path, test::oldProjectFile(103, {test::oldSection(L"STORAGE_LITOLOGY", kOldLithologyData, 103,
                                                                test::intervalStream(103, layers))}));
