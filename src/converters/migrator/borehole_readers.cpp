@@ -145,21 +145,18 @@ std::optional<std::string> readCell(RecordReader& reader)
     return trimSpaces(reader.readCountedText());
 }
 
-/// Version 101: five cells a point (ten for a linear object) until the end mark. The older program
-/// wrote whole points, so a mark that interrupts a point's cells shows a stream that a changed
-/// length or mark put out of step, whose points after it would be lost unseen: damage.
+/// Version 101: five cells a point (ten for a linear object) until the end mark; the point whose
+/// cells the mark interrupts is not added.
 void readCellPoints(RecordReader& reader, DBProjectProxy& project)
 {
     const bool linear = project.typeObject == kLinearObject;
     std::vector<std::string> cells(linear ? 10 : 5);
     for (;;) {
-        for (std::size_t i = 0; i < cells.size(); ++i) {
+        for (std::string& cell : cells) {
             auto read = readCell(reader);
-            if (!read && i == 0)
-                return;
             if (!read)
-                throwDamaged();
-            cells[i] = std::move(*read);
+                return;
+            cell = std::move(*read);
         }
         PointRecord record = coordinatesRecord(cells[1], cells[2], cells[3]);
         if (linear)

@@ -107,7 +107,7 @@ TEST(Coordinates, ColumnsOfALinearObject)
     }
 }
 
-TEST(Coordinates, CellsAreTrimmedAndTheEndMarkEndsTheLastWholePoint)
+TEST(Coordinates, CellsAreTrimmedAndTheEndMarkDropsAnUnfinishedPoint)
 {
     const auto cells = [](std::initializer_list<std::string> texts) {
         OldRecordBuilder stream;
@@ -116,7 +116,7 @@ TEST(Coordinates, CellsAreTrimmedAndTheEndMarkEndsTheLastWholePoint)
         return stream;
     };
     OldRecordBuilder stream;
-    stream.byte(0).bytes(cells({" 7 ", " 1.5", "2 ", "3", "  3  "}).data()).int32(-1);
+    stream.byte(0).bytes(cells({" 7 ", " 1.5", "2 ", "3", "  3  ", "8", "1", "2"}).data()).int32(-1);
     DBProjectProxy project = projectOf(kAreaObject);
     readOldStorage(readCoordinates, project, kOldCoordinatesData, 101, stream.data());
     EXPECT_EQ(test::keysOf(project.points), std::vector<std::wstring>{L"7"});
@@ -124,17 +124,10 @@ TEST(Coordinates, CellsAreTrimmedAndTheEndMarkEndsTheLastWholePoint)
     EXPECT_EQ(firstRecordOf(project, L"7")->x, L"1.5");
     EXPECT_EQ(firstRecordOf(project, L"7")->y, L"2");
 
-    // Without its end mark the cell stream is cut; the mark ends it, so cells after it are damage;
-    // and the older program wrote whole points, so a mark inside a point shows a stream out of step.
+    // Without its end mark the cell stream is cut; the mark ends it, so cells after it are damage.
     const std::string unmarked =
         OldRecordBuilder().byte(0).bytes(cells({"7", "1", "2", "3", "1"}).data()).data();
-    const std::string interrupted = OldRecordBuilder()
-                                        .byte(0)
-                                        .bytes(cells({"7", "1", "2", "3", "1", "8", "1", "2"}).data())
-                                        .int32(-1)
-                                        .data();
-    for (const std::string& damaged :
-         {unmarked, stream.data() + cells({"8", "1", "2", "3", "1"}).data(), interrupted})
+    for (const std::string& damaged : {unmarked, stream.data() + cells({"8", "1", "2", "3", "1"}).data()})
         EXPECT_TRUE(failsAsDamaged([&] {
             DBProjectProxy other = projectOf(kAreaObject);
             readOldStorage(readCoordinates, other, kOldCoordinatesData, 101, damaged);
