@@ -23,6 +23,12 @@ const std::wstring kOldProjectExtension = L"KVR";
 const std::wstring kRecordVersionName = L"STORAGE_VER";
 const std::wstring kRecordDataName = L"STORAGE_DATA";
 
+const std::array<std::wstring, 13> kOldSectionStorages{
+    L"STORAGE_VED_KOORD",   L"STORAGE_LITOLOGY",  L"STORAGE_PROBY",     L"STORAGE_WATER_LEVEL",
+    L"STORAGE_CONSISTENT",  L"STORAGE_STAT_ZOND", L"STORAGE_LAB_PROBY", L"STORAGE_SECTION",
+    L"STORAGE_IGE",         L"STORAGE_IGK",       L"STORAGE_SLUMP",     L"STORAGE_CHEMISTRY",
+    L"STORAGE_STRATIGRAFIC"};
+
 const std::wstring kOldCoordinatesData = L"STORAGE_VED_KOORD_DATA";
 const std::wstring kOldMainControllerData = L"STORAGE_MAIN_CTRL_DATA";
 const std::wstring kOldLithologyData = L"STORAGE_LITOLOGY_DATA";
@@ -94,6 +100,9 @@ const std::wstring kOldColumnDamagedError = L"Неизвестная ошибк�
                                             L"Возможно файл запорчен !!!";
 const std::wstring kOldColumnConvertError =
     L"Ошибка при конвертации колонки или при сохранение базы колонки !";
+const std::wstring kOldDataNotConvertedNote = L"Не сконвертированы данные:";
+const std::wstring kOldNoRecordVersionNote = L"нет версии записей";
+const std::wstring kOldRecordVersionNote = L"версия записей";
 
 const std::array<std::wstring, 3> kOldBoreholeCategories{L"Геол.", L"Карт.", L"Вирт."};
 const std::array<std::wstring, 3> kOldSampleKinds{L"57347", L"57348", L"57349"};

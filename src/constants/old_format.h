@@ -27,6 +27,9 @@ extern const std::wstring kOldProjectExtension;  // "KVR", without a dot
 extern const std::wstring kRecordVersionName;    // "STORAGE_VER", the storage and its stream
 extern const std::wstring kRecordDataName;       // "STORAGE_DATA", the storage and its stream
 
+// The section storages in "PRJ_DATA", in the order in which the converter opens them.
+extern const std::array<std::wstring, 13> kOldSectionStorages;
+
 // The data storages, by the section whose readers open them.
 
 // Section 1.
@@ -118,6 +121,11 @@ extern const std::wstring kOldColumnIdentifierError;
 extern const std::wstring kOldColumnVersionError;
 extern const std::wstring kOldColumnDamagedError;
 extern const std::wstring kOldColumnConvertError;
+// Told after a conversion, before a line for each storage it left out by its record version:
+// "<storage>: нет версии записей" or "<storage>: версия записей <number>".
+extern const std::wstring kOldDataNotConvertedNote;
+extern const std::wstring kOldNoRecordVersionNote;
+extern const std::wstring kOldRecordVersionNote;
 
 // The code texts of the borehole records, each at the index of the value it stands for.
 extern const std::array<std::wstring, 3> kOldBoreholeCategories; // "Геол.", "Карт.", "Вирт."

@@ -156,14 +156,28 @@ constexpr EntryDamage kEntryDamages[] = {
     {"colour_2", test::EntryField::Colour, 2, false},
 };
 
-/// A copy of `whole` for each way of damaging the entry of `storage` or of `stream`.
+/// A name changed into another sound one, which a reader must tell from a missing element.
+struct NameDamage
+{
+    const char* name;
+    std::wstring entry;
+    std::wstring renamed;
+};
+
+/// A copy of `whole` for each way of damaging the entry of `storage` or of `stream`, and one for
+/// each changed name.
 std::vector<Seed> withDamagedEntries(const Seed& whole, const std::wstring& storage,
-                                     const std::wstring& stream)
+                                     const std::wstring& stream, const std::vector<NameDamage>& names)
 {
     std::vector<Seed> seeds;
     for (const EntryDamage& damage : kEntryDamages) {
         Seed damaged{whole.name + "_" + damage.name, whole.bytes};
         test::damageEntry(damaged.bytes, damage.ofStream ? stream : storage, damage.field, damage.value);
+        seeds.push_back(std::move(damaged));
+    }
+    for (const NameDamage& damage : names) {
+        Seed damaged{whole.name + "_" + damage.name, whole.bytes};
+        test::renameEntry(damaged.bytes, damage.entry, damage.renamed);
         seeds.push_back(std::move(damaged));
     }
     return seeds;
@@ -203,9 +217,18 @@ std::vector<Seed> oldColumnSeeds()
 std::vector<Seed> damagedSeedsOf(std::string_view reader)
 {
     if (reader == "old_project")
-        return withDamagedEntries(oldProjectSeeds().front(), L"STORAGE_LITOLOGY", L"VERSION_PROJECT");
+        return withDamagedEntries(oldProjectSeeds().front(), L"STORAGE_LITOLOGY", L"VERSION_PROJECT",
+                                  {{"name_one_bit", L"STORAGE_LITOLOGY", L"STORAGE_LITOLOGX"},
+                                   {"name_outside_letters", L"STORAGE_LITOLOGY", L"STORAGE-LITOLOGY"},
+                                   {"name_format_mark", L"STORAGE_VER", L"\x13TORAGE_VER"},
+                                   {"name_out_of_place", L"STORAGE_VED_KOORD", L"ATORAGE_VED_KOORD"},
+                                   {"name_of_version", L"VERSION_PROJECT", L"VERSION_PROJECU"}});
     if (reader == "old_column")
-        return withDamagedEntries(oldColumnSeeds()[1], L"CLF_DATA_1", L"Version_CLF");
+        return withDamagedEntries(oldColumnSeeds()[1], L"CLF_DATA_1", L"Version_CLF",
+                                  {{"row_beyond_count", L"CLF_DATA_1", L"CLF_DATA_9"},
+                                   {"row_name_letter", L"CLF_DATA_1", L"CLF_DATA_q"},
+                                   {"name_outside_letters", L"NAME_CLASSF", L"NAME-CLASSF"},
+                                   {"name_of_version", L"Version_CLF", L"Version_CLG"}});
     return {};
 }
 

@@ -19,8 +19,8 @@ struct Seed
 std::vector<Seed> seedsOf(std::string_view reader);
 
 /// Copies of a seed of a compound-file reader, each with one directory entry damaged in one of
-/// the ways that must read as damage, never as a missing storage: the reader refuses them, and the
-/// fuzz runs start from them too.
+/// the ways that must read as damage, never as a missing storage (a changed name among them): the
+/// reader refuses them, and the fuzz runs start from them too.
 std::vector<Seed> damagedSeedsOf(std::string_view reader);
 
 /// The parts of the skeleton workbook the coordinate-sheet templates are made from, the content

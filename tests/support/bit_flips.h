@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -56,20 +57,23 @@ inline std::uint64_t numberFromEnvironment(const char* name, std::uint64_t fallb
     return ok ? value : fallback;
 }
 
-/// Applies the seeded flips of `whole`'s structure (seed from KV_FLIP_SEED, their number from
-/// `countVariable`) one at a time, each to a fresh copy, and reports how many `convertsWholeOrRefuses`
-/// counted as refused.
+/// Applies the seeded flips at `positions` of `whole` (seed from KV_FLIP_SEED, their number from
+/// `countVariable`) one at a time, each to a fresh copy, and prints how many ended in each way that
+/// `convertsWholeOrRefuses(damaged, flip, label)` returned ("whole", "refused"...).
 template <typename Check>
-void flipStructureSeeded(const std::string& whole, const std::vector<std::size_t>& positions,
-                         const char* countVariable, std::uint64_t defaultCount, Check convertsWholeOrRefuses)
+void flipSeeded(const std::string& whole, const std::vector<std::size_t>& positions,
+                const char* countVariable, std::uint64_t defaultCount, Check convertsWholeOrRefuses)
 {
     const std::uint64_t seed = numberFromEnvironment("KV_FLIP_SEED", 27);
     const auto flips =
         seededFlips(positions, seed, static_cast<int>(numberFromEnvironment(countVariable, defaultCount)));
-    int refused = 0;
+    std::map<std::string, int> ends;
     for (const BitFlip& flip : flips)
-        refused += convertsWholeOrRefuses(flip.applied(whole), flip.describe(seed)) ? 1 : 0;
-    std::cout << "flips " << flips.size() << ", refused " << refused << ", seed " << seed << std::endl;
+        ++ends[convertsWholeOrRefuses(flip.applied(whole), flip, flip.describe(seed))];
+    std::cout << "flips " << flips.size();
+    for (const auto& [end, count] : ends)
+        std::cout << ", " << end << " " << count;
+    std::cout << ", seed " << seed << std::endl;
 }
 
 } // namespace kv::test

@@ -10,6 +10,7 @@
 #include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-output.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -118,6 +119,41 @@ inline void damageEntry(std::string& file, const std::wstring& name, EntryField 
         file[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
+/// Gives the directory entry of the element `name` the name `renamed`, its length field with it.
+inline void renameEntry(std::string& file, const std::wstring& name, const std::wstring& renamed,
+                        int occurrence = 0)
+{
+    const std::size_t entry = directoryEntryOffset(file, name, occurrence);
+    std::fill(file.begin() + static_cast<std::ptrdiff_t>(entry),
+              file.begin() + static_cast<std::ptrdiff_t>(entry + 64), '\0');
+    for (std::size_t i = 0; i < renamed.size(); ++i) {
+        file[entry + 2 * i] = static_cast<char>(renamed[i] & 0xFF);
+        file[entry + 2 * i + 1] = static_cast<char>((renamed[i] >> 8) & 0xFF);
+    }
+    const std::size_t length = 2 * renamed.size() + 2;
+    file[entry + 64] = static_cast<char>(length & 0xFF);
+    file[entry + 65] = static_cast<char>(length >> 8);
+}
+
+/// Links the directory's sector at `from` in its chain straight to the one at `to`, so that the
+/// sectors between leave the directory: the entries after them then stand at other indices. For a
+/// document of 512-byte sectors whose first sector of the table of sectors lists the directory.
+inline void skipDirectorySectors(std::string& file, std::size_t from, std::size_t to)
+{
+    const auto u32 = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, file.data() + at, 4);
+        return value;
+    };
+    const std::size_t fat = 512 + std::size_t{u32(76)} * 512;
+    std::vector<std::uint32_t> chain;
+    for (std::uint32_t sector = u32(48); sector < 128 && chain.size() <= to; sector = u32(fat + 4 * sector))
+        chain.push_back(sector);
+    if (chain.size() <= to)
+        throw std::runtime_error("the directory has fewer sectors");
+    std::memcpy(file.data() + fat + 4 * chain[from], &chain[to], 4);
+}
+
 /// Damages the directory entry of the element `name`: the first sector of a stream then lies far
 /// beyond the end of the file, so the stream stays listed but cannot be opened.
 inline void pointEntryBeyondFile(std::string& file, const std::wstring& name, int occurrence = 0)
@@ -125,10 +161,20 @@ inline void pointEntryBeyondFile(std::string& file, const std::wstring& name, in
     damageEntry(file, name, EntryField::Start, 0x00FFFFF0, occurrence);
 }
 
-/// The byte positions of a document's structure: its sector tables and its directory, without the
-/// letters of the names, whose change gives another sound name. Read from the header of an
-/// undamaged document of 512-byte sectors, as the builder writes them.
-inline std::vector<std::size_t> structurePositions(const std::string& file)
+/// Every byte position after the header of a document: names, name lengths, directory, sector
+/// tables and streams alike.
+inline std::vector<std::size_t> positionsAfterHeader(const std::string& file)
+{
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 512; i < file.size(); ++i)
+        positions.push_back(i);
+    return positions;
+}
+
+/// For each byte of an undamaged document of 512-byte sectors, as the builder writes it, whether
+/// it holds the content of a stream, within the stream's size. A change there changes a value in a
+/// record, which the format has no checksum to show.
+inline std::vector<bool> streamContent(const std::string& file)
 {
     const auto u32 = [&](std::size_t at) {
         std::uint32_t value = 0;
@@ -137,26 +183,39 @@ inline std::vector<std::size_t> structurePositions(const std::string& file)
     };
     const auto sectorAt = [](std::uint32_t sector) { return 512 + std::size_t{sector} * 512; };
     std::vector<std::uint32_t> fat;
-    std::vector<std::size_t> positions;
-    const auto addSector = [&](std::uint32_t sector) {
-        for (std::size_t i = 0; i < 512; ++i)
-            positions.push_back(sectorAt(sector) + i);
-    };
-    for (std::uint32_t i = 0; i < u32(44) && i < 109; ++i) {
-        const std::uint32_t sector = u32(76 + 4 * i);
-        addSector(sector);
+    for (std::uint32_t i = 0; i < u32(44) && i < 109; ++i)
         for (std::size_t j = 0; j < 128; ++j)
-            fat.push_back(u32(sectorAt(sector) + 4 * j));
-    }
-    for (std::uint32_t sector = u32(60); sector < fat.size(); sector = fat[sector])
-        addSector(sector);
-    for (std::uint32_t sector = u32(48); sector < fat.size(); sector = fat[sector])
+            fat.push_back(u32(sectorAt(u32(76 + 4 * i)) + 4 * j));
+    const auto chain = [&](std::uint32_t start, const std::vector<std::uint32_t>& table) {
+        std::vector<std::uint32_t> units;
+        for (std::uint32_t unit = start; unit < table.size(); unit = table[unit])
+            units.push_back(unit);
+        return units;
+    };
+    std::vector<std::uint32_t> miniFat;
+    for (const std::uint32_t sector : chain(u32(60), fat))
+        for (std::size_t j = 0; j < 128; ++j)
+            miniFat.push_back(u32(sectorAt(sector) + 4 * j));
+    std::vector<bool> content(file.size(), false);
+    const std::vector<std::uint32_t> directory = chain(u32(48), fat);
+    const std::size_t root = sectorAt(directory.front());
+    const std::vector<std::uint32_t> miniArea = chain(u32(root + 116), fat);
+    for (const std::uint32_t sector : directory)
         for (std::size_t entry = sectorAt(sector); entry < sectorAt(sector) + 512; entry += 128) {
-            const std::size_t nameBytes = file[entry + 66] == 0 ? 0 : std::size_t(file[entry + 64]) - 2;
-            for (std::size_t i = nameBytes; i < 128; ++i)
-                positions.push_back(entry + i);
+            if (file[entry + 66] != 2)
+                continue;
+            const std::uint32_t size = u32(entry + 120);
+            const bool small = size < 4096;
+            const std::size_t unit = small ? 64 : 512;
+            std::size_t left = size;
+            for (const std::uint32_t n : chain(u32(entry + 116), small ? miniFat : fat)) {
+                const std::size_t at = small ? sectorAt(miniArea[n * 64 / 512]) + n * 64 % 512 : sectorAt(n);
+                for (std::size_t i = 0; i < std::min(unit, left); ++i)
+                    content[at + i] = true;
+                left -= std::min(unit, left);
+            }
         }
-    return positions;
+    return content;
 }
 
 /// Every element of the document at `path` as the independent reader lists it, one a line, in

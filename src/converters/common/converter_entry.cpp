@@ -2,6 +2,7 @@
 
 #include "constants/old_format.h"
 #include "converters/common/kv_exception.h"
+#include "converters/common/old_storage.h"
 #include "platform/files.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 
 #include <exception>
 #include <iostream>
-#include <memory>
 
 namespace kv {
 
@@ -28,9 +28,10 @@ void showMessageBox(const std::wstring& title, const std::wstring& message)
     static int argc = 1;
     static char name[] = "converter";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> application;
+    // Never destroyed: run among the exit handlers, after Qt's own, its destructor would crash
+    // the program and replace its exit code.
     if (!QApplication::instance())
-        application = std::make_unique<QApplication>(argc, argv);
+        static_cast<void>(new QApplication(argc, argv));
     QMessageBox box(QMessageBox::Critical, QString::fromStdWString(title), QString::fromStdWString(message));
     box.exec();
 }
@@ -54,6 +55,18 @@ std::optional<NewFileWriter> readOldFile(const QString& path, const ConverterTex
     }
     report(texts.readFailed);
     return std::nullopt;
+}
+
+/// Tells the user, in one message, what the conversion left out that only standard error named.
+void tellLeftOut(const MessageSink& report)
+{
+    const std::vector<std::wstring> notes = takeUserNotes();
+    if (notes.empty())
+        return;
+    std::wstring message = kOldDataNotConvertedNote;
+    for (const std::wstring& note : notes)
+        message += L"\n" + note;
+    report(message);
 }
 
 } // namespace
@@ -102,6 +115,7 @@ int runConverter(int argc, const char* const* argv, const ConverterTexts& texts,
     const auto path = pathFromArguments(argc, argv);
     if (!path)
         return 0;
+    takeUserNotes(); // nothing of an earlier run in this process
     const auto writer = readOldFile(*path, texts, read, report);
     if (!writer)
         return 0;
@@ -114,6 +128,7 @@ int runConverter(int argc, const char* const* argv, const ConverterTexts& texts,
         report(texts.convertFailed);
         return 0;
     }
+    tellLeftOut(report);
     return 1;
 }
 

@@ -6,7 +6,9 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <iostream>
+#include <utility>
 
 namespace kv {
 
@@ -22,11 +24,151 @@ auto damageAsConversionFailure(Open&& open)
     }
 }
 
+/// The names the format keeps for its own streams begin with a character below the space.
+bool isFormatName(const std::wstring& name)
+{
+    return !name.empty() && name.front() < L' ';
+}
+
+bool inOldAlphabet(wchar_t c)
+{
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'_';
+}
+
+bool isSoundOldName(const std::wstring& name)
+{
+    const auto first = name.begin() + (isFormatName(name) ? 1 : 0);
+    return first != name.end() && std::all_of(first, name.end(), inOldAlphabet);
+}
+
+/// A name of the format's own counts as unknown as well: a changed first letter gives one.
+bool isUnknownName(const std::wstring& name)
+{
+    return !isKnownOldName(name);
+}
+
+/// Damage for a name outside the older program's alphabet; an unknown one is named and left out.
+void checkElementNames(const CompoundStorage& storage)
+{
+    for (const std::wstring& name : listOldElements(storage)) {
+        if (!isSoundOldName(name))
+            throwDamaged();
+        if (isUnknownName(name))
+            std::cerr << QStringLiteral("%1: unknown element, not converted")
+                             .arg(QString::fromStdWString(name))
+                             .toUtf8()
+                             .constData()
+                      << std::endl;
+    }
+}
+
+/// An element looked for in `parent` is missing: damage when `parent` lists a name no reader
+/// knows, which may be that element's own, changed.
+void checkMissing(const CompoundStorage& parent)
+{
+    const auto names = listOldElements(parent);
+    // A root that lists no name of the older files is another kind of document.
+    if (parent.isRoot() && std::none_of(names.begin(), names.end(), isKnownOldName))
+        return;
+    if (std::any_of(names.begin(), names.end(), isUnknownName))
+        throwDamaged();
+}
+
+std::vector<std::wstring>& userNotes()
+{
+    static std::vector<std::wstring> notes;
+    return notes;
+}
+
 } // namespace
 
-std::optional<CompoundStorage> openOldStorage(const CompoundStorage& parent, const std::wstring& name)
+bool isKnownOldName(const std::wstring& name)
 {
-    return damageAsConversionFailure([&] { return parent.storage(name); });
+    static const std::vector<const std::wstring*> names = [] {
+        std::vector<const std::wstring*> all{&kProjectVersionStream,
+                                             &kProjectStorage,
+                                             &kProjectDataStorage,
+                                             &kRecordVersionName,
+                                             &kRecordDataName,
+                                             &kOldCoordinatesData,
+                                             &kOldMainControllerData,
+                                             &kOldLithologyData,
+                                             &kOldSamplesData,
+                                             &kOldGroundWaterData,
+                                             &kOldConsistencyData,
+                                             &kOldGroundClassData,
+                                             &kOldShearData,
+                                             &kOldCompressionData,
+                                             &kOldCompressionEnterData,
+                                             &kOldCompressionNumbersData,
+                                             &kOldSwellingData,
+                                             &kOldRockGroundData,
+                                             &kOldManualLabNumbersData,
+                                             &kOldSoilIndicesData,
+                                             &kOldSampleRegisterData,
+                                             &kOldProbingMainData,
+                                             &kOldSoundingsData,
+                                             &kOldGroundTypesData,
+                                             &kOldProbeCalibrationData,
+                                             &kOldRigCalibrationData,
+                                             &kOldProbingScalesData,
+                                             &kOldSectionMode,
+                                             &kOldSectionAddData,
+                                             &kOldTerrainSectionAddData,
+                                             &kOldDataDigital,
+                                             &kOldDataDraw,
+                                             &kOldReliefData,
+                                             &kOldTerrainModelData,
+                                             &kOldTerrainEntityVersionData,
+                                             &kOldSectionLayerData,
+                                             &kOldSectionTerrainLayerData,
+                                             &kOldSectionAddLayerVersion,
+                                             &kOldProfileData,
+                                             &kOldProfileSaveType,
+                                             &kOldCrossProfileData,
+                                             &kOldCrossProfileBoreholes,
+                                             &kOldProfileAddonData,
+                                             &kOldProfileInformData,
+                                             &kOldCrossProfileType,
+                                             &kOldCrossProfileAddonData,
+                                             &kOldCrossProfileInformData,
+                                             &kOldIgkColumnsData,
+                                             &kOldChemistryData,
+                                             &kOldStratigraphicIgeData,
+                                             &kOldColumnVersionStream,
+                                             &kOldColumnStorage,
+                                             &kOldColumnData,
+                                             &kOldColumnRecords,
+                                             &kOldColumnRowNumber,
+                                             &kOldColumnIndex,
+                                             &kOldColumnGround,
+                                             &kOldColumnHatch};
+        for (const std::wstring& section : kOldSectionStorages)
+            all.push_back(&section);
+        return all;
+    }();
+    const QString wanted = QString::fromStdWString(name);
+    const auto same = [&](const std::wstring* known) {
+        return wanted.compare(QString::fromStdWString(*known), Qt::CaseInsensitive) == 0;
+    };
+    if (std::any_of(names.begin(), names.end(), same))
+        return true;
+    // The row storages of a column, "CLF_DATA_" and a number.
+    const QString rowPrefix = QString::fromStdWString(kOldColumnData) + QLatin1Char('_');
+    if (!wanted.startsWith(rowPrefix, Qt::CaseInsensitive) || wanted.size() == rowPrefix.size())
+        return false;
+    return std::all_of(wanted.begin() + rowPrefix.size(), wanted.end(), [](QChar c) { return c.isDigit(); });
+}
+
+std::optional<CompoundStorage> openOldStorage(const CompoundStorage& parent, const std::wstring& name,
+                                              ElementNames names)
+{
+    auto storage = damageAsConversionFailure([&] { return parent.storage(name); });
+    if (!storage)
+        checkMissing(parent);
+    else if (names == ElementNames::Checked)
+        checkElementNames(*storage);
+    return storage;
 }
 
 std::vector<std::wstring> listOldElements(const CompoundStorage& storage)
@@ -36,7 +178,17 @@ std::vector<std::wstring> listOldElements(const CompoundStorage& storage)
 
 std::optional<std::string> readOldStream(const CompoundStorage& parent, const std::wstring& name)
 {
-    return damageAsConversionFailure([&] { return parent.stream(name); });
+    auto stream = damageAsConversionFailure([&] { return parent.stream(name); });
+    if (!stream)
+        checkMissing(parent);
+    return stream;
+}
+
+void checkOldRootNames(const CompoundStorage& root)
+{
+    const auto names = listOldElements(root);
+    if (std::any_of(names.begin(), names.end(), isKnownOldName))
+        checkElementNames(root);
 }
 
 std::optional<std::string> readNestedStream(const CompoundStorage& parent, const std::wstring& name)
@@ -92,6 +244,16 @@ void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t>
 {
     writeNotConverted(storage, version ? QStringLiteral("record version %1").arg(*version)
                                        : QStringLiteral("no record version"));
+    // Data left out for its record version is data lost unless the user learns of it: a version
+    // changed by damage reads as one no reader knows.
+    userNotes().push_back(
+        storage + L": " +
+        (version ? kOldRecordVersionNote + L" " + std::to_wstring(*version) : kOldNoRecordVersionNote));
+}
+
+std::vector<std::wstring> takeUserNotes()
+{
+    return std::exchange(userNotes(), {});
 }
 
 void reportSectionNotConverted(const std::wstring& section)

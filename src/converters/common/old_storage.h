@@ -12,10 +12,29 @@ namespace kv {
 
 // The storages of the older files as the converters open them: a listed element that cannot be
 // read throws KVException with the damaged-project text; only an unlisted one is missing.
+//
+// A changed name in the directory reads as another sound name, so the names are checked as well.
+// The older program named its elements with Latin letters, digits and "_" alone; any other
+// character in a storage the converter reads is damage. And an element a reader looks for is
+// missing only when nothing beside it bears a name no reader knows: otherwise that name may be the
+// element's own, changed, and the storage is damage. An element of an unknown name beside all the
+// expected ones is named on standard error and left out.
 
-std::optional<CompoundStorage> openOldStorage(const CompoundStorage& parent, const std::wstring& name);
+/// Whether the converter reads the elements of a storage it opens, so that their names count.
+enum class ElementNames {
+    Checked,
+    NotRead
+};
+
+std::optional<CompoundStorage> openOldStorage(const CompoundStorage& parent, const std::wstring& name,
+                                              ElementNames names = ElementNames::Checked);
 std::vector<std::wstring> listOldElements(const CompoundStorage& storage);
 std::optional<std::string> readOldStream(const CompoundStorage& parent, const std::wstring& name);
+/// Checks the names of a document's root as openOldStorage checks those of a storage it opens,
+/// once the root lists a name of the older files; a root that lists none is no older file.
+void checkOldRootNames(const CompoundStorage& root);
+/// True when `name` is the name of an element that some reader of the older files looks for.
+bool isKnownOldName(const std::wstring& name);
 /// The stream of the same name inside the storage `name` ("STORAGE_DATA" in "STORAGE_DATA").
 std::optional<std::string> readNestedStream(const CompoundStorage& parent, const std::wstring& name);
 
@@ -56,8 +75,10 @@ std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& sect
 
 /// Names a storage that holds data the converter leaves out (an unknown or missing record
 /// version, or one that is read and not converted) in one line on standard error; the
-/// conversion goes on.
+/// conversion goes on. The user is told of it as well, after the conversion (takeUserNotes).
 void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version);
+/// What the user is to be told of the conversion that ran since the last call, and forgets it.
+std::vector<std::wstring> takeUserNotes();
 /// Names a section storage that holds data and that no reader converts.
 void reportSectionNotConverted(const std::wstring& section);
 

@@ -93,12 +93,20 @@ std::string RecordReader::readBytes(std::size_t count)
 std::size_t RecordReader::readCount(std::size_t minimumRecordSize)
 {
     const std::int32_t count = readInt32();
-    if (count <= 0)
+    if (count < 0)
+        throwDamaged(); // no list holds fewer than no records
+    if (count == 0)
         return 0;
     const auto records = static_cast<std::size_t>(count);
     if (minimumRecordSize > 0 && records > remaining() / minimumRecordSize)
         throwDamaged();
     return records;
+}
+
+void RecordReader::expectEnd() const
+{
+    if (!atEnd())
+        throwDamaged();
 }
 
 std::string RecordReader::readRawText()

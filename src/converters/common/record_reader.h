@@ -29,7 +29,7 @@ public:
     std::string readBytes(std::size_t count);
 
     /// The count of a list of records that each take at least `minimumRecordSize` bytes: a
-    /// negative count reads no records (0); one whose records cannot fit in the rest is damage.
+    /// negative count, and one whose records cannot fit in the rest, is damage.
     /// With a minimum of 0 nothing bounds the count, so nothing may be reserved by it.
     std::size_t readCount(std::size_t minimumRecordSize);
 
@@ -41,6 +41,10 @@ public:
     /// of 0xFFFF that a uint32 follows. A uint16 of 0xFFFE marks UTF-16 text, whose length in
     /// characters then follows in the same scheme; it is converted to Windows-1251.
     std::string readCountedText();
+
+    /// Damage unless the stream is read to its end: a list that its count gives as a whole stream
+    /// leaves nothing after its last record, so bytes left over show a count that lost records.
+    void expectEnd() const;
 
     std::size_t position() const { return position_; }
     std::size_t remaining() const { return bytes_.size() - position_; }

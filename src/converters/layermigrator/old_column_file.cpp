@@ -9,10 +9,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QString>
 
 #include <algorithm>
-#include <charconv>
 #include <functional>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace kv {
@@ -69,10 +71,12 @@ ColumnFileRecord toColumnRecord(const OldGeologicalIndex& index, const OldGround
     return record;
 }
 
+/// The records of the 1.03 stream: all `count` of them, one after another, and nothing after
+/// the last, so that bytes left over show a count that lost some of its records.
 std::vector<ColumnFileRecord> readStreamRecords(const CompoundStorage& data, std::int32_t count)
 {
     const auto stream = readNestedStream(data, kOldColumnRecords);
-    if (!stream || count <= 0)
+    if (!stream)
         return {};
     RecordReader reader(*stream);
     if (static_cast<std::size_t>(count) > reader.remaining() / kMinimumStreamRecordSize)
@@ -86,29 +90,46 @@ std::vector<ColumnFileRecord> readStreamRecords(const CompoundStorage& data, std
         const OldGroundCodes codes = readColumnGroundBlock(reader);
         records.push_back(toColumnRecord(index, codes, readHatchBlock(reader)));
     }
+    if (!reader.atEnd())
+        throwDamaged();
     return records;
 }
 
-/// The row storages "CLF_DATA_<index>" below `count`, in index order; other names are not rows.
+/// The index of a row storage, "CLF_DATA_" and a number in any letter case; none for another name.
+std::optional<std::int64_t> rowIndex(const std::wstring& name)
+{
+    const QString text = QString::fromStdWString(name);
+    const QString prefix = QString::fromStdWString(kOldColumnData) + QLatin1Char('_');
+    if (!text.startsWith(prefix, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QString digits = text.mid(prefix.size());
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    bool ok = false;
+    const std::int64_t index = digits.toLongLong(&ok);
+    return ok ? index : std::numeric_limits<std::int64_t>::max();
+}
+
+/// The row storages "CLF_DATA_<index>", in index order. The rows lie below the count, numbered
+/// without leading zeros, so a row name of another number is damage; and a row below the count
+/// that is missing while a name no reader knows stands beside it may be that row, renamed.
 std::vector<std::wstring> rowStorageNames(const CompoundStorage& data, std::int32_t count)
 {
-    const std::wstring prefix = kOldColumnData + L"_";
-    std::vector<std::pair<std::int32_t, std::wstring>> rows;
-    for (const std::wstring& name : data.elementNames()) {
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+    std::vector<std::pair<std::int64_t, std::wstring>> rows;
+    bool unknownBeside = false;
+    for (const std::wstring& name : listOldElements(data)) {
+        const auto index = rowIndex(name);
+        if (!index) {
+            unknownBeside = unknownBeside || !isKnownOldName(name);
             continue;
-        const std::string digits(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end());
-        if (digits.size() > 1 && digits.front() == '0')
-            continue;
-        std::int32_t index = -1;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (error == std::errc{} && end == digits.data() + digits.size() && index >= 0 && index < count)
-            rows.emplace_back(index, name);
+        }
+        if (*index >= count || std::to_wstring(*index) != name.substr(kOldColumnData.size() + 1))
+            throwDamaged();
+        rows.emplace_back(*index, name);
     }
     std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end(),
-                           [](const auto& a, const auto& b) { return a.first == b.first; }),
-               rows.end());
+    if (unknownBeside && rows.size() < static_cast<std::size_t>(count))
+        throwDamaged();
     std::vector<std::wstring> names;
     names.reserve(rows.size());
     for (auto& row : rows)
@@ -151,10 +172,13 @@ std::vector<ColumnFileRecord> readRowRecords(const CompoundStorage& data, const 
 
 std::optional<std::vector<ColumnFileRecord>> readColumn(const CompoundStorage& root)
 {
+    checkOldRootNames(root);
     const auto versionStream = readOldStream(root, kOldColumnVersionStream);
     if (!versionStream)
         return std::nullopt;
     const ColumnVersion version = readColumnVersion(*versionStream);
+    if (version.count < 0)
+        throwDamaged(); // no column holds fewer than no records
     const auto storage = openOldStorage(root, kOldColumnStorage);
     if (!storage)
         return std::nullopt;
@@ -178,8 +202,15 @@ std::optional<std::vector<ColumnFileRecord>> readOldColumnFile(const std::string
     if (!file)
         throw OldColumnNotCompound(kOldColumnNotCompoundError);
     try {
-        return readColumn(file->root());
+        auto column = readColumn(file->root());
+        // A damaged storage that no reader opened may be where a wrong link took the rows.
+        if (!file->sound())
+            throwDamaged();
+        return column;
     } catch (const ConversionStopped&) {
+        // A version stream read through a damaged directory gives any identifier or version.
+        if (!file->sound())
+            throw KVException(kOldColumnDamagedError);
         throw;
     } catch (const std::bad_alloc&) {
         throw;

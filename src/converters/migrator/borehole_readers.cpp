@@ -3,6 +3,7 @@
 // per record version and differ only in the texts of an entry.
 
 #include "constants/old_format.h"
+#include "converters/common/kv_exception.h"
 #include "converters/common/name_order.h"
 #include "converters/common/old_storage.h"
 #include "converters/common/record_reader.h"
@@ -224,18 +225,23 @@ void readPointList(const CompoundStorage& section, DBProjectProxy& project)
     if (!records)
         return;
     RecordReader& reader = records->reader;
-    if (records->version == kRawVersion)
-        return readRawPoints(reader, project);
+    if (records->version == kRawVersion) {
+        readRawPoints(reader, project);
+        return reader.expectEnd();
+    }
     reader.readByte();
-    // The archive versions have points only for area and linear objects.
+    // The archive versions have points only for area and linear objects, the only kinds there
+    // are: the points of another kind cannot be read, and a changed kind would drop them unseen.
     if (project.typeObject != kAreaObject && project.typeObject != kLinearObject)
-        return reportNotConverted(kOldCoordinatesData, records->version);
+        throwDamaged();
+    // The mark of version 101 ends the cell stream, and the counted versions end at their last point.
     if (records->version == kFirstArchiveVersion)
         readCellPoints(reader, project);
     else if (records->version == kRecordArchiveVersion)
         readRecordPoints(reader, project);
     else
         readLatestPoints(reader, project, records->version);
+    reader.expectEnd();
 }
 
 /// The project's name, folder and code. Of its version stream only the version is stored.
@@ -363,6 +369,7 @@ void readIntervals(const CompoundStorage& section, const IntervalList& list,
             add(entry);
         }
     }
+    reader.expectEnd();
 }
 
 // ---- Ground-water dates ----

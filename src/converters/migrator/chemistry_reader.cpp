@@ -88,6 +88,7 @@ void readChemistry(const CompoundStorage& section, DBProjectProxy& project)
     default:
         readMarkedRecords(reader, project);
     }
+    reader.expectEnd();
 }
 
 } // namespace kv

@@ -95,6 +95,7 @@ void readIgkColumns(const CompoundStorage& section, DBProjectProxy& project)
                 if (!point.excavation.empty())
                     project.addIgkColumn(line.name, point.excavation);
         }
+        reader.expectEnd();
         break;
     }
     default: {
@@ -102,6 +103,7 @@ void readIgkColumns(const CompoundStorage& section, DBProjectProxy& project)
         const std::size_t columns = reader.readCount(4 + 4 + 1);
         for (std::size_t i = 0; i < columns; ++i)
             addColumn(project, readCountedColumn(reader));
+        reader.expectEnd();
     }
     }
 }

@@ -38,28 +38,13 @@ enum class OldSection {
     Stratigraphy = 22,
 };
 
-struct SectionStorageName
-{
-    OldSection section;
-    const wchar_t* name;
-};
-
-/// The section storages in the order in which they are opened.
-constexpr std::array<SectionStorageName, 13> kSectionStorages{{
-    {OldSection::Coordinates, L"STORAGE_VED_KOORD"},
-    {OldSection::Lithology, L"STORAGE_LITOLOGY"},
-    {OldSection::Samples, L"STORAGE_PROBY"},
-    {OldSection::WaterLevels, L"STORAGE_WATER_LEVEL"},
-    {OldSection::Consistency, L"STORAGE_CONSISTENT"},
-    {OldSection::StaticProbing, L"STORAGE_STAT_ZOND"},
-    {OldSection::Laboratory, L"STORAGE_LAB_PROBY"},
-    {OldSection::Sections, L"STORAGE_SECTION"},
-    {OldSection::Elements, L"STORAGE_IGE"},
-    {OldSection::IgkColumns, L"STORAGE_IGK"},
-    {OldSection::Subsidence, L"STORAGE_SLUMP"},
-    {OldSection::Chemistry, L"STORAGE_CHEMISTRY"},
-    {OldSection::Stratigraphy, L"STORAGE_STRATIGRAFIC"},
-}};
+/// The sections in the order in which their storages are opened, each at the place of its name
+/// in kOldSectionStorages.
+constexpr std::array<OldSection, 13> kSectionOrder{
+    OldSection::Coordinates, OldSection::Lithology,     OldSection::Samples,    OldSection::WaterLevels,
+    OldSection::Consistency, OldSection::StaticProbing, OldSection::Laboratory, OldSection::Sections,
+    OldSection::Elements,    OldSection::IgkColumns,    OldSection::Subsidence, OldSection::Chemistry,
+    OldSection::Stratigraphy};
 
 using SectionReader = void (*)(const CompoundStorage&, DBProjectProxy&);
 
@@ -115,9 +100,13 @@ Sections openSections(const CompoundStorage& projectStorage)
     const auto data = openOldStorage(projectStorage, kProjectDataStorage);
     if (!data)
         return sections;
-    for (const auto& [section, name] : kSectionStorages)
-        if (auto storage = openOldStorage(*data, name))
+    for (std::size_t i = 0; i < kSectionOrder.size(); ++i) {
+        const OldSection section = kSectionOrder[i];
+        const bool read = section != OldSection::Elements && section != OldSection::Subsidence;
+        if (auto storage = openOldStorage(*data, kOldSectionStorages[i],
+                                          read ? ElementNames::Checked : ElementNames::NotRead))
             sections.emplace(section, std::move(*storage));
+    }
     return sections;
 }
 
@@ -132,11 +121,12 @@ void runReaders(const Sections& sections, DBProjectProxy& project, const auto& r
 /// subsidence, which no reader converts.
 void reportSectionsNotConverted(const Sections& sections)
 {
-    for (const auto& [section, name] : kSectionStorages) {
+    for (std::size_t i = 0; i < kSectionOrder.size(); ++i) {
+        const OldSection section = kSectionOrder[i];
         const bool notConverted = section == OldSection::Elements || section == OldSection::Subsidence;
         const auto found = sections.find(section);
         if (notConverted && found != sections.end() && !listOldElements(found->second).empty())
-            reportSectionNotConverted(name);
+            reportSectionNotConverted(kOldSectionStorages[i]);
     }
 }
 
@@ -172,6 +162,7 @@ std::unique_ptr<DBProjectProxy> convertSections(const Sections& sections, const 
 
 std::unique_ptr<DBProjectProxy> readProjectContainer(const CompoundStorage& root, const std::wstring& path)
 {
+    checkOldRootNames(root);
     const auto versionStream = readOldStream(root, kProjectVersionStream);
     if (!versionStream)
         return nullptr;
@@ -198,7 +189,12 @@ std::unique_ptr<DBProjectProxy> readOldProject(const std::string& bytes, const s
         report(kOldProjectOldFormatError);
         return nullptr;
     }
-    return readProjectContainer(file->root(), path);
+    auto project = readProjectContainer(file->root(), path);
+    // A version or storage that the walk found damaged may be what made it no older project, and a
+    // damaged storage that no reader opened may be where a wrong link took the sections it holds.
+    if (!file->sound())
+        throwDamaged();
+    return project;
 }
 
 std::unique_ptr<DBProjectProxy> readOldProjectFile(const QString& path, const MessageSink& report)

@@ -47,12 +47,12 @@ bool carriesRecord(std::int32_t code, bool groupMember)
     return (code >= 1 && code <= 10) || code == 16 || (groupMember && (code == 14 || code == 15));
 }
 
-/// A count of `count` + `extra` entries of at least `entrySize` bytes; a negative count reads none.
+/// A count of `count` + `extra` entries of at least `entrySize` bytes; a negative count is damage.
 std::size_t readEntryCount(RecordReader& reader, std::size_t entrySize, std::size_t extra = 0)
 {
     const std::int32_t count = reader.readInt32();
     if (count < 0)
-        return 0;
+        throwDamaged();
     const std::size_t entries = static_cast<std::size_t>(count) + extra;
     if (entries > reader.remaining() / entrySize)
         throwDamaged();

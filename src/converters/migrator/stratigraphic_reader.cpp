@@ -137,6 +137,7 @@ void addClassifiers(RecordReader& reader, std::size_t recordSize, DBProjectProxy
         const OldIgeClassifier record = readRecord(static_cast<std::int32_t>(i + 1));
         project.addStratigraphicIge(fromNarrowString(record.name), toStratigraphicParam(record));
     }
+    reader.expectEnd();
 }
 
 void readOption(RecordReader& reader, DBProjectProxy& project)

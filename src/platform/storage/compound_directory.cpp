@@ -74,6 +74,21 @@ bool readName(const char* at, QString& name)
     return true;
 }
 
+/// The order of the siblings in a storage's tree: the shorter name first, then the first
+/// character that differs in upper case.
+int compareNames(const QString& a, const QString& b)
+{
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (int i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].toUpper().unicode();
+        const char16_t y = b[i].toUpper().unicode();
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 /// The walk itself: the header, the sector tables, the directory, and then each storage's tree of
@@ -259,17 +274,33 @@ private:
         return entry.type == StreamEntry && streamInFile(entry);
     }
 
-    /// The elements of one storage: its tree of siblings, each entry reached once.
+    /// True when `entry` lies strictly between the siblings `low` and `high` (kNoEntry: no bound)
+    /// in the order of the sibling tree.
+    bool inItsPlace(const DirectoryEntry& entry, std::uint32_t low, std::uint32_t high) const
+    {
+        return (low == kNoEntry || compareNames(entries_[low].name, entry.name) < 0) &&
+               (high == kNoEntry || compareNames(entry.name, entries_[high].name) < 0);
+    }
+
+    /// The elements of one storage: its tree of siblings, each entry reached once and in its place.
     CompoundDirectory::Storage listStorage(std::uint32_t storage, std::vector<std::uint32_t>& storages)
     {
         CompoundDirectory::Storage listed;
-        std::vector<std::uint32_t> pending{entries_[storage].child};
+        // Each entry to visit with the siblings it must lie between.
+        struct Pending
+        {
+            std::uint32_t index;
+            std::uint32_t low;
+            std::uint32_t high;
+        };
+        std::vector<Pending> pending{{entries_[storage].child, kNoEntry, kNoEntry}};
         while (!pending.empty()) {
-            const std::uint32_t index = pending.back();
+            const auto [index, low, high] = pending.back();
             pending.pop_back();
             if (index == kNoEntry)
                 continue;
-            if (index >= entries_.size() || !soundElement(entries_[index]))
+            if (index >= entries_.size() || !soundElement(entries_[index]) ||
+                !inItsPlace(entries_[index], low, high))
                 return listed;
             if (reacher_[index] != kNoEntry) {
                 // Two links reach one entry and either may be the wrong one, so neither storage is
@@ -280,8 +311,8 @@ private:
             }
             reacher_[index] = storage;
             const DirectoryEntry& entry = entries_[index];
-            pending.push_back(entry.left);
-            pending.push_back(entry.right);
+            pending.push_back({entry.left, low, index});
+            pending.push_back({entry.right, index, high});
             const bool isStorage = entry.type == StorageEntry;
             if (isStorage)
                 storages.push_back(index);
@@ -335,6 +366,13 @@ CompoundDirectory CompoundDirectory::walk(const std::string& bytes)
     CompoundDirectory directory;
     DirectoryWalk(bytes, directory).run();
     return directory;
+}
+
+bool CompoundDirectory::sound() const
+{
+    return !storages_.empty() && storages_[kRoot] &&
+           std::all_of(storages_.begin(), storages_.end(),
+                       [](const auto& storage) { return !storage || storage->sound; });
 }
 
 const std::vector<CompoundDirectory::Element>* CompoundDirectory::soundElements(std::uint32_t entry) const

@@ -33,12 +33,16 @@ public:
     static CompoundDirectory walk(const std::string& bytes);
 
     /// The elements of the storage at `entry`, or none when the storage lists an element that is
-    /// invalid: a bad type, colour or name, a link that leaves the directory or comes back, or a
-    /// stream whose sectors leave the file, are too few for its size or belong to another stream.
+    /// invalid: a bad type, colour or name, a name out of its place in the order of the sibling
+    /// tree (a changed name reads as another sound one, but seldom sorts where it stands), a link
+    /// that leaves the directory or comes back, or a stream whose sectors leave the file, are too
+    /// few for its size or belong to another stream.
     const std::vector<Element>* soundElements(std::uint32_t entry) const;
     /// True when the header and the table of sectors could be read: the bytes are a compound
     /// document, damaged or not, and not one cut short before its table.
     bool readable() const { return readable_; }
+    /// True when every storage of the document lists only sound elements.
+    bool sound() const;
 
 private:
     struct Storage

@@ -222,6 +222,16 @@ std::optional<std::string> CompoundStorage::stream(const std::wstring& name) con
     return readAll(*element);
 }
 
+bool CompoundStorage::isRoot() const
+{
+    return !node_->parent || !node_->parent->parent;
+}
+
+bool CompoundFile::sound() const
+{
+    return root_.node_->source->directory.sound() && root_.node_->input;
+}
+
 bool CompoundFile::hasSignature(const std::string& bytes)
 {
     return bytes.size() >= kSignature.size() &&

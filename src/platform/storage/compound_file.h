@@ -35,6 +35,8 @@ public:
     /// The whole content of the named stream, read within its size; none when no stream of that
     /// name is listed.
     std::optional<std::string> stream(const std::wstring& name) const;
+    /// True for the root storage of its document.
+    bool isRoot() const;
 
 private:
     friend class CompoundFile;
@@ -53,6 +55,10 @@ public:
     static std::optional<CompoundFile> open(std::string bytes);
 
     CompoundStorage root() const { return root_; }
+    /// True when no storage of the document lists a damaged element. A reader asks after reading,
+    /// so that damage in a storage it did not open (where a wrong link may have taken elements it
+    /// looked for) is not taken for elements that are missing.
+    bool sound() const;
 
 private:
     explicit CompoundFile(CompoundStorage root) : root_(std::move(root)) {}

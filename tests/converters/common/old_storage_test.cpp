@@ -53,17 +53,18 @@ TEST(OldRecords, ReadsTheRecordVersionAndTheDataStream)
 
 TEST(OldRecords, WhatIsMissingIsSkipped)
 {
+    // Storages of the older files' own names: beside a name no reader knows, a missing one is damage.
     const CompoundStorage storages = section({
-        dataStorage(L"NO_VERSION", {records("abc")}),
-        dataStorage(L"NO_DATA", {versionOf(100)}),
-        dataStorage(L"EMPTY_DATA_STORAGE", {versionOf(100), compoundStorage(L"STORAGE_DATA", {})}),
+        dataStorage(kOldLithologyData, {records("abc")}),
+        dataStorage(kOldSamplesData, {versionOf(100)}),
+        dataStorage(kOldConsistencyData, {versionOf(100), compoundStorage(L"STORAGE_DATA", {})}),
     });
-    EXPECT_FALSE(openOldRecords(storages, L"ABSENT"));
-    const auto unversioned = openOldRecords(storages, L"NO_VERSION");
+    EXPECT_FALSE(openOldRecords(storages, kOldChemistryData));
+    const auto unversioned = openOldRecords(storages, kOldLithologyData);
     ASSERT_TRUE(unversioned);
     EXPECT_FALSE(unversioned->version);
     EXPECT_EQ(unversioned->data, std::optional<std::string>("abc")); // for the line that names it
-    for (const wchar_t* name : {L"NO_DATA", L"EMPTY_DATA_STORAGE"}) {
+    for (const std::wstring& name : {kOldSamplesData, kOldConsistencyData}) {
         const auto found = openOldRecords(storages, name);
         ASSERT_TRUE(found);
         EXPECT_EQ(found->version, std::optional<std::int32_t>(100));

@@ -121,9 +121,9 @@ TEST(RecordReader, DamagedLengthsAndShortStreamsGiveTheDamagedText)
 
 TEST(RecordReader, RecordCountsAreCheckedBeforeAnyRecord)
 {
-    RecordReader negative(OldRecordBuilder().int32(-5).int32(9).data());
-    EXPECT_EQ(negative.readCount(4), 0u);
-    EXPECT_EQ(negative.readInt32(), 9); // the next field, not a record
+    expectDamaged(
+        OldRecordBuilder().int32(-5).int32(9).data(), [](RecordReader& r) { r.readCount(4); },
+        "a negative count: no list holds fewer than no records");
     RecordReader fitting(OldRecordBuilder().int32(2).int32(1).int32(2).data());
     EXPECT_EQ(fitting.readCount(4), 2u);
     RecordReader sizeless(OldRecordBuilder().int32(1000000).data());

@@ -63,11 +63,11 @@ TEST_F(LayerMigrator, ConvertsTheRowStoragesBelowTheCountInIndexOrder)
 {
     for (const bool archive : {false, true}) {
         SCOPED_TRACE(archive ? "format 1.02" : "format 1.00");
-        // Row 1 is missing, row 3 lies beyond the count, and row 2 comes first in the storage.
+        // Row 1 is missing, and row 2 comes first in the storage. (A row beyond the count is
+        // damage: see the damaged names.)
         const std::string file =
             oldColumnFile(columnVersionStream(archive ? 102 : 100, 3),
-                          {oldRowStorage(2, kLoam, archive), oldRowStorage(0, kSand, archive),
-                           oldRowStorage(3, kClay, archive)});
+                          {oldRowStorage(2, kLoam, archive), oldRowStorage(0, kSand, archive)});
         ASSERT_EQ(convert(file), 1) << errors_.toStdString();
         EXPECT_TRUE(errors_.isEmpty()) << errors_.toStdString();
         const auto column = converted();

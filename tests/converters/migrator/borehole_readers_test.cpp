@@ -124,13 +124,14 @@ TEST(Coordinates, CellsAreTrimmedAndTheEndMarkDropsAnUnfinishedPoint)
     EXPECT_EQ(firstRecordOf(project, L"7")->x, L"1.5");
     EXPECT_EQ(firstRecordOf(project, L"7")->y, L"2");
 
-    // Without its end mark the cell stream is cut.
+    // Without its end mark the cell stream is cut; the mark ends it, so cells after it are damage.
     const std::string unmarked =
         OldRecordBuilder().byte(0).bytes(cells({"7", "1", "2", "3", "1"}).data()).data();
-    EXPECT_TRUE(failsAsDamaged([&] {
-        DBProjectProxy other = projectOf(kAreaObject);
-        readOldStorage(readCoordinates, other, kOldCoordinatesData, 101, unmarked);
-    }));
+    for (const std::string& damaged : {unmarked, stream.data() + cells({"8", "1", "2", "3", "1"}).data()})
+        EXPECT_TRUE(failsAsDamaged([&] {
+            DBProjectProxy other = projectOf(kAreaObject);
+            readOldStorage(readCoordinates, other, kOldCoordinatesData, 101, damaged);
+        }));
 }
 
 TEST(Coordinates, OnlyAreaAndLinearObjectsHavePointsInTheArchiveVersions)
@@ -139,13 +140,17 @@ TEST(Coordinates, OnlyAreaAndLinearObjectsHavePointsInTheArchiveVersions)
     for (const std::int32_t version : kPointVersions) {
         SCOPED_TRACE(version);
         DBProjectProxy project = projectOf(3);
-        const std::string errors = standardErrorOf([&] {
+        const auto read = [&] {
             readOldStorage(readCoordinates, project, kOldCoordinatesData, version,
                            pointStream(version, kAreaObject, points));
-        });
-        // The raw points do not depend on the object type.
-        EXPECT_EQ(project.points.size(), version == 100 ? 1u : 0u);
-        EXPECT_EQ(errors.empty(), version == 100) << errors;
+        };
+        // The raw points do not depend on the object type; the others of another type are damage.
+        if (version == 100) {
+            read();
+            EXPECT_EQ(project.points.size(), 1u);
+        } else {
+            EXPECT_TRUE(failsAsDamaged(read));
+        }
     }
 }
 
@@ -228,17 +233,21 @@ TEST(IntervalLists, LithologyOfEveryVersionInTheOlderOrderWithItsRepeats)
 
 TEST(IntervalLists, Version101TrimsTheDepthAndInLithologyEveryText)
 {
-    const std::vector<OldIntervalPoint> points{{" 4 ", {{" 1.0 ", " 2 ", " 3 ", " 4 "}}}};
-    const std::string stream = intervalStream(101, points);
+    const std::vector<std::string> texts{" 1.0 ", " 2 ", " 3 ", " 4 "};
+    // A stream of one entry of the first `count` texts.
+    const auto stream = [&](std::size_t count) {
+        return intervalStream(
+            101, {{" 4 ", {{texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(count)}}}});
+    };
 
     DBProjectProxy project;
-    readOldStorage(readLithology, project, kOldLithologyData, 101, stream);
+    readOldStorage(readLithology, project, kOldLithologyData, 101, stream(3));
     EXPECT_EQ(test::entriesOf(project.lithology).at(0),
               (std::pair<TextPair, TextPair>{pair(L"4", L"1.0"), pair(L"2", L"3")}));
     // The other lists keep the name and the codes as read, so a code with blanks is no code.
-    readOldStorage(readSamples, project, kOldSamplesData, 101, stream);
-    readOldStorage(readConsistency, project, kOldConsistencyData, 101, stream);
-    readOldStorage(readWaterLevels, project, kOldGroundWaterData, 101, stream);
+    readOldStorage(readSamples, project, kOldSamplesData, 101, stream(2));
+    readOldStorage(readConsistency, project, kOldConsistencyData, 101, stream(2));
+    readOldStorage(readWaterLevels, project, kOldGroundWaterData, 101, stream(4));
     EXPECT_EQ(test::keysOf(project.samples).at(0), pair(L" 4 ", L"1.0"));
     EXPECT_EQ(test::keysOf(project.consistency).at(0), pair(L" 4 ", L"1.0"));
     EXPECT_EQ(test::keysOf(project.waterLevels).at(0), pair(L" 4 ", L"1.0"));
@@ -247,7 +256,8 @@ TEST(IntervalLists, Version101TrimsTheDepthAndInLithologyEveryText)
 
     // Versions 102 and later trim nothing.
     DBProjectProxy later;
-    readOldStorage(readLithology, later, kOldLithologyData, 102, intervalStream(102, points));
+    readOldStorage(readLithology, later, kOldLithologyData, 102,
+                   intervalStream(102, {{" 4 ", {{texts.begin(), texts.begin() + 3}}}}));
     EXPECT_EQ(test::keysOf(later.lithology).at(0), pair(L" 4 ", L" 1.0 "));
 }
 
@@ -405,7 +415,7 @@ TEST(BoreholeReaders, ACutStreamIsADamagedProject)
     }
 }
 
-TEST(BoreholeReaders, CountsBeyondTheStreamAreDamageAndNegativeOnesReadNothing)
+TEST(BoreholeReaders, CountsBeyondTheStreamAndNegativeOnesAreDamage)
 {
     for (const BoreholeStorage& storage : boreholeStorages()) {
         SCOPED_TRACE(std::string(storage.name.begin(), storage.name.end()));
@@ -419,7 +429,7 @@ TEST(BoreholeReaders, CountsBeyondTheStreamAreDamageAndNegativeOnesReadNothing)
                    project.waterLevels.size() + project.consistency.size();
         };
         EXPECT_TRUE(failsAsDamaged([&] { read(INT_MAX); }));
-        EXPECT_EQ(read(-5), 0u);
+        EXPECT_TRUE(failsAsDamaged([&] { read(-5); }));
     }
 }
 

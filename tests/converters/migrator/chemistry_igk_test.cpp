@@ -111,7 +111,6 @@ TEST(ChemistryReader, TheLaterLayoutKeepsTheRecordsMarkedBeforeTheDepth)
 TEST(ChemistryReader, NothingThereReadsNothingAndDamageStopsTheConversion)
 {
     EXPECT_TRUE(readChemistryOf(101, chemistryRecords(101, {})).chemistry.empty());
-    EXPECT_TRUE(readChemistryOf(101, chemistryRecords(101, {}, -5)).chemistry.empty()) << "a negative count";
     testing::internal::CaptureStderr();
     EXPECT_TRUE(
         readChemistryOf(std::nullopt, chemistryRecords(101, {chemistryTexts("1", "1")})).chemistry.empty());
@@ -125,6 +124,7 @@ TEST(ChemistryReader, NothingThereReadsNothingAndDamageStopsTheConversion)
     const std::string record = chemistryRecords(101, {chemistryTexts("1", "1")});
     for (const auto& [what, version, records] : std::vector<std::tuple<const char*, int, std::string>>{
              {"a huge count", 101, chemistryRecords(101, {chemistryTexts("1", "1")}, INT_MAX)},
+             {"a negative count", 101, chemistryRecords(101, {}, -5)},
              {"a cut record", 101, record.substr(0, record.size() - 1)},
              {"a cut later record", 102, chemistryRecords(102, {chemistryTexts("1", "\xD6 1")}, 2)},
              {"a counted text longer than the rest", 100,

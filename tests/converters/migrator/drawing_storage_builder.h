@@ -1,5 +1,6 @@
 #pragma once
 
+#include "constants/old_format.h"
 #include "converters/common/kv_exception.h"
 #include "model/project/file/drawing_entity_file.h"
 #include "platform/binary.h"
@@ -198,5 +199,34 @@ private:
     QString previous_;
     QTemporaryDir folder_;
 };
+
+/// A section line as the tests write it: its name and its points with their positions.
+struct OldSectionLine
+{
+    std::wstring name;
+    std::vector<std::pair<std::wstring, std::int32_t>> points;
+};
+
+/// The section lines in the layout of record versions 100 and 101.
+inline std::string sectionRecords(const std::vector<OldSectionLine>& lines)
+{
+    OldModelBuilder stream;
+    stream.int32(static_cast<std::int32_t>(lines.size()));
+    for (const OldSectionLine& line : lines) {
+        stream.int32(static_cast<std::int32_t>(line.points.size()));
+        for (const auto& [point, value] : line.points)
+            stream.int32(7).int32(7).int32(1).int32(0).int32(2).int32(7).line(point).int32(value);
+        stream.line(line.name);
+    }
+    return stream.data();
+}
+
+/// A data storage of the section storage: the record version and the given streams.
+inline CompoundEntry lineStorage(const std::wstring& name, std::int32_t version,
+                                 std::vector<CompoundEntry> streams)
+{
+    streams.push_back(compoundPair(kRecordVersionName, int32Bytes({version, 0})));
+    return compoundStorage(name, std::move(streams));
+}
 
 } // namespace kv::test

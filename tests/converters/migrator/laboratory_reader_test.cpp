@@ -727,9 +727,9 @@ TEST(LaboratoryReader, AHugeCountIsDamageBeforeAnythingIsRead)
              {kOldSampleRegisterData, OldRecordBuilder().int32(0).int32(0).int32(0x7FFFFFFF).data()}})
         EXPECT_TRUE(failsAsDamaged(
             [&, &stream = name, &bytes = data] { readLab({oldDataStorage(stream, 104, bytes)}); }));
-    // A negative count reads no records.
-    EXPECT_TRUE(readLab({oldDataStorage(kOldShearData, 102, OldRecordBuilder().int32(-4).data())})
-                    .labDefaultTexts.empty());
+    // A negative count is damage as well.
+    EXPECT_TRUE(failsAsDamaged(
+        [] { readLab({oldDataStorage(kOldShearData, 102, OldRecordBuilder().int32(-4).data())}); }));
 }
 
 TEST(LaboratoryReader, AListedStreamThatCannotBeOpenedIsDamage)

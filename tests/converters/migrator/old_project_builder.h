@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing_storage_builder.h"
 #include "old_section.h"
 #include "old_streams.h"
 
@@ -73,19 +74,32 @@ inline std::string richOldProject()
 {
     std::vector<OldPoint> points;
     std::vector<OldIntervalPoint> layers, samples, levels, consistency;
+    // The names and depths are doubled ("33", "7.7"), so that no changed bit gives two entries the
+    // same key, which a table keeps once.
     for (int i = 1; i <= 6; ++i) {
-        const std::string name = std::to_string(i);
+        const std::string name(2, static_cast<char>('0' + i));
         points.push_back({name, 1, std::to_string(10 + i), std::to_string(20 + i), "101.5", "1"});
         OldIntervalPoint point{name, {}};
-        for (int depth = 1; depth <= 40; ++depth)
-            point.entries.push_back(
-                {std::to_string(depth) + ".5", std::to_string(depth % 4 + 1), "\xC8\xC3\xDD"});
+        for (int depth = 1; depth <= 40; ++depth) {
+            const std::string text = std::to_string(depth) + "." + std::to_string(depth);
+            point.entries.push_back({text, std::to_string(depth % 4 + 1), "\xC8\xC3\xDD"});
+        }
         layers.push_back(point);
-        samples.push_back({name, {{"1.0", "М-" + name, "2"}}});
-        levels.push_back({name, {{"3.2", "01.05.2019", "3.0", "1"}}});
-        consistency.push_back({name, {{"0.5", "4", ""}}});
+        samples.push_back({name, {{"1." + name, "57348"}}});
+        levels.push_back({name, {{"3." + name, "01.05.2019", "( У )", "1"}}});
+        consistency.push_back({name, {{"0." + name, "197"}}});
     }
     const std::vector<OldIge> iges{{"1", 1, 0, 3, 4, "Q", "", 12, 3, 255, 21, "H"}, {"2", 2}};
+    const std::vector<Sounding> soundings{
+        {"11", "I", "\xD1-1", "01.05.2019", {{"1.0", "2.5", "30", "a", "b"}, {"2.0", "3.5", "40", "c", "d"}}},
+        {"33", "II", "\xD1-1", "02.05.2019", {{"1.5", "1.5", "20", "", ""}}}};
+    const CompoundEntry probing = compoundStorage(
+        L"STORAGE_STAT_ZOND", {oldDataStorage(kOldSoundingsData, 103, soundingData(103, soundings))});
+    const CompoundEntry sectionLines = compoundStorage(
+        L"STORAGE_SECTION",
+        {lineStorage(kOldSectionAddData, 101,
+                     {compoundPair(kRecordDataName, sectionRecords({{L"Разрез 1-1", {{L"11", 1}, {L"22", 2}}},
+                                                                    {L"Разрез 2-2", {{L"33", 1}}}}))})});
     return oldProjectFile(
         103,
         {oldSection(L"STORAGE_VED_KOORD", kOldCoordinatesData, 101,
@@ -94,7 +108,7 @@ inline std::string richOldProject()
          oldSection(L"STORAGE_PROBY", kOldSamplesData, 103, intervalStream(103, samples)),
          oldSection(L"STORAGE_WATER_LEVEL", kOldGroundWaterData, 103, intervalStream(103, levels)),
          oldSection(L"STORAGE_CONSISTENT", kOldConsistencyData, 103, intervalStream(103, consistency)),
-         igkSection(), chemistrySection(),
+         probing, sectionLines, igkSection(), chemistrySection(),
          oldSection(L"STORAGE_STRATIGRAFIC", kOldStratigraphicIgeData, 103, classifierStream(103, iges))},
         kOldLinearObject);
 }

@@ -183,4 +183,54 @@ inline std::string classifierStream(std::int32_t version, const std::vector<OldI
     return stream.data();
 }
 
+/// A sounding as the test writes it.
+struct Sounding
+{
+    std::string point;
+    std::string marker;
+    std::string probe;
+    std::string date;
+    std::vector<std::array<std::string, 5>> readings;
+};
+
+/// The soundings in the layout of a record version.
+inline std::string soundingData(std::int32_t version, const std::vector<Sounding>& soundings)
+{
+    OldRecordBuilder data;
+    if (version >= 103)
+        data.int32(-5);
+    data.int32(static_cast<std::int32_t>(soundings.size()));
+    for (const Sounding& s : soundings) {
+        const auto count = static_cast<std::int32_t>(s.readings.size());
+        switch (version) {
+        case 100:
+            data.rawText(s.point).rawText(s.marker).int32(count);
+            break;
+        case 101:
+            data.int32(count).line(s.point).line(s.marker);
+            break;
+        case 102:
+            data.line(s.point).line(s.date).line(s.marker).line(s.probe).int32(count);
+            break;
+        default:
+            data.int32(-5).line(s.probe).line(s.date).line(s.point).line(s.marker).int32(count);
+        }
+        for (const auto& reading : s.readings) {
+            if (version != 101)
+                data.int32(-6);
+            if (version >= 103)
+                data.int32(-7);
+            for (const std::string& text : reading) {
+                if (version == 101)
+                    data.int32(-6).int32(-7);
+                if (version == 100)
+                    data.rawText(text);
+                else
+                    data.line(text);
+            }
+        }
+    }
+    return data.data();
+}
+
 } // namespace kv::test

@@ -15,15 +15,12 @@ using test::CompoundEntry;
 using test::compoundPair;
 using test::compoundStorage;
 using test::int32Bytes;
+using test::lineStorage;
 using test::OldModelBuilder;
 using test::OldRecordBuilder;
+using test::OldSectionLine;
+using test::sectionRecords;
 using test::sectionStorage;
-
-struct OldSectionLine
-{
-    std::wstring name;
-    std::vector<std::pair<std::wstring, std::int32_t>> points;
-};
 
 /// Names and points up to the end marks.
 std::string nameList(const std::vector<OldSectionLine>& lines)
@@ -36,19 +33,6 @@ std::string nameList(const std::vector<OldSectionLine>& lines)
         stream.int32(111);
     }
     return stream.countedText("222").data();
-}
-
-std::string sectionRecords(const std::vector<OldSectionLine>& lines)
-{
-    OldModelBuilder stream;
-    stream.int32(static_cast<std::int32_t>(lines.size()));
-    for (const OldSectionLine& line : lines) {
-        stream.int32(static_cast<std::int32_t>(line.points.size()));
-        for (const auto& [point, value] : line.points)
-            stream.int32(7).int32(7).int32(1).int32(0).int32(2).int32(7).line(point).int32(value);
-        stream.line(line.name);
-    }
-    return stream.data();
 }
 
 std::string linesWithParameters(const std::vector<OldSectionLine>& lines)
@@ -68,12 +52,6 @@ std::string linesWithParameters(const std::vector<OldSectionLine>& lines)
 CompoundEntry modeStorage(std::int32_t mode)
 {
     return compoundStorage(kOldSectionMode, {compoundPair(kOldSectionMode, int32Bytes({mode}))});
-}
-
-CompoundEntry lineStorage(const std::wstring& name, std::int32_t version, std::vector<CompoundEntry> streams)
-{
-    streams.push_back(compoundPair(kRecordVersionName, int32Bytes({version, 0})));
-    return compoundStorage(name, std::move(streams));
 }
 
 std::vector<std::wstring> namesOf(const ConvertedTable<std::wstring, SectionPoints>& lines)

@@ -139,7 +139,7 @@ TEST(StratigraphicIges, ACutStreamOrAnImpossibleCountIsADamagedProject)
     }
     EXPECT_TRUE(
         failsAsDamaged([] { readClassifiers(100, OldRecordBuilder().int32(INT_MAX).int32(0).data()); }));
-    EXPECT_TRUE(readClassifiers(100, OldRecordBuilder().int32(-1).data()).stratigraphicIges.empty());
+    EXPECT_TRUE(failsAsDamaged([] { readClassifiers(100, OldRecordBuilder().int32(-1).data()); }));
     // A picture longer than the rest of the stream.
     std::string longPicture = classifierStream(103, {{"1", 1, 1, 1, 1, "", "P"}});
     const std::size_t pictureSize = longPicture.find('P') - 4;

@@ -179,6 +179,36 @@ TEST(CompoundFile, AnInvalidEntryIsDamageOfTheStorageThatListsIt)
     }
 }
 
+TEST(CompoundFile, ANameOutOfItsPlaceAmongItsSiblingsIsDamage)
+{
+    // The siblings' tree orders names by length, then by their letters in upper case: the first
+    // of three names renamed after the last no longer stands where the tree has it.
+    const std::string whole = test::buildCompoundFile({compoundStorage(
+        L"S", {compoundStream(L"AAA1", "1"), compoundStream(L"AAA2", "2"), compoundStream(L"AAA3", "3")})});
+    const struct
+    {
+        const char* what;
+        std::wstring renamed;
+        bool sound;
+    } cases[] = {
+        {"after the last", L"AAA9", false},
+        {"longer than the others", L"AAA10", false},
+        {"in another case", L"aaa1", true},
+        {"still before the second", L"AAA0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = whole;
+        test::renameEntry(bytes, L"AAA1", c.renamed);
+        const auto storage = CompoundFile::open(bytes)->root().storage(L"S");
+        ASSERT_TRUE(storage);
+        if (c.sound)
+            EXPECT_EQ(storage->stream(c.renamed), std::optional<std::string>("1"));
+        else
+            EXPECT_THROW(storage->elementNames(), CompoundFileDamage);
+    }
+}
+
 TEST(CompoundFile, AnElementNoStorageReachesMakesTheWholeDirectoryDamage)
 {
     // "Участок" cut off from its only stream: both readers would list an empty storage.
