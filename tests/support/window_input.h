@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -187,20 +188,77 @@ inline void focusField(QWidget* widget)
         widget->setFocus(Qt::MouseFocusReason);
 }
 
+/// The window that the window manager gives the keyboard once the window that had it has closed:
+/// the one below it. Null when none takes it within a second (no window manager), as the screen
+/// then takes the keys unseen.
+inline QWindow* windowFocusedNext()
+{
+    const auto focused = [] {
+        QWindow* window = QGuiApplication::focusWindow();
+        return window && window->isVisible();
+    };
+    return QTest::qWaitFor(focused, 1000) ? QGuiApplication::focusWindow() : nullptr;
+}
+
+/// One event of a key: its press or release, or that of a modifier held with it.
+struct KeyStroke
+{
+    bool press;
+    int key;
+    Qt::KeyboardModifiers state;
+    QString text;
+};
+
+/// What is left of a key whose press closed the window it was struck in (Escape or Enter on a box):
+/// the hand still holds it while the program handles the press.
+inline std::vector<KeyStroke>& heldKeys()
+{
+    static std::vector<KeyStroke> held;
+    return held;
+}
+
+/// Whether a test keeps the held keys down until it lets go of them itself (`KeyHold`).
+inline int& keysKeptDown()
+{
+    static int kept = 0;
+    return kept;
+}
+
+/// Lets go of the keys still held: they reach the window that the window manager activated once
+/// the box closed, its focus widget taking them as if it had seen their press. A key struck later
+/// and the event loop (once the program has handled the press) let go of them too.
+inline void releaseHeldKeys()
+{
+    if (heldKeys().empty())
+        return;
+    const std::vector<KeyStroke> rest = std::exchange(heldKeys(), {});
+    if (QWindow* window = windowFocusedNext())
+        for (const KeyStroke& stroke : rest)
+            QTest::simulateEvent(window, stroke.press, stroke.key, stroke.state, stroke.text, false);
+}
+
 /// One key pressed and released with `modifiers` held, as the keyboard gives it. An event may close
 /// `window` (Escape on a popup menu, on a box); the rest of the key then goes where the window
 /// system sends it: a popup only grabbed the keyboard, so after it the keys reach the window that
-/// has the focus, while a closed window's focus goes back to the screen, which takes them unseen.
+/// has the focus at once, while a closed window's keys reach the window that the window manager
+/// activates next, once the program has handled the press (`releaseHeldKeys`).
 inline void strike(QWindow* window, Qt::Key code, const QString& text, Qt::KeyboardModifiers modifiers)
 {
+    releaseHeldKeys();
     const bool popup = window->type() == Qt::Popup;
     QPointer<QWindow> target(window);
     const auto send = [&target, popup](bool press, int key, Qt::KeyboardModifiers state,
                                        const QString& keyText) {
-        if (!target || !target->isVisible())
-            target = popup ? QGuiApplication::focusWindow() : nullptr;
-        if (target)
+        if ((!target || !target->isVisible()) && popup)
+            target = QGuiApplication::focusWindow();
+        if (target && target->isVisible()) {
             QTest::simulateEvent(target, press, key, state, keyText, false);
+            return;
+        }
+        target = nullptr;
+        if (heldKeys().empty() && keysKeptDown() == 0)
+            QTimer::singleShot(0, releaseHeldKeys);
+        heldKeys().push_back({press, key, state, keyText});
     };
     static const std::pair<Qt::KeyboardModifier, Qt::Key> held[] = {{Qt::ShiftModifier, Qt::Key_Shift},
                                                                     {Qt::ControlModifier, Qt::Key_Control},
@@ -220,6 +278,27 @@ inline void strike(QWindow* window, Qt::Key code, const QString& text, Qt::Keybo
             down &= ~it->first;
         }
 }
+
+/// While it lives, a key that closed its box stays down until `letGo`, or a key struck later: a test
+/// sees the table as the answer left it before the rest of the key reaches it.
+class KeyHold
+{
+public:
+    KeyHold() { ++keysKeptDown(); }
+    ~KeyHold()
+    {
+        --keysKeptDown();
+        releaseHeldKeys();
+    }
+    KeyHold(const KeyHold&) = delete;
+    KeyHold& operator=(const KeyHold&) = delete;
+    /// Lets go of the held keys and lets the program handle them.
+    void letGo() const
+    {
+        releaseHeldKeys();
+        QApplication::processEvents();
+    }
+};
 
 /// A key pressed and released in the window of `widget`: it reaches `widget` when it takes the
 /// focus (else the window's focus widget), as the keyboard's keys do, and passes the window's
