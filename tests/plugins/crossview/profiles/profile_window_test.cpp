@@ -9,6 +9,7 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_module.h"
 #include "support/find_controls.h"
+#include "support/modal.h"
 #include "support/profile_drawings.h"
 #include "support/window_input.h"
 
@@ -431,6 +432,61 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
                entity["layer"].toString() == QStringLiteral("Продольный_геология_штриховка");
     }));
     saveScreenshot(module.widget(), QStringLiteral("profile_window_written"));
+}
+
+// Escape ends a pick when it is released over the record panel or the canvas; the Escape that
+// answers a box is released there too, once the box has closed, and must leave the pick waiting.
+TEST_F(ProfileWindow, TheEscapeThatAnswersABoxLeavesThePickWaiting)
+{
+    const QString drawing = longitudinalProfileDrawing(drawings.path());
+    const QJsonObject window = described["longitudinal"].toArray().at(0).toObject();
+    const QJsonArray pickets = window["pickets"].toArray();
+    ProfileModule module(*roadProject());
+    ASSERT_TRUE(module.opened());
+    load(module, kLongitudinal, drawing);
+    ASSERT_TRUE(module.trigger(kLongitudinal, QStringLiteral("Создать информационную запись")));
+    const QPointF name = onText(window["name_insert"]);
+    module.zoomAround(kLongitudinal, name.x(), name.y(), 40);
+    module.pickAt(kLongitudinal, name.x(), name.y());
+    module.clickRecord(kLongitudinal, 0);
+
+    const struct
+    {
+        bool onCanvas;
+        const char* row;
+        int picket;
+        const char* bound;
+    } cases[] = {
+        {false, "Начальный пикет профиля:", 0, "0+00.00"},
+        // The zoom frame drawn after the row's click gives the canvas the keyboard.
+        {true, "Конечный пикет профиля:", 7, "7+00.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.onCanvas ? "the canvas has the keyboard" : "the record panel has the keyboard");
+        const QModelIndex row = module.gridRow(kLongitudinal, QString::fromUtf8(c.row), 0);
+        const QPointF at = onText(pickets.at(c.picket).toObject()["insert"]);
+        if (!c.onCanvas)
+            module.zoomAround(kLongitudinal, at.x(), at.y(), 20);
+        module.clickRow(kLongitudinal, row);
+        if (c.onCanvas)
+            module.zoomAround(kLongitudinal, at.x(), at.y(), 20);
+        ASSERT_TRUE(c.onCanvas ? module.canvas(kLongitudinal)->hasFocus()
+                               : module.grid(kLongitudinal)->hasFocus());
+
+        KeyHold hold;
+        whileModal([&] { EXPECT_TRUE(key(module.widget()->window(), Qt::Key_Q, Qt::ControlModifier)); },
+                   {[](QWidget* box) {
+                       keyLater(box, Qt::Key_Escape);
+                       return true;
+                   }});
+        ASSERT_NE(module.main().getProject(), nullptr) << "«Отмена» keeps the project open";
+        hold.letGo();
+        EXPECT_TRUE(module.grid(kLongitudinal)->currentIndex() == row) << "the waiting row stays chosen";
+
+        module.pickAt(kLongitudinal, at.x(), at.y());
+        EXPECT_EQ(row.siblingAtColumn(1).data().toString().toStdString(), c.bound)
+            << "the row still waited for its pick";
+    }
 }
 
 // The commands stay in the history when the module closes: undo and redo reach the controller of
