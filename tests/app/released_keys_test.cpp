@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -28,9 +29,10 @@
 namespace kv::test {
 namespace {
 
-// A key that answers a box is released once the box has closed, over the table below it. The
-// tables act on the release of Escape (the coordinates list walks on, the interval tables leave the
-// cell), so that release, whose press the table never saw, must do nothing there.
+// A key that answers a box or closes a menu is released once the box or menu has closed, over the
+// table below it. The tables act on the release of Escape (the coordinates list walks on, the
+// interval tables leave the cell), so that release, whose press the table never saw, must do
+// nothing there.
 
 /// A small site whose first point has rows in every interval table, the second row of each one
 /// deeper than the first.
@@ -58,11 +60,12 @@ Ref<DBProject> twoPointSite()
 const MenuEntry kTableModules[] = {MenuEntry::NewProject, MenuEntry::Lithology, MenuEntry::Samples,
                                    MenuEntry::WaterLevels, MenuEntry::Consistency};
 
-/// How a box comes up over the table.
+/// How a box or a menu comes up over the table.
 enum class Box {
     QuitQuestion,   ///< Ctrl+Q: whether to save the project, answered «Отмена»
     DeleteQuestion, ///< the tool bar's «Удалить запись», answered «Нет»
     Warning,        ///< a typed cell that the table refuses
+    ContextMenu,    ///< the table's own menu, closed by Escape
 };
 
 struct Case
@@ -84,7 +87,7 @@ std::string moduleName(MenuEntry module)
 
 std::string nameOf(const Case& c)
 {
-    static const char* const boxes[] = {"QuitQuestion", "DeleteQuestion", "Warning"};
+    static const char* const boxes[] = {"QuitQuestion", "DeleteQuestion", "Warning", "ContextMenu"};
     return moduleName(c.module) + "_" + boxes[int(c.box)] + "_" +
            (c.key == Qt::Key_Escape ? "Escape" : "Return");
 }
@@ -115,6 +118,26 @@ std::ostream& operator<<(std::ostream& out, const TableState& state)
         out << ", editor open with \"" << state.editorText.toStdString() << "\"";
     return out;
 }
+
+/// Counts the releases of one key that reach a widget, from itself or from a widget inside it.
+class ReleaseCount : public QObject
+{
+public:
+    ReleaseCount(QWidget* widget, Qt::Key key) : key_(key) { widget->installEventFilter(this); }
+    int count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == key_)
+            ++count_;
+        return false;
+    }
+
+private:
+    Qt::Key key_;
+    int count_ = 0;
+};
 
 /// One table module of the real main window over the small site, its table holding the keyboard
 /// from a click on the second row's second cell (the name in the list, a code in the others).
@@ -200,14 +223,24 @@ protected:
             EXPECT_TRUE(type(editor(), coordinates() ? QStringLiteral("1") : QStringLiteral("0.5")));
             EXPECT_TRUE(key(editor(), Qt::Key_Return));
             break;
+        case Box::ContextMenu: // no box
+            break;
         }
     }
 };
 
-TEST_P(ReleasedKeys, TheKeyThatAnswersABoxDoesNothingInTheTableBelowWhenReleased)
+TEST_P(ReleasedKeys, TheKeyThatAnswersABoxOrClosesAMenuDoesNothingInTheTableWhenReleased)
 {
     ASSERT_TRUE(keyboardInTable());
     const Qt::Key answer = GetParam().key;
+    ReleaseCount released(table, answer);
+    if (GetParam().box == Box::ContextMenu) {
+        const TableState before = state();
+        ASSERT_TRUE(escapeContextMenu(table->viewport(), cellCentre(1, 1)));
+        EXPECT_EQ(released.count(), 1) << "the release reaches the table";
+        EXPECT_EQ(state(), before) << "the release of the Escape that closed the menu acts on the table";
+        return;
+    }
     KeyHold hold;
     int boxes = 0;
     whileModal([this] { raiseBox(); }, {[&boxes, answer](QWidget* box) {
@@ -218,15 +251,17 @@ TEST_P(ReleasedKeys, TheKeyThatAnswersABoxDoesNothingInTheTableBelowWhenReleased
     ASSERT_EQ(boxes, 1);
     ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
     ASSERT_EQ(shell.main().getProject() != nullptr, true) << "the project stays open";
-    ASSERT_TRUE(QTest::qWaitFor([this] { return keyboardInTable(); }, 5000))
-        << "the window manager gives the keyboard back to the table, not to "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing")
-        << " in "
-        << (QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->title().toStdString()
-                                           : "no window");
+    ASSERT_TRUE(keyboardBackIn(table->window()));
+    ASSERT_TRUE(keyboardInTable()) << "the table has the keyboard again, not "
+                                   << (QApplication::focusWidget()
+                                           ? QApplication::focusWidget()->metaObject()->className()
+                                           : "nothing");
     const TableState answered = state();
 
+    const int releasedBefore = released.count();
+
     hold.letGo();
+    EXPECT_EQ(released.count(), releasedBefore + 1) << "the release of the answer reaches the table";
     EXPECT_EQ(state(), answered) << "the release of the answer acts on the table";
 }
 
@@ -234,6 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Tables, ReleasedKeys, testing::ValuesIn([] {
                              std::vector<Case> cases;
                              for (MenuEntry module : kTableModules) {
                                  cases.push_back({module, Box::QuitQuestion, Qt::Key_Escape});
+                                 cases.push_back({module, Box::ContextMenu, Qt::Key_Escape});
                                  for (Box box : {Box::DeleteQuestion, Box::Warning})
                                      for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return})
                                          cases.push_back({module, box, key});

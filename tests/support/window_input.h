@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -200,6 +201,16 @@ inline QWindow* windowFocusedNext()
     return QTest::qWaitFor(focused, 1000) ? QGuiApplication::focusWindow() : nullptr;
 }
 
+/// Waits until the window of `widget` holds the keyboard again once a box over it has closed, as
+/// the window manager gives it back. Qt may miss that focus (its focus-out of the box can come after
+/// the window's focus-in): the window then holds the keyboard of the screen and still counts as
+/// inactive, and it is asked again. False when it never became active.
+[[nodiscard]] inline bool keyboardBackIn(QWidget* widget)
+{
+    QWidget* top = widget->window();
+    return QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }, 2000) || activate(top);
+}
+
 /// One event of a key: its press or release, or that of a modifier held with it.
 struct KeyStroke
 {
@@ -314,6 +325,23 @@ inline bool key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = 
     return true;
 }
 
+/// Opens the context menu of `widget` by a right click at `point` and closes it by Escape, whose
+/// release then reaches the window below at once. False when no menu opened or it stayed open.
+[[nodiscard]] inline bool escapeContextMenu(QWidget* widget, QPoint point)
+{
+    const auto shown = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [shown] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            *shown = true;
+            static_cast<void>(key(menu, Qt::Key_Escape));
+        }
+    });
+    if (!clickAt(widget, point, Qt::RightButton))
+        return false;
+    QApplication::processEvents();
+    return *shown && QApplication::activePopupWidget() == nullptr;
+}
+
 /// Types `text` into `widget` through its window, one key a character of any script.
 inline bool type(QWidget* widget, const QString& text)
 {
@@ -375,6 +403,12 @@ inline void keyLater(QWidget* window, Qt::Key code, Qt::KeyboardModifiers modifi
 {
     QPointer<QWidget> target(window);
     QTimer::singleShot(0, [target, code, modifiers] {
+        // The user strikes the key once the box holds the keyboard: struck before the window
+        // manager has given it the focus, the key would reach the window below it.
+        const auto focused = [&target] {
+            return !target || QApplication::activeWindow() == target->window();
+        };
+        static_cast<void>(QTest::qWaitFor(focused, 2000));
         if (!target || !target->isVisible())
             return;
         if (!key(target, code, modifiers))
