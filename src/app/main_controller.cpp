@@ -10,6 +10,7 @@
 #include "model/project/idb_project.h"
 #include "model/stores/db_igk_preset.h"
 #include "ui/kv_widget.h"
+#include "ui/open_cell_editors.h"
 #include "ui/preset_saving.h"
 
 #include <QCoreApplication>
@@ -199,8 +200,13 @@ void MainController::showModule(KV_Modes mode)
         refreshModule(mode);
     }
     updateMenus();
-    if (KVWidget* active = activeModuleWidget())
-        emit active->signalUpdateMode();
+    KVWidget* active = activeModuleWidget();
+    if (!active)
+        return;
+    emit active->signalUpdateMode();
+    // A cell editor that the module opened before its window was shown shows open but would take
+    // no key until clicked.
+    focusOpenCellEditor(active);
 }
 
 void MainController::flushCurrentModule()
@@ -474,10 +480,7 @@ bool MainController::savePresets()
     // The open editor shows the save and its failure itself.
     if (KVWidget* presetModule = moduleWidget(KV_Modes::Igk))
         return askPresetModule(presetModule, "savePresets");
-    const bool saved = writeIgkPresets(controller_->getIgkPreset(), mainWindow_);
-    if (saved)
-        controller_->getIgkPreset()->setUnsavedChanges(false);
-    return saved;
+    return writeIgkPresets(controller_->getIgkPreset(), mainWindow_);
 }
 
 void MainController::showCoordinates()

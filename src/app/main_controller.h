@@ -124,6 +124,8 @@ public:
     // Menus
     void updateMenus() override;
     void closeAllEditCells() override;
+    void commitOpenEditors() override;
+    bool hasUncommittedEdits() override;
     void showContextMenu(QContextMenuEvent* event);
     void handleKeyPress(QKeyEvent* event);
     void handleClose(QCloseEvent* event);

@@ -11,6 +11,7 @@
 #include "model/host/settings.h"
 #include "model/project/idb_project.h"
 #include "ui/kv_widget.h"
+#include "ui/open_cell_editors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -430,6 +431,23 @@ void MainController::closeAllEditCells()
         if (auto* child = qobject_cast<MdiChild*>(window))
             if (auto* widget = qobject_cast<KVWidget*>(child->widget()))
                 emit widget->signalCloseAllEditCell();
+}
+
+void MainController::commitOpenEditors()
+{
+    if (!area_)
+        return;
+    for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::CreationOrder))
+        commitOpenCellEditors(window->widget());
+}
+
+bool MainController::hasUncommittedEdits()
+{
+    if (area_)
+        for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::CreationOrder))
+            if (hasUncommittedCellEdit(window->widget()))
+                return true;
+    return false;
 }
 
 void MainController::showContextMenu(QContextMenuEvent* event)

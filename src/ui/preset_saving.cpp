@@ -9,10 +9,11 @@
 
 namespace kv {
 
-bool writeIgkPresets(const IDBIgkPreset* store, QWidget* parent)
+bool writeIgkPresets(IDBIgkPreset* store, QWidget* parent)
 {
     try {
         IgkPresetFileWriter(store).write();
+        store->markSaved();
         return true;
     } catch (const MException& error) {
         showCodedMessage(KV_Modes::IgkSetup, error.getMessage(), parent, QMessageBox::Warning);

@@ -57,6 +57,8 @@ const QString kPresetQuestion = QStringLiteral("Сохранить файл на
 /// The laboratory page on which the sample register is edited; the program does not end there.
 constexpr int kSampleRegisterPage = 8;
 constexpr std::int64_t kMillisecondsPerMinute = 60000;
+/// How often a waiting autosave looks whether the user has left the cell being edited.
+constexpr int kEditWatchMs = 250;
 
 bool isCurrentProject(const std::string& bytes)
 {
@@ -307,10 +309,12 @@ void ProjectSession::replaceProject(Ref<DBProject> project)
 
 void ProjectSession::saveCurrent()
 {
-    if (project_)
+    if (project_) {
         saveProject();
-    else
-        host_.saveColumn();
+        return;
+    }
+    host_.commitOpenEditors();
+    host_.saveColumn();
 }
 
 bool ProjectSession::saveProject()
@@ -319,6 +323,7 @@ bool ProjectSession::saveProject()
         return false;
     prompts_.showStatus(kSavingStatus, kStatusTimeoutMs);
     try {
+        host_.commitOpenEditors();
         const KV_Modes mode = windowModeOf(host_.currentMode());
         if (mode != KV_Modes::Projects && mode != KV_Modes::Igk && host_.isModuleOpen(mode))
             host_.updateModuleData(mode);
@@ -345,8 +350,24 @@ QString ProjectSession::saveTarget() const
 void ProjectSession::initAutosave(QObject* mainWindow)
 {
     autosaveTimer_ = new QTimer(mainWindow ? mainWindow : this);
-    connect(autosaveTimer_, &QTimer::timeout, this, &ProjectSession::saveCurrent);
+    connect(autosaveTimer_, &QTimer::timeout, this, &ProjectSession::autosave);
+    editWatch_ = new QTimer(autosaveTimer_);
+    editWatch_->setInterval(kEditWatchMs);
+    connect(editWatch_, &QTimer::timeout, this, &ProjectSession::autosave);
     restartAutosaveTimer();
+}
+
+void ProjectSession::autosave()
+{
+    // A value being typed would be taken half typed, normalised under the user's fingers or even
+    // refused: the save waits until the user leaves the cell, which writes it into its table.
+    if (host_.hasUncommittedEdits()) {
+        if (!editWatch_->isActive())
+            editWatch_->start();
+        return;
+    }
+    editWatch_->stop();
+    saveCurrent();
 }
 
 void ProjectSession::restartAutosaveTimer()
@@ -354,6 +375,7 @@ void ProjectSession::restartAutosaveTimer()
     if (!autosaveTimer_)
         return;
     autosaveTimer_->stop();
+    editWatch_->stop();
     const std::int64_t minutes = settings_.get(kTimer);
     // A period of 0 would save on every pass of the event loop.
     if (settings_.get(kIsSetTimer) && minutes > 0)
@@ -364,6 +386,8 @@ void ProjectSession::restartAutosaveTimer()
 
 void ProjectSession::closeCurrent()
 {
+    // What the cells show is kept, for a save by the question or for the module when it stays.
+    host_.commitOpenEditors();
     host_.closeAllEditCells();
     const bool closed = project_ ? askSaveProject() : askSaveColumn();
     if (closed)
@@ -461,6 +485,7 @@ bool ProjectSession::handleClose()
         prompts_.showWarning(kSampleRegisterText);
         return false;
     }
+    host_.commitOpenEditors();
     // Asked first: the project's and the column's questions close the module windows.
     if (!askSavePresets())
         return false;

@@ -74,6 +74,11 @@ public:
     virtual void closeModuleWindows() = 0;
     /// `MainController::closeAllEditCells`.
     virtual void closeAllEditCells() = 0;
+    /// Writes the value of every open cell editor of the module windows into its table, so that
+    /// what is saved next is what the tables show.
+    virtual void commitOpenEditors() = 0;
+    /// Whether an open cell editor of the module windows shows an edit its table does not hold.
+    virtual bool hasUncommittedEdits() = 0;
     /// Hides the status-bar hint label.
     virtual void hideHint() = 0;
     /// `MainController::updateMenus`.
@@ -138,20 +143,25 @@ public:
     void onShowOpenProject();
     /// An empty project from the settings under the first free new name.
     void newProject();
-    /// "Сохранить" and each autosave tick: the project, or the stratigraphic column without one.
+    /// "Сохранить" and each autosave tick: the project, or the stratigraphic column without one,
+    /// with the values of the open cell editors.
     void saveCurrent();
-    /// Writes the open project after the current module gave back its pending rows (not the project
-    /// list's nor the IGK module's); false, after the message, when the file could not be written.
-    /// Nothing without a project.
+    /// Writes the open project after the open cell editors were committed and the current module
+    /// gave back its pending rows (not the project list's nor the IGK module's); false, after the
+    /// message, when the file could not be written. Nothing without a project.
     bool saveProject();
     /// The file the open project is saved to; empty without a project or a valid target.
     QString saveTarget() const;
 
     /// Creates the autosave timer (the main window is its parent) and starts it by the settings.
+    /// A tick that finds a cell editor showing an edit saves once the user has left the cell, so
+    /// that no value is taken half typed.
     void initAutosave(QObject* mainWindow);
     /// Stops the timer and starts it again by `isSetTimer` and `timer` (minutes).
     void restartAutosaveTimer();
     QTimer* autosaveTimer() const { return autosaveTimer_; }
+    /// Runs while an autosave waits for the user to leave the cell being edited.
+    QTimer* editWatch() const { return editWatch_; }
 
     /// "Закрыть текущий проект": asks and closes the project, or the stratigraphic column without
     /// one. Cancel changes nothing.
@@ -183,6 +193,8 @@ private:
     /// the failure named with the file.
     void abandonShownProject(const std::wstring& failure);
     void showSyncError(KV_Modes mode);
+    /// An autosave tick, and each look of a waiting one: saves unless a cell editor shows an edit.
+    void autosave();
 
     ISettings& settings_;
     SessionHost& host_;
@@ -192,6 +204,7 @@ private:
     std::wstring projectFilePath_;
     bool openFailed_ = false;
     QTimer* autosaveTimer_ = nullptr;
+    QTimer* editWatch_ = nullptr;
 };
 
 } // namespace kv

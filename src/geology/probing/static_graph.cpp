@@ -260,6 +260,19 @@ StaticGraph buildStaticGraph(const StaticGraphInput& input)
     return graph;
 }
 
+float staticGraphTop(const StaticGraph& graph)
+{
+    float top = graph.depthAxis.start.y;
+    for (const StaticGraphAxis* axis : {&graph.coneAxis, &graph.sideAxis}) {
+        top = std::max({top, axis->start.y, axis->end.y, axis->anchor.y + kRoomTextHeight});
+        for (const SpacePoint& corner : axis->markPoints)
+            top = std::max(top, corner.y);
+        for (const StaticGraphLabel& label : axis->labels)
+            top = std::max(top, label.point.y + kRoomTextHeight);
+    }
+    return top;
+}
+
 void moveStaticGraph(StaticGraph& graph, float dx, float dy)
 {
     const auto move = [&](SpacePoint& p) {

@@ -96,6 +96,9 @@ float chooseValueStep(const std::vector<float>& steps, float maximum, float widt
 float chooseDepthFactor(float lastDepth, float room, float verticalFactor);
 
 StaticGraph buildStaticGraph(const StaticGraphInput& input);
+/// The height of the graph's highest point: the end of a value axis, its arrow head, or the top of
+/// one of its texts, taken 2 high.
+float staticGraphTop(const StaticGraph& graph);
 /// Moves every point of the graph by (dx, dy).
 void moveStaticGraph(StaticGraph& graph, float dx, float dy);
 

@@ -47,6 +47,12 @@ bool DBIgkPreset::isStandardPreset(const std::wstring& name) const
     return found != presets_.end() && found->second.kind == IgkPresetKind::Standard;
 }
 
+void DBIgkPreset::markSaved()
+{
+    saved_ = presets_;
+    saveOffered_ = false;
+}
+
 bool DBIgkPreset::renamePreset(const std::wstring& oldName, const std::wstring& newName)
 {
     if (oldName == newName)

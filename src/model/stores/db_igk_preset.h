@@ -52,10 +52,16 @@ struct IDBIgkPreset
     /// Moves the preset, with its flag, kind and columns, to the new name. Nothing changes when the
     /// old name is unknown or another preset already has the new name; false then.
     virtual bool renamePreset(const std::wstring& oldName, const std::wstring& newName) = 0;
-    /// Edits that the preset file does not hold yet. Kept here, not in the editor, because the
-    /// store outlives the editor's module: quitting asks about them even after it was closed.
+    /// Whether the presets differ from those the preset file held when it was last read or
+    /// written: any edit, also one that the editor's save action is not offered for. Kept here, not
+    /// in the editor, because the store outlives the editor's module: quitting asks about them.
     virtual bool hasUnsavedChanges() const = 0;
-    virtual void setUnsavedChanges(bool unsaved) = 0;
+    /// The file now holds the presets as they stand; the save is no longer offered.
+    virtual void markSaved() = 0;
+    /// Whether the editor offers "Сохранить файл настроек": kept with the store, so that a reopened
+    /// editor offers it again.
+    virtual bool isSaveOffered() const = 0;
+    virtual void setSaveOffered(bool offered) = 0;
 };
 
 /// The store, or MException "Недоступна база настроек для ИГК!" when there is none: a damaged preset
@@ -66,7 +72,8 @@ class DBIgkPreset final : public MObject, public IDBIgkPreset
 {
 public:
     DBIgkPreset() = default;
-    explicit DBIgkPreset(IgkPresets presets) : presets_(std::move(presets)) {}
+    /// The presets as the preset file holds them.
+    explicit DBIgkPreset(IgkPresets presets) : presets_(std::move(presets)), saved_(presets_) {}
 
     const IgkPresets& getPresets() const override { return presets_; }
     void setPresets(const IgkPresets& presets) override { presets_ = presets; }
@@ -82,12 +89,16 @@ public:
     bool isStandardPreset(const std::wstring& name) const override;
     void removePreset(const std::wstring& name) override { presets_.erase(name); }
     bool renamePreset(const std::wstring& oldName, const std::wstring& newName) override;
-    bool hasUnsavedChanges() const override { return unsaved_; }
-    void setUnsavedChanges(bool unsaved) override { unsaved_ = unsaved; }
+    bool hasUnsavedChanges() const override { return presets_ != saved_; }
+    void markSaved() override;
+    bool isSaveOffered() const override { return saveOffered_; }
+    void setSaveOffered(bool offered) override { saveOffered_ = offered; }
 
 private:
     IgkPresets presets_;
-    bool unsaved_ = false;
+    /// What the preset file holds.
+    IgkPresets saved_;
+    bool saveOffered_ = false;
 };
 
 } // namespace kv

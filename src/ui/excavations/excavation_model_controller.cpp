@@ -206,8 +206,10 @@ PlaneRect ExcavationModelController::calcFitRect() const
     // In the pixels the views are drawn in, so that the fit sees the least sizes they keep.
     const QOpenGLWidget* widget = getWidget();
     const qreal ratio = widget ? widget->devicePixelRatioF() : 1;
-    return widget ? fitPlanView(symbolExtents(), int(widget->width() * ratio), int(widget->height() * ratio))
-                  : fitPlanView(symbolExtents(), 0, 0);
+    const std::optional<PlaneRect> drawing = drawingUnderPlan();
+    return widget ? fitPlanView(symbolExtents(), int(widget->width() * ratio), int(widget->height() * ratio),
+                                drawing)
+                  : fitPlanView(symbolExtents(), 0, 0, drawing);
 }
 
 void ExcavationModelController::applyView(const PlaneRect& rect)
@@ -244,7 +246,7 @@ bool ExcavationModelController::showsTheFit() const
 
 void ExcavationModelController::resizeGL(int width, int height)
 {
-    if (!records_.empty() && showsTheFit()) {
+    if (showsTheFit()) {
         fit_ = calcFitRect();
         applyView(*fit_);
     }
@@ -257,6 +259,8 @@ void ExcavationModelController::rebuildModel()
     records_ = buildPointRecords();
     if (!records_.empty())
         showFitted();
+    else
+        fit_.reset(); // the view stays, also when the canvas changes its size
     repaint();
 }
 

@@ -71,8 +71,11 @@ public:
     /// The same with the view `rect`: the fit when it is empty; else `rect` when `keep` is true or
     /// the user has not moved the view since the canvas was made; else the view stays.
     void rebuildAndFit(const PlaneRect& rect, bool keep);
-    /// The view in which the canvas shows every symbol as it is laid out now, whole with its label.
+    /// The view in which the canvas shows every symbol as it is laid out now, whole with its label,
+    /// and the drawing under the plan.
     PlaneRect calcFitRect() const;
+    /// The box of what a derived plan draws under its symbols, which its fit shows as well; none here.
+    virtual std::optional<PlaneRect> drawingUnderPlan() const { return std::nullopt; }
     /// The first symbol's plan position; (0, 0, 0) without symbols.
     SpacePoint getFirstPointPosition() const;
     float getFirstPointX() const { return getFirstPointPosition().x; }

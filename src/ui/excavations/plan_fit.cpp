@@ -39,10 +39,14 @@ private:
     float minY_ = std::numeric_limits<float>::max(), maxY_ = std::numeric_limits<float>::lowest();
 };
 
-/// The box of every symbol and label as a canvas of `pixelsPerUnit` shows them; empty without symbols.
-Bounds inkAt(const std::vector<PlanSymbolExtent>& symbols, float pixelsPerUnit)
+/// The box of every symbol and label as a canvas of `pixelsPerUnit` shows them, and of `drawing`;
+/// empty without either.
+Bounds inkAt(const std::vector<PlanSymbolExtent>& symbols, float pixelsPerUnit,
+             const std::optional<PlaneRect>& drawing)
 {
     Bounds drawn;
+    if (drawing)
+        drawn.add(*drawing);
     for (const PlanSymbolExtent& symbol : symbols) {
         const ShownSymbol shown =
             showSymbol(symbol.at, symbol.size, symbol.builtSize, symbol.labelHeight, pixelsPerUnit);
@@ -91,9 +95,10 @@ PlaneRect labelInk(std::string_view narrowText, const GlyphMetrics* metrics, flo
     return {box.getX() * height, box.getY() * height, box.getWidth() * height, box.getHeight() * height};
 }
 
-PlaneRect fitPlanView(const std::vector<PlanSymbolExtent>& symbols, int width, int height)
+PlaneRect fitPlanView(const std::vector<PlanSymbolExtent>& symbols, int width, int height,
+                      const std::optional<PlaneRect>& drawing)
 {
-    const Bounds drawn = inkAt(symbols, 0);
+    const Bounds drawn = inkAt(symbols, 0, drawing);
     if (drawn.isEmpty())
         return kViewWithoutSymbols;
     const bool sized = width > 0 && height > 0;
@@ -106,7 +111,7 @@ PlaneRect fitPlanView(const std::vector<PlanSymbolExtent>& symbols, int width, i
     // Each step grows it by the part of the canvas those symbols take, so a few steps settle it;
     // where they would fill the canvas no view holds them, and the steps end.
     for (int step = 0; step < kMostRefinements; ++step) {
-        const PlaneRect next = viewHolding(inkAt(symbols, float(height) / view.getHeight()), shape);
+        const PlaneRect next = viewHolding(inkAt(symbols, float(height) / view.getHeight(), drawing), shape);
         const bool settled = next.getHeight() <= view.getHeight() * (1 + 1e-5f);
         view = next;
         if (settled)

@@ -3,6 +3,7 @@
 #include "base/geometry.h"
 #include "ui/views/outline_font.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,8 +30,10 @@ PlaneRect labelInk(std::string_view narrowText, const GlyphMetrics* metrics, flo
 /// as large as they fit, centred, with a small margin, symbols and labels at the sizes they show
 /// at the view's scale. The canvas takes its scale from the view's height and its width from its
 /// own shape, so the height is chosen for whichever side is tighter. Without a canvas size the
-/// view is the symbols' box (at their drawing sizes) and its margin; without symbols it is the
-/// square of 3.6 units about the origin.
-PlaneRect fitPlanView(const std::vector<PlanSymbolExtent>& symbols, int width, int height);
+/// view is the symbols' box (at their drawing sizes) and its margin. `drawing`, the box of what the
+/// canvas draws under the symbols at its own sizes (a terrain model), is held as well; without it
+/// and without symbols the view is the square of 3.6 units about the origin.
+PlaneRect fitPlanView(const std::vector<PlanSymbolExtent>& symbols, int width, int height,
+                      const std::optional<PlaneRect>& drawing = std::nullopt);
 
 } // namespace kv

@@ -259,7 +259,8 @@ TEST_F(ProjectSessionTest, CancelAndRefusalChangeNothingAndNoClosesWithoutWritin
     EXPECT_EQ(host.lent, nullptr);
     EXPECT_TRUE(settings.get(kIsShowTypeObject));
     EXPECT_EQ(bytesAt(path), before);
-    const std::vector<std::string> closing{"closeEditCells", "closeWindows", "showProjectList", "detach"};
+    const std::vector<std::string> closing{"commitEditors", "closeEditCells", "closeWindows",
+                                           "showProjectList", "detach"};
     EXPECT_EQ(host.calls, closing);
 }
 
@@ -370,8 +371,10 @@ TEST_F(ProjectSessionTest, SaveAsksTheModuleOfTheCurrentWindowForItsRows)
         host.mode = c.mode;
         host.calls.clear();
         ASSERT_TRUE(session.saveProject());
-        const std::vector<std::string> expected =
-            *c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{};
+        // The open cell editors give their values to the tables before the module its rows.
+        std::vector<std::string> expected{"commitEditors"};
+        if (*c.call)
+            expected.push_back(c.call);
         EXPECT_EQ(host.calls, expected) << int(c.mode);
     }
 }
@@ -508,6 +511,38 @@ TEST_F(ProjectSessionTest, ProjectCodeIsReadAndWrittenAtTheGivenPath)
     EXPECT_EQ(session.readProjectCode(L"/нет/такого.KVR"), L"");
     EXPECT_THROW(session.writeProjectCode((home.path() + "/нет.KVR").toStdWString(), L"x"), MException);
     EXPECT_TRUE(prompts.warnings.empty());
+}
+
+// A tick that finds a cell editor showing an edit saves nothing until the user has left the cell,
+// so that a value is never taken half typed; with no edit shown it saves at once.
+TEST_F(ProjectSessionTest, AnAutosaveTickWaitsUntilTheUserHasLeftTheCell)
+{
+    session.newProject();
+    session.initAutosave(nullptr);
+    session.editWatch()->setInterval(1);
+    const auto saved = [&] { return host.called("commitEditors"); };
+    const std::string look = "look at editors";
+    const struct
+    {
+        const char* what;
+        std::deque<bool> shown;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"typed, then left", {true, true, true, false}, {look, look, look, look, "commitEditors"}},
+        {"no edit shown", {}, {look, "commitEditors"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.editsShown = c.shown;
+        host.calls.clear();
+        session.autosaveTimer()->start(5);
+        EXPECT_TRUE(QTest::qWaitFor(saved, 2000));
+        session.restartAutosaveTimer(); // off by the settings
+        const std::vector<std::string> before(
+            host.calls.begin(), std::find(host.calls.begin(), host.calls.end(), "commitEditors") + 1);
+        EXPECT_EQ(before, c.calls);
+        EXPECT_FALSE(session.editWatch()->isActive());
+    }
 }
 
 TEST_F(ProjectSessionTest, AutosaveFollowsTheSettingsAndWritesOnEachTick)

@@ -30,6 +30,8 @@ struct RecordingHost : SessionHost
     bool moduleGivesData = true;
     /// Whether the stratigraphic column module writes its column when asked.
     bool columnSaved = true;
+    /// Whether an open cell editor shows an edit, at each look; none from the last look on.
+    std::deque<bool> editsShown;
     /// The log-column module's preset tab shows unsaved changes; whether its save writes them.
     bool presetsChanged = false;
     bool presetsSaved = true;
@@ -86,6 +88,16 @@ struct RecordingHost : SessionHost
         openWindows = {KV_Modes::Projects};
     }
     void closeAllEditCells() override { calls.push_back("closeEditCells"); }
+    void commitOpenEditors() override { calls.push_back("commitEditors"); }
+    bool hasUncommittedEdits() override
+    {
+        calls.push_back("look at editors");
+        if (editsShown.empty())
+            return false;
+        const bool shown = editsShown.front();
+        editsShown.pop_front();
+        return shown;
+    }
     void hideHint() override {}
     void updateMenus() override {}
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace kv {
 namespace {
 
@@ -68,6 +70,53 @@ TEST_F(IgkPresetStore, AddKeepsAnExistingPresetAndRemoveErases)
 
     store_.clearActivePresets();
     EXPECT_FALSE(store_.hasActivePreset());
+}
+
+// Whatever changes the presets leaves them unsaved until they are marked written, also an edit
+// that is never offered a save; what changes nothing, or changes back, leaves nothing to save.
+TEST_F(IgkPresetStore, TheirPresetsAreUnsavedWhileTheyDifferFromTheFile)
+{
+    const auto markFirstColumn = [](IDBIgkPreset& store) {
+        IgkPresets changed = store.getPresets();
+        changed.at(L"Б").columns.front().shown = true;
+        store.setPresets(changed);
+    };
+    const struct
+    {
+        const char* edit;
+        std::function<void(IDBIgkPreset&)> apply;
+        bool unsaved;
+    } cases[] = {
+        {"a column marked", markFirstColumn, true},
+        {"another preset active", [](IDBIgkPreset& s) { s.setPresetActive(L"Б", true); }, true},
+        {"no preset active", [](IDBIgkPreset& s) { s.clearActivePresets(); }, true},
+        {"a preset added", [](IDBIgkPreset& s) { s.addPreset(L"Г", {}); }, true},
+        {"a preset renamed", [](IDBIgkPreset& s) { s.renamePreset(L"Б", L"Г"); }, true},
+        {"a preset removed", [](IDBIgkPreset& s) { s.removePreset(L"Б"); }, true},
+        {"an unknown preset active", [](IDBIgkPreset& s) { s.setPresetActive(L"Нет такой", true); }, false},
+        {"a taken name added", [](IDBIgkPreset& s) { s.addPreset(L"Б", {}); }, false},
+        {"the active preset active again", [](IDBIgkPreset& s) { s.setPresetActive(L"В", true); }, false},
+    };
+    for (const auto& c : cases) {
+        DBIgkPreset store(store_.getPresets());
+        EXPECT_FALSE(store.hasUnsavedChanges()) << c.edit;
+        c.apply(store);
+        EXPECT_EQ(store.hasUnsavedChanges(), c.unsaved) << c.edit;
+        EXPECT_FALSE(store.isSaveOffered()) << c.edit;
+        store.markSaved();
+        EXPECT_FALSE(store.hasUnsavedChanges()) << c.edit;
+    }
+
+    // Back to what the file holds: nothing to save; away from what was last written: unsaved.
+    store_.setPresetActive(L"Б", true);
+    store_.setPresetActive(L"В", true);
+    EXPECT_FALSE(store_.hasUnsavedChanges());
+    store_.setSaveOffered(true);
+    store_.clearActivePresets();
+    store_.markSaved();
+    EXPECT_FALSE(store_.isSaveOffered());
+    store_.setPresetActive(L"В", true);
+    EXPECT_TRUE(store_.hasUnsavedChanges());
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace kv::test {
 
 /// The part the scripts below share: the measuring of texts by their letters in the metrics of the
 /// drawings' font, in its bold face for a bold style, a multi-line text broken into rows at its
-/// spaces as a CAD program breaks it.
+/// spaces as a CAD program breaks it; and the box of any entity, a block's by its parts.
 inline QString textMeasureScript()
 {
     return QStringLiteral(R"py(
@@ -83,6 +83,45 @@ def mtext_box(e):
     dx = -w * ((attachment - 1) % 3) / 2
     dy = (-height, -height / 2, 0)[(attachment - 1) // 3]
     return placed(Vec3(e.dxf.insert), e.get_rotation(), dx, dy, dx + w, dy + height)
+
+def overlaps(a, b):
+    gap = 0.01  # the drawing's single precision
+    return a[0] + gap < b[2] and b[0] + gap < a[2] and a[1] + gap < b[3] and b[1] + gap < a[3]
+
+def hatch_box(e):
+    result = BoundingBox()
+    for loop in e.paths:
+        if hasattr(loop, "vertices"):
+            result.extend(Vec3(v[0], v[1], 0) for v in loop.vertices)
+            continue
+        for edge in loop.edges:
+            kind = edge.type.name
+            if kind == "LINE":
+                result.extend([Vec3(edge.start), Vec3(edge.end)])
+            elif kind in ("ARC", "ELLIPSE"):
+                r = edge.radius if kind == "ARC" else Vec3(edge.major_axis).magnitude
+                result.extend([Vec3(edge.center) - Vec3(r, r, 0), Vec3(edge.center) + Vec3(r, r, 0)])
+            else:
+                result.extend(Vec3(p) for p in getattr(edge, "control_points", []))
+    return result
+
+def box(e, cache):
+    kind = e.dxftype()
+    if kind == "INSERT":
+        result = BoundingBox()
+        for part in e.virtual_entities():
+            result.extend(box(part, cache))
+        return result
+    if kind == "TEXT": return text_box(e)
+    if kind == "MTEXT": return mtext_box(e)
+    if kind == "HATCH": return hatch_box(e)
+    return bbox.extents([e], cache=cache)
+
+def describe(e, r):
+    d = {"type": e.dxftype(), "layer": e.dxf.layer, "box": [round(c, 2) for c in r]}
+    if e.dxftype() == "INSERT": d["block"] = e.dxf.name
+    if e.dxftype() in ("TEXT", "MTEXT"): d["text"] = e.plain_text()
+    return d
 
 )py");
 }
@@ -162,45 +201,6 @@ def holds(a, b, gap):
     gap -= 0.01  # the drawing's single precision
     return a[0] + gap <= b[0] and a[1] + gap <= b[1] and b[2] <= a[2] - gap and b[3] <= a[3] - gap
 
-def overlaps(a, b):
-    gap = 0.01  # the drawing's single precision
-    return a[0] + gap < b[2] and b[0] + gap < a[2] and a[1] + gap < b[3] and b[1] + gap < a[3]
-
-def hatch_box(e):
-    result = BoundingBox()
-    for loop in e.paths:
-        if hasattr(loop, "vertices"):
-            result.extend(Vec3(v[0], v[1], 0) for v in loop.vertices)
-            continue
-        for edge in loop.edges:
-            kind = edge.type.name
-            if kind == "LINE":
-                result.extend([Vec3(edge.start), Vec3(edge.end)])
-            elif kind in ("ARC", "ELLIPSE"):
-                r = edge.radius if kind == "ARC" else Vec3(edge.major_axis).magnitude
-                result.extend([Vec3(edge.center) - Vec3(r, r, 0), Vec3(edge.center) + Vec3(r, r, 0)])
-            else:
-                result.extend(Vec3(p) for p in getattr(edge, "control_points", []))
-    return result
-
-def box(e, cache):
-    kind = e.dxftype()
-    if kind == "INSERT":
-        result = BoundingBox()
-        for part in e.virtual_entities():
-            result.extend(box(part, cache))
-        return result
-    if kind == "TEXT": return text_box(e)
-    if kind == "MTEXT": return mtext_box(e)
-    if kind == "HATCH": return hatch_box(e)
-    return bbox.extents([e], cache=cache)
-
-def describe(e, r):
-    d = {"type": e.dxftype(), "layer": e.dxf.layer, "box": [round(c, 2) for c in r]}
-    if e.dxftype() == "INSERT": d["block"] = e.dxf.name
-    if e.dxftype() in ("TEXT", "MTEXT"): d["text"] = e.plain_text()
-    return d
-
 out = {}
 for path in sys.argv[6:]:
     msp = ezdxf.readfile(path).modelspace()
@@ -245,6 +245,34 @@ print(json.dumps(out, ensure_ascii=False))
                     QString::number(stamp.width), QString::number(stamp.height),
                     stamp.drawn ? QStringLiteral("drawn") : QStringLiteral("none")} +
             paths);
+}
+
+/// Reads each section sheet with ezdxf and answers, by path, the entities whose boxes cross the box
+/// of its title or of its scales line (the frames, which hold both, do not count), each as
+/// `entitiesOutsideInnerFrame` describes it; an error where the sheet has no title.
+inline QJsonObject entitiesOverTheTitle(const QStringList& paths)
+{
+    static const QString kScript = textMeasureScript() + QStringLiteral(R"py(
+
+def holds_box(a, b): return a[0] <= b[0] and a[1] <= b[1] and b[2] <= a[2] and b[3] <= a[3]
+
+TITLES = ("Разрез по линии", "Розріз по лінії", "Масштабы:", "Масштаби:")
+out = {}
+for path in sys.argv[1:]:
+    msp = ezdxf.readfile(path).modelspace()
+    cache = bbox.Cache()
+    boxes = [(e, box(e, cache)) for e in msp]
+    boxes = [(e, (b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y)) for e, b in boxes if b.has_data]
+    titles = [(e, r) for e, r in boxes if e.dxftype() == "MTEXT" and e.plain_text().startswith(TITLES)]
+    if len(titles) != 2:
+        out[path] = {"error": "%d title texts" % len(titles)}
+        continue
+    over = [describe(e, r) for e, r in boxes if all(e is not t for t, _ in titles) and
+            any(overlaps(r, t) and not holds_box(r, t) for _, t in titles)]
+    out[path] = {"over": over}
+print(json.dumps(out, ensure_ascii=False))
+)py");
+    return runMeasure(kScript, paths);
 }
 
 /// Reads each sheet with ezdxf and answers, by path, the texts of its model space that reach out of

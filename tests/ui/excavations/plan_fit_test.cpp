@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,16 @@ std::vector<PlanSymbolExtent> symbolsAt(const std::vector<PlanePoint>& points, f
     return symbols;
 }
 
-/// The box of every symbol and label as a canvas of `pixelsPerUnit` shows them; 0 as drawn.
-PlaneRect drawnBox(const std::vector<PlanSymbolExtent>& symbols, float pixelsPerUnit = 0)
+/// The box of every symbol and label as a canvas of `pixelsPerUnit` shows them (0 as drawn), and of
+/// `drawing`.
+PlaneRect drawnBox(const std::vector<PlanSymbolExtent>& symbols, float pixelsPerUnit = 0,
+                   const std::optional<PlaneRect>& drawing = std::nullopt)
 {
     float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+    if (drawing) {
+        left = drawing->getX(), bottom = drawing->getY();
+        right = left + drawing->getWidth(), top = bottom + drawing->getHeight();
+    }
     for (const PlanSymbolExtent& s : symbols) {
         const ShownSymbol shown = showSymbol(s.at, s.size, s.builtSize, s.labelHeight, pixelsPerUnit);
         const float half = shown.side / 2, k = shown.labelHeight / s.labelHeight;
@@ -45,6 +52,17 @@ PlaneRect drawnBox(const std::vector<PlanSymbolExtent>& symbols, float pixelsPer
         top = std::max({top, s.at.y + half, pen.y + (s.label.getY() + s.label.getHeight()) * k});
     }
     return {left, bottom, right - left, top - bottom};
+}
+
+/// The view `shown` holds `box` within `slack`, as large as fits: the tighter side keeps only a
+/// small margin.
+void expectHoldsClosely(const PlaneRect& shown, const PlaneRect& box, float slack)
+{
+    EXPECT_LE(shown.getX(), box.getX() + slack);
+    EXPECT_LE(shown.getY(), box.getY() + slack);
+    EXPECT_GE(shown.getX() + shown.getWidth(), box.getX() + box.getWidth() - slack);
+    EXPECT_GE(shown.getY() + shown.getHeight(), box.getY() + box.getHeight() - slack);
+    EXPECT_GT(std::max(box.getWidth() / shown.getWidth(), box.getHeight() / shown.getHeight()), 0.85f);
 }
 
 /// A motorway's boreholes at survey coordinates, some 3,100 units from end to end.
@@ -89,13 +107,7 @@ TEST(PlanFit, EverySymbolAndLabelFitsTheCanvasAsLargeAsItCan)
             const PlaneRect box = drawnBox(symbols, float(canvas.height()) / shown.getHeight());
             // Float steps at survey coordinates are about half a unit.
             const float slack = shown.getHeight() * 1e-4f + std::fabs(box.getX()) * 2e-7f;
-            EXPECT_LE(shown.getX(), box.getX() + slack);
-            EXPECT_LE(shown.getY(), box.getY() + slack);
-            EXPECT_GE(shown.getX() + shown.getWidth(), box.getX() + box.getWidth() - slack);
-            EXPECT_GE(shown.getY() + shown.getHeight(), box.getY() + box.getHeight() - slack);
-            // As large as fits: the tighter side keeps only a small margin.
-            EXPECT_GT(std::max(box.getWidth() / shown.getWidth(), box.getHeight() / shown.getHeight()),
-                      0.85f);
+            expectHoldsClosely(shown, box, slack);
             // Centred on the drawing.
             EXPECT_NEAR(shown.getCenter().x, box.getCenter().x, shown.getWidth() * 1e-3f + slack);
             EXPECT_NEAR(shown.getCenter().y, box.getCenter().y, shown.getHeight() * 1e-3f + slack);
@@ -154,6 +166,37 @@ TEST(PlanFit, WithoutACanvasOrSymbols)
     EXPECT_FLOAT_EQ(none.getWidth(), 3.6f);
     // A symbol of no size without a label is still shown in a view of some size.
     EXPECT_FALSE(fitPlanView({{{7, 7}, 0, {}}}, 640, 400).isEmpty());
+}
+
+// A drawing under the symbols (a terrain model) shows whole with them, whatever its shape and place:
+// a road axis as flat as a line, a terrain far larger than the site, one beside it, one alone.
+TEST(PlanFit, ADrawingUnderTheSymbolsShowsWholeWithThem)
+{
+    const std::vector<PlanSymbolExtent> site =
+        symbolsAt({{1110, 597}, {1190, 602}, {1142, 636}, {1174, 562}});
+    struct Case
+    {
+        const char* what;
+        std::vector<PlanSymbolExtent> symbols;
+        PlaneRect drawing;
+    };
+    const Case cases[] = {
+        {"a road axis through the site", site, {1000, 597, 301, 7}},
+        {"a terrain far larger than the site", site, {0, 0, 30000, 20000}},
+        {"a terrain beside the site", site, {3000, 100, 500, 300}},
+        {"a terrain without boreholes", {}, {1000, 500, 300, 200}},
+    };
+    for (const Case& c : cases)
+        for (const QSize canvas : {QSize(640, 400), QSize(300, 700)}) {
+            SCOPED_TRACE(std::string(c.what) + " on " + std::to_string(canvas.width()) + " x " +
+                         std::to_string(canvas.height()));
+            const PlaneRect shown =
+                projectView(fitPlanView(c.symbols, canvas.width(), canvas.height(), c.drawing),
+                            KV_Modes::Section, canvas.width(), canvas.height())
+                    .view;
+            const PlaneRect box = drawnBox(c.symbols, float(canvas.height()) / shown.getHeight(), c.drawing);
+            expectHoldsClosely(shown, box, shown.getHeight() * 1e-4f);
+        }
 }
 
 } // namespace

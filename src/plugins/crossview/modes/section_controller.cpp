@@ -333,7 +333,10 @@ void SectionDmmController::drawScene()
 
 void SectionDmmController::refresh(int fit)
 {
-    rebuildAndFit(terrain_->calcModelExtents(fit != 0), fit != 0);
+    // The fit shows the boreholes with their labels and the terrain model together; otherwise the
+    // view kept in the project stays until the user moves it, and without one the plan is fitted.
+    terrain_->rebuildViews();
+    rebuildAndFit(fit != 0 ? PlaneRect() : terrain_->storedView(), false);
     repickShownSection();
     rebuildGrid();
 }

@@ -119,6 +119,8 @@ public:
     void refresh(int fit) override;
     void setCanvasWidget(QOpenGLWidget* widget) override;
     void initializeGL() override;
+    /// The terrain model's records and faces, which the fit shows with the plan.
+    std::optional<PlaneRect> drawingUnderPlan() const override { return terrain_->drawingExtent(); }
     void setReliefShown(bool shown);
     bool isReliefShown() const { return reliefShown_; }
     /// The terrain model under the plan, with its loading.

@@ -459,24 +459,47 @@ void DigitalModelController::releaseDisplayLists()
     planeLists_.release(canvas_);
 }
 
-PlaneRect DigitalModelController::calcModelExtents(bool fitToModel)
+void DigitalModelController::rebuildViews()
 {
     releaseChains();
     buildModelChain();
     buildPlaneChain();
     if (fileLabel_)
         setModelFileName(getModelFilePath());
-    PlaneRect stored = kNoViewRect;
-    if (project_ && mode_ == KV_Modes::TerrainSection)
-        stored = project_->getTerrainSectionViewRect();
-    else if (project_ && mode_ == KV_Modes::LongitudinalProfile)
-        stored = project_->getProfileViewRect();
-    else if (project_ && mode_ == KV_Modes::CrossProfile)
-        stored = project_->getCrossProfileViewRect();
-    const PlaneRect result =
-        fitToModel || stored.isEmpty() ? calcEntitiesRect(modeRecords(), isProfileMode()) : stored;
     repaint();
-    return result;
+}
+
+PlaneRect DigitalModelController::storedView() const
+{
+    if (project_ && mode_ == KV_Modes::TerrainSection)
+        return project_->getTerrainSectionViewRect();
+    if (project_ && mode_ == KV_Modes::LongitudinalProfile)
+        return project_->getProfileViewRect();
+    if (project_ && mode_ == KV_Modes::CrossProfile)
+        return project_->getCrossProfileViewRect();
+    return kNoViewRect;
+}
+
+PlaneRect DigitalModelController::calcModelExtents(bool fitToModel)
+{
+    rebuildViews();
+    const PlaneRect stored = storedView();
+    return fitToModel || stored.isEmpty() ? calcEntitiesRect(modeRecords(), isProfileMode()) : stored;
+}
+
+std::optional<PlaneRect> DigitalModelController::drawingExtent() const
+{
+    Candidates candidates;
+    candidates.anywhere = isProfileMode();
+    for (const Ref<GLObjectDB>& record : modeRecords())
+        candidates.add(*record);
+    if (project_)
+        for (const Ref<GLPlaneDB>& face : project_->getTerrainModelPlanes())
+            candidates.add(face->getP1()), candidates.add(face->getP2()), candidates.add(face->getP3());
+    if (candidates.minX > candidates.maxX || candidates.minY > candidates.maxY)
+        return std::nullopt;
+    return PlaneRect(candidates.minX, candidates.minY, candidates.maxX - candidates.minX,
+                     candidates.maxY - candidates.minY);
 }
 
 PlaneRect DigitalModelController::calcEntitiesRect(const GLObjectList& records, bool anywhere)

@@ -135,6 +135,13 @@ public:
     /// Builds the views again and returns the rectangle to show: the records' extent enlarged by a
     /// tenth on every side when `fitToModel` or no view is stored, else the stored view.
     PlaneRect calcModelExtents(bool fitToModel);
+    /// Builds the views of the records and of the faces again, and shows the drawing path.
+    void rebuildViews();
+    /// The view the project keeps for the mode; empty where none is kept.
+    PlaneRect storedView() const;
+    /// The box of the mode's records and of the terrain's faces, counted as `calcEntitiesRect`
+    /// counts them but not enlarged; none while they give no coordinate on either axis.
+    std::optional<PlaneRect> drawingExtent() const;
     /// The extent of the records' coordinates, enlarged by a tenth on every side. The terrain counts
     /// only coordinates above 0; a profile drawing may lie anywhere, so `anywhere` counts them all.
     static PlaneRect calcEntitiesRect(const GLObjectList& records, bool anywhere = false);

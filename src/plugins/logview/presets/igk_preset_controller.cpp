@@ -86,7 +86,7 @@ void IgkPresetController::createActions()
     rightAction_ = newAction(QStringLiteral(":/images/right.png"), kMoveRightText);
     leftAction_ = newAction(QStringLiteral(":/images/left.png"), kMoveLeftText);
     // Edits kept in the store while the module was closed still wait for their save.
-    saveAction_->setEnabled(hasUnsavedChanges());
+    saveAction_->setEnabled(presets_ && presets_->isSaveOffered());
     QObject::connect(saveAction_.get(), &QAction::triggered, [this] { savePresets(); });
     QObject::connect(rightAction_.get(), &QAction::triggered, [this] { moveColumnRight(); });
     QObject::connect(leftAction_.get(), &QAction::triggered, [this] { moveColumnLeft(); });
@@ -179,7 +179,7 @@ void IgkPresetController::createPreset(const QString& name)
         const std::wstring key = name.toStdWString();
         if (presets.hasPreset(key))
             throw MException(kPresetNameTaken);
-        setUnsaved(true);
+        offerSave(true);
         currentPreset_ = key;
         selectedType_ = 0;
         presets.clearActivePresets();
@@ -211,7 +211,7 @@ void IgkPresetController::renamePreset(const QString& name)
             throw MException(kPresetNameTaken);
         if (!presets.renamePreset(oldName, newName))
             return;
-        setUnsaved(true);
+        offerSave(true);
         if (currentPreset_ == oldName)
             currentPreset_ = newName;
         refreshPresetList();
@@ -236,7 +236,7 @@ void IgkPresetController::deletePreset()
             throw MException(kActivePresetNotDeleted);
         if (presets.isStandardPreset(name))
             throw MException(kStandardPresetNotDeleted);
-        setUnsaved(true);
+        offerSave(true);
         presets.removePreset(name);
         if (currentPreset_ == name)
             currentPreset_.clear();
@@ -250,20 +250,15 @@ bool IgkPresetController::savePresets()
 {
     // Nothing is written on a failure: the changes still wait for a save.
     const bool saved = writeIgkPresets(presets_, previewWidget());
-    setUnsaved(!saved);
+    offerSave(!saved);
     return saved;
 }
 
-bool IgkPresetController::hasUnsavedChanges() const
-{
-    return presets_ && presets_->hasUnsavedChanges();
-}
-
-void IgkPresetController::setUnsaved(bool unsaved)
+void IgkPresetController::offerSave(bool offered)
 {
     if (presets_)
-        presets_->setUnsavedChanges(unsaved);
-    saveAction_->setEnabled(unsaved);
+        presets_->setSaveOffered(offered);
+    saveAction_->setEnabled(offered);
 }
 
 void IgkPresetController::selectColumn(const QModelIndex& index)
@@ -308,7 +303,7 @@ void IgkPresetController::moveColumn(ColumnMove move)
     guarded(previewWidget(), [&] {
         if (selectedType_ == 0)
             return;
-        setUnsaved(true);
+        offerSave(true);
         moveSelectedColumn(move);
         refreshColumnList();
         refreshPreview();

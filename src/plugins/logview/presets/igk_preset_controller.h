@@ -69,8 +69,6 @@ public:
     void deletePreset();
     /// Writes the preset file; false, with its message, when it was not written.
     bool savePresets();
-    /// Changes made since the last save that "Сохранить файл настроек" offers to write.
-    bool hasUnsavedChanges() const;
     /// A click in the column list: selects the column and stores its check mark.
     void selectColumn(const QModelIndex& index);
     void moveColumnRight();
@@ -117,8 +115,8 @@ private:
     int rowOfColumn(int place) const;
     void moveColumn(ColumnMove move);
     void createActions();
-    /// Marks the store's edits as waiting for a save, or as written, and shows it by the save action.
-    void setUnsaved(bool unsaved);
+    /// Offers "Сохранить файл настроек", or stops offering it, and keeps that with the store.
+    void offerSave(bool offered);
 
     IKelvoraController* controller_;
     ISettings* settings_;

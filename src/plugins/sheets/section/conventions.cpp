@@ -90,11 +90,12 @@ void writeIndexCell(SectionSheet& sheet, const KVIndexCell& cell)
     }
 }
 
-void writeConventions(SectionSheet& sheet, const std::wstring& sectionName, const SheetBox& outerFrame)
+std::optional<SheetBox> writeConventions(SectionSheet& sheet, const std::wstring& sectionName,
+                                         const SheetBox& outerFrame)
 {
     const ColumnCalcController* columns = sheet.input.columns;
     if (!columns)
-        return;
+        return std::nullopt;
     const float top = outerFrame.upperLeft.y;
     const float right = outerFrame.lowerRight.x;
     const float bottom = outerFrame.lowerRight.y;
@@ -120,7 +121,7 @@ void writeConventions(SectionSheet& sheet, const std::wstring& sectionName, cons
     } restore{moved, {-place.x, -place.y, 0}};
     const auto column = moved.find(sectionName);
     if (column == moved.end())
-        return;
+        return std::nullopt;
 
     const ColumnCellList& cells = column->second;
     sheet.progress.setText(kWritingText + kLegendProgressText + column->first);
@@ -136,10 +137,12 @@ void writeConventions(SectionSheet& sheet, const std::wstring& sectionName, cons
     sheet.cad.update();
     sheet.cad.zoomAll();
     const SpacePoint from = middleOf(windowFirst, windowSecond);
-    sheet.cad.moveEntitiesFrom(firstEntity, from,
-                               clearOfStamp(from, windowFirst.y, windowSecond.y,
-                                            middleOf(bandFirst, bandSecond), bandFirst.y,
-                                            stampTopOf(outerFrame)));
+    const SpacePoint to = clearOfStamp(from, windowFirst.y, windowSecond.y, middleOf(bandFirst, bandSecond),
+                                       bandFirst.y, stampTopOf(outerFrame));
+    sheet.cad.moveEntitiesFrom(firstEntity, from, to);
+    const float dx = to.x - from.x, dy = to.y - from.y;
+    return SheetBox{{windowFirst.x + dx, windowFirst.y + dy, 0},
+                    {windowSecond.x + dx, windowSecond.y + dy, 0}};
 }
 
 } // namespace kv

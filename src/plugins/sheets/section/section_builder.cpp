@@ -178,9 +178,11 @@ void SectionBuilder::writeOneSection(const std::wstring& name, const SectionCalc
     const SheetBox legendBox = writeLegend(sheet, boreholes, result);
     const float frameBottom =
         frameRulerBottom(result.ruler.bottom, lowestDrawn(result, legendBottom(boreholes, result)));
-    const SheetBox outerFrame = writeSheetFrames(sheet, legendBox, result.ruler.top, frameBottom);
-    writeConventions(sheet, name, outerFrame);
-    writeTitleAndScales(sheet, boreholes, name, result, outerFrame);
+    // The sheet keeps its room for the title above the graphs as well as above the ruler.
+    const SheetBox outerFrame =
+        writeSheetFrames(sheet, legendBox, highestDrawn(result, result.ruler.top), frameBottom);
+    const std::optional<SheetBox> conventions = writeConventions(sheet, name, outerFrame);
+    writeTitleAndScales(sheet, boreholes, name, result, outerFrame, conventions);
     writeSectionTable(sheet, name, result);
 
     // The sheet's lower-left corner goes to the origin.

@@ -5,6 +5,8 @@
 #include "constants/section_drawing.h"
 #include "geology/section/section_calculation.h"
 #include "model/project/idb_project.h"
+#include "platform/fonts/drawing_fonts.h"
+#include "platform/fonts/text_layout.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -42,6 +44,15 @@ constexpr float kLabelHeight = 2.5f;
 
 constexpr float kTitleHeight = 10;
 constexpr float kScalesHeight = 8;
+/// From the title's centre down to the least height that what is drawn below may reach: the scales
+/// line's centre 10 lower, its capitals 4 below that, and 2 of room.
+constexpr float kTitleBlockDepth = kTitleHeight + kScalesHeight / 2 + 2;
+
+/// The width of a line of the sheet's texts in the drawings' font.
+float textWidth(const std::wstring& text, float height)
+{
+    return static_cast<float>(textAdvance(drawingFont(L"Times New Roman"), text, height));
+}
 
 struct FrameTexts
 {
@@ -127,6 +138,14 @@ float lowestDrawn(const SectionCalcResult& result, float legendBottom)
     return lowest;
 }
 
+float highestDrawn(const SectionCalcResult& result, float lowest)
+{
+    float highest = lowest;
+    for (const auto& [column, placement] : result.staticGraphs)
+        highest = std::max(highest, staticGraphTop(placement.graph));
+    return highest;
+}
+
 float frameRulerBottom(float rulerBottom, float lowest)
 {
     return std::min(rulerBottom, lowest - kRoomAboveFrame + kInnerBottomBelowRuler);
@@ -181,7 +200,7 @@ SheetBox writeSheetFrames(SectionSheet& sheet, const SheetBox& legendBox, float 
 
 void writeTitleAndScales(SectionSheet& sheet, const std::vector<SectionPointRef>& boreholes,
                          const std::wstring& sectionName, const SectionCalcResult& result,
-                         const SheetBox& outerFrame)
+                         const SheetBox& outerFrame, const std::optional<SheetBox>& conventions)
 {
     const RulerMarks& marks = result.ruler.marks;
     if (marks.empty())
@@ -195,15 +214,23 @@ void writeTitleAndScales(SectionSheet& sheet, const std::vector<SectionPointRef>
             sheet.input.calc->getDrawingYAt(marks, readFloatOr(sheet.pointZText(point.excavation), 0));
         highestMouth = std::max(highestMouth.value_or(y), y);
     }
-    const float width = outerFrame.lowerRight.x - outerFrame.upperLeft.x;
-    const float cx = outerFrame.upperLeft.x + width / 2;
-    const float cy = (outerFrame.upperLeft.y + highestMouth.value_or(0)) / 2;
-
     std::wstring scales = texts.verticalScale;
     if (const auto vertical = sectionScaleText(sheet.input.calc->getVerticalScale()))
         scales += *vertical + L" ";
     scales +=
         kScalesHorizontalPrefix + sectionScaleText(sheet.input.calc->getHorizontalScale()).value_or(L"");
+
+    const float width = outerFrame.lowerRight.x - outerFrame.upperLeft.x;
+    const float cx = outerFrame.upperLeft.x + width / 2;
+    // A graph's value axes stand above its mouth and may reach higher than the halfway line allows.
+    float cy = std::max((outerFrame.upperLeft.y + highestMouth.value_or(0)) / 2,
+                        highestDrawn(result, highestMouth.value_or(0)) + kTitleBlockDepth);
+    // On a narrow sheet the conventions column, in the middle of its band, may stand beside the
+    // halfway line under the title's ends.
+    const float halfWidth = std::max(textWidth(title, kTitleHeight), textWidth(scales, kScalesHeight)) / 2;
+    if (conventions && cx + halfWidth > conventions->upperLeft.x &&
+        cx - halfWidth < conventions->lowerRight.x && cy - kTitleBlockDepth < conventions->upperLeft.y)
+        cy = std::max(cy, conventions->upperLeft.y + kTitleBlockDepth);
 
     const std::wstring& layer = sheet.layers().textLayer();
     sheet.cad.addMText(title, at(cx, cy), width, kTitleHeight, false, kLayerColour, L"", layer);

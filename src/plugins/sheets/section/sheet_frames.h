@@ -5,18 +5,23 @@
 #include "geology/section/section_results.h"
 #include "model/project/project_records.h"
 
+#include <optional>
+
 namespace kv {
 
 /// The vertical ruler of the section: the bar of alternating metres, the ticks and their labels.
 void writeRuler(SectionSheet& sheet, const SectionCalcResult& result);
 
 /// The height of the sheet that holds a ruler from `rulerTop` down to `rulerBottom`: the smallest A
-/// sheet at least 40 higher than the ruler, one size up when the ruler's top would come within 10 of
+/// sheet at least 40 higher than the ruler, one size up when the ruler's top would come within 30 of
 /// the sheet's; the ruler's height plus 100 when no A sheet holds it.
 float computeSheetHeight(float rulerTop, float rulerBottom);
 /// The lowest height of what is drawn before the frames besides the ruler and the columns: the
 /// legend, whose lower edge is `legendBottom`, and the sounding graphs.
 float lowestDrawn(const SectionCalcResult& result, float legendBottom);
+/// The highest height of what is drawn above the section: the sounding graphs, whose value axes
+/// stand up to 17 above their mouths; `lowest` when they are lower or there are none.
+float highestDrawn(const SectionCalcResult& result, float lowest);
 /// The ruler bottom the frames are sized from: the ruler's own, or lower, so that the inner frame's
 /// lower edge stays 10 below `lowest`. A short section's legend and a sounding graph drawn deeper
 /// than the log reach below the ruler.
@@ -39,9 +44,10 @@ void writeFrameOutline(SectionSheet& sheet, const SheetBox& frame);
 SheetBox writeSheetFrames(SectionSheet& sheet, const SheetBox& legendBox, float rulerTop, float rulerBottom);
 
 /// The title "Разрез по линии: " and the scales line, centred across the sheet halfway between its
-/// top and the highest mouth; nothing for a section without ruler marks.
+/// top and the highest mouth, or higher where a sounding graph or the conventions column (its box
+/// `conventions`) would reach into them; nothing for a section without ruler marks.
 void writeTitleAndScales(SectionSheet& sheet, const std::vector<SectionPointRef>& boreholes,
                          const std::wstring& sectionName, const SectionCalcResult& result,
-                         const SheetBox& outerFrame);
+                         const SheetBox& outerFrame, const std::optional<SheetBox>& conventions);
 
 } // namespace kv

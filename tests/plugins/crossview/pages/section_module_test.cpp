@@ -11,6 +11,7 @@
 #include "platform/drawing/ezdxf_reader.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/support/canvas_cursor.h"
+#include "plugins/crossview/support/terrain_load.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "plugins/sheets/section/section_builder.h"
 #include "support/find_controls.h"
@@ -28,7 +29,6 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDockWidget>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -612,14 +612,8 @@ QString writeTerrainUnderTheRow(const QString& path)
     drawing.addLayer(L"Дороги").color = 1;
     EntityCommon relief;
     relief.layer = L"Рельеф";
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column) {
-            const double x = 90 + 20 * column, y = 190 + 20 * row;
-            const double west = 121 - 0.5 * column, east = west - 0.5;
-            const Vec3 a{x, y, west}, b{x + 20, y, east}, c{x + 20, y + 20, east}, d{x, y + 20, west};
-            drawing.addEntity(drawing.modelSpace(), makeEntity(Face{{{a, b, c, c}}, 0}, relief));
-            drawing.addEntity(drawing.modelSpace(), makeEntity(Face{{{a, c, d, d}}, 0}, relief));
-        }
+    addReliefGrid(drawing, relief, 90, 190, 20, 4, 4,
+                  [](double x, double) { return 121 - 0.5 * (x - 90) / 20; });
     EntityCommon road;
     road.layer = L"Дороги";
     drawing.addEntity(drawing.modelSpace(), makeEntity(Line{{80, 180, 0}, {180, 280, 0}}, road));
@@ -635,43 +629,14 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
     QTemporaryDir drawings;
     const QString terrain = writeTerrainUnderTheRow(drawings.filePath(QStringLiteral("Рельеф.dxf")));
 
-    whenModalShows([terrain](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_TRUE(dialog) << modal->metaObject()->className();
-        // The path typed as the file's name, as the user may; the dialog checks it when accepted.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_TRUE(name);
-        name->setText(terrain);
-        EXPECT_TRUE(test::key(name, Qt::Key_Return));
-    });
-    QWidget* loadPanel = nullptr;
-    for (QWidget* panel : module.modePage(1)->findChildren<QWidget*>())
-        if (panel->inherits("kv::SectionDigitalModelLoad"))
-            loadPanel = panel;
-    ASSERT_TRUE(loadPanel);
-    QPushButton* chooser = loadPanel->findChild<QPushButton*>(); // "..." comes first
-    ASSERT_TRUE(chooser);
-    test::scrollIntoView(chooser);
-    EXPECT_TRUE(test::click(chooser));
-    QApplication::processEvents();
+    chooseTerrainFile(module.modePage(1), terrain);
     QPushButton* load = module.button("Загрузить", 1);
     ASSERT_TRUE(load && load->isEnabled());
     EXPECT_EQ(messagesDuring([&module] { module.click("Загрузить", 1); }),
               QStringList{QStringLiteral("Выберите уровни, на которых находится рельеф")});
     EXPECT_EQ(load->text(), QStringLiteral("Продолжить"));
 
-    QListView* levels = nullptr;
-    for (QListView* view : module.modePage(1)->findChildren<QListView*>())
-        if (view->inherits("kv::SectionDigitModelLayerView"))
-            levels = view;
-    ASSERT_TRUE(levels);
-    test::scrollIntoView(levels);
-    for (int row = 0; row < levels->model()->rowCount(); ++row) {
-        const QModelIndex level = levels->model()->index(row, 0);
-        if (level.data().toString() == QStringLiteral("Рельеф")) {
-            EXPECT_TRUE(test::clickAt(levels->viewport(), levels->visualRect(level).center()));
-        }
-    }
+    clickTerrainLevel(module.modePage(1), QStringLiteral("Рельеф"));
     EXPECT_EQ(messagesDuring([&module] { module.click("Продолжить", 1); }), QStringList());
     EXPECT_EQ(load->text(), QStringLiteral("Загрузить"));
     EXPECT_EQ(module.project().getTerrainModelPlanes().size(), 32u);

@@ -1,10 +1,17 @@
 // The plan of the section module as it first shows a site and after «Зуммирование до границ
 // модели»: every symbol with its label inside the canvas, whatever the site's shape and size, in
-// both placements, read from the picture of the real plan in the real module window.
+// both placements, and on the terrain page with the terrain model and its road axis, read from the
+// picture of the real plan in the real module window.
 
 #include "app/main_controller.h"
 #include "app/main_window.h"
 #include "app/menu_state.h"
+#include "model/entities/gl_plane.h"
+#include "model/entities/gl_polyline.h"
+#include "model/project/file/db_from_file_v104_factory.h"
+#include "platform/drawing/dxf.h"
+#include "plugins/crossview/modes/section_mode_fixture.h"
+#include "plugins/crossview/support/terrain_load.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "support/find_controls.h"
 #include "support/plan_checks.h"
@@ -16,38 +23,60 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
-#include <QRadioButton>
+#include <QDir>
+#include <QFile>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+
+#include <limits>
 
 namespace kv::test {
 namespace {
 
-/// The section module opened from its menu entry over a project file of `site`.
+/// The section module opened from its menu entry over a project file of `site` or `project`.
 class SectionPlan
 {
 public:
-    explicit SectionPlan(const PlanSite& site) : shell_(*makePlanSite(site, L"План.KVR"))
+    explicit SectionPlan(const PlanSite& site) : SectionPlan(*makePlanSite(site, L"План.KVR")) {}
+    explicit SectionPlan(const DBProject& project) : shell_(project)
     {
         EXPECT_TRUE(chooseAction(shell_.fixture().main().action(MenuEntry::Section)));
         EXPECT_TRUE(QTest::qWaitForWindowExposed(shell_.fixture().window()));
         QTest::qWait(50); // the module window takes its place
         KVWidget* module = shell_.fixture().main().moduleWidget(KV_Modes::Section);
-        auto* modes = module ? module->findChild<QTabWidget*>(QStringLiteral("sectionModes")) : nullptr;
-        page_ = modes ? modes->widget(0) : nullptr;
-        canvas_ = page_ ? page_->findChild<CanvasWidget*>(QStringLiteral("sectionPlan")) : nullptr;
-        plan_ = canvas_ ? dynamic_cast<ExcavationModelController*>(canvas_->controller()) : nullptr;
+        modes_ = module ? module->findChild<QTabWidget*>(QStringLiteral("sectionModes")) : nullptr;
+        showPage(0);
     }
 
     bool opened() const { return plan_; }
     ExcavationModelController& plan() const { return *plan_; }
     CanvasWidget* canvas() const { return canvas_; }
-    /// Clicks the side panel's placement button captioned `caption`.
-    void place(const QString& caption)
+    QWidget* page() const { return page_; }
+    IDBProject& project() { return *shell_.fixture().controller().getProject(); }
+    /// Clicks the mode's tab captioned `caption`; the plan is then that page's.
+    void turnTo(const QString& caption)
     {
-        for (QRadioButton* button : page_->findChildren<QRadioButton*>())
+        ASSERT_TRUE(modes_);
+        QTabBar* tabs = modes_->tabBar();
+        for (int index = 0; index < tabs->count(); ++index)
+            if (tabs->tabText(index) == caption) {
+                ASSERT_TRUE(clickAt(tabs, tabs->tabRect(index).center()));
+                QApplication::processEvents();
+                ASSERT_EQ(modes_->currentIndex(), index);
+                showPage(index);
+                return;
+            }
+        ADD_FAILURE() << "no tab " << caption.toStdString();
+    }
+    /// Clicks the page's button captioned `caption`: a placement of the side panel, a push button.
+    void press(const QString& caption)
+    {
+        for (QAbstractButton* button : page_->findChildren<QAbstractButton*>())
             if (button->text() == caption) {
                 EXPECT_TRUE(clickInSidePanel(button)) << caption.toStdString() << " is out of reach";
                 return;
@@ -60,7 +89,7 @@ public:
         for (QToolBar* bar : page_->findChildren<QToolBar*>())
             for (QAction* action : bar->actions())
                 if (action->text() == caption) {
-                    ASSERT_TRUE(click(bar->widgetForAction(action))) << caption.toStdString();
+                    ASSERT_TRUE(test::click(bar->widgetForAction(action))) << caption.toStdString();
                     QApplication::processEvents();
                     return;
                 }
@@ -74,7 +103,15 @@ public:
     }
 
 private:
+    void showPage(int index)
+    {
+        page_ = modes_ ? modes_->widget(index) : nullptr;
+        canvas_ = page_ ? page_->findChild<CanvasWidget*>(QStringLiteral("sectionPlan")) : nullptr;
+        plan_ = canvas_ ? dynamic_cast<ExcavationModelController*>(canvas_->controller()) : nullptr;
+    }
+
     IntervalShell shell_;
+    QTabWidget* modes_ = nullptr;
     QWidget* page_ = nullptr;
     CanvasWidget* canvas_ = nullptr;
     ExcavationModelController* plan_ = nullptr;
@@ -87,7 +124,7 @@ TEST(SectionPlanFit, EverySymbolAndLabelShowsOnFirstViewAndAfterTheFit)
         SectionPlan section(site);
         ASSERT_TRUE(section.opened());
         if (site.placement == 1) {
-            section.place(QStringLiteral("схематическое"));
+            section.press(QStringLiteral("схематическое"));
             expectOneRow(section.plan());
         }
         expectWholePlan(section.plan(), section.canvas());
@@ -118,6 +155,130 @@ TEST(SectionPlanFit, OnLargeSitesEverySymbolShowsLargeEnoughToSeeAndPick)
             return path.empty() ? std::wstring() : path.back().name;
         });
     }
+}
+
+// ---- the terrain page ----
+
+/// The box of the terrain's faces, as the project holds them.
+PlaneRect facesBox(const IDBProject& project)
+{
+    float left = std::numeric_limits<float>::max(), bottom = left, right = -left, top = -left;
+    for (const Ref<GLPlaneDB>& face : project.getTerrainModelPlanes())
+        for (const SpacePoint& corner : {face->getP1(), face->getP2(), face->getP3()}) {
+            left = std::min(left, corner.x), right = std::max(right, corner.x);
+            bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
+        }
+    return {left, bottom, right - left, top - bottom};
+}
+
+/// The terrain model shows whole with the plan: the corners of its faces lie inside the canvas, and
+/// so do the ends of its road axis (its polylines), where the axis shows.
+void expectWholeTerrain(const ExcavationModelController& plan, QOpenGLWidget* canvas,
+                        const IDBProject& project)
+{
+    const QImage image = canvas->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    const QRect inner = image.rect().adjusted(1, 1, -1, -1);
+    ASSERT_FALSE(project.getTerrainModelPlanes().empty());
+    const PlaneRect faces = facesBox(project);
+    for (const PlanePoint& corner :
+         {faces.getCorner00(), faces.getCorner01(), faces.getCorner10(), faces.getCorner11()}) {
+        const QPoint at = planPixelOf(plan, canvas, corner);
+        EXPECT_TRUE(inner.contains(at))
+            << "the terrain's corner " << corner.x << ", " << corner.y << " at " << at.x() << ", " << at.y();
+    }
+    int axes = 0;
+    for (const Ref<GLObjectDB>& record : project.getTerrainModelEntities())
+        if (const auto* axis = dynamic_cast<const GLPolyLineDB*>(record.get());
+            axis && !axis->getPoints().empty()) {
+            ++axes;
+            for (const SpacePoint& end : {axis->getPoints().front(), axis->getPoints().back()}) {
+                const QPoint at = planPixelOf(plan, canvas, {end.x, end.y});
+                EXPECT_TRUE(inner.contains(at)) << "the axis's end " << end.x << ", " << end.y;
+                EXPECT_TRUE(showsNear(image, at, 3, isInk)) << "the axis's end " << end.x << ", " << end.y;
+            }
+        }
+    EXPECT_GT(axes, 0) << "the terrain has no road axis";
+}
+
+Ref<DBProject> readExampleProject()
+{
+    const QDir examples(QStringLiteral(KV_BIN_DIR "/examples"));
+    const QStringList found = examples.entryList({QStringLiteral("*.KVR")}, QDir::Files);
+    EXPECT_EQ(found.size(), 1);
+    QFile file(examples.filePath(found.value(0)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return makeRef<DBFromFilev104Factory>(file.fileName(), file.readAll().toStdString())->create();
+}
+
+// The example's terrain lies about its boreholes, and its road axis is nearly a line: the fit shows
+// both with every borehole, not a strip of the axis's height.
+TEST(TerrainPlanFit, TheFitOfTheExampleShowsEveryBoreholeTheTerrainAndTheRoadAxis)
+{
+    SectionPlan section(*readExampleProject());
+    ASSERT_TRUE(section.opened());
+    section.turnTo(QStringLiteral("С использованием ЦММ"));
+    ASSERT_TRUE(section.opened());
+    section.drag(QPoint(20, 20), QPoint(section.canvas()->width() - 20, section.canvas()->height() - 20));
+    section.trigger(QStringLiteral("Зуммирование до границ модели"));
+    saveScreenshot(section.canvas(), QStringLiteral("terrain_plan_example"));
+    expectWholePlan(section.plan(), section.canvas());
+    expectWholeTerrain(section.plan(), section.canvas(), section.project());
+}
+
+/// A terrain of 6 x 4 cells of 1000 from (2000, 1000) on the level "Рельеф", two faces a cell, and a
+/// road axis across it on "Ось" with a tick and a name at each picket.
+QString writeLargeTerrain(const QString& path)
+{
+    using namespace drawing;
+    Drawing drawing;
+    drawing.addLayer(L"Рельеф").color = 3;
+    drawing.addLayer(L"Ось").color = 1;
+    EntityCommon relief;
+    relief.layer = L"Рельеф";
+    addReliefGrid(drawing, relief, 2000, 1000, 1000, 6, 4, [](double, double y) { return 149 + y / 1000; });
+    EntityCommon road;
+    road.layer = L"Ось";
+    LwPolyline axis;
+    axis.vertices = {{2000, 3000}, {8000, 3000}};
+    drawing.addEntity(drawing.modelSpace(), makeEntity(axis, road));
+    for (int picket = 0; picket <= 6; ++picket) {
+        const double x = 2000 + 1000 * picket;
+        drawing.addEntity(drawing.modelSpace(), makeEntity(Line{{x, 2980, 0}, {x, 3020, 0}}, road));
+        Text name;
+        name.text = L"ПК" + std::to_wstring(picket);
+        name.position = {x + 10, 3030, 0};
+        name.height = 40;
+        drawing.addEntity(drawing.modelSpace(), makeEntity(name, road));
+    }
+    writeDxf(drawing, path);
+    return path;
+}
+
+// A terrain ten times as wide as the site, loaded on the terrain page: the view after the load and
+// the fit show the whole terrain with its axis and every borehole with its label.
+TEST(TerrainPlanFit, ATerrainFarLargerThanTheSiteShowsWholeWithTheSiteAfterItsLoadAndAfterTheFit)
+{
+    const PlanSite site{"a site by the road",
+                        {{5000, 3000}, {5150, 3100}, {5300, 2950}, {5450, 3080}, {5600, 3020}}};
+    SectionPlan section(site);
+    ASSERT_TRUE(section.opened());
+    section.turnTo(QStringLiteral("С использованием ЦММ"));
+    ASSERT_TRUE(section.opened());
+    QTemporaryDir drawings;
+    chooseTerrainFile(section.page(), writeLargeTerrain(drawings.filePath(QStringLiteral("Рельеф.dxf"))));
+    EXPECT_EQ(messagesDuring([&section] { section.press(QStringLiteral("Загрузить")); }),
+              QStringList{QStringLiteral("Выберите уровни, на которых находится рельеф")});
+    clickTerrainLevel(section.page(), QStringLiteral("Рельеф"));
+    EXPECT_EQ(messagesDuring([&section] { section.press(QStringLiteral("Продолжить")); }), QStringList());
+    ASSERT_EQ(section.project().getTerrainModelPlanes().size(), 48u);
+    saveScreenshot(section.canvas(), QStringLiteral("terrain_plan_loaded"));
+    expectWholePlan(section.plan(), section.canvas());
+    expectWholeTerrain(section.plan(), section.canvas(), section.project());
+
+    section.drag(QPoint(20, 20), QPoint(section.canvas()->width() - 20, section.canvas()->height() - 20));
+    section.trigger(QStringLiteral("Зуммирование до границ модели"));
+    expectWholePlan(section.plan(), section.canvas());
+    expectWholeTerrain(section.plan(), section.canvas(), section.project());
 }
 
 } // namespace

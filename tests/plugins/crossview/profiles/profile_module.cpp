@@ -7,6 +7,7 @@
 #include "app/shell_fixture.h"
 #include "app/small_widgets.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
+#include "plugins/crossview/support/terrain_load.h"
 #include "support/find_controls.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
@@ -105,15 +105,7 @@ bool ProfileModule::trigger(KV_Modes mode, const QString& caption)
 void ProfileModule::chooseFile(QPushButton* button, const QString& path)
 {
     ASSERT_TRUE(button);
-    whenModalShows([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_TRUE(dialog) << modal->metaObject()->className();
-        // The path typed as the file's name, as the user may; the dialog checks it when accepted.
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_TRUE(name);
-        name->setText(path);
-        EXPECT_TRUE(test::key(name, Qt::Key_Return));
-    });
+    answerFileDialog(path);
     EXPECT_TRUE(test::click(button));
     QApplication::processEvents();
 }

@@ -3,10 +3,14 @@
 // written into a copy of the drawing, which ezdxf reads back. The drawings come from an independent
 // writer (tests/support/make_profile_drawings.py).
 
+#include "constants/profile_grid.h"
 #include "constants/settings_keys.h"
+#include "model/project/file/db_from_file_v104_factory.h"
 #include "platform/drawing/ezdxf_reader.h"
 #include "platform/files.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
+#include "plugins/crossview/profiles/profile_items.h"
+#include "plugins/crossview/profiles/profile_mode_window.h"
 #include "plugins/crossview/profiles/profile_module.h"
 #include "support/find_controls.h"
 #include "support/modal.h"
@@ -657,6 +661,53 @@ TEST_F(ProfileWindow, AFailedWriteLeavesNoWordOfAnEarlierDrawingInTheStatusBar)
         EXPECT_FALSE(bar->currentMessage().startsWith(QStringLiteral("Чертеж")))
             << bar->currentMessage().toStdString();
     }
+}
+
+/// The value of the first row of `role` in the rows and their children; empty when there is none.
+std::wstring valueOfRole(const PropertyGridItemList& rows, ProfileRole role)
+{
+    for (const Ref<PropertyGridItem>& row : rows) {
+        if (profileRoleOf(row.get()) == int(role))
+            return row->getText().second;
+        if (std::wstring value = valueOfRole(row->getChildren(), role); !value.empty())
+            return value;
+    }
+    return {};
+}
+
+// The record grid writes what it shows: a mark typed into its editor and not left yet is saved by
+// Ctrl+S with the rest of the project.
+TEST(ProfileRecordGrid, AValueTypedIntoItAndNotLeftIsSavedByCtrlS)
+{
+    Ref<DBProject> site = profileProject(kLongitudinal, {});
+    site->setTypeObject(kRoadObjectType);
+    ProfileModule module(*site);
+    ASSERT_TRUE(module.opened());
+    module.show(kLongitudinal);
+    module.clickRecord(kLongitudinal, 0);
+    QWidget* editor = module.openEditor(
+        kLongitudinal, module.gridRow(kLongitudinal, QString::fromStdWString(kMinimumMarkCaption), 0));
+    ASSERT_TRUE(editor);
+    QLineEdit* field = editor->findChild<QLineEdit*>();
+    ASSERT_TRUE(field && field->isVisible());
+    field->setFocus();
+    field->selectAll();
+    EXPECT_TRUE(test::type(field, QStringLiteral("120.5")));
+    EXPECT_TRUE(test::key(module.widget()->window(), Qt::Key_S, Qt::ControlModifier));
+
+    const QString saved = module.main().session()->saveTarget();
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Ref<DBProject> read = makeRef<DBFromFilev104Factory>(saved, file.readAll().toStdString())->create();
+    ASSERT_EQ(read->getProfileInforms().size(), 1u);
+    const std::wstring stored =
+        valueOfRole(read->getProfileInforms().front()->getRows(), ProfileRole::StartElevation);
+    EXPECT_NE(stored.find(L"120"), std::wstring::npos) << stored;
+    EXPECT_EQ(QString::fromStdWString(stored),
+              module.gridRow(kLongitudinal, QString::fromStdWString(kMinimumMarkCaption), 0)
+                  .siblingAtColumn(1)
+                  .data()
+                  .toString());
 }
 
 } // namespace

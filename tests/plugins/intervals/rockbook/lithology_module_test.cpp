@@ -178,6 +178,10 @@ TEST_F(LithologyModule, EditorsOpenOnTheCellAndWriteNothingUnlessChanged)
                                 Qt::NoModifier);
         EXPECT_NE(ige->text(), refused) << refused.toStdString() << " cannot be typed";
     }
+    // Escape leaves the cell as it was; a save would write what its editor shows.
+    EXPECT_TRUE(test::key(ige, Qt::Key_Escape));
+    QApplication::processEvents();
+    EXPECT_EQ(openEditor(table), nullptr);
 
     const Ref<DBProject> saved = shell.saveAndReadBack();
     ASSERT_NE(saved, nullptr);

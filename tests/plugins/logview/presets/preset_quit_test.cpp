@@ -36,14 +36,20 @@ QPushButton* buttonOn(QWidget* tab, const QString& text)
     return nullptr;
 }
 
+/// Shows the module's tab `index` by a click on it.
+void showTab(IgkModule& module, int index)
+{
+    QTabBar* bar = module.tabs()->tabBar();
+    ASSERT_TRUE(test::clickAt(bar, bar->tabRect(index).center()));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(module.tabs()->widget(index)->isVisible());
+}
+
 /// Shows the preset tab and creates the preset `name` there, as the user does.
 void createPresetOnTab(IgkModule& module, const QString& name)
 {
-    QTabBar* bar = module.tabs()->tabBar();
-    ASSERT_TRUE(test::clickAt(bar, bar->tabRect(1).center()));
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(showTab(module, 1));
     QWidget* presetTab = module.tabs()->widget(1);
-    ASSERT_TRUE(presetTab->isVisible());
 
     QPushButton* create = buttonOn(presetTab, QStringLiteral("Создать"));
     ASSERT_NE(create, nullptr);
@@ -161,6 +167,90 @@ TEST(PresetReopening, OffersTheChangesKeptWhileTheModuleWasClosed)
     EXPECT_EQ(quitAnswering(module, {answerMessage(&projectQuestion, QMessageBox::No)}), 1u);
     EXPECT_EQ(projectQuestion, QStringLiteral("Сохранить текущий проект?")) << "asked about saved presets";
 }
+
+/// Edits that the store keeps at once but for which the save action is not offered.
+enum class QuietEdit {
+    UntickHead,         ///< "Сведения о воде" unticked in the columns of the preset tab
+    UncheckActivePreset ///< the active preset unchecked in the list of the column tab
+};
+
+/// The list that shows the edit, its tab shown first.
+QListView* listOfEdit(IgkModule& module, QuietEdit edit)
+{
+    if (edit == QuietEdit::UncheckActivePreset)
+        return module.presetList();
+    showTab(module, 1);
+    return module.tabs()->widget(1)->findChild<QListView*>(QStringLiteral("presetColumns"));
+}
+
+/// Makes the edit by a click on a check box, as the user does.
+void makeQuietEdit(IgkModule& module, QuietEdit edit)
+{
+    QListView* list = listOfEdit(module, edit);
+    ASSERT_NE(list, nullptr);
+    int row = 0;
+    if (edit == QuietEdit::UntickHead)
+        row = int(IgkModule::rows(list).indexOf(QStringLiteral("+Сведения о воде")));
+    ASSERT_GE(row, 0) << IgkModule::rows(list).join(", ").toStdString();
+    module.clickCheckBox(list, row);
+}
+
+struct QuietEditAtQuit
+{
+    QuietEdit edit;
+    QMessageBox::StandardButton answer;
+};
+
+class PresetQuietEdits : public ::testing::TestWithParam<QuietEditAtQuit>
+{};
+
+// Ticking heads and choosing the active preset do not offer the save, but what the store holds
+// and the file does not is never lost without the question: Cancel stays with the edit, Yes
+// writes it for the next start, No drops it.
+TEST_P(PresetQuietEdits, AreAskedAboutAtQuittingAndOnlyYesKeepsThem)
+{
+    const auto [edit, answer] = GetParam();
+    QStringList original, edited;
+    {
+        IgkModule module(*makeSite());
+        ASSERT_TRUE(module.opened());
+        original = IgkModule::rows(listOfEdit(module, edit));
+        ASSERT_NO_FATAL_FAILURE(makeQuietEdit(module, edit));
+        edited = IgkModule::rows(listOfEdit(module, edit));
+        ASSERT_NE(edited, original);
+        EXPECT_FALSE(module.widget()->presets()->getSaveAction()->isEnabled()) << "the save was offered";
+
+        QString question;
+        EXPECT_EQ(quitAnswering(module, {answerMessage(&question, QMessageBox::Cancel)}), 1u);
+        EXPECT_EQ(question, QStringLiteral("Сохранить файл настроек?"));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(module.shell().window()->isVisible()) << "Cancel ended the program";
+        EXPECT_EQ(IgkModule::rows(listOfEdit(module, edit)), edited);
+
+        question.clear();
+        QString projectQuestion;
+        EXPECT_EQ(quitAnswering(module, {answerMessage(&question, answer),
+                                         answerMessage(&projectQuestion, QMessageBox::No)}),
+                  2u);
+        EXPECT_EQ(question, QStringLiteral("Сохранить файл настроек?"));
+        EXPECT_EQ(projectQuestion, QStringLiteral("Сохранить текущий проект?"));
+    }
+
+    IgkModule restarted(*makeSite());
+    ASSERT_TRUE(restarted.opened());
+    EXPECT_EQ(IgkModule::rows(listOfEdit(restarted, edit)), answer == QMessageBox::Yes ? edited : original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presets, PresetQuietEdits,
+                         ::testing::Values(QuietEditAtQuit{QuietEdit::UntickHead, QMessageBox::Yes},
+                                           QuietEditAtQuit{QuietEdit::UntickHead, QMessageBox::No},
+                                           QuietEditAtQuit{QuietEdit::UncheckActivePreset, QMessageBox::Yes}),
+                         [](const ::testing::TestParamInfo<QuietEditAtQuit>& info) {
+                             return std::string(info.param.edit == QuietEdit::UntickHead
+                                                    ? "UntickedHead"
+                                                    : "UncheckedPreset") +
+                                    (info.param.answer == QMessageBox::Yes ? "Yes" : "No");
+                         });
 
 } // namespace
 } // namespace kv::igktest

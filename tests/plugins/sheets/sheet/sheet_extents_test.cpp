@@ -1,7 +1,7 @@
 // Every entity of a sheet lies inside the sheet's inner frame: the section sheets of sites like the
 // surveyed ones at every pair of the section module's scales, their title sheet, and the log columns
 // of their boreholes at every column scale, each read back and measured by the independent reader;
-// and every text of a log column inside its cell.
+// nothing of a section crosses its title; and every text of a log column inside its cell.
 
 #include "plugins/sheets/section/section_builder.h"
 #include "sheet_fixture.h"
@@ -9,6 +9,7 @@
 #include "constants/scales.h"
 #include "geology/columns/column_calc_controller.h"
 #include "geology/columns/igk_column_calc.h"
+#include "model/project/file/db_from_file_v104_factory.h"
 #include "model/stores/igk_preset_file.h"
 #include "platform/drawing/ezdxf_extents.h"
 #include "platform/text.h"
@@ -143,16 +144,17 @@ struct SheetExtents : sheettest::HostTest
 
     /// The section of the site at the scales with codes `vertical` and `horizontal`, into its own
     /// folder; answers the drawing's path.
-    QString writeSection(IDBProject& project, const QString& site, int vertical, int horizontal)
+    QString writeSection(IDBProject& project, const QString& site, int vertical, int horizontal,
+                         const std::wstring& line = kLine)
     {
         const ProjectBoreholeLogs logs(project, Language::Russian);
         const LayerCaseDispatcher dispatcher = makeSectionDispatcher();
         SectionCalculation calc(
             logs, makeSectionSource(project, KV_Modes::Section, settings, {vertical, horizontal}),
             dispatcher);
-        calc.calcSection({kLine});
+        calc.calcSection({line});
         ColumnCalcController columns(project, settings, KV_Modes::Section);
-        columns.calcColumnList({kLine});
+        columns.calcColumnList({line});
         const std::map<std::wstring, int> nameCodes = columns.buildSoilTypeMap();
         SectionDrawingInput input;
         input.project = &project;
@@ -170,7 +172,8 @@ struct SheetExtents : sheettest::HostTest
             ADD_FAILURE() << QString::fromStdWString(text).toStdString();
         };
         SectionBuilder(std::move(input)).writeSection();
-        return output + QStringLiteral("/Разрез 1 - 1'.dxf");
+        return output + QLatin1Char('/') + QString::fromStdWString(sectionDrawingTitle(line)) +
+               QStringLiteral(".dxf");
     }
 
     /// The log column of every borehole of the site at the column scale `scale`, one drawing each,
@@ -252,6 +255,21 @@ void expectTextsInTheirCells(const QStringList& paths)
                           << QJsonDocument(text.toObject()).toJson(QJsonDocument::Compact).toStdString();
 }
 
+/// Fails the test for every entity of a section that crosses its title or its scales line.
+void expectClearOfTheTitle(const QStringList& paths)
+{
+    const QJsonObject measured = test::entitiesOverTheTitle(paths);
+    ASSERT_EQ(measured.size(), paths.size());
+    for (const QString& path : paths) {
+        const QJsonObject sheet = measured[path].toObject();
+        EXPECT_FALSE(sheet.contains("error"))
+            << path.toStdString() << ": " << sheet["error"].toString().toStdString();
+        for (const QJsonValue entity : sheet["over"].toArray())
+            ADD_FAILURE() << path.toStdString() << ": "
+                          << QJsonDocument(entity.toObject()).toJson(QJsonDocument::Compact).toStdString();
+    }
+}
+
 /// The short site's section at 1:100 and 1:500, its title sheet and a log column, kept beside the
 /// screenshots to be looked at.
 void keepForLooking(const QStringList& sections, const QStringList& others)
@@ -290,11 +308,31 @@ TEST_F(SheetExtents, EverySheetOfEverySiteStaysInsideItsInnerFrameAtEveryScale)
     // A section keeps some room from the frame; a column's cells and the title sheet's template meet
     // it, and the column's corner stamp stands in the binding margin left of it.
     expectInside(sections, test::entitiesOutsideInnerFrame(sections, 2));
+    expectClearOfTheTitle(sections);
     expectInside(others, test::entitiesOutsideInnerFrame(others, 0, {QStringLiteral("Stamp_Corner_Rus")}));
     // Without its stamps a column leaves the main stamp's place, 185 by 15, empty.
     expectInside(bareColumns, test::entitiesOutsideInnerFrame(bareColumns, 0, {}, {185, 15, false}));
     // And every text of a log column stays in its cell: the titles, values and marks in theirs.
     expectTextsInTheirCells(columns);
+}
+
+// The example site's three sections at every pair of scales: its soundings stand by its highest
+// mouths, where their value axes reach above the halfway line that the title is centred on.
+TEST_F(SheetExtents, TheExampleSitesSectionsStayInsideTheirFramesAndClearOfTheirTitles)
+{
+    QFile file(QStringLiteral(KV_BIN_DIR "/examples/") +
+               QDir(QStringLiteral(KV_BIN_DIR "/examples")).entryList({QStringLiteral("*.KVR")}).value(0));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Ref<DBProject> project =
+        makeRef<DBFromFilev104Factory>(file.fileName(), file.readAll().toStdString())->create();
+    QStringList sections;
+    for (const auto& [line, points] : project->getSectionLines())
+        for (const auto& [vertical, verticalText] : kScaleChoices100To5000)
+            for (const auto& [horizontal, horizontalText] : kScaleChoices100To5000)
+                sections << writeSection(*project, QStringLiteral("example"), vertical, horizontal, line);
+    ASSERT_EQ(sections.size(), 3 * 36);
+    expectInside(sections, test::entitiesOutsideInnerFrame(sections, 2));
+    expectClearOfTheTitle(sections);
 }
 
 } // namespace

@@ -77,6 +77,20 @@ TEST(SheetFrames, TheFramesGoDownForWhatIsDrawnBelowTheRoomUnderTheRuler)
     EXPECT_FLOAT_EQ(lowestDrawn({}, -90), -90);
 }
 
+TEST(SheetFrames, TheHighestDrawnIsTheTopOfAGraphsAxesAndTexts)
+{
+    SectionCalcResult result;
+    StaticGraph& graph = result.staticGraphs[{L"2", 2}].graph;
+    graph.coneAxis.end = {40, 70, 0};
+    graph.sideAxis.end = {40, 78.5f, 0};
+    graph.sideAxis.labels = {{L"0", {10, 80, 0}}, {L"100", {30, 80, 0}}};
+    EXPECT_FLOAT_EQ(highestDrawn(result, 60), 82) << "a label, taken 2 high";
+    graph.sideAxis.anchor = {45, 81, 0};
+    EXPECT_FLOAT_EQ(highestDrawn(result, 60), 83) << "the caption beyond the arrow";
+    EXPECT_FLOAT_EQ(highestDrawn(result, 90), 90);
+    EXPECT_FLOAT_EQ(highestDrawn({}, 60), 60);
+}
+
 struct SheetSteps : sheettest::HostTest
 {
     sheettest::Site site;
@@ -197,7 +211,7 @@ TEST_F(SheetSteps, TitleAndScalesCentredOverTheSheetInEitherLanguage)
     for (const auto& c : cases) {
         sheettest::StepDrawing drawing(site.input(), c.language);
         writeTitleAndScales(drawing.sheet, site.project().getSectionLines().at(sheettest::kSectionName),
-                            sheettest::kSectionName, site.result(), outer);
+                            sheettest::kSectionName, site.result(), outer, std::nullopt);
         const QJsonObject read = drawing.read(file("title.dxf"));
         const QJsonObject title = textReading(read, QString::fromUtf8(c.title));
         const QJsonObject scales = textReading(read, QString::fromUtf8(c.scales));
@@ -212,11 +226,68 @@ TEST_F(SheetSteps, TitleAndScalesCentredOverTheSheetInEitherLanguage)
     }
 }
 
+// A graph's value axes stand above its mouth, so a graph at the highest mouth under a sheet top
+// with little room reaches higher than the halfway line: the title and its scales line rise.
+TEST_F(SheetSteps, TheScalesLineStaysAboveAGraphThatWouldReachIntoIt)
+{
+    const SheetBox outer{{-15, 400, 0}, {585, -50, 0}};
+    const float halfway = (400 + site.calc->getDrawingYAt(site.result().ruler.marks, 151.2f)) / 2;
+    const struct
+    {
+        float labelY, titleY;
+    } cases[] = {
+        {halfway - 30, halfway},     // far below the scales line
+        {halfway - 18, halfway},     // its text 2 below the scales line's capitals
+        {halfway - 12, halfway + 6}, // it would cross them: 16 above its text's top
+    };
+    for (const auto& c : cases) {
+        SectionCalcResult result = site.result();
+        result.staticGraphs[{L"3", 3}].graph.sideAxis.labels = {{L"100", {300, c.labelY, 0}}};
+        sheettest::StepDrawing drawing(site.input(), Language::Russian);
+        writeTitleAndScales(drawing.sheet, site.project().getSectionLines().at(sheettest::kSectionName),
+                            sheettest::kSectionName, result, outer, std::nullopt);
+        const QJsonObject read = drawing.read(file("raised.dxf"));
+        const QJsonObject title = textReading(read, QStringLiteral("Разрез по линии:  1 - 1'"));
+        const QJsonObject scales = textReading(read, QStringLiteral("Масштабы: верт. 1: 100 гориз. 1: 500"));
+        EXPECT_NEAR(coordinate(title, "insert", 1), c.titleY, 1e-3) << c.labelY - halfway;
+        EXPECT_NEAR(coordinate(scales, "insert", 1), c.titleY - 10, 1e-3) << c.labelY - halfway;
+    }
+}
+
+// On a narrow sheet the conventions column, moved into the middle of its band, can stand under the
+// ends of the scales line (here from 190 to 380 across): the title rises above its top then, and
+// only then.
+TEST_F(SheetSteps, TheTitleRisesAboveTheConventionsOnlyWhereTheyWouldReachIntoIt)
+{
+    const SheetBox outer{{-15, 400, 0}, {585, -50, 0}};
+    const float halfway = (400 + site.calc->getDrawingYAt(site.result().ruler.marks, 151.2f)) / 2;
+    const struct
+    {
+        const char* what;
+        SheetBox conventions;
+        float titleY;
+    } cases[] = {
+        {"under the scales line's end", {{340, halfway - 4, 0}, {515, halfway - 120, 0}}, halfway + 12},
+        {"right of the texts' ends", {{400, halfway + 20, 0}, {575, halfway - 120, 0}}, halfway},
+        {"below the scales line", {{340, halfway - 16, 0}, {515, halfway - 120, 0}}, halfway},
+    };
+    for (const auto& c : cases) {
+        sheettest::StepDrawing drawing(site.input(), Language::Russian);
+        writeTitleAndScales(drawing.sheet, site.project().getSectionLines().at(sheettest::kSectionName),
+                            sheettest::kSectionName, site.result(), outer, c.conventions);
+        const QJsonObject read = drawing.read(file("beside.dxf"));
+        const QJsonObject title = textReading(read, QStringLiteral("Разрез по линии:  1 - 1'"));
+        const QJsonObject scales = textReading(read, QStringLiteral("Масштабы: верт. 1: 100 гориз. 1: 500"));
+        EXPECT_NEAR(coordinate(title, "insert", 1), c.titleY, 1e-3) << c.what;
+        EXPECT_NEAR(coordinate(scales, "insert", 1), c.titleY - 10, 1e-3) << c.what;
+    }
+}
+
 TEST_F(SheetSteps, ASectionWithoutRulerMarksGetsNoTitle)
 {
     sheettest::StepDrawing drawing(site.input(), Language::Russian);
     writeTitleAndScales(drawing.sheet, {}, sheettest::kSectionName, SectionCalcResult{},
-                        {{-15, 400, 0}, {585, -50, 0}});
+                        {{-15, 400, 0}, {585, -50, 0}}, std::nullopt);
     EXPECT_TRUE(entitiesOfType(drawing.read(file("untitled.dxf")), QStringLiteral("MTEXT")).empty());
 }
 

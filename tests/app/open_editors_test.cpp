@@ -1,0 +1,315 @@
+// A value typed into a cell and not left yet: every save writes what the table shows, in the
+// coordinates list and the four interval tables. And the editor that a table opens on entry takes
+// the keys typed next, however the module was entered.
+
+#include "app/main_window.h"
+#include "app/menu_state.h"
+#include "model/project/file/db_from_file_v104_factory.h"
+#include "plugins/intervals/support/interval_shell.h"
+#include "support/find_controls.h"
+#include "support/window_input.h"
+#include "ui/kv_widget.h"
+#include "ui/listcoord/list_coord_table.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+namespace kv::test {
+namespace {
+
+/// A road site of one borehole with a row in each interval table.
+Ref<DBProject> roadSite()
+{
+    auto project = makeRef<DBProject>();
+    project->setFileName(L"Дорога.KVR");
+    project->setFolder(L"Дорога");
+    project->setTypeObject(2);
+    project->addPoint(L"С1", {ExcavationKind::Borehole,
+                              {makePointRecord(L"100.0", L"200.0", L"50.5", BoreholeCategory::Geological,
+                                               L"3", L"20", L"1.5", L"2.5", ProfileKind::Both)}});
+    project->addLithology({L"С1", L"2.0"}, {L"1", L""});
+    project->addLithology({L"С1", L"6.5"}, {L"2", L""});
+    project->addSample({L"С1", L"1.5"}, SampleKind::Monolith);
+    project->addConsistency({L"С1", L"1.0"}, 3);
+    project->addWaterLevel({L"С1", L"3.5"}, {2024, 5, 14, WaterLevelKind::Steady, 1});
+    return project;
+}
+
+Ref<DBProject> readProject(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    return makeRef<DBFromFilev104Factory>(path, file.readAll().toStdString())->create();
+}
+
+/// The menu of the menu bar that holds the action.
+QMenu* menuOf(QAction* action)
+{
+    for (QWidget* widget : action->associatedWidgets())
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menuBarOpening(menu))
+            return menu;
+    return nullptr;
+}
+
+/// The main window over the road site, open in the coordinates list, with the keyboard's focus.
+class Site
+{
+public:
+    Site() : shell_(*roadSite())
+    {
+        shell_.fixture().activate();
+        savedFile_ = main().session()->saveTarget();
+    }
+
+    MainController& main() { return shell_.fixture().main(); }
+    MainWindow* window() { return shell_.fixture().window(); }
+    QAction* action(MenuEntry entry) { return main().action(entry); }
+    /// The saved project; null while none was saved.
+    Ref<DBProject> saved() const { return readProject(savedFile_); }
+    IntervalTable* intervalTable()
+    {
+        auto* module = qobject_cast<IntervalWidget*>(main().activeModuleWidget());
+        return module ? module->page()->table() : nullptr;
+    }
+
+    /// Chooses the entry by a click on its tool button.
+    void chooseByToolBar(MenuEntry entry) { EXPECT_TRUE(click(toolButtonOf(action(entry)))); }
+    /// Chooses the entry by a click on its item in its menu.
+    void chooseByMenu(MenuEntry entry)
+    {
+        QMenu* menu = menuOf(action(entry));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(chooseFromMenu(window()->menuBar(), menu, action(entry)));
+    }
+    /// Chooses the entry by the keyboard alone: its menu's mnemonic, the arrow keys, then Return.
+    void chooseByKeys(MenuEntry entry)
+    {
+        QMenu* menu = menuOf(action(entry));
+        ASSERT_NE(menu, nullptr);
+        const QChar mnemonic = menu->title().at(menu->title().indexOf(QLatin1Char('&')) + 1);
+        strike(window()->windowHandle(), Qt::Key(mnemonic.toUpper().unicode()), mnemonic.toLower(),
+               Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+        for (int step = 0; step < menu->actions().size() && menu->activeAction() != action(entry); ++step)
+            ASSERT_TRUE(key(menu, Qt::Key_Down));
+        ASSERT_EQ(menu->activeAction(), action(entry));
+        ASSERT_TRUE(key(menu, Qt::Key_Return));
+        QApplication::processEvents();
+    }
+
+    /// Types `text` where the keyboard's focus is, key by key through the window.
+    void typeHere(const QString& text) { EXPECT_TRUE(type(window(), text)); }
+
+    /// Double-clicks the cell of the table, selects what its editor shows and types `text` over it,
+    /// without leaving the cell.
+    void typeWithoutLeaving(QAbstractItemView* table, int row, int column, const QString& text)
+    {
+        const QPoint centre = table->visualRect(table->model()->index(row, column)).center();
+        ASSERT_TRUE(doubleClickAt(table->viewport(), centre));
+        QApplication::processEvents();
+        ASSERT_TRUE(key(window(), Qt::Key_A, Qt::ControlModifier));
+        typeHere(text);
+        QApplication::processEvents();
+        ASSERT_TRUE(QApplication::focusWidget());
+        ASSERT_EQ(QApplication::focusWidget()->parentWidget(), table->viewport())
+            << "no editor took the keys";
+        ASSERT_NE(table->model()->index(row, column).data().toString(), text) << "the cell was left";
+    }
+
+private:
+    static QWidget* toolButtonOf(QAction* action)
+    {
+        for (QWidget* widget : action->associatedWidgets())
+            if (auto* bar = qobject_cast<QToolBar*>(widget))
+                return bar->widgetForAction(action);
+        return nullptr;
+    }
+
+    IntervalShell shell_;
+    QString savedFile_;
+};
+
+const int kLeftOffsetColumn = 9;
+
+std::wstring leftOffsetOf(const IDBProject& project)
+{
+    const PointTable& points = project.getPoints();
+    return points.count(L"С1") && !points.at(L"С1").records.empty()
+               ? points.at(L"С1").records.front().leftOffset
+               : L"-";
+}
+
+TEST(OpenEditors, EverySaveWritesTheValueOfTheOpenCellEditor)
+{
+    const struct
+    {
+        const char* way;
+        std::function<void(Site&)> save;
+    } cases[] = {
+        {"Ctrl+S", [](Site& site) { EXPECT_TRUE(key(site.window(), Qt::Key_S, Qt::ControlModifier)); }},
+        {"the tool button", [](Site& site) { site.chooseByToolBar(MenuEntry::Save); }},
+        {"the menu entry", [](Site& site) { site.chooseByMenu(MenuEntry::Save); }},
+        {"an autosave tick, once the cell is left",
+         [](Site& site) {
+             // A minute passes in a few milliseconds here; the tick is the program's own. While the
+             // user types, it takes nothing and leaves the editor as it is.
+             QTimer* timer = site.main().session()->autosaveTimer();
+             timer->start(20);
+             QTest::qWait(300);
+             EXPECT_FALSE(site.saved()) << "saved while the value was being typed";
+             ASSERT_TRUE(QApplication::focusWidget());
+             EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), QStringLiteral("0.9"));
+             EXPECT_TRUE(key(site.window(), Qt::Key_Return));
+             EXPECT_TRUE(QTest::qWaitFor([&site] { return bool(site.saved()); }, 5000));
+             timer->stop();
+         }},
+        {"Yes to the question of closing the project",
+         [](Site& site) {
+             answerMessages([&site] { site.chooseByToolBar(MenuEntry::CloseProject); }, QMessageBox::Yes);
+             EXPECT_FALSE(site.main().session()->hasProject());
+         }},
+        {"Yes to the question at quitting",
+         [](Site& site) {
+             answerMessages([&site] { EXPECT_TRUE(key(site.window(), Qt::Key_Q, Qt::ControlModifier)); },
+                            QMessageBox::Yes);
+             EXPECT_FALSE(site.window()->isVisible());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        Site site;
+        auto* table = site.main().moduleWidget(KV_Modes::Coordinates)->findChild<ListCoordTable*>();
+        ASSERT_NE(table, nullptr);
+        site.typeWithoutLeaving(table, 0, kLeftOffsetColumn, QStringLiteral("0.9"));
+        c.save(site);
+        const Ref<DBProject> saved = site.saved();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(leftOffsetOf(*saved), L"0.9");
+    }
+}
+
+const struct TableCase
+{
+    const char* table;
+    MenuEntry entry;
+    int row;
+    int column;
+    QString typed;
+    std::function<bool(const IDBProject&)> saved;
+} kTableCases[] = {
+    {"lithology, depth", MenuEntry::Lithology, 0, 0, QStringLiteral("4.8"),
+     [](const IDBProject& p) {
+         return p.getLithology().count({L"С1", L"4.8"}) == 1;
+     }},
+    {"lithology, IGE", MenuEntry::Lithology, 1, 1, QStringLiteral("7"),
+     [](const IDBProject& p) {
+         return p.getLithology().at({L"С1", L"6.5"}).first == L"7";
+     }},
+    {"samples", MenuEntry::Samples, 0, 0, QStringLiteral("4.8"),
+     [](const IDBProject& p) {
+         return p.getSamples().count({L"С1", L"4.8"}) == 1;
+     }},
+    {"water levels", MenuEntry::WaterLevels, 0, 0, QStringLiteral("4.8"),
+     [](const IDBProject& p) {
+         return p.getWaterLevels().count({L"С1", L"4.8"}) == 1;
+     }},
+    {"consistency", MenuEntry::Consistency, 0, 0, QStringLiteral("4.8"),
+     [](const IDBProject& p) {
+         return p.getConsistency().count({L"С1", L"4.8"}) == 1;
+     }},
+};
+
+TEST(OpenEditors, CtrlSWritesTheOpenCellEditorOfEveryIntervalTable)
+{
+    Site site;
+    for (const TableCase& c : kTableCases) {
+        SCOPED_TRACE(c.table);
+        site.chooseByToolBar(c.entry);
+        IntervalTable* table = site.intervalTable();
+        ASSERT_NE(table, nullptr);
+        site.typeWithoutLeaving(table, c.row, c.column, c.typed);
+        EXPECT_TRUE(key(site.window(), Qt::Key_S, Qt::ControlModifier));
+        const Ref<DBProject> saved = site.saved();
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(c.saved(*saved));
+        EXPECT_EQ(cellText(table, c.row, c.column), c.typed);
+    }
+}
+
+// A depth the table refuses is refused at saving as on Return: the warning says why, the cell keeps
+// the depth it had and opens again, and the file keeps that depth too.
+TEST(OpenEditors, ADepthRefusedAtSavingKeepsTheStoredDepthAndSaysWhy)
+{
+    Site site;
+    site.chooseByToolBar(MenuEntry::Lithology);
+    IntervalTable* table = site.intervalTable();
+    ASSERT_NE(table, nullptr);
+    site.typeWithoutLeaving(table, 1, 0, QStringLiteral("1.0"));
+    const QString warning =
+        answerMessages([&site] { EXPECT_TRUE(key(site.window(), Qt::Key_S, Qt::ControlModifier)); });
+    EXPECT_EQ(warning, QStringLiteral("Последующая глубина должна быть БОЛЬШЕ предыдущей!"));
+    const Ref<DBProject> saved = site.saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->getLithology().count({L"С1", L"6.5"}), 1u);
+    EXPECT_EQ(saved->getLithology().count({L"С1", L"1.0"}), 0u);
+    EXPECT_EQ(cellText(table, 1, 0), QStringLiteral("6.5"));
+    EXPECT_TRUE(table->isEditorOpenAt(table->model()->index(1, 0)));
+}
+
+TEST(OpenEditors, TheEditorAnIntervalTableOpensOnEntryTakesTheKeysTypedNext)
+{
+    const struct
+    {
+        const char* way;
+        void (Site::*choose)(MenuEntry);
+    } ways[] = {
+        {"tool bar", &Site::chooseByToolBar},
+        {"menu", &Site::chooseByMenu},
+        {"keys", &Site::chooseByKeys},
+    };
+    const MenuEntry modules[] = {MenuEntry::Lithology, MenuEntry::Samples, MenuEntry::WaterLevels,
+                                 MenuEntry::Consistency};
+    for (const auto& way : ways) {
+        Site site;
+        // Each module is entered once with its window new, then once more with it open; the second
+        // time the user saves before typing, which leaves the editor as it was.
+        for (const QString& depth : {QStringLiteral("4.8"), QStringLiteral("4.9")})
+            for (MenuEntry entry : modules) {
+                SCOPED_TRACE(std::string(way.way) + ", " + site.action(entry)->text().toStdString() + ", " +
+                             depth.toStdString());
+                (site.*way.choose)(entry);
+                IntervalTable* table = site.intervalTable();
+                ASSERT_NE(table, nullptr);
+                ASSERT_NE(openEditor(table), nullptr);
+                if (depth == QStringLiteral("4.9")) {
+                    EXPECT_TRUE(key(site.window(), Qt::Key_S, Qt::ControlModifier));
+                }
+                site.typeHere(depth);
+                EXPECT_TRUE(key(site.window(), Qt::Key_Return));
+                QApplication::processEvents();
+                EXPECT_EQ(cellText(table, 0, 0), depth);
+            }
+    }
+}
+
+TEST(OpenEditors, TheNameCellTheCoordinatesListOpensWithTheProjectTakesTheKeysTypedNext)
+{
+    Site site;
+    auto* table = site.main().moduleWidget(KV_Modes::Coordinates)->findChild<ListCoordTable*>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(table->isEditorOpen());
+    site.typeHere(QStringLiteral("С2"));
+    EXPECT_TRUE(key(site.window(), Qt::Key_Return));
+    QApplication::processEvents();
+    EXPECT_EQ(table->model()->index(0, 1).data().toString(), QStringLiteral("С2"));
+}
+
+} // namespace
+} // namespace kv::test
