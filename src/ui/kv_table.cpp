@@ -1,6 +1,7 @@
 #include "ui/kv_table.h"
 
-#include <QFocusEvent>
+#include "ui/key_presses.h"
+
 #include <QKeyEvent>
 
 namespace kv {
@@ -12,34 +13,16 @@ KVTable::KVTable(QWidget* parent) : QTableView(parent)
     viewport()->setAttribute(Qt::WA_Hover);
     viewport()->setMouseTracking(true);
     connect(this, &KVTable::signalEditCell, this, &KVTable::editCell, Qt::DirectConnection);
+    followKeyPresses();
 }
 
-bool KVTable::releasesOwnKey(const QKeyEvent* event) const
+bool KVTable::event(QEvent* event)
 {
-    return !event->isAutoRepeat() && !lostToPopup_;
-}
-
-void KVTable::focusInEvent(QFocusEvent* event)
-{
-    // The focus that comes back when the popup closes, or with the window the popup left, keeps
-    // the mark; any other way into the table starts afresh.
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-        lostToPopup_ = false;
-    QTableView::focusInEvent(event);
-}
-
-void KVTable::focusOutEvent(QFocusEvent* event)
-{
-    if (event->reason() == Qt::PopupFocusReason)
-        lostToPopup_ = true;
-    QTableView::focusOutEvent(event);
-}
-
-void KVTable::keyPressEvent(QKeyEvent* event)
-{
-    lostToPopup_ = false;
-    QTableView::keyPressEvent(event);
+    if (event->type() == QEvent::KeyRelease && !pressedWithin(this, static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QTableView::event(event);
 }
 
 void KVTable::editCell(const QModelIndex& index)

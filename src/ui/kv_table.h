@@ -16,11 +16,6 @@ public:
     /// Whether a cell's editor is open.
     bool isEditorOpen() const { return state() == QAbstractItemView::EditingState; }
 
-    /// Whether `event` releases a key that this table took the press of. The key that closes a
-    /// popup over the table (Escape on its context menu) is pressed in the popup and released over
-    /// the table, where it must not act a second time.
-    bool releasesOwnKey(const QKeyEvent* event) const;
-
 signals:
     /// Makes the cell current and opens its editor; a table controller emits it to edit from code.
     void signalEditCell(QModelIndex index);
@@ -28,15 +23,12 @@ signals:
     void signalClearCalcStatus();
 
 protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    /// A key released here whose press went to a box, a menu or another window is not the table's:
+    /// it reaches no table's release handling.
+    bool event(QEvent* event) override;
 
 private:
     void editCell(const QModelIndex& index);
-
-    /// A popup took the focus from the table, and no key was pressed here since.
-    bool lostToPopup_ = false;
 };
 
 } // namespace kv

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -187,20 +189,87 @@ inline void focusField(QWidget* widget)
         widget->setFocus(Qt::MouseFocusReason);
 }
 
+/// The window that the window manager gives the keyboard once the window that had it has closed:
+/// the one below it. Null when none takes it within a second (no window manager), as the screen
+/// then takes the keys unseen.
+inline QWindow* windowFocusedNext()
+{
+    const auto focused = [] {
+        QWindow* window = QGuiApplication::focusWindow();
+        return window && window->isVisible();
+    };
+    return QTest::qWaitFor(focused, 1000) ? QGuiApplication::focusWindow() : nullptr;
+}
+
+/// Waits until the window of `widget` holds the keyboard again once a box over it has closed, as
+/// the window manager gives it back. Qt may miss that focus (its focus-out of the box can come after
+/// the window's focus-in): the window then holds the keyboard of the screen and still counts as
+/// inactive, and it is asked again. False when it never became active.
+[[nodiscard]] inline bool keyboardBackIn(QWidget* widget)
+{
+    QWidget* top = widget->window();
+    return QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }, 2000) || activate(top);
+}
+
+/// One event of a key: its press or release, or that of a modifier held with it.
+struct KeyStroke
+{
+    bool press;
+    int key;
+    Qt::KeyboardModifiers state;
+    QString text;
+};
+
+/// What is left of a key whose press closed the window it was struck in (Escape or Enter on a box):
+/// the hand still holds it while the program handles the press.
+inline std::vector<KeyStroke>& heldKeys()
+{
+    static std::vector<KeyStroke> held;
+    return held;
+}
+
+/// Whether a test keeps the held keys down until it lets go of them itself (`KeyHold`).
+inline int& keysKeptDown()
+{
+    static int kept = 0;
+    return kept;
+}
+
+/// Lets go of the keys still held: they reach the window that the window manager activated once
+/// the box closed, its focus widget taking them as if it had seen their press. A key struck later
+/// and the event loop (once the program has handled the press) let go of them too.
+inline void releaseHeldKeys()
+{
+    if (heldKeys().empty())
+        return;
+    const std::vector<KeyStroke> rest = std::exchange(heldKeys(), {});
+    if (QWindow* window = windowFocusedNext())
+        for (const KeyStroke& stroke : rest)
+            QTest::simulateEvent(window, stroke.press, stroke.key, stroke.state, stroke.text, false);
+}
+
 /// One key pressed and released with `modifiers` held, as the keyboard gives it. An event may close
 /// `window` (Escape on a popup menu, on a box); the rest of the key then goes where the window
 /// system sends it: a popup only grabbed the keyboard, so after it the keys reach the window that
-/// has the focus, while a closed window's focus goes back to the screen, which takes them unseen.
+/// has the focus at once, while a closed window's keys reach the window that the window manager
+/// activates next, once the program has handled the press (`releaseHeldKeys`).
 inline void strike(QWindow* window, Qt::Key code, const QString& text, Qt::KeyboardModifiers modifiers)
 {
+    releaseHeldKeys();
     const bool popup = window->type() == Qt::Popup;
     QPointer<QWindow> target(window);
     const auto send = [&target, popup](bool press, int key, Qt::KeyboardModifiers state,
                                        const QString& keyText) {
-        if (!target || !target->isVisible())
-            target = popup ? QGuiApplication::focusWindow() : nullptr;
-        if (target)
+        if ((!target || !target->isVisible()) && popup)
+            target = QGuiApplication::focusWindow();
+        if (target && target->isVisible()) {
             QTest::simulateEvent(target, press, key, state, keyText, false);
+            return;
+        }
+        target = nullptr;
+        if (heldKeys().empty() && keysKeptDown() == 0)
+            QTimer::singleShot(0, releaseHeldKeys);
+        heldKeys().push_back({press, key, state, keyText});
     };
     static const std::pair<Qt::KeyboardModifier, Qt::Key> held[] = {{Qt::ShiftModifier, Qt::Key_Shift},
                                                                     {Qt::ControlModifier, Qt::Key_Control},
@@ -221,6 +290,27 @@ inline void strike(QWindow* window, Qt::Key code, const QString& text, Qt::Keybo
         }
 }
 
+/// While it lives, a key that closed its box stays down until `letGo`, or a key struck later: a test
+/// sees the table as the answer left it before the rest of the key reaches it.
+class KeyHold
+{
+public:
+    KeyHold() { ++keysKeptDown(); }
+    ~KeyHold()
+    {
+        --keysKeptDown();
+        releaseHeldKeys();
+    }
+    KeyHold(const KeyHold&) = delete;
+    KeyHold& operator=(const KeyHold&) = delete;
+    /// Lets go of the held keys and lets the program handle them.
+    void letGo() const
+    {
+        releaseHeldKeys();
+        QApplication::processEvents();
+    }
+};
+
 /// A key pressed and released in the window of `widget`: it reaches `widget` when it takes the
 /// focus (else the window's focus widget), as the keyboard's keys do, and passes the window's
 /// shortcuts first.
@@ -233,6 +323,23 @@ inline bool key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = 
     const char ascii = QTest::keyToAscii(key);
     strike(window, key, ascii ? QString(QLatin1Char(ascii)) : QString(), modifiers);
     return true;
+}
+
+/// Opens the context menu of `widget` by a right click at `point` and closes it by Escape, whose
+/// release then reaches the window below at once. False when no menu opened or it stayed open.
+[[nodiscard]] inline bool escapeContextMenu(QWidget* widget, QPoint point)
+{
+    const auto shown = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [shown] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            *shown = true;
+            static_cast<void>(key(menu, Qt::Key_Escape));
+        }
+    });
+    if (!clickAt(widget, point, Qt::RightButton))
+        return false;
+    QApplication::processEvents();
+    return *shown && QApplication::activePopupWidget() == nullptr;
 }
 
 /// Types `text` into `widget` through its window, one key a character of any script.
@@ -296,6 +403,12 @@ inline void keyLater(QWidget* window, Qt::Key code, Qt::KeyboardModifiers modifi
 {
     QPointer<QWidget> target(window);
     QTimer::singleShot(0, [target, code, modifiers] {
+        // The user strikes the key once the box holds the keyboard: struck before the window
+        // manager has given it the focus, the key would reach the window below it.
+        const auto focused = [&target] {
+            return !target || QApplication::activeWindow() == target->window();
+        };
+        static_cast<void>(QTest::qWaitFor(focused, 2000));
         if (!target || !target->isVisible())
             return;
         if (!key(target, code, modifiers))

@@ -183,7 +183,7 @@ void ListCoordTable::keyPressEvent(QKeyEvent* event)
 void ListCoordTable::keyReleaseEvent(QKeyEvent* event)
 {
     KVTable::keyReleaseEvent(event);
-    if (event->key() == Qt::Key_Escape && releasesOwnKey(event))
+    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat())
         controller_->onEscapeKey();
 }
 

@@ -8,6 +8,7 @@
 #include "plugins/crossview/profiles/profile_controller.h"
 #include "plugins/crossview/profiles/profile_list_models.h"
 #include "ui/info_control.h"
+#include "ui/key_presses.h"
 #include "ui/main_control.h"
 #include "ui/property_grid/property_grid_delegate.h"
 #include "ui/status.h"
@@ -111,6 +112,7 @@ SectionProfileWidget::SectionProfileWidget(ProfileModeController* modeController
     setObjectName(QStringLiteral("profileCanvas"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setFocusPolicy(Qt::WheelFocus);
+    followKeyPresses();
 }
 
 bool SectionProfileWidget::isReady() const
@@ -128,13 +130,15 @@ void SectionProfileWidget::wheelEvent(QWheelEvent* event)
 void SectionProfileWidget::keyReleaseEvent(QKeyEvent* event)
 {
     CanvasWidget::keyReleaseEvent(event);
-    if (isReady())
+    // The Escape that answered a box or closed a menu ends no picking.
+    if (isReady() && pressedWithin(this, event))
         modeController_->keyReleaseEvent(event);
 }
 
 SectionProfileInformWidget::SectionProfileInformWidget(ProfileModeController* modeController, QWidget* parent)
     : QWidget(parent), modeController_(modeController)
 {
+    followKeyPresses();
     auto* bar = new QToolBar(this);
     modeController->buildRecordToolBar(bar);
     auto* model = new ProfilePropertyGridModel(modeController, this);
@@ -169,7 +173,8 @@ void SectionProfileInformWidget::contextMenuEvent(QContextMenuEvent* event)
 void SectionProfileInformWidget::keyReleaseEvent(QKeyEvent* event)
 {
     QWidget::keyReleaseEvent(event);
-    modeController_->keyReleaseEvent(event);
+    if (pressedWithin(this, event))
+        modeController_->keyReleaseEvent(event);
 }
 
 SectionProfilePropertyGrid::SectionProfilePropertyGrid(ProfileModeController* modeController,

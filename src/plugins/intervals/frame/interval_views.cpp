@@ -322,7 +322,7 @@ void IntervalTable::keyPressEvent(QKeyEvent* event)
 void IntervalTable::keyReleaseEvent(QKeyEvent* event)
 {
     KVTable::keyReleaseEvent(event);
-    if (event->key() == Qt::Key_Escape && releasesOwnKey(event))
+    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat())
         controller_->cancelEdit();
 }
 

@@ -13,6 +13,7 @@
 #include "plugins/crossview/profiles/profile_mode_window.h"
 #include "plugins/crossview/profiles/profile_module.h"
 #include "support/find_controls.h"
+#include "support/modal.h"
 #include "support/profile_drawings.h"
 #include "support/window_input.h"
 
@@ -30,6 +31,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeView>
 
 #include <cmath>
@@ -435,6 +437,83 @@ TEST_F(ProfileWindow, ALongitudinalProfileBoundWithTheMouseGetsItsGeologyIntoACo
                entity["layer"].toString() == QStringLiteral("Продольный_геология_штриховка");
     }));
     saveScreenshot(module.widget(), QStringLiteral("profile_window_written"));
+}
+
+// Escape ends a pick when it is released over the record panel or the canvas; the Escape that
+// answers a box or closes a menu is released there too, once the box or menu has closed, and must
+// leave the pick waiting.
+TEST_F(ProfileWindow, TheEscapeThatAnswersABoxOrClosesAMenuLeavesThePickWaiting)
+{
+    const QString drawing = longitudinalProfileDrawing(drawings.path());
+    const QJsonObject window = described["longitudinal"].toArray().at(0).toObject();
+    const QJsonArray pickets = window["pickets"].toArray();
+    const QJsonObject lowestMark = window["scale"].toArray().at(0).toObject();
+    ProfileModule module(*roadProject());
+    ASSERT_TRUE(module.opened());
+    load(module, kLongitudinal, drawing);
+    ASSERT_TRUE(module.trigger(kLongitudinal, QStringLiteral("Создать информационную запись")));
+    const QPointF name = onText(window["name_insert"]);
+    module.zoomAround(kLongitudinal, name.x(), name.y(), 40);
+    module.pickAt(kLongitudinal, name.x(), name.y());
+    module.clickRecord(kLongitudinal, 0);
+    // The record panel's menu opens by a right click on its tool bar beside the tools, which takes
+    // neither the keyboard nor a pick.
+    auto* recordBar = module.recordList(kLongitudinal)->parentWidget()->findChild<QToolBar*>();
+    ASSERT_NE(recordBar, nullptr);
+    const QPoint besideTools(recordBar->childrenRect().right() + 4, recordBar->height() / 2);
+    ASSERT_LT(besideTools.x(), recordBar->width());
+
+    const struct
+    {
+        bool onCanvas;
+        bool menu; ///< the record panel's menu closed by Escape, else the quit question's «Отмена»
+        const char* row;
+        int child;
+        QPointF at;
+        double bound; ///< the number that the row's value starts with once picked
+    } cases[] = {
+        {false, false, "Начальный пикет профиля:", 0, onText(pickets.at(2).toObject()["insert"]), 2},
+        // The zoom frame drawn after the row's click gives the canvas the keyboard.
+        {true, false, "Конечный пикет профиля:", 0, onText(pickets.at(7).toObject()["insert"]), 7},
+        {false, true, "Минимальная отметка вертикальной шкалы профиля:", 0, onText(lowestMark["insert"]),
+         140},
+        {true, true, "Конечный пикет профиля:", 1, pointOf(pickets.at(7).toObject()["mark"].toArray().at(1)),
+         pointOf(window["insert"]).x() + 7 * 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.onCanvas ? "the canvas has the keyboard, " : "the record panel has it, ") +
+                     (c.menu ? "a menu closed" : "a box answered"));
+        const QModelIndex row = module.gridRow(kLongitudinal, QString::fromUtf8(c.row), c.child);
+        ASSERT_TRUE(row.isValid());
+        if (!c.onCanvas)
+            module.zoomAround(kLongitudinal, c.at.x(), c.at.y(), 20);
+        module.clickRow(kLongitudinal, row);
+        if (c.onCanvas)
+            module.zoomAround(kLongitudinal, c.at.x(), c.at.y(), 20);
+        ASSERT_TRUE(c.onCanvas ? module.canvas(kLongitudinal)->hasFocus()
+                               : module.grid(kLongitudinal)->hasFocus());
+
+        if (c.menu) {
+            ASSERT_TRUE(escapeContextMenu(recordBar, besideTools))
+                << "the record panel's menu opens and closes";
+        } else {
+            KeyHold hold;
+            whileModal([&] { EXPECT_TRUE(key(module.widget()->window(), Qt::Key_Q, Qt::ControlModifier)); },
+                       {[](QWidget* box) {
+                           keyLater(box, Qt::Key_Escape);
+                           return true;
+                       }});
+            ASSERT_NE(module.main().getProject(), nullptr) << "«Отмена» keeps the project open";
+            ASSERT_TRUE(keyboardBackIn(module.widget()));
+            hold.letGo();
+        }
+        EXPECT_TRUE(module.grid(kLongitudinal)->currentIndex() == row) << "the waiting row stays chosen";
+
+        module.pickAt(kLongitudinal, c.at.x(), c.at.y());
+        const QString value = row.siblingAtColumn(1).data().toString();
+        EXPECT_EQ(std::stod(value.toStdString()), c.bound)
+            << "the row still waited for its pick: " << value.toStdString();
+    }
 }
 
 // The commands stay in the history when the module closes: undo and redo reach the controller of

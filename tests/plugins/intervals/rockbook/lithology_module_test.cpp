@@ -193,7 +193,7 @@ TEST_F(LithologyModule, SpaceOffersTheHostsRecordActionsForACompleteRowAndDelete
     open(L"1");
     QAction* deleteRecord = shell.fixture().main().action(MenuEntry::DeleteRecord);
     QAction* addRecord = shell.fixture().main().action(MenuEntry::AddRecord);
-    QTest::keyRelease(table, Qt::Key_Escape);
+    EXPECT_TRUE(test::key(table, Qt::Key_Escape));
     table->setCurrentIndex(table->model()->index(1, 1));
     EXPECT_TRUE(test::key(table, Qt::Key_Space));
     EXPECT_TRUE(deleteRecord->isEnabled());
