@@ -49,12 +49,12 @@ void commitOpenCellEditors(const QWidget* root)
     for (const auto& [view, editor] : editingViews(root))
         open.emplace_back(view, editor);
     for (const auto& [view, editor] : open) {
-        if (!view || !editor || !editedCell(*view, *editor).isValid() ||
-            !showsEdit(*editor, editedCell(*view, *editor)))
+        const QModelIndex cell = view && editor ? editedCell(*view, *editor) : QModelIndex();
+        if (!cell.isValid() || !showsEdit(*editor, cell))
             continue;
         // Through the delegate's own signals, so that the view commits and closes the editor as it
         // does when the user leaves the cell.
-        const QPointer<QAbstractItemDelegate> delegate(view->itemDelegate(editedCell(*view, *editor)));
+        const QPointer<QAbstractItemDelegate> delegate(view->itemDelegate(cell));
         if (!delegate)
             continue;
         emit delegate->commitData(editor);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <utility>
 
 namespace kv {
@@ -151,13 +152,21 @@ bool isKnownOldName(const std::wstring& name)
     const auto same = [&](const std::wstring* known) {
         return wanted.compare(QString::fromStdWString(*known), Qt::CaseInsensitive) == 0;
     };
-    if (std::any_of(names.begin(), names.end(), same))
-        return true;
-    // The row storages of a column, "CLF_DATA_" and a number.
-    const QString rowPrefix = QString::fromStdWString(kOldColumnData) + QLatin1Char('_');
-    if (!wanted.startsWith(rowPrefix, Qt::CaseInsensitive) || wanted.size() == rowPrefix.size())
-        return false;
-    return std::all_of(wanted.begin() + rowPrefix.size(), wanted.end(), [](QChar c) { return c.isDigit(); });
+    return std::any_of(names.begin(), names.end(), same) || oldColumnRowIndex(name).has_value();
+}
+
+std::optional<std::int64_t> oldColumnRowIndex(const std::wstring& name)
+{
+    const QString text = QString::fromStdWString(name);
+    const QString prefix = QString::fromStdWString(kOldColumnData) + QLatin1Char('_');
+    if (!text.startsWith(prefix, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QString digits = text.mid(prefix.size());
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    bool ok = false;
+    const std::int64_t index = digits.toLongLong(&ok);
+    return ok ? index : std::numeric_limits<std::int64_t>::max();
 }
 
 std::optional<CompoundStorage> openOldStorage(const CompoundStorage& parent, const std::wstring& name,

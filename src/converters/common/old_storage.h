@@ -35,6 +35,9 @@ std::optional<std::string> readOldStream(const CompoundStorage& parent, const st
 void checkOldRootNames(const CompoundStorage& root);
 /// True when `name` is the name of an element that some reader of the older files looks for.
 bool isKnownOldName(const std::wstring& name);
+/// The index of a column's row storage, "CLF_DATA_" and digits in any letter case (the largest
+/// index for more digits than it holds); none for another name.
+std::optional<std::int64_t> oldColumnRowIndex(const std::wstring& name);
 /// The stream of the same name inside the storage `name` ("STORAGE_DATA" in "STORAGE_DATA").
 std::optional<std::string> readNestedStream(const CompoundStorage& parent, const std::wstring& name);
 

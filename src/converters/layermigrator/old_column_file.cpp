@@ -9,11 +9,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QString>
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <utility>
 
@@ -90,24 +88,8 @@ std::vector<ColumnFileRecord> readStreamRecords(const CompoundStorage& data, std
         const OldGroundCodes codes = readColumnGroundBlock(reader);
         records.push_back(toColumnRecord(index, codes, readHatchBlock(reader)));
     }
-    if (!reader.atEnd())
-        throwDamaged();
+    reader.expectEnd();
     return records;
-}
-
-/// The index of a row storage, "CLF_DATA_" and a number in any letter case; none for another name.
-std::optional<std::int64_t> rowIndex(const std::wstring& name)
-{
-    const QString text = QString::fromStdWString(name);
-    const QString prefix = QString::fromStdWString(kOldColumnData) + QLatin1Char('_');
-    if (!text.startsWith(prefix, Qt::CaseInsensitive))
-        return std::nullopt;
-    const QString digits = text.mid(prefix.size());
-    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
-        return std::nullopt;
-    bool ok = false;
-    const std::int64_t index = digits.toLongLong(&ok);
-    return ok ? index : std::numeric_limits<std::int64_t>::max();
 }
 
 /// The row storages "CLF_DATA_<index>", in index order. The rows lie below the count, numbered
@@ -118,7 +100,7 @@ std::vector<std::wstring> rowStorageNames(const CompoundStorage& data, std::int3
     std::vector<std::pair<std::int64_t, std::wstring>> rows;
     bool unknownBeside = false;
     for (const std::wstring& name : listOldElements(data)) {
-        const auto index = rowIndex(name);
+        const auto index = oldColumnRowIndex(name);
         if (!index) {
             unknownBeside = unknownBeside || !isKnownOldName(name);
             continue;

@@ -3,7 +3,6 @@
 #include "constants/choices.h"
 #include "constants/static_probing.h"
 #include "platform/fonts/drawing_fonts.h"
-#include "platform/fonts/text_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +26,7 @@ constexpr float kValueLabelRise = 1.5f;
 
 float textWidth(const std::wstring& text)
 {
-    return static_cast<float>(textAdvance(drawingFont(L"Times New Roman"), text, kRoomTextHeight));
+    return drawingTextWidth(text, kRoomTextHeight);
 }
 
 /// What a value axis needs right of its last mark: the arrow and the caption.

@@ -2,6 +2,7 @@
 
 #include "base/mexception.h"
 #include "platform/fonts/font_families.h"
+#include "platform/fonts/text_layout.h"
 #include "platform/paths.h"
 
 #include <QFileInfo>
@@ -95,6 +96,11 @@ const TrueTypeFont& drawingFont(std::wstring_view fontName, bool bold)
         return loadOnce(fonts.index, path, L"KVIndex");
     return bold ? loadOnce(fonts.timesNewRomanBold, path, L"Times New Roman Bold")
                 : loadOnce(fonts.timesNewRoman, path, L"Times New Roman");
+}
+
+float drawingTextWidth(std::wstring_view text, float height)
+{
+    return static_cast<float>(textAdvance(drawingFont(L"Times New Roman"), text, height));
 }
 
 } // namespace kv

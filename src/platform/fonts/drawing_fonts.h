@@ -27,4 +27,7 @@ QString timesNewRomanPath(bool bold = false);
 /// index font has one face). A font file that is missing or damaged throws MException.
 const TrueTypeFont& drawingFont(std::wstring_view fontName, bool bold = false);
 
+/// The width of a one-line text `height` high in the drawings' "Times New Roman".
+float drawingTextWidth(std::wstring_view text, float height);
+
 } // namespace kv

@@ -224,6 +224,7 @@ std::optional<std::string> CompoundStorage::stream(const std::wstring& name) con
 
 bool CompoundStorage::isRoot() const
 {
+    // The root's parent is the node of the document's bytes, which has none.
     return !node_->parent || !node_->parent->parent;
 }
 

@@ -88,21 +88,13 @@ protected:
     std::vector<std::size_t> tableSizes(const std::string& file) const
     {
         const Ref<DBProject> project = makeRef<DBFromFilev104Factory>(path_, file)->create();
-        return {project->getPoints().size(),
-                project->getLithology().size(),
-                project->getSamples().size(),
-                project->getWaterLevels().size(),
-                project->getConsistency().size(),
-                project->getLabSamples().size(),
-                project->getSoundings().size(),
-                project->getSectionLines().size(),
-                project->getTerrainSectionLines().size(),
-                project->getSectionReliefs().size(),
-                project->getTerrainModelEntities().size(),
-                project->getProfileEntities().size(),
-                project->getIgkColumns().size(),
-                project->getChemistry().size(),
-                project->getStratigraphicIges().size()};
+        const auto sizes = [](const auto&... tables) { return std::vector<std::size_t>{tables.size()...}; };
+        return sizes(project->getPoints(), project->getLithology(), project->getSamples(),
+                     project->getWaterLevels(), project->getConsistency(), project->getLabSamples(),
+                     project->getSoundings(), project->getSectionLines(), project->getTerrainSectionLines(),
+                     project->getSectionReliefs(), project->getTerrainModelEntities(),
+                     project->getProfileEntities(), project->getIgkColumns(), project->getChemistry(),
+                     project->getStratigraphicIges());
     }
 
     const std::string whole_ = test::richOldProject();

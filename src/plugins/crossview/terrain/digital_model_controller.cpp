@@ -495,7 +495,8 @@ std::optional<PlaneRect> DigitalModelController::drawingExtent() const
         candidates.add(*record);
     if (project_)
         for (const Ref<GLPlaneDB>& face : project_->getTerrainModelPlanes())
-            candidates.add(face->getP1()), candidates.add(face->getP2()), candidates.add(face->getP3());
+            for (const auto& corner : {face->getP1(), face->getP2(), face->getP3()})
+                candidates.add(corner);
     if (candidates.minX > candidates.maxX || candidates.minY > candidates.maxY)
         return std::nullopt;
     return PlaneRect(candidates.minX, candidates.minY, candidates.maxX - candidates.minX,

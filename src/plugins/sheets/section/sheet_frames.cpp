@@ -6,7 +6,6 @@
 #include "geology/section/section_calculation.h"
 #include "model/project/idb_project.h"
 #include "platform/fonts/drawing_fonts.h"
-#include "platform/fonts/text_layout.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -47,12 +46,6 @@ constexpr float kScalesHeight = 8;
 /// From the title's centre down to the least height that what is drawn below may reach: the scales
 /// line's centre 10 lower, its capitals 4 below that, and 2 of room.
 constexpr float kTitleBlockDepth = kTitleHeight + kScalesHeight / 2 + 2;
-
-/// The width of a line of the sheet's texts in the drawings' font.
-float textWidth(const std::wstring& text, float height)
-{
-    return static_cast<float>(textAdvance(drawingFont(L"Times New Roman"), text, height));
-}
 
 struct FrameTexts
 {
@@ -227,7 +220,8 @@ void writeTitleAndScales(SectionSheet& sheet, const std::vector<SectionPointRef>
                         highestDrawn(result, highestMouth.value_or(0)) + kTitleBlockDepth);
     // On a narrow sheet the conventions column, in the middle of its band, may stand beside the
     // halfway line under the title's ends.
-    const float halfWidth = std::max(textWidth(title, kTitleHeight), textWidth(scales, kScalesHeight)) / 2;
+    const float halfWidth =
+        std::max(drawingTextWidth(title, kTitleHeight), drawingTextWidth(scales, kScalesHeight)) / 2;
     if (conventions && cx + halfWidth > conventions->upperLeft.x &&
         cx - halfWidth < conventions->lowerRight.x && cy - kTitleBlockDepth < conventions->upperLeft.y)
         cy = std::max(cy, conventions->upperLeft.y + kTitleBlockDepth);

@@ -607,15 +607,9 @@ TEST(SectionModuleTest, BoreholesPickedOnThePlanAreDrawnInTheirOrderIntoTheSecti
 QString writeTerrainUnderTheRow(const QString& path)
 {
     using namespace drawing;
-    Drawing drawing;
-    drawing.addLayer(L"Рельеф").color = 3;
-    drawing.addLayer(L"Дороги").color = 1;
-    EntityCommon relief;
-    relief.layer = L"Рельеф";
-    addReliefGrid(drawing, relief, 90, 190, 20, 4, 4,
-                  [](double x, double) { return 121 - 0.5 * (x - 90) / 20; });
     EntityCommon road;
-    road.layer = L"Дороги";
+    Drawing drawing = terrainDrawing(
+        {90, 190, 20, 4, 4, [](double x, double) { return 121 - 0.5 * (x - 90) / 20; }}, L"Дороги", road);
     drawing.addEntity(drawing.modelSpace(), makeEntity(Line{{80, 180, 0}, {180, 280, 0}}, road));
     writeDxf(drawing, path);
     return path;

@@ -230,14 +230,9 @@ TEST(TerrainPlanFit, TheFitOfTheExampleShowsEveryBoreholeTheTerrainAndTheRoadAxi
 QString writeLargeTerrain(const QString& path)
 {
     using namespace drawing;
-    Drawing drawing;
-    drawing.addLayer(L"Рельеф").color = 3;
-    drawing.addLayer(L"Ось").color = 1;
-    EntityCommon relief;
-    relief.layer = L"Рельеф";
-    addReliefGrid(drawing, relief, 2000, 1000, 1000, 6, 4, [](double, double y) { return 149 + y / 1000; });
     EntityCommon road;
-    road.layer = L"Ось";
+    Drawing drawing = terrainDrawing(
+        {2000, 1000, 1000, 6, 4, [](double, double y) { return 149 + y / 1000; }}, L"Ось", road);
     LwPolyline axis;
     axis.vertices = {{2000, 3000}, {8000, 3000}};
     drawing.addEntity(drawing.modelSpace(), makeEntity(axis, road));

@@ -13,21 +13,26 @@
 
 namespace kv::test {
 
-void addReliefGrid(drawing::Drawing& drawing, const drawing::EntityCommon& common, double x, double y,
-                   double cell, int columns, int rows, const std::function<double(double, double)>& elevation)
+drawing::Drawing terrainDrawing(const ReliefGrid& grid, const std::wstring& roadLevel,
+                                drawing::EntityCommon& road)
 {
     using drawing::Face, drawing::Vec3;
-    const auto corner = [&](double cornerX, double cornerY) {
-        return Vec3{cornerX, cornerY, elevation(cornerX, cornerY)};
-    };
-    for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) {
-            const double west = x + cell * column, south = y + cell * row;
-            const Vec3 a = corner(west, south), b = corner(west + cell, south);
-            const Vec3 c = corner(west + cell, south + cell), d = corner(west, south + cell);
-            drawing.addEntity(drawing.modelSpace(), drawing::makeEntity(Face{{{a, b, c, c}}, 0}, common));
-            drawing.addEntity(drawing.modelSpace(), drawing::makeEntity(Face{{{a, c, d, d}}, 0}, common));
+    drawing::Drawing drawing;
+    drawing.addLayer(L"Рельеф").color = 3;
+    drawing.addLayer(roadLevel).color = 1;
+    road.layer = roadLevel;
+    drawing::EntityCommon relief;
+    relief.layer = L"Рельеф";
+    const auto corner = [&](double x, double y) { return Vec3{x, y, grid.elevation(x, y)}; };
+    for (int row = 0; row < grid.rows; ++row)
+        for (int column = 0; column < grid.columns; ++column) {
+            const double west = grid.x + grid.cell * column, south = grid.y + grid.cell * row;
+            const Vec3 a = corner(west, south), b = corner(west + grid.cell, south);
+            const Vec3 c = corner(west + grid.cell, south + grid.cell), d = corner(west, south + grid.cell);
+            drawing.addEntity(drawing.modelSpace(), drawing::makeEntity(Face{{{a, b, c, c}}, 0}, relief));
+            drawing.addEntity(drawing.modelSpace(), drawing::makeEntity(Face{{{a, c, d, d}}, 0}, relief));
         }
+    return drawing;
 }
 
 void answerFileDialog(const QString& path)

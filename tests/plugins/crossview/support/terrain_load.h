@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -12,11 +13,20 @@ namespace kv::test {
 
 // Terrain drawings made for the tests, and the load panels worked as the user works them.
 
-/// Faces over `columns` x `rows` square cells of `cell` from (`x`, `y`), two a cell (cut from the
-/// south-west to the north-east corner), each corner at `elevation` of its plan position.
-void addReliefGrid(drawing::Drawing& drawing, const drawing::EntityCommon& common, double x, double y,
-                   double cell, int columns, int rows,
-                   const std::function<double(double, double)>& elevation);
+/// `columns` x `rows` square cells of `cell` from (`x`, `y`), each corner at `elevation` of its plan
+/// position.
+struct ReliefGrid
+{
+    double x, y, cell;
+    int columns, rows;
+    std::function<double(double, double)> elevation;
+};
+
+/// A terrain drawing: the faces of `grid`, two a cell (cut from the south-west to the north-east
+/// corner), on the green level "Рельеф", and a red level `roadLevel` for what else the test draws,
+/// which `road` is made to name.
+drawing::Drawing terrainDrawing(const ReliefGrid& grid, const std::wstring& roadLevel,
+                                drawing::EntityCommon& road);
 
 /// The next file dialog is answered with `path` typed as the file's name and Return.
 void answerFileDialog(const QString& path);
