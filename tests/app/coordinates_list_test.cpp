@@ -65,8 +65,7 @@ protected:
         ASSERT_NE(widget, nullptr);
         table = widget->findChild<ListCoordTable*>();
         ASSERT_NE(table, nullptr);
-        shell.window()->activateWindow();
-        QApplication::processEvents();
+        ASSERT_TRUE(test::activate(shell.window()));
     }
 
     IDBProject& project() const { return *shell.main().getProject(); }

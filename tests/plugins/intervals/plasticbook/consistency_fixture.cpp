@@ -80,7 +80,7 @@ void ConsistencyModule::openModule()
     whileModal([&] { widget_ = shell.show(KV_Modes::Consistency); },
                {answerBox(&messages, QMessageBox::NoButton), answerBox(&messages, QMessageBox::NoButton)});
     ASSERT_NE(widget_, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(shell.fixture().window()));
+    ASSERT_TRUE(test::activate(shell.fixture().window()));
     focusTarget()->setFocus();
     QApplication::processEvents();
 }

@@ -74,9 +74,7 @@ public:
     {
         shell_.fixture().controller().setCurrentPoint(point);
         widget_ = shell_.show(KV_Modes::Samples);
-        shell_.fixture().window()->show();
-        shell_.fixture().window()->activateWindow();
-        shown_ = QTest::qWaitForWindowActive(shell_.fixture().window());
+        shown_ = activate(shell_.fixture().window());
     }
 
     /// Null when the module did not open.

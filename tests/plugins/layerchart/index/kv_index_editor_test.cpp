@@ -82,9 +82,7 @@ class KVIndexEditorTest : public testing::Test
 protected:
     void SetUp() override
     {
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(test::activate(&window));
         QTest::qWait(0); // the focus goes to the first edit once the event loop runs
     }
 

@@ -178,10 +178,11 @@ TEST(IgkColumnBuild, APresetEditedAndSavedShapesTheColumnThatIsDrawn)
     QWidget* tab = presetTab(module);
     createPreset(tab, QStringLiteral("Полевая"));
     ASSERT_EQ(presets.getCurrentPresetName(), L"Полевая");
-    // The name's dialog is gone and the window manager has given the module's window back before
-    // the row is clicked; a busy machine takes a moment for it.
+    // The name's dialog is gone and the module's window is active again before the row is clicked:
+    // a busy window manager may leave the focus with no window after the dialog closes, and a
+    // user then clicks the window's frame.
     ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(tab->window()->windowHandle()));
+    ASSERT_TRUE(test::activate(tab));
     QListView* columns = nullptr;
     for (QListView* view : tab->findChildren<QListView*>())
         for (int row = 0; view->model() && row < view->model()->rowCount(); ++row)
