@@ -136,13 +136,19 @@ void readRawPoints(RecordReader& reader, DBProjectProxy& project)
     }
 }
 
-/// A cell of version 101, without its blanks; none for the mark that ends the stream.
+/// A cell of version 101, without its blanks; none for the mark that ends the stream. The cells
+/// hold what was typed into the coordinates grid, never a zero byte: a text with one took in the
+/// marks of the cells after it, so its length was damaged, and the stream, having no count, could
+/// read on in step to its end mark and cut a point there unseen.
 std::optional<std::string> readCell(RecordReader& reader)
 {
     if (reader.readInt32() == kLastCellMark)
         return std::nullopt;
     reader.readInt32();
-    return trimSpaces(reader.readCountedText());
+    std::string text = reader.readCountedText();
+    if (text.find('\0') != std::string::npos)
+        throwDamaged();
+    return trimSpaces(text);
 }
 
 /// Version 101: five cells a point (ten for a linear object) until the end mark; the point whose

@@ -125,9 +125,18 @@ TEST(Coordinates, CellsAreTrimmedAndTheEndMarkDropsAnUnfinishedPoint)
     EXPECT_EQ(firstRecordOf(project, L"7")->y, L"2");
 
     // Without its end mark the cell stream is cut; the mark ends it, so cells after it are damage.
+    // A name's length grown to take in the other four cells of its point reads the next point's
+    // cells in step and drops that point at the end mark: the zeros of the marks taken in show it.
     const std::string unmarked =
         OldRecordBuilder().byte(0).bytes(cells({"7", "1", "2", "3", "1"}).data()).data();
-    for (const std::string& damaged : {unmarked, stream.data() + cells({"8", "1", "2", "3", "1"}).data()})
+    std::string grown = OldRecordBuilder()
+                            .byte(0)
+                            .bytes(cells({"7", "1", "2", "3", "1", "8", "1", "2", "3", "1"}).data())
+                            .int32(-1)
+                            .data();
+    grown[9] = static_cast<char>(1 + 4 * 10); // "7" and four cells of 10 bytes
+    for (const std::string& damaged :
+         {unmarked, stream.data() + cells({"8", "1", "2", "3", "1"}).data(), grown})
         EXPECT_TRUE(failsAsDamaged([&] {
             DBProjectProxy other = projectOf(kAreaObject);
             readOldStorage(readCoordinates, other, kOldCoordinatesData, 101, damaged);
