@@ -218,6 +218,7 @@ void readLineSource(const CompoundStorage& section, const LineSource& source, DB
         return;
     RecordReader reader(std::move(*data));
     LineReader(reader, source.terrain, project).read(layout);
+    reader.expectEnd();
 }
 
 void readSectionLines(const CompoundStorage& section, DBProjectProxy& project)
@@ -309,6 +310,7 @@ void readReliefs(const CompoundStorage& section, DBProjectProxy& project)
         readCountedReliefs(reader, {&RecordReader::readLine, true}, project);
         break;
     }
+    reader.expectEnd();
 }
 
 // ---- CAD layers ----

@@ -302,6 +302,25 @@ TEST(SectionReader, CutStreamsAndUnreadableElementsAreDamage)
             << version;
     }
 
+    // A stream read to its end mark or its count with bytes left after it (a count lowered by
+    // damage leaves the lines after it unread) is damage, in every layout.
+    const std::vector<OldSectionLine> two{{L"1-1", {{L"Скв1", 1}}}, {L"2-2", {}}};
+    const std::array<std::pair<std::string, CompoundEntry>, 5> leftOver{{
+        {"layout A",
+         lineStorage(kOldSectionAddData, 100, {compoundPair(kRecordDataName, nameList(two) + '\0')})},
+        {"layout B, count lowered",
+         lineStorage(kOldSectionAddData, 101,
+                     {compoundPair(kRecordDataName, int32Bytes({1}) + sectionRecords(two).substr(4))})},
+        {"layout C",
+         lineStorage(kOldSectionAddData, 103, {compoundPair(kOldDataDraw, linesWithParameters(two) + '\0')})},
+        {"reliefs 101",
+         lineStorage(kOldReliefData, 101, {compoundPair(kRecordDataName, reliefStream(101) + '\0')})},
+        {"reliefs 103",
+         lineStorage(kOldReliefData, 103, {compoundPair(kRecordDataName, reliefStream(103) + '\0')})},
+    }};
+    for (const auto& [label, storage] : leftOver)
+        EXPECT_THROW(readSection({modeStorage(label == "layout C" ? 0 : 2), storage}), KVException) << label;
+
     // A listed stream that cannot be opened is damage, not missing; its entry follows that of its
     // storage.
     std::string file = test::buildCompoundFile({compoundStorage(
