@@ -91,6 +91,11 @@ ProjectVersion readProjectVersion(const std::string& stream)
     reader.readInt32();
     if (read.version >= kFirstVersionWithObjectType && read.version <= kLastVersion)
         read.objectType = reader.readInt32();
+    // The older program wrote the object type only from version 102 on: a stream of a known version
+    // with a number more, or one less, had its version changed, which would read every point as
+    // one of an area object.
+    if (read.version >= kFirstVersion && read.version <= kLastVersion)
+        reader.expectEnd();
     return read;
 }
 

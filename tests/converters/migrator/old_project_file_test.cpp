@@ -126,6 +126,11 @@ TEST_F(OldProjectFile, DamageThrowsTheDamagedProjectText)
          test::buildCompoundFile(
              {compoundStream(L"VERSION_PROJECT", OldRecordBuilder().int32(102).int32(0).int32(0).data()),
               compoundStorage(L"STORAGE_PRJ", {})})},
+        {"a version 101 stream with the object type of the later versions",
+         test::buildCompoundFile(
+             {compoundStream(L"VERSION_PROJECT",
+                             OldRecordBuilder().int32(101).int32(0).int32(0).int32(2).data()),
+              compoundStorage(L"STORAGE_PRJ", {})})},
         {"a listed data stream that cannot be read", unopenable},
         {"a depth without its line end",
          test::oldProjectFile(101,

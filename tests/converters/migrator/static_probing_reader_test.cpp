@@ -330,6 +330,12 @@ TEST(StaticProbingReader, EveryStorageCutShortIsDamage)
                                    OldRecordBuilder().int32(1).int32(2).int32(3).int32(4).data()));
 
     test::expectCutStreamsDamaged(cases, [](const CompoundEntry& cutShort) { readProbing({cutShort}); });
+    // Bytes after the last sounding, as a count lowered by damage leaves them, are damage too.
+    for (const std::int32_t version : {100, 101, 102, 103})
+        EXPECT_TRUE(failsAsDamaged([&] {
+            readProbing(
+                {oldDataStorage(kOldSoundingsData, version, soundingData(version, soundings) + '\0')});
+        })) << version;
     // A reading count beyond the rest of the stream is damage before anything is read.
     EXPECT_TRUE(failsAsDamaged([&] {
         readProbing({oldDataStorage(
