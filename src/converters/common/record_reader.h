@@ -45,6 +45,8 @@ public:
     /// Damage unless the stream is read to its end: a list that its count gives as a whole stream
     /// leaves nothing after its last record, so bytes left over show a count that lost records.
     void expectEnd() const;
+    /// Leaves the rest of the stream unread: a list that ends at its end mark reads nothing after it.
+    void skipRest() { position_ = bytes_.size(); }
 
     std::size_t position() const { return position_; }
     std::size_t remaining() const { return bytes_.size() - position_; }

@@ -212,7 +212,12 @@ void readDefaultList(const CompoundStorage& section, const std::wstring& name, R
     readDataStorage(section, name, VersionFields::VersionAndNumber,
                     [&](std::int32_t version, RecordReader& reader) {
                         const auto encoding = countedListEncoding(version);
-                        store(encoding ? readCounted(reader, *encoding) : readMarked(reader));
+                        if (encoding) {
+                            store(readCounted(reader, *encoding));
+                        } else {
+                            store(readMarked(reader));
+                            reader.skipRest();
+                        }
                         return true;
                     });
 }
@@ -254,6 +259,7 @@ void readCompressionTests(const CompoundStorage& section, DBProjectProxy& projec
                         std::vector<LabCodeTriple> rows;
                         if (!encoding) {
                             rows = readMarkedCompression(reader, rings);
+                            reader.skipRest();
                         } else {
                             if (*encoding != LabEncoding::Raw)
                                 readCompressionInputUnit(section, project);

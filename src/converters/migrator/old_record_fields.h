@@ -56,14 +56,20 @@ void skipFieldList(RecordReader& reader, OldLayout layout);
 
 /// Reads the data storage `name` of a section: `read(version, reader)` decodes its data stream and
 /// returns whether it converted it. A storage without data is skipped; one whose version is
-/// missing, or that `read` leaves out, is named on standard error.
+/// missing, or that `read` leaves out, is named on standard error. A converted stream is read to
+/// its end: bytes after its records show a count that lost some (a list ended by its mark skips
+/// the rest itself).
 template <class Read>
 void readDataStorage(const CompoundStorage& section, const std::wstring& name, VersionFields fields,
                      Read&& read)
 {
     auto records = openVersionedRecords(section, name, fields);
-    if (records && !read(records->version, records->reader))
+    if (!records)
+        return;
+    if (!read(records->version, records->reader))
         reportNotConverted(name, records->version);
+    else
+        records->reader.expectEnd();
 }
 
 } // namespace kv

@@ -259,8 +259,6 @@ void readSoundings(const CompoundStorage& section, DBProjectProxy& project)
                             minimumSize(layout.beforeCount) + 4 + minimumSize(layout.afterCount);
                         for (std::size_t count = reader.readCount(minimumSounding); count > 0; --count)
                             readSounding(reader, layout, project);
-                        // The soundings end the stream: bytes after them had their count lowered.
-                        reader.expectEnd();
                         return true;
                     });
 }

@@ -692,14 +692,13 @@ TEST(LaboratoryReader, AnOlderProjectKeepsItsLaboratoryInTheWrittenFile)
 
 // ---- Damage and versions left out ----
 
-TEST(LaboratoryReader, EveryStorageCutShortIsDamage)
+TEST(LaboratoryReader, EveryStorageCutShortOrWithBytesAfterItsRecordsIsDamage)
 {
-    const std::vector<std::pair<std::int32_t, std::wstring>> counted{
-        {100, kOldSoilIndicesData}, {101, kOldSoilIndicesData}, {102, kOldSoilIndicesData},
-        {103, kOldSoilIndicesData}, {100, kOldShearData},       {101, kOldShearData},
-        {102, kOldShearData},       {103, kOldShearData}};
+    const std::vector<std::pair<std::int32_t, std::wstring>> lists{
+        {100, kOldSoilIndicesData}, {102, kOldSoilIndicesData}, {103, kOldSoilIndicesData},
+        {100, kOldShearData},       {102, kOldShearData},       {103, kOldShearData}};
     std::vector<CompoundEntry> cases;
-    for (const auto& [version, name] : counted)
+    for (const auto& [version, name] : lists)
         cases.push_back(oldDataStorage(name, version,
                                        name == kOldShearData ? shearData(version) : soilIndexData(version)));
     const std::vector<Row> rows{{1, {"a", "b", "c"}}};
@@ -714,8 +713,13 @@ TEST(LaboratoryReader, EveryStorageCutShortIsDamage)
     cases.push_back(oldDataStorage(kOldManualLabNumbersData, 100, manualNumbers()));
     for (const std::int32_t version : {100, 102, 103})
         cases.push_back(registerStorage(version, registerEntries()));
+    const auto read = [](const CompoundEntry& changed) { readLab({changed}); };
+    test::expectLengthenedStreamsDamaged(cases, read);
 
-    test::expectCutStreamsDamaged(cases, [](const CompoundEntry& cutShort) { readLab({cutShort}); });
+    // The marked lists end at their marks and read nothing after them; cut short they are damage.
+    cases.push_back(oldDataStorage(kOldSoilIndicesData, 101, soilIndexData(101)));
+    cases.push_back(oldDataStorage(kOldShearData, 101, shearData(101)));
+    test::expectCutStreamsDamaged(cases, read);
 }
 
 TEST(LaboratoryReader, AHugeCountIsDamageBeforeAnythingIsRead)

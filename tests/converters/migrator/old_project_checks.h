@@ -37,20 +37,37 @@ inline RoundTrip convertAndReadBack(const std::string& oldFile)
     return trip;
 }
 
-/// Checks that `read` fails as damaged on each storage with its data stream (the last element, as
-/// `oldDataStorage` builds it) cut one byte short and at half its length.
+/// The storage with `bytes` as its data stream (the last element, as `oldDataStorage` builds it).
+inline CompoundEntry withData(CompoundEntry storage, std::string bytes)
+{
+    storage.children.back().children.front().bytes = std::move(bytes);
+    return storage;
+}
+
+inline const std::string& dataOf(const CompoundEntry& storage)
+{
+    return storage.children.back().children.front().bytes;
+}
+
+/// Checks that `read` fails as damaged on each storage with its data stream cut one byte short and
+/// at half its length.
 inline void expectCutStreamsDamaged(const std::vector<CompoundEntry>& storages,
                                     const std::function<void(const CompoundEntry&)>& read)
 {
-    for (const CompoundEntry& storage : storages) {
-        const std::string& data = storage.children.back().children.front().bytes;
-        for (const std::size_t cut : {data.size() - 1, data.size() / 2}) {
-            CompoundEntry cutShort = storage;
-            cutShort.children.back().children.front().bytes = data.substr(0, cut);
-            EXPECT_TRUE(failsAsDamaged([&] { read(cutShort); }))
+    for (const CompoundEntry& storage : storages)
+        for (const std::size_t cut : {dataOf(storage).size() - 1, dataOf(storage).size() / 2})
+            EXPECT_TRUE(failsAsDamaged([&] { read(withData(storage, dataOf(storage).substr(0, cut))); }))
                 << QString::fromStdWString(storage.name).toStdString() << " cut at " << cut;
-        }
-    }
+}
+
+/// Checks that `read` fails as damaged on each storage with a byte after the records of its data
+/// stream, as a count lowered by damage leaves them: a counted stream ends with its last record.
+inline void expectLengthenedStreamsDamaged(const std::vector<CompoundEntry>& storages,
+                                           const std::function<void(const CompoundEntry&)>& read)
+{
+    for (const CompoundEntry& storage : storages)
+        EXPECT_TRUE(failsAsDamaged([&] { read(withData(storage, dataOf(storage) + '\0')); }))
+            << QString::fromStdWString(storage.name).toStdString();
 }
 
 } // namespace kv::test

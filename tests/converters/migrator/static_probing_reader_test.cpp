@@ -314,7 +314,7 @@ TEST(StaticProbingReader, AnOlderProjectKeepsItsStaticProbingInTheWrittenFile)
     EXPECT_EQ(read, soundingsOf(*converted));
 }
 
-TEST(StaticProbingReader, EveryStorageCutShortIsDamage)
+TEST(StaticProbingReader, EveryStorageCutShortOrWithBytesAfterItsRecordsIsDamage)
 {
     const std::vector<Sounding> soundings{{"1", "I", "A", "D", {{"1", "2", "3", "4", "5"}}}};
     std::vector<CompoundEntry> cases;
@@ -330,12 +330,9 @@ TEST(StaticProbingReader, EveryStorageCutShortIsDamage)
                                    OldRecordBuilder().int32(1).int32(2).int32(3).int32(4).data()));
 
     test::expectCutStreamsDamaged(cases, [](const CompoundEntry& cutShort) { readProbing({cutShort}); });
-    // Bytes after the last sounding, as a count lowered by damage leaves them, are damage too.
-    for (const std::int32_t version : {100, 101, 102, 103})
-        EXPECT_TRUE(failsAsDamaged([&] {
-            readProbing(
-                {oldDataStorage(kOldSoundingsData, version, soundingData(version, soundings) + '\0')});
-        })) << version;
+    // The ground types are read and left out: bytes after them change nothing.
+    std::erase_if(cases, [](const CompoundEntry& storage) { return storage.name == kOldGroundTypesData; });
+    test::expectLengthenedStreamsDamaged(cases, [](const CompoundEntry& longer) { readProbing({longer}); });
     // A reading count beyond the rest of the stream is damage before anything is read.
     EXPECT_TRUE(failsAsDamaged([&] {
         readProbing({oldDataStorage(
