@@ -233,20 +233,20 @@ void readPointList(const CompoundStorage& section, DBProjectProxy& project)
     RecordReader& reader = records->reader;
     if (records->version == kRawVersion) {
         readRawPoints(reader, project);
-        return reader.expectEnd();
+    } else {
+        reader.readByte();
+        // The archive versions have points only for area and linear objects, the only kinds there
+        // are: the points of another kind cannot be read, and a changed kind would drop them unseen.
+        if (project.typeObject != kAreaObject && project.typeObject != kLinearObject)
+            throwDamaged();
+        if (records->version == kFirstArchiveVersion)
+            readCellPoints(reader, project);
+        else if (records->version == kRecordArchiveVersion)
+            readRecordPoints(reader, project);
+        else
+            readLatestPoints(reader, project, records->version);
     }
-    reader.readByte();
-    // The archive versions have points only for area and linear objects, the only kinds there
-    // are: the points of another kind cannot be read, and a changed kind would drop them unseen.
-    if (project.typeObject != kAreaObject && project.typeObject != kLinearObject)
-        throwDamaged();
     // The mark of version 101 ends the cell stream, and the counted versions end at their last point.
-    if (records->version == kFirstArchiveVersion)
-        readCellPoints(reader, project);
-    else if (records->version == kRecordArchiveVersion)
-        readRecordPoints(reader, project);
-    else
-        readLatestPoints(reader, project, records->version);
     reader.expectEnd();
 }
 

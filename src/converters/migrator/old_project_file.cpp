@@ -46,6 +46,12 @@ constexpr std::array<OldSection, 13> kSectionOrder{
     OldSection::Elements,    OldSection::IgkColumns,    OldSection::Subsidence, OldSection::Chemistry,
     OldSection::Stratigraphy};
 
+/// The element and subsidence sections, which the current project has no place for, are not read.
+bool isConverted(OldSection section)
+{
+    return section != OldSection::Elements && section != OldSection::Subsidence;
+}
+
 using SectionReader = void (*)(const CompoundStorage&, DBProjectProxy&);
 
 struct SectionDispatch
@@ -107,9 +113,9 @@ Sections openSections(const CompoundStorage& projectStorage)
         return sections;
     for (std::size_t i = 0; i < kSectionOrder.size(); ++i) {
         const OldSection section = kSectionOrder[i];
-        const bool read = section != OldSection::Elements && section != OldSection::Subsidence;
-        if (auto storage = openOldStorage(*data, kOldSectionStorages[i],
-                                          read ? ElementNames::Checked : ElementNames::NotRead))
+        if (auto storage =
+                openOldStorage(*data, kOldSectionStorages[i],
+                               isConverted(section) ? ElementNames::Checked : ElementNames::NotRead))
             sections.emplace(section, std::move(*storage));
     }
     return sections;
@@ -128,9 +134,8 @@ void reportSectionsNotConverted(const Sections& sections)
 {
     for (std::size_t i = 0; i < kSectionOrder.size(); ++i) {
         const OldSection section = kSectionOrder[i];
-        const bool notConverted = section == OldSection::Elements || section == OldSection::Subsidence;
         const auto found = sections.find(section);
-        if (notConverted && found != sections.end() && !listOldElements(found->second).empty())
+        if (!isConverted(section) && found != sections.end() && !listOldElements(found->second).empty())
             reportSectionNotConverted(kOldSectionStorages[i]);
     }
 }

@@ -206,10 +206,9 @@ PlaneRect ExcavationModelController::calcFitRect() const
     // In the pixels the views are drawn in, so that the fit sees the least sizes they keep.
     const QOpenGLWidget* widget = getWidget();
     const qreal ratio = widget ? widget->devicePixelRatioF() : 1;
-    const std::optional<PlaneRect> drawing = drawingUnderPlan();
-    return widget ? fitPlanView(symbolExtents(), int(widget->width() * ratio), int(widget->height() * ratio),
-                                drawing)
-                  : fitPlanView(symbolExtents(), 0, 0, drawing);
+    const int width = widget ? int(widget->width() * ratio) : 0;
+    const int height = widget ? int(widget->height() * ratio) : 0;
+    return fitPlanView(symbolExtents(), width, height, drawingUnderPlan());
 }
 
 void ExcavationModelController::applyView(const PlaneRect& rect)
