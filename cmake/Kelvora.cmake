@@ -55,8 +55,11 @@ endfunction()
 # names end after that many seconds: a hang among them then fails in minutes, not at CTest's limit.
 function(kv_discover_tests target)
   cmake_parse_arguments(ARG "" "" "TIMEOUT" ${ARGN})
-  # Every test program can keep the graphics driver loaded for the leak check (see the source).
-  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/keep_gl_driver.cpp)
+  # Every test program can keep the graphics driver loaded for the leak check, and fails a test
+  # that leaves a modal window unanswered rather than hangs in it (see the sources).
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/keep_gl_driver.cpp
+                                   ${PROJECT_SOURCE_DIR}/tests/support/unanswered_modal.cpp)
+  target_link_libraries(${target} PRIVATE Qt5::Widgets GTest::gtest)
   set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/with-display)
   set(environment ENVIRONMENT "KV_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(NOT ARG_TIMEOUT)
