@@ -94,9 +94,11 @@ public:
         QMenu* menu = menuOf(action(entry));
         ASSERT_NE(menu, nullptr);
         const QChar mnemonic = menu->title().at(menu->title().indexOf(QLatin1Char('&')) + 1);
+        const PopupGrabWatch grab;
         strike(window()->windowHandle(), Qt::Key(mnemonic.toUpper().unicode()), mnemonic.toLower(),
                Qt::AltModifier);
         ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 5000));
+        static_cast<void>(grab.wait());
         for (int step = 0; step < menu->actions().size() && menu->activeAction() != action(entry); ++step)
             ASSERT_TRUE(key(menu, Qt::Key_Down));
         ASSERT_EQ(menu->activeAction(), action(entry));

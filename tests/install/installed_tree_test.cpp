@@ -263,9 +263,18 @@ std::vector<Window> clientWindows(Display* display)
     return windows;
 }
 
+/// A window listed a moment ago may be gone once it is asked about; Xlib's own handler of that
+/// error would end the test program, this one lets the listing skip the window.
+int skipGoneWindow(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 /// The titles of the top-level windows that the display shows.
 QStringList shownWindowTitles(Display* display)
 {
+    XSync(display, False);
+    const XErrorHandler previous = XSetErrorHandler(skipGoneWindow);
     QStringList titles;
     const std::vector<Window> children = clientWindows(display);
     const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
@@ -286,6 +295,8 @@ QStringList shownWindowTitles(Display* display)
             XFree(data);
         }
     }
+    XSync(display, False);
+    XSetErrorHandler(previous);
     return titles;
 }
 

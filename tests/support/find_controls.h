@@ -63,9 +63,11 @@ inline QMenuBar* menuBarOpening(QMenu* menu)
 /// box's list fades out) would take the click, so the click waits for it to be gone; a first click
 /// that opened nothing is given again, as the user clicks the title once more (the random user's
 /// fast sequences of synthetic events meet this; clicks by hand open the menu at once); the
-/// menu's first showing may take seconds in a sanitizer build.
+/// menu's first showing may take seconds in a sanitizer build. It returns once the menu holds the
+/// keyboard (see `PopupGrabWatch`).
 inline bool openMenu(QMenuBar* bar, QMenu* menu)
 {
+    const PopupGrabWatch grab;
     const auto clickTitle = [bar, menu] {
         (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000);
         return clickAt(bar, bar->actionGeometry(menu->menuAction()).center()) &&
@@ -74,7 +76,10 @@ inline bool openMenu(QMenuBar* bar, QMenu* menu)
     // Before the second click the bar is given Escape, which ends a menu bar's keyboard
     // navigation that a menu entry's own box can leave it in.
     const auto again = [bar, &clickTitle] { return key(bar, Qt::Key_Escape) && clickTitle(); };
-    return (clickTitle() || again()) && QTest::qWaitForWindowExposed(menu->windowHandle(), 5000);
+    if (!(clickTitle() || again()) || !QTest::qWaitForWindowExposed(menu->windowHandle(), 5000))
+        return false;
+    static_cast<void>(grab.wait());
+    return true;
 }
 
 /// Opens `menu` from `bar` and clicks the item of `action` in it, through their windows. An item

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QPointer>
 #include <QScrollArea>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
 
 namespace kv::test {
 
@@ -64,21 +67,26 @@ inline QWindow* windowOf(QWidget* widget)
 /// Gives the window of `widget` the size `size`, as a drag of its frame does, and waits until it
 /// keeps it: under a window manager a new size is a request that the manager grants later, and a
 /// maximised window is first brought back to its normal state, else the manager gives it the
-/// screen again. False when the window never got the size or lost it again.
+/// screen again. A window shown maximised just before may get the manager's late answer to that
+/// after the new size, and is then asked again. False when the window never kept the size.
 [[nodiscard]] inline bool resizeWindow(QWidget* widget, QSize size)
 {
     QWidget* top = widget->window();
-    if (top->isMaximized() || top->isFullScreen()) {
-        top->showNormal();
-        static_cast<void>(
-            QTest::qWaitFor([top] { return !top->isMaximized() && !top->isFullScreen(); }, 2000));
-    }
-    top->resize(size);
     const auto sized = [top, size] { return top->size() == size; };
-    if (!QTest::qWaitFor(sized, 5000))
-        return false;
-    QTest::qWait(100); // an answer of the manager that undoes the size comes within this time
-    return sized();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (top->isMaximized() || top->isFullScreen()) {
+            top->showNormal();
+            static_cast<void>(
+                QTest::qWaitFor([top] { return !top->isMaximized() && !top->isFullScreen(); }, 2000));
+        }
+        top->resize(size);
+        if (!QTest::qWaitFor(sized, 5000))
+            continue;
+        QTest::qWait(300); // an answer of the manager that undoes the size comes within this time
+        if (sized())
+            return true;
+    }
+    return false;
 }
 
 /// Scrolls each scroll area around `widget` until the widget shows in it, as the user scrolls a
@@ -309,6 +317,41 @@ public:
         releaseHeldKeys();
         QApplication::processEvents();
     }
+};
+
+/// The display's word that a popup (a menu of the menu bar) took the keyboard. A user picks an item
+/// only after the menu has shown, and by then the program has that word; given at once, the pick
+/// closes the menu before the word comes, and the program takes it late for a window activated over
+/// the main window, which loses its focus and its open cell editor. Made before the input that
+/// opens the popup, `wait` then holds the next input back until the word has come.
+class PopupGrabWatch : public QAbstractNativeEventFilter
+{
+public:
+    PopupGrabWatch() { QCoreApplication::instance()->installNativeEventFilter(this); }
+    ~PopupGrabWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    PopupGrabWatch(const PopupGrabWatch&) = delete;
+    PopupGrabWatch& operator=(const PopupGrabWatch&) = delete;
+
+    /// False when the word did not come within two seconds (a display without grabs).
+    bool wait() const
+    {
+        return QTest::qWaitFor([this] { return grabbed_; }, 2000);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, long*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        // The grab moves the keyboard's focus into the popup.
+        if ((event->response_type & ~0x80) == XCB_FOCUS_IN &&
+            reinterpret_cast<const xcb_focus_in_event_t*>(event)->mode == XCB_NOTIFY_MODE_GRAB)
+            grabbed_ = true;
+        return false;
+    }
+
+private:
+    bool grabbed_ = false;
 };
 
 /// A key pressed and released in the window of `widget`: it reaches `widget` when it takes the
