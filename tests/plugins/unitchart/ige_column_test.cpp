@@ -594,6 +594,7 @@ TEST(IgeColumn, TheGroundChooserFollowsTheElementTheKeysMakeCurrent)
     ASSERT_EQ(window.igeTable()->currentIndex().row(), 1);
     EXPECT_EQ(checkedGrounds(), QStringList{QStringLiteral("24. Песок крупный")})
         << "the chooser shows the element its OK writes to";
+    saveScreenshot(window.shell().fixture().window(), QStringLiteral("unitchart_chooser_follows_element"));
     window.checkBox(QStringLiteral("1. Алевролит"));
     window.clickButton(QStringLiteral("OK"));
     EXPECT_EQ(window.shown(), (Shown{{"1", "", false}, {"2", "4.1. Алевролит", false}, {"3", "", false}}));

@@ -427,6 +427,8 @@ TEST_P(PickByKeys, ThePickAndItsHintFollowTheRowTheKeysMakeCurrent)
     };
     down();
     EXPECT_TRUE(hintShows(ProfileRole::StartPicketX)) << "the hint names the row the keys made current";
+    saveScreenshot(module.widget()->window(), QStringLiteral("profile_pick_follows_keys_") +
+                                                  QString::fromStdString(profileModeName({mode, 0})));
     down(); // the caption of the next rows, which takes no pick
     EXPECT_FALSE(hint()->isVisible());
     down();

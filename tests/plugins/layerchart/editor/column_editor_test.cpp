@@ -960,6 +960,7 @@ TEST_F(ColumnEditor, ThePanelsFollowTheRowTheKeysMakeCurrentAndWriteToThatRow)
     EXPECT_TRUE(test::key(table(), Qt::Key_Up));
     QCoreApplication::processEvents();
     EXPECT_EQ(checkedGroundTypes(), QStringList{QStringLiteral("24. Песок крупный")});
+    saveScreenshot(QStringLiteral("column_editor_chooser_follows_row"));
     checkGround(0, QStringLiteral("1. Алевролит"));
     click(button(QStringLiteral("OK"), groundChooser()));
 
