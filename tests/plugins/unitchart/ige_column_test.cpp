@@ -608,8 +608,14 @@ TEST(IgeColumn, TheGroundChooserFollowsTheElementTheKeysMakeCurrent)
     EXPECT_TRUE(test::key(window.igeTable(), Qt::Key_Up));
     QApplication::processEvents();
     EXPECT_EQ(checkedGrounds(), QStringList{QStringLiteral("1. Алевролит")});
-    window.clickButton(QStringLiteral("OK"));
     EXPECT_EQ(window.shown(), (Shown{{"1", "", false}, {"2", "4.1. Алевролит", false}, {"3", "", false}}));
+
+    // An undo changes the element under the chooser, which shows what the element holds now.
+    window.undo();
+    QApplication::processEvents();
+    EXPECT_EQ(window.shown(),
+              (Shown{{"1", "", false}, {"2", "4.1. Песок крупный", false}, {"3", "", false}}));
+    EXPECT_EQ(checkedGrounds(), QStringList{QStringLiteral("24. Песок крупный")});
 }
 
 TEST(IgeColumn, ClosingTheWindowDropsItsEditsSoNoUndoReachesTheRowsOfTheNextOne)

@@ -951,6 +951,11 @@ TEST_F(ColumnEditor, ThePanelsFollowTheRowTheKeysMakeCurrentAndWriteToThatRow)
     ASSERT_EQ(table()->currentIndex().row(), 2);
     EXPECT_EQ(center->text(), QStringLiteral("Q")) << "the editor shows the row its OK writes to";
     typeCenter(QStringLiteral("P"));
+    // A change that leaves the row as it was, its marker ticked, keeps what was typed.
+    clickCell(2, int(StratigraphicTableColumn::Index));
+    EXPECT_TRUE(test::key(table(), Qt::Key_Space));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(center->text(), QStringLiteral("QP"));
     click(button(QStringLiteral("OK"), indexEditor()));
 
     // The chooser of the third row's ground follows Up to the second row, whose ground it shows.
