@@ -264,10 +264,6 @@ void writeNotConverted(const std::wstring& storage, const QString& what)
               << std::endl;
 }
 
-} // namespace
-
-namespace {
-
 /// Names a storage left out on standard error and keeps the note the user is told.
 void noteNotConverted(const std::wstring& storage, const QString& what, const std::wstring& note)
 {

@@ -85,8 +85,8 @@ std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& sect
 /// version, or one that is read and not converted) in one line on standard error; the
 /// conversion goes on. The user is told of it as well, after the conversion (takeUserNotes).
 void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version);
-/// Names, as reportNotConverted does, a storage whose storage mode no reader knows; nothing of
-/// what the mode selects is read.
+/// Names, as reportNotConverted does, a storage left out for the storage mode (or save type)
+/// `mode` read: one that no reader knows, or one that reads other storages than this.
 void reportModeNotConverted(const std::wstring& storage, std::int32_t mode);
 /// What the user is to be told of the conversion that ran since the last call, and forgets it.
 std::vector<std::wstring> takeUserNotes();

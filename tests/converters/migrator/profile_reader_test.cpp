@@ -1,4 +1,5 @@
 #include "constants/old_format.h"
+#include "converters/common/old_storage.h"
 #include "converters/migrator/drawing_storages.h"
 #include "model/entities/gl_arc.h"
 #include "model/entities/gl_block.h"
@@ -114,6 +115,23 @@ TEST(ProfileReader, TheLongitudinalRecordVersionsAndSaveTypes)
     EXPECT_THROW(readLongitudinal(longitudinalSection(2, 203, "", "cut")), KVException);
     EXPECT_NO_THROW(readLongitudinal(longitudinalSection(1, 203, "", "cut")));
     EXPECT_TRUE(readLongitudinal(sectionStorage({})).profileFile.empty());
+}
+
+TEST(ProfileReader, AProfileLeftOutForItsSaveTypeIsTold)
+{
+    // The save type 2 with one bit changed: the profile is there and not read.
+    takeUserNotes();
+    testing::internal::CaptureStderr();
+    const DBProjectProxy project =
+        readLongitudinal(longitudinalSection(3, 200, longitudinalRecord(200, 0) + longitudinalModel()));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("STORAGE_TYPE_SAVE_PROFILE: storage mode 3"),
+              std::string::npos);
+    EXPECT_TRUE(project.profileEntities.empty());
+    EXPECT_EQ(takeUserNotes(),
+              std::vector<std::wstring>{kOldProfileSaveType + L": " + kOldStorageModeNote + L" 3"});
+    // Without a profile there is nothing to tell.
+    readLongitudinal(sectionStorage({compoundPair(kOldProfileSaveType, int32Bytes({3}))}));
+    EXPECT_TRUE(takeUserNotes().empty());
 }
 
 TEST(ProfileReader, AMissingOrCutLongitudinalModelIsDamage)
