@@ -103,6 +103,7 @@ const std::wstring kOldColumnConvertError =
 const std::wstring kOldDataNotConvertedNote = L"Не сконвертированы данные:";
 const std::wstring kOldNoRecordVersionNote = L"нет версии записей";
 const std::wstring kOldRecordVersionNote = L"версия записей";
+const std::wstring kOldStorageModeNote = L"режим хранения";
 
 const std::array<std::wstring, 3> kOldBoreholeCategories{L"Геол.", L"Карт.", L"Вирт."};
 const std::array<std::wstring, 3> kOldSampleKinds{L"57347", L"57348", L"57349"};

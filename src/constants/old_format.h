@@ -121,11 +121,13 @@ extern const std::wstring kOldColumnIdentifierError;
 extern const std::wstring kOldColumnVersionError;
 extern const std::wstring kOldColumnDamagedError;
 extern const std::wstring kOldColumnConvertError;
-// Told after a conversion, before a line for each storage it left out by its record version:
-// "<storage>: нет версии записей" or "<storage>: версия записей <number>".
+// Told after a conversion, before a line for each storage it left out by its record version or
+// its storage mode: "<storage>: нет версии записей", "<storage>: версия записей <number>" or
+// "<storage>: режим хранения <number>".
 extern const std::wstring kOldDataNotConvertedNote;
 extern const std::wstring kOldNoRecordVersionNote;
 extern const std::wstring kOldRecordVersionNote;
+extern const std::wstring kOldStorageModeNote;
 
 // The code texts of the borehole records, each at the index of the value it stands for.
 extern const std::array<std::wstring, 3> kOldBoreholeCategories; // "Геол.", "Карт.", "Вирт."

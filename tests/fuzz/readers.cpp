@@ -4,6 +4,7 @@
 #include "base/mexception.h"
 #include "converters/layermigrator/old_column_file.h"
 #include "converters/migrator/converted_project_writer.h"
+#include "converters/migrator/drawing_storages.h"
 #include "converters/migrator/old_project_file.h"
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "model/project/file/project_file_fields.h"
@@ -231,6 +232,23 @@ Outcome fuzzOldColumn(const std::uint8_t* data, std::size_t size)
     });
 }
 
+Outcome fuzzOldModel(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return Outcome::Refused;
+    const OldModelLayout& layout = kOldModelLayouts[data[0] % std::size(kOldModelLayouts)];
+    return guarded([&] {
+        DBProjectProxy project;
+        convertOldDrawingModel(bytesOf(data + 1, size - 1), layout.model, layout.version,
+                               layout.projectVersion, project);
+        // What was read is written as a current project, which the program then opens.
+        std::ostringstream written;
+        writeConvertedProject(written, project);
+        readWrittenProject("a converted drawing model", written.str());
+        return Outcome::Read;
+    });
+}
+
 std::span<const Reader> readers()
 {
     static constexpr Reader kReaders[] = {
@@ -243,6 +261,7 @@ std::span<const Reader> readers()
         {"metafile", fuzzMetafile},
         {"old_project", fuzzOldProject},
         {"old_column", fuzzOldColumn},
+        {"old_model", fuzzOldModel},
     };
     return kReaders;
 }

@@ -29,6 +29,9 @@ Outcome fuzzWorkbook(const std::uint8_t* data, std::size_t size);
 Outcome fuzzMetafile(const std::uint8_t* data, std::size_t size);
 Outcome fuzzOldProject(const std::uint8_t* data, std::size_t size);
 Outcome fuzzOldColumn(const std::uint8_t* data, std::size_t size);
+/// The drawing model of an older project: the first byte chooses the model and its version
+/// (kOldModelLayouts), the rest is the model file.
+Outcome fuzzOldModel(const std::uint8_t* data, std::size_t size);
 
 /// A reader by the name of its folder of kept inputs and of its fuzz target.
 struct Reader
@@ -37,7 +40,7 @@ struct Reader
     Entry entry;
 };
 
-/// All nine, in a fixed order.
+/// All ten, in a fixed order.
 std::span<const Reader> readers();
 /// The reader of that name; null when there is none.
 const Reader* findReader(std::string_view name);

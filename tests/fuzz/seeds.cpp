@@ -212,6 +212,23 @@ std::vector<Seed> oldColumnSeeds()
     return seeds;
 }
 
+/// Each drawing model of the rich project's in each layout of the drawing-model entry that reads
+/// it, behind the byte that chooses the layout.
+std::vector<Seed> oldModelSeeds()
+{
+    std::vector<Seed> seeds;
+    for (std::size_t i = 0; i < std::size(kOldModelLayouts); ++i) {
+        const OldModelLayout& layout = kOldModelLayouts[i];
+        const std::string model = layout.model == OldDrawingModel::Terrain
+                                      ? test::terrainModel(layout.version, layout.projectVersion)
+                                  : layout.model == OldDrawingModel::Longitudinal ? test::longitudinalModel()
+                                  : layout.version == 100                         ? test::eightReals().data()
+                                                                                  : test::crossModel();
+        seeds.push_back({"layout_" + std::to_string(i), std::string(1, static_cast<char>(i)) + model});
+    }
+    return seeds;
+}
+
 } // namespace
 
 std::vector<Seed> damagedSeedsOf(std::string_view reader)
@@ -264,6 +281,7 @@ std::vector<Seed> seedsOf(std::string_view reader)
         {"metafile", metafileSeeds},
         {"old_project", oldProjectSeeds},
         {"old_column", oldColumnSeeds},
+        {"old_model", oldModelSeeds},
     };
     const auto maker = kMakers.find(reader);
     return maker == kMakers.end() ? std::vector<Seed>{} : maker->second();

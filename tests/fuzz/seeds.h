@@ -1,5 +1,6 @@
 #pragma once
 
+#include "converters/migrator/drawing_storages.h"
 #include "platform/workbook/package.h"
 
 #include <string>
@@ -32,5 +33,22 @@ const std::vector<PackagePart>& skeletonWorkbookParts();
 inline constexpr const char* kWorkbookXmlParts[] = {"xl/worksheets/sheet1.xml", "xl/styles.xml",
                                                     "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
                                                     "[Content_Types].xml"};
+
+/// A drawing model of the older project files, with the versions of its file and its project.
+struct OldModelLayout
+{
+    OldDrawingModel model;
+    int version;
+    int projectVersion;
+};
+
+/// The layouts the drawing-model entry chooses from, by its first byte.
+inline constexpr OldModelLayout kOldModelLayouts[] = {
+    {OldDrawingModel::Terrain, 100, 102},      {OldDrawingModel::Terrain, 101, 102},
+    {OldDrawingModel::Terrain, 102, 102},      {OldDrawingModel::Terrain, 103, 103},
+    {OldDrawingModel::Terrain, 104, 103},      {OldDrawingModel::Terrain, 105, 102},
+    {OldDrawingModel::Longitudinal, 200, 103}, {OldDrawingModel::Longitudinal, 202, 103},
+    {OldDrawingModel::Cross, 100, 103},        {OldDrawingModel::Cross, 102, 103},
+};
 
 } // namespace kv::fuzz

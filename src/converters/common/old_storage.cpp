@@ -63,15 +63,18 @@ void checkElementNames(const CompoundStorage& storage)
     }
 }
 
-/// An element looked for in `parent` is missing: damage when `parent` lists a name no reader
-/// knows, which may be that element's own, changed.
-void checkMissing(const CompoundStorage& parent)
+/// An element `wanted` looked for in `parent` is missing: damage when `parent` lists a name no
+/// reader knows that may be that element's own, changed.
+void checkMissing(const CompoundStorage& parent, const std::wstring& wanted)
 {
     const auto names = listOldElements(parent);
     // A root that lists no name of the older files is another kind of document.
     if (parent.isRoot() && std::none_of(names.begin(), names.end(), isKnownOldName))
         return;
-    if (std::any_of(names.begin(), names.end(), isUnknownName))
+    const auto renamed = [&](const std::wstring& name) {
+        return isUnknownName(name) && mayBeRenamed(name, wanted);
+    };
+    if (std::any_of(names.begin(), names.end(), renamed))
         throwDamaged();
 }
 
@@ -155,6 +158,20 @@ bool isKnownOldName(const std::wstring& name)
     return std::any_of(names.begin(), names.end(), same) || oldColumnRowIndex(name).has_value();
 }
 
+bool mayBeRenamed(const std::wstring& unknown, const std::wstring& wanted)
+{
+    const QString found = QString::fromStdWString(unknown).toUpper();
+    const QString name = QString::fromStdWString(wanted).toUpper();
+    if (found.startsWith(name) || name.startsWith(found))
+        return true; // a changed length field
+    if (found.size() != name.size())
+        return false;
+    int differing = 0;
+    for (int i = 0; i < found.size(); ++i)
+        differing += found[i] != name[i] ? 1 : 0;
+    return differing == 1;
+}
+
 std::optional<std::int64_t> oldColumnRowIndex(const std::wstring& name)
 {
     const QString text = QString::fromStdWString(name);
@@ -174,7 +191,7 @@ std::optional<CompoundStorage> openOldStorage(const CompoundStorage& parent, con
 {
     auto storage = damageAsConversionFailure([&] { return parent.storage(name); });
     if (!storage)
-        checkMissing(parent);
+        checkMissing(parent, name);
     else if (names == ElementNames::Checked)
         checkElementNames(*storage);
     return storage;
@@ -189,7 +206,7 @@ std::optional<std::string> readOldStream(const CompoundStorage& parent, const st
 {
     auto stream = damageAsConversionFailure([&] { return parent.stream(name); });
     if (!stream)
-        checkMissing(parent);
+        checkMissing(parent, name);
     return stream;
 }
 
@@ -247,17 +264,30 @@ void writeNotConverted(const std::wstring& storage, const QString& what)
               << std::endl;
 }
 
+/// Names a storage left out on standard error and keeps the note the user is told.
+void noteNotConverted(const std::wstring& storage, const QString& what, const std::wstring& note)
+{
+    writeNotConverted(storage, what);
+    userNotes().push_back(storage + L": " + note);
+}
+
 } // namespace
 
 void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version)
 {
-    writeNotConverted(storage, version ? QStringLiteral("record version %1").arg(*version)
-                                       : QStringLiteral("no record version"));
     // Data left out for its record version is data lost unless the user learns of it: a version
     // changed by damage reads as one no reader knows.
-    userNotes().push_back(
-        storage + L": " +
-        (version ? kOldRecordVersionNote + L" " + std::to_wstring(*version) : kOldNoRecordVersionNote));
+    if (version)
+        noteNotConverted(storage, QStringLiteral("record version %1").arg(*version),
+                         kOldRecordVersionNote + L" " + std::to_wstring(*version));
+    else
+        noteNotConverted(storage, QStringLiteral("no record version"), kOldNoRecordVersionNote);
+}
+
+void reportModeNotConverted(const std::wstring& storage, std::int32_t mode)
+{
+    noteNotConverted(storage, QStringLiteral("storage mode %1").arg(mode),
+                     kOldStorageModeNote + L" " + std::to_wstring(mode));
 }
 
 std::vector<std::wstring> takeUserNotes()

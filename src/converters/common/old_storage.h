@@ -16,9 +16,10 @@ namespace kv {
 // A changed name in the directory reads as another sound name, so the names are checked as well.
 // The older program named its elements with Latin letters, digits and "_" alone; any other
 // character in a storage the converter reads is damage. And an element a reader looks for is
-// missing only when nothing beside it bears a name no reader knows: otherwise that name may be the
-// element's own, changed, and the storage is damage. An element of an unknown name beside all the
-// expected ones is named on standard error and left out.
+// missing only when nothing beside it bears a name no reader knows that may be the element's own,
+// changed (mayBeRenamed): otherwise the storage is damage. Any other element of an unknown name is
+// named on standard error and left out: sound files hold sections and storages of modules that no
+// reader converts beside optional elements that are absent.
 
 /// Whether the converter reads the elements of a storage it opens, so that their names count.
 enum class ElementNames {
@@ -35,6 +36,10 @@ std::optional<std::string> readOldStream(const CompoundStorage& parent, const st
 void checkOldRootNames(const CompoundStorage& root);
 /// True when `name` is the name of an element that some reader of the older files looks for.
 bool isKnownOldName(const std::wstring& name);
+/// Whether the unknown name `unknown` may be `wanted` changed by damage: of the same length with
+/// one character different (letter case aside), or one of the two the start of the other (a
+/// changed length field).
+bool mayBeRenamed(const std::wstring& unknown, const std::wstring& wanted);
 /// The index of a column's row storage, "CLF_DATA_" and digits in any letter case (the largest
 /// index for more digits than it holds); none for another name.
 std::optional<std::int64_t> oldColumnRowIndex(const std::wstring& name);
@@ -80,6 +85,9 @@ std::optional<VersionedRecords> openVersionedRecords(const CompoundStorage& sect
 /// version, or one that is read and not converted) in one line on standard error; the
 /// conversion goes on. The user is told of it as well, after the conversion (takeUserNotes).
 void reportNotConverted(const std::wstring& storage, std::optional<std::int32_t> version);
+/// Names, as reportNotConverted does, a storage left out for the storage mode (or save type)
+/// `mode` read: one that no reader knows, or one that reads other storages than this.
+void reportModeNotConverted(const std::wstring& storage, std::int32_t mode);
 /// What the user is to be told of the conversion that ran since the last call, and forgets it.
 std::vector<std::wstring> takeUserNotes();
 /// Names a section storage that holds data and that no reader converts.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace kv {
@@ -92,17 +93,68 @@ std::vector<ColumnFileRecord> readStreamRecords(const CompoundStorage& data, std
     return records;
 }
 
+/// The row names that an unknown name `unknown` may be, changed by damage (mayBeRenamed): a
+/// name of the same length with one character different, or a name that starts `unknown`.
+std::vector<std::wstring> rowNamesNear(const std::wstring& unknown)
+{
+    const std::wstring prefix = kOldColumnData + L"_";
+    std::vector<std::wstring> candidates;
+    // One character changed: each character in turn replaced by each digit, and by the letter of
+    // the prefix at its place.
+    for (std::size_t i = 0; i < unknown.size(); ++i) {
+        std::wstring replaced = unknown;
+        for (wchar_t digit = L'0'; digit <= L'9'; ++digit) {
+            replaced[i] = digit;
+            candidates.push_back(replaced);
+        }
+        if (i < prefix.size()) {
+            replaced[i] = prefix[i];
+            candidates.push_back(replaced);
+        }
+    }
+    // A row name that starts `unknown`: the prefix and the first digits after it.
+    if (QString::fromStdWString(unknown).startsWith(QString::fromStdWString(prefix), Qt::CaseInsensitive)) {
+        for (std::size_t end = prefix.size() + 1; end <= unknown.size(); ++end)
+            candidates.push_back(unknown.substr(0, end));
+    }
+    return candidates;
+}
+
+/// Whether an unknown name may be the name of a row below `count` that is not among `present`.
+bool mayBeMissingRow(const std::wstring& unknown, std::int32_t count, const std::set<std::int64_t>& present)
+{
+    const auto missing = [&](std::int64_t index) { return index < count && !present.contains(index); };
+    // A name that starts the prefix of the row names may be any row's: the first missing one is
+    // enough.
+    const std::wstring prefix = kOldColumnData + L"_";
+    if (QString::fromStdWString(prefix).startsWith(QString::fromStdWString(unknown), Qt::CaseInsensitive)) {
+        std::int64_t first = 0;
+        while (present.contains(first))
+            ++first;
+        return missing(first);
+    }
+    for (const std::wstring& candidate : rowNamesNear(unknown)) {
+        const auto index = oldColumnRowIndex(candidate);
+        if (index && std::to_wstring(*index) == candidate.substr(prefix.size()) && missing(*index) &&
+            mayBeRenamed(unknown, candidate))
+            return true;
+    }
+    return false;
+}
+
 /// The row storages "CLF_DATA_<index>", in index order. The rows lie below the count, numbered
 /// without leading zeros, so a row name of another number is damage; and a row below the count
-/// that is missing while a name no reader knows stands beside it may be that row, renamed.
+/// that is missing while a name no reader knows that may be its own, changed, stands beside it is
+/// damage.
 std::vector<std::wstring> rowStorageNames(const CompoundStorage& data, std::int32_t count)
 {
     std::vector<std::pair<std::int64_t, std::wstring>> rows;
-    bool unknownBeside = false;
+    std::vector<std::wstring> unknown;
     for (const std::wstring& name : listOldElements(data)) {
         const auto index = oldColumnRowIndex(name);
         if (!index) {
-            unknownBeside = unknownBeside || !isKnownOldName(name);
+            if (!isKnownOldName(name))
+                unknown.push_back(name);
             continue;
         }
         if (*index >= count || std::to_wstring(*index) != name.substr(kOldColumnData.size() + 1))
@@ -110,8 +162,12 @@ std::vector<std::wstring> rowStorageNames(const CompoundStorage& data, std::int3
         rows.emplace_back(*index, name);
     }
     std::sort(rows.begin(), rows.end());
-    if (unknownBeside && rows.size() < static_cast<std::size_t>(count))
-        throwDamaged();
+    std::set<std::int64_t> present;
+    for (const auto& row : rows)
+        present.insert(row.first);
+    for (const std::wstring& name : unknown)
+        if (mayBeMissingRow(name, count, present))
+            throwDamaged();
     std::vector<std::wstring> names;
     names.reserve(rows.size());
     for (auto& row : rows)

@@ -290,9 +290,11 @@ bool OldModelReader::readEntity(std::int32_t code, OldEntities& into, int nestin
         into.arcs.push_back(arc);
         return true;
     }
-    default:
+    case OldEntityCode::Group:
         return false;
     }
+    checkEntityCode(code);
+    return false;
 }
 
 OldText OldModelReader::readProfileText()
@@ -379,6 +381,17 @@ std::string replaceParagraphBreaks(std::string text)
     return result;
 }
 
+void checkEntityCode(std::int32_t code)
+{
+    // Codes 11 to 13 were never given to an entity.
+    const bool defined = (code >= static_cast<std::int32_t>(OldEntityCode::Line) &&
+                          code <= static_cast<std::int32_t>(OldEntityCode::Ellipse)) ||
+                         (code >= static_cast<std::int32_t>(OldEntityCode::Triangle) &&
+                          code <= static_cast<std::int32_t>(OldEntityCode::Group));
+    if (!defined)
+        throwDamaged();
+}
+
 std::size_t readArrayCount(RecordReader& reader, std::size_t elementSize)
 {
     constexpr std::uint16_t kLongerCount = 0xFFFF;
@@ -394,7 +407,9 @@ OldTerrainModel readTerrainModelFile(RecordReader& reader, int version, int proj
 {
     if (version < kFirstTerrainVersion || version > kLastTerrainVersion)
         return {};
-    return TerrainModelFileReader(reader, version, projectVersion).read();
+    OldTerrainModel terrain = TerrainModelFileReader(reader, version, projectVersion).read();
+    reader.expectEnd();
+    return terrain;
 }
 
 std::string readEmbeddedModelFile(RecordReader& reader, const std::wstring& fileName)

@@ -164,8 +164,8 @@ public:
     explicit OldModelReader(RecordReader& reader) : reader_(reader) {}
 
     /// The record of `code` (any code of `OldEntityCode` but a group), added to `into`; false for
-    /// the codes that carry no record, for which nothing is read. Callers read groups themselves,
-    /// as the layouts differ.
+    /// a group, for which nothing is read: callers read groups themselves, as the layouts differ.
+    /// A code the format does not define is damage.
     bool readEntity(std::int32_t code, OldEntities& into, int nesting);
     /// The text record of the profile drawings, which keeps its rotation.
     OldText readProfileText();
@@ -185,6 +185,11 @@ private:
     RecordReader& reader_;
 };
 
+/// Damage for a code that the model format does not define (11 to 13, below 1 or above 17): read
+/// as a code that carries nothing, it would take the reading out of step and drop the entities
+/// after it unseen.
+void checkEntityCode(std::int32_t code);
+
 /// The paragraph breaks "\P" of a CAD text become single spaces.
 std::string replaceParagraphBreaks(std::string text);
 
@@ -193,7 +198,7 @@ std::string replaceParagraphBreaks(std::string text);
 std::size_t readArrayCount(RecordReader& reader, std::size_t elementSize);
 
 /// Reads a terrain model file of format `version` (100 to 105; any other reads nothing) for a
-/// project of format `projectVersion`.
+/// project of format `projectVersion`, to the end of `reader`: bytes after the model are damage.
 OldTerrainModel readTerrainModelFile(RecordReader& reader, int version, int projectVersion);
 
 /// The model file `fileName` of the archive embedded in a data stream: an int32 byte count and the

@@ -41,9 +41,10 @@ struct ProfileRecord
 };
 
 /// Codes of entity lists that carry a record (after an unused int32). Triangles and arcs carry one
-/// only among the members of a group.
+/// only among the members of a group. A code the format does not define is damage.
 bool carriesRecord(std::int32_t code, bool groupMember)
 {
+    checkEntityCode(code);
     return (code >= 1 && code <= 10) || code == 16 || (groupMember && (code == 14 || code == 15));
 }
 
@@ -293,6 +294,15 @@ const ProfileKind kCross{100,
                          &DBProjectProxy::crossProfileLayers,
                          &DBProjectProxy::crossProfileEntities};
 
+/// A profile model to the end of its stream or file: bytes after it are damage.
+OldProfileGroups readProfileModel(RecordReader& reader, const ProfileKind& kind, int version)
+{
+    OldModelReader model(reader);
+    OldProfileGroups groups = kind.readModel(model, version);
+    reader.expectEnd();
+    return groups;
+}
+
 bool isConverted(const ProfileKind& kind, std::optional<std::int32_t> version)
 {
     return version && *version >= kind.firstVersion && *version <= kind.lastVersion;
@@ -312,12 +322,14 @@ void readProfileData(RecordReader& reader, const ProfileKind& kind, int version,
 
     OldProfileGroups groups;
     if (version < kind.firstZipVersion && record.modelStorage <= 0) {
-        OldModelReader model(reader);
-        groups = kind.readModel(model, version);
-    } else if (std::string file = readEmbeddedModelFile(reader, kind.modelFile); !file.empty()) {
-        RecordReader fileReader(std::move(file));
-        OldModelReader model(fileReader);
-        groups = kind.readModel(model, version);
+        groups = readProfileModel(reader, kind, version);
+    } else {
+        std::string file = readEmbeddedModelFile(reader, kind.modelFile);
+        reader.expectEnd(); // nothing follows the archive
+        if (!file.empty()) {
+            RecordReader fileReader(std::move(file));
+            groups = readProfileModel(fileReader, kind, version);
+        }
     }
     if (!groups.empty())
         project.*kind.entities = rebuildNamedGroups(groups);
@@ -384,13 +396,33 @@ void skipAddonAndInforms(const CompoundStorage& storage, const std::wstring& add
 
 } // namespace
 
+void convertOldDrawingModel(std::string file, OldDrawingModel model, int version, int projectVersion,
+                            DBProjectProxy& project)
+{
+    RecordReader reader(std::move(file));
+    if (model == OldDrawingModel::Terrain) {
+        applyTerrainModel(readTerrainModelFile(reader, version, projectVersion), project);
+        return;
+    }
+    const auto& kind = model == OldDrawingModel::Longitudinal ? kLongitudinal : kCross;
+    if (!isConverted(kind, version))
+        return;
+    if (const OldProfileGroups groups = readProfileModel(reader, kind, version); !groups.empty())
+        project.*kind.entities = rebuildNamedGroups(groups);
+}
+
 void readLongitudinalProfile(const CompoundStorage& section, DBProjectProxy& project)
 {
-    if (readFirstInt32(section, kOldProfileSaveType).value_or(0) != kConvertedSaveType)
-        return;
+    const std::int32_t saveType = readFirstInt32(section, kOldProfileSaveType).value_or(0);
     const auto storage = openOldStorage(section, kOldProfileData);
     if (!storage)
         return;
+    // A save type changed by damage would leave the profile out unseen.
+    if (saveType != kConvertedSaveType) {
+        if (!listOldElements(*storage).empty())
+            reportModeNotConverted(kOldProfileSaveType, saveType);
+        return;
+    }
     const auto version = readFirstInt32(*storage, kRecordVersionName);
     readProfileDataStream(*storage, kOldProfileData, kLongitudinal, version, project);
     skipAddonAndInforms(*storage, kOldProfileAddonData, kOldProfileInformData, skipLongitudinalInforms);

@@ -6,6 +6,10 @@
 #include "converters/migrator/section_readers.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace kv {
 
 // The section storage: section lines with their parameters, reliefs entered by hand and the CAD
@@ -198,7 +202,13 @@ private:
     DBProjectProxy& project_;
 };
 
-void readLineSource(const CompoundStorage& section, const LineSource& source, DBProjectProxy& project)
+/// What the storages of section lines gave: the storage and the stream of the lines read, or the
+/// storage alone (a null stream) where its record version was told as left out.
+using LinesAccounted = std::vector<std::pair<const std::wstring*, const std::wstring*>>;
+
+/// Reads the lines of `source`, and adds to `accounted` what it read or told.
+void readLineSource(const CompoundStorage& section, const LineSource& source, DBProjectProxy& project,
+                    LinesAccounted& accounted)
 {
     const auto storage = openOldStorage(section, source.storage);
     if (!storage)
@@ -210,23 +220,67 @@ void readLineSource(const CompoundStorage& section, const LineSource& source, DB
                                                 : source.otherVersions;
     if (layout == LineLayout::None) {
         reportNotConverted(source.storage, version);
+        accounted.emplace_back(&source.storage, nullptr);
         return;
     }
-    auto data = readNestedStream(*storage, layout == LineLayout::WithParameters ? source.parameterStream
-                                                                                : source.recordStream);
+    const std::wstring& stream =
+        layout == LineLayout::WithParameters ? source.parameterStream : source.recordStream;
+    auto data = readNestedStream(*storage, stream);
     if (!data)
         return;
     RecordReader reader(std::move(*data));
     LineReader(reader, source.terrain, project).read(layout);
     reader.expectEnd();
+    accounted.emplace_back(&source.storage, &stream);
+}
+
+/// A stream of section lines that some storage mode and record version reads.
+struct LineStream
+{
+    const std::wstring& storage;
+    const std::wstring& stream;
+};
+
+const LineStream kLineStreams[] = {{kOldSectionAddData, kRecordDataName},
+                                   {kOldSectionAddData, kOldDataDraw},
+                                   {kOldSectionAddData, kOldDataDigital},
+                                   {kOldTerrainSectionAddData, kOldDataDigital}};
+
+/// Names the streams of section lines that hold data and that `mode` and the record versions left
+/// unread: a mode or a version changed by damage reads another stream, or none, and the lines
+/// would be lost unseen.
+void reportLinesLeftUnread(const CompoundStorage& section, std::int32_t mode, const LinesAccounted& accounted)
+{
+    for (const LineStream& candidate : kLineStreams) {
+        const auto isAccounted = [&](const auto& entry) {
+            return entry.first == &candidate.storage && (!entry.second || entry.second == &candidate.stream);
+        };
+        if (std::any_of(accounted.begin(), accounted.end(), isAccounted))
+            continue;
+        // Its names were checked when the mode's own storages were opened.
+        const auto storage = openOldStorage(section, candidate.storage, ElementNames::NotRead);
+        if (!storage)
+            continue;
+        if (const auto data = readNestedStream(*storage, candidate.stream); data && !data->empty())
+            reportModeNotConverted(candidate.storage + L"/" + candidate.stream, mode);
+    }
 }
 
 void readSectionLines(const CompoundStorage& section, DBProjectProxy& project)
 {
     const auto modeStorage = openOldStorage(section, kOldSectionMode);
-    const auto mode = modeStorage ? readFirstInt32(*modeStorage, kOldSectionMode) : std::nullopt;
-    for (const LineSource* source : lineSourcesOf(mode.value_or(kDefaultSectionMode)))
-        readLineSource(section, *source, project);
+    const auto modeRead = modeStorage ? readFirstInt32(*modeStorage, kOldSectionMode) : std::nullopt;
+    const std::int32_t mode = modeRead.value_or(kDefaultSectionMode);
+    const auto sources = lineSourcesOf(mode);
+    // A mode changed by damage reads as one that selects nothing: the lines are lost unless told.
+    if (sources.empty()) {
+        reportModeNotConverted(kOldSectionMode, mode);
+        return;
+    }
+    LinesAccounted accounted;
+    for (const LineSource* source : sources)
+        readLineSource(section, *source, project, accounted);
+    reportLinesLeftUnread(section, mode, accounted);
 }
 
 // ---- Reliefs ----

@@ -61,10 +61,9 @@ void readTerrainModel(const CompoundStorage& section, DBProjectProxy& project, i
         return;
     }
     std::string file = readEmbeddedModelFile(reader, kOldTerrainModelFile);
-    if (file.empty())
-        return; // an empty model file holds no records
-    RecordReader model(std::move(file));
-    applyTerrainModel(readTerrainModelFile(model, *version, projectVersion), project);
+    reader.expectEnd(); // nothing follows the archive
+    if (!file.empty())  // an empty model file holds no records
+        convertOldDrawingModel(std::move(file), OldDrawingModel::Terrain, *version, projectVersion, project);
 }
 
 } // namespace kv

@@ -218,10 +218,27 @@ TEST_F(DamagedColumnDirectory, ANameInAnotherCaseOrAnUnknownElementBesideTheRows
             rows.push_back(test::oldRowStorage(index - 1, row, true));
     auto withExtra = rows;
     withExtra.front().children.push_back(test::compoundStream(L"NAME_NOTE", "note"));
+    // Unknown names beside missing elements that they cannot be, changed: a row without its ground
+    // codes, and the missing row, at every level.
+    auto withoutGround = withExtra;
+    withoutGround.front() = test::oldRowStorage(0, richRows().front(), true, false);
+    withoutGround.front().children.push_back(test::compoundStream(L"NAME_NOTE", "note"));
+    withoutGround.push_back(test::compoundStorage(L"CLF_NOTES", {}));
+    const auto atEveryLevel = [&] {
+        return test::buildCompoundFile(
+            {test::compoundStream(L"Version_CLF", test::columnVersionStream(102, 8)),
+             test::compoundStream(L"Column_Notes", "n"),
+             test::compoundStorage(L"Storage_CLF", {test::compoundStorage(L"CLF_DATA", withoutGround),
+                                                    test::compoundStorage(L"CLF_VIEW", {})})});
+    };
     for (const auto& [file, errors] :
          {std::pair(test::oldColumnFile(test::columnVersionStream(102, 8), rows), ""),
           std::pair(test::oldColumnFile(test::columnVersionStream(102, 8), withExtra),
-                    "NAME_NOTE: unknown element, not converted\n")}) {
+                    "NAME_NOTE: unknown element, not converted\n"),
+          std::pair(atEveryLevel(), "Column_Notes: unknown element, not converted\n"
+                                    "CLF_VIEW: unknown element, not converted\n"
+                                    "CLF_NOTES: unknown element, not converted\n"
+                                    "NAME_NOTE: unknown element, not converted\n")}) {
         saveFile(path_, file);
         testing::internal::CaptureStderr();
         EXPECT_EQ(convertColumn(path_).first, 1);

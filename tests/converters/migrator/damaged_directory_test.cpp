@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <regex>
+
 namespace kv {
 namespace {
 
@@ -35,6 +40,25 @@ ConverterRun convertInProcess(const QString& path)
     return run;
 }
 
+/// A converted project file with each drawing entity's id, new on every conversion, replaced by
+/// one that holds the number of its first place, so that two conversions of one project compare
+/// equal.
+std::string withIdsInOrder(const std::string& file)
+{
+    static const std::regex id("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+    std::map<std::string, std::size_t> numbers;
+    std::string result;
+    auto last = file.cbegin();
+    for (std::sregex_iterator match(file.begin(), file.end(), id), end; match != end; ++match) {
+        result.append(last, (*match)[0].first);
+        const std::string number =
+            std::to_string(numbers.try_emplace(match->str(), numbers.size()).first->second);
+        result += "00000000-0000-0000-0000-" + std::string(12 - number.size(), '0') + number;
+        last = (*match)[0].second;
+    }
+    return result.append(last, file.cend());
+}
+
 class DamagedDirectory : public testing::Test
 {
 protected:
@@ -42,9 +66,7 @@ protected:
     {
         ASSERT_TRUE(home_.isValid());
         path_ = home_.filePath(QStringLiteral("Участок.KVR"));
-        saveFile(path_, whole_);
-        ASSERT_EQ(convertInProcess(path_).code, 1);
-        converted_ = readFile(path_);
+        useProject(whole_);
     }
 
     /// Converts `damaged` and checks that it either gave the very file the undamaged project
@@ -56,7 +78,7 @@ protected:
 
     /// How the conversion of `damaged` ended: "whole", "refused", and for a change of a value
     /// inside a record (`inRecord`), which the format has no checksum to show, also "values" when
-    /// every table kept its number of entries, or "told" when the user was told which storage was
+    /// no table lost an entry, or "told" when the user was told which storage was
     /// left out for its record version (a changed version reads as one no reader knows). Anything
     /// else fails the test.
     std::string endOf(const std::string& damaged, const std::string& label, bool inRecord)
@@ -64,15 +86,25 @@ protected:
         saveFile(path_, damaged);
         const ConverterRun run = convertInProcess(path_);
         if (run.code == 1) {
-            const std::string converted = readFile(path_);
+            const std::string file = readFile(path_);
+            const std::string converted = withIdsInOrder(file);
             if (converted == converted_ && run.messages.empty())
                 return "whole";
             const bool told =
                 run.messages.size() == 1 && run.messages.front().starts_with(kOldDataNotConvertedNote);
             if (inRecord && told)
                 return "told";
-            EXPECT_TRUE(inRecord && run.messages.empty()) << label << ": converted with a loss";
-            EXPECT_EQ(tableSizes(converted), tableSizes(converted_)) << label << ": converted with a loss";
+            EXPECT_TRUE(inRecord && run.messages.empty())
+                << label << ": converted with a loss"
+                << (run.messages.empty()
+                        ? ""
+                        : ", told " + QString::fromStdWString(run.messages.front()).toStdString());
+            // A changed name may part a drawing's group from another of the same name: an entry
+            // more, none lost.
+            const std::vector<std::size_t> sizes = tableSizes(converted);
+            const std::vector<std::size_t> wholeSizes = tableSizes(converted_);
+            EXPECT_TRUE(std::ranges::equal(sizes, wholeSizes, std::greater_equal<>()))
+                << label << ": converted with a loss";
             return "values";
         }
         const std::wstring first = run.messages.empty() ? std::wstring() : run.messages.front();
@@ -84,38 +116,75 @@ protected:
         return "refused";
     }
 
-    /// The number of entries of every table of a converted project file.
+    /// The number of entries of every table of a converted project file; of the drawings, their
+    /// entities and the blocks' members at every depth.
     std::vector<std::size_t> tableSizes(const std::string& file) const
     {
         const Ref<DBProject> project = makeRef<DBFromFilev104Factory>(path_, file)->create();
         const auto sizes = [](const auto&... tables) { return std::vector<std::size_t>{tables.size()...}; };
-        return sizes(project->getPoints(), project->getLithology(), project->getSamples(),
-                     project->getWaterLevels(), project->getConsistency(), project->getLabSamples(),
-                     project->getSoundings(), project->getSectionLines(), project->getTerrainSectionLines(),
-                     project->getSectionReliefs(), project->getTerrainModelEntities(),
-                     project->getProfileEntities(), project->getIgkColumns(), project->getChemistry(),
-                     project->getStratigraphicIges());
+        std::vector<std::size_t> counted = sizes(
+            project->getPoints(), project->getLithology(), project->getSamples(), project->getWaterLevels(),
+            project->getConsistency(), project->getLabSamples(), project->getSoundings(),
+            project->getSectionLines(), project->getSectionLineParams(), project->getTerrainSectionLines(),
+            project->getTerrainSectionLineParams(), project->getSectionReliefs(),
+            project->getTerrainModelPlanes(), project->getTerrainModelLevels(), project->getIgkColumns(),
+            project->getChemistry(), project->getStratigraphicIges());
+        for (const GLObjectList* drawing :
+             {&project->getTerrainModelEntities(), &project->getProfileEntities(),
+              &project->getCrossProfileEntities()})
+            counted.push_back(test::entitiesAtEveryDepth(*drawing));
+        return counted;
     }
 
-    const std::string whole_ = test::richOldProject();
+    /// Makes `whole` the project the test damages, and converts it once whole.
+    void useProject(std::string whole)
+    {
+        whole_ = std::move(whole);
+        saveFile(path_, whole_);
+        const ConverterRun run = convertInProcess(path_);
+        ASSERT_EQ(run.code, 1);
+        for (const std::wstring& message : run.messages)
+            ADD_FAILURE() << "the whole project told: " << QString::fromStdWString(message).toStdString();
+        converted_ = withIdsInOrder(readFile(path_));
+    }
+
+    std::string whole_ = test::richOldProject();
     QTemporaryDir home_;
     QString path_;
     std::string converted_;
 };
 
+/// The rich project of each storage mode of its section lines, its drawings inline and archived.
+const test::RichDrawings kEveryDrawingLayout[] = {{0, true}, {1, false}, {2, true}, {3, false}};
+
 TEST_F(DamagedDirectory, TheRichProjectFillsEveryTableItHolds)
 {
-    const Ref<DBProject> project = makeRef<DBFromFilev104Factory>(path_, converted_)->create();
-    EXPECT_EQ(project->getPoints().size(), 6u);
-    EXPECT_EQ(project->getLithology().size(), 240u);
-    EXPECT_FALSE(project->getSamples().empty());
-    EXPECT_FALSE(project->getWaterLevels().empty());
-    EXPECT_FALSE(project->getConsistency().empty());
-    EXPECT_FALSE(project->getChemistry().empty());
-    EXPECT_FALSE(project->getIgkColumns().empty());
-    EXPECT_EQ(project->getSoundings().size(), 2u);
-    EXPECT_EQ(project->getSectionLines().size(), 2u);
-    EXPECT_FALSE(project->getStratigraphicIges().empty());
+    for (const test::RichDrawings& drawings : kEveryDrawingLayout) {
+        useProject(test::richOldProject(drawings));
+        const Ref<DBProject> project = makeRef<DBFromFilev104Factory>(path_, converted_)->create();
+        SCOPED_TRACE(drawings.sectionMode);
+        EXPECT_EQ(project->getPoints().size(), 6u);
+        EXPECT_EQ(project->getLithology().size(), 240u);
+        EXPECT_FALSE(project->getSamples().empty());
+        EXPECT_FALSE(project->getWaterLevels().empty());
+        EXPECT_FALSE(project->getConsistency().empty());
+        EXPECT_FALSE(project->getChemistry().empty());
+        EXPECT_FALSE(project->getIgkColumns().empty());
+        EXPECT_EQ(project->getSoundings().size(), 2u);
+        EXPECT_FALSE(project->getStratigraphicIges().empty());
+        // Mode 1 holds the lines of the section with the terrain model only, mode 3 both kinds.
+        const bool plain = drawings.sectionMode != 1;
+        const bool terrain = drawings.sectionMode == 1 || drawings.sectionMode == 3;
+        EXPECT_EQ(project->getSectionLines().size(), plain ? 2u : 0u);
+        EXPECT_EQ(project->getTerrainSectionLines().size(), terrain ? 2u : 0u);
+        EXPECT_EQ(project->getSectionReliefs().size(), 1u);
+        EXPECT_EQ(project->getSectionLinesLayer(), L"L");
+        EXPECT_EQ(project->getTerrainModelEntities().size(), 7u); // five, the group's arc, the listed text
+        EXPECT_EQ(project->getTerrainModelPlanes().size(), 1u);
+        EXPECT_EQ(project->getTerrainModelLevels().size(), 2u);
+        EXPECT_EQ(project->getProfileEntities().size(), 2u);
+        EXPECT_EQ(project->getCrossProfileEntities().size(), 2u);
+    }
 }
 
 TEST_F(DamagedDirectory, AnInvalidEntryOfTheLithologyIsDamageInEveryWay)
@@ -166,11 +235,17 @@ TEST_F(DamagedDirectory, ADirectoryThatLostSectorsIsDamageNeverAProjectWithoutSe
 
 TEST_F(DamagedDirectory, SeededBitFlipsAnywhereAfterTheHeaderConvertWholeOrAreRefused)
 {
-    const std::vector<bool> inRecord = test::streamContent(whole_);
-    test::flipSeeded(whole_, test::positionsAfterHeader(whole_), "KV_PROJECT_FLIPS", 150,
-                     [&](const std::string& damaged, const test::BitFlip& flip, const std::string& label) {
-                         return endOf(damaged, label, inRecord[flip.position]);
-                     });
+    // KV_PROJECT_FLIPS flips of each layout of the drawings.
+    for (const test::RichDrawings& drawings : kEveryDrawingLayout) {
+        useProject(test::richOldProject(drawings));
+        const std::vector<bool> inRecord = test::streamContent(whole_);
+        test::flipSeeded(
+            whole_, test::positionsAfterHeader(whole_), "KV_PROJECT_FLIPS", 100,
+            [&](const std::string& damaged, const test::BitFlip& flip, const std::string& label) {
+                return endOf(damaged, label + ", mode " + std::to_string(drawings.sectionMode),
+                             inRecord[flip.position]);
+            });
+    }
 }
 
 TEST_F(DamagedDirectory, AChangedNameIsDamageNeverAMissingTable)
@@ -216,6 +291,89 @@ TEST_F(DamagedDirectory, ANameInAnotherCaseIsTheSameName)
     test::renameEntry(renamed, L"STORAGE_LITOLOGY", L"storage_Litology");
     test::renameEntry(renamed, L"STORAGE_VER", L"storage_ver", 2);
     EXPECT_FALSE(convertsWholeOrRefuses(renamed, "names in another case"));
+}
+
+TEST_F(DamagedDirectory, SoundVariantsWithUnknownStoragesBesideMissingOptionalOnesConvertWhole)
+{
+    const auto project = [](std::vector<test::CompoundEntry> sections) {
+        return test::oldProjectFile(103, std::move(sections), test::kOldLinearObject);
+    };
+    const auto without = [](std::vector<test::CompoundEntry> entries,
+                            const std::vector<std::wstring>& names) {
+        std::erase_if(entries, [&](const test::CompoundEntry& entry) {
+            return std::find(names.begin(), names.end(), entry.name) != names.end();
+        });
+        return entries;
+    };
+    const auto notes = [](const std::wstring& name) {
+        return test::compoundStorage(name, {test::compoundPair(name, "notes")});
+    };
+    const auto withSection = [](std::vector<test::CompoundEntry> sections, auto change) {
+        for (test::CompoundEntry& section : sections)
+            if (section.name == L"STORAGE_SECTION")
+                section.children = change(std::move(section.children));
+        return sections;
+    };
+    const auto sections = test::richOldSections();
+    // The sections of outside modules that no reader converts, one of them holding data.
+    auto allThirteen = sections;
+    allThirteen.push_back(
+        test::compoundStorage(L"STORAGE_IGE", {test::oldDataStorage(L"STORAGE_IGE_DATA", 100, "x")}));
+    allThirteen.push_back(test::compoundStorage(L"STORAGE_SLUMP", {}));
+    const struct
+    {
+        const char* what;
+        std::vector<test::CompoundEntry> sound;
+        std::vector<test::CompoundEntry> unknownBeside;
+        const char* unknown;
+    } cases[] = {
+        {"a section of another module, without the elements and subsidence", sections,
+         [&] {
+             auto more = sections;
+             more.push_back(notes(L"STORAGE_EXTRA_NOTES"));
+             return more;
+         }(),
+         "STORAGE_EXTRA_NOTES"},
+        {"all thirteen sections but the chemistry", without(allThirteen, {L"STORAGE_CHEMISTRY"}),
+         [&] {
+             auto more = without(allThirteen, {L"STORAGE_CHEMISTRY"});
+             more.push_back(notes(L"STORAGE_EXTRA_NOTES"));
+             return more;
+         }(),
+         "STORAGE_EXTRA_NOTES"},
+        {"a data storage of another module in the sections' storage, beside missing ones",
+         withSection(sections,
+                     [&](auto children) {
+                         return without(children, {kOldReliefData, kOldSectionTerrainLayerData});
+                     }),
+         withSection(sections,
+                     [&](auto children) {
+                         children = without(children, {kOldReliefData, kOldSectionTerrainLayerData});
+                         children.push_back(notes(L"STORAGE_SEC_NOTES"));
+                         return children;
+                     }),
+         "STORAGE_SEC_NOTES"},
+    };
+    for (const auto& c : cases) {
+        saveFile(path_, project(c.sound));
+        ASSERT_EQ(convertInProcess(path_).code, 1) << c.what;
+        const std::string expected = withIdsInOrder(readFile(path_));
+        saveFile(path_, project(c.unknownBeside));
+        ConverterRun run;
+        const std::string errors = test::standardErrorOf([&] { run = convertInProcess(path_); });
+        ASSERT_EQ(run.code, 1) << c.what;
+        EXPECT_TRUE(run.messages.empty()) << c.what;
+        EXPECT_TRUE(withIdsInOrder(readFile(path_)) == expected) << c.what;
+        EXPECT_NE(errors.find(std::string(c.unknown) + ": unknown element, not converted"), std::string::npos)
+            << c.what << ": " << errors;
+    }
+    // Beside the sound variants, each table the rich project holds is there, the chemistry where
+    // it is kept.
+    saveFile(path_, project(without(allThirteen, {L"STORAGE_CHEMISTRY"})));
+    convertInProcess(path_);
+    std::vector<std::size_t> expected = tableSizes(converted_);
+    expected.at(15) = 0; // the chemistry
+    EXPECT_EQ(tableSizes(readFile(path_)), expected);
 }
 
 TEST(DamagedNames, AnOptionalStorageAbsentOrAnUnknownOneBesideTheExpectedOnesConverts)
@@ -275,6 +433,22 @@ TEST(DamagedNames, DataLeftOutForItsRecordVersionIsToldToTheUserAfterTheConversi
     saveFile(path, test::oldProjectFile(103, {test::oldSection(L"STORAGE_LITOLOGY", kOldLithologyData, 103,
                                                                test::intervalStream(103, layers))}));
     EXPECT_TRUE(convertInProcess(path).messages.empty());
+}
+
+TEST(DamagedNames, ASectionStorageModeNoReaderKnowsIsToldAfterTheConversion)
+{
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("Участок.KVR"));
+    // Mode 0 with one bit changed: the lines of every mode are there, and none is read.
+    auto storages = test::sectionLinesOfMode(3);
+    storages.front() = test::modeStorage(8);
+    saveFile(path, test::oldProjectFile(103, {test::compoundStorage(L"STORAGE_SECTION", storages)}));
+    ConverterRun run;
+    const std::string errors = test::standardErrorOf([&] { run = convertInProcess(path); });
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.messages, std::vector<std::wstring>{kOldDataNotConvertedNote + L"\n" + kOldSectionMode +
+                                                      L": " + kOldStorageModeNote + L" 8"});
+    EXPECT_NE(errors.find("STORAGE_SEC_MODE: storage mode 8, not converted"), std::string::npos) << errors;
 }
 
 TEST(DamagedDirectoryProgram, TheConverterRefusesAStorageOfAnInvalidTypeAndKeepsTheFile)

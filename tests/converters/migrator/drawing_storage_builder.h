@@ -2,6 +2,7 @@
 
 #include "constants/old_format.h"
 #include "converters/common/kv_exception.h"
+#include "model/entities/gl_block.h"
 #include "model/project/file/drawing_entity_file.h"
 #include "platform/binary.h"
 #include "platform/storage/compound_file.h"
@@ -58,6 +59,16 @@ inline GLObjectList writtenAndReadBack(const GLObjectList& entities)
     GLObjectList read = readDrawingEntities(reader);
     EXPECT_TRUE(reader.atEnd());
     return read;
+}
+
+/// The entities of a list and the members of its blocks at every depth.
+inline std::size_t entitiesAtEveryDepth(const GLObjectList& entities)
+{
+    std::size_t count = entities.size();
+    for (const auto& entity : entities)
+        if (const auto* block = dynamic_cast<const GLBlockDB*>(entity.get()))
+            count += entitiesAtEveryDepth(block->getEntities());
+    return count;
 }
 
 template <class Kind>
@@ -227,6 +238,40 @@ inline CompoundEntry lineStorage(const std::wstring& name, std::int32_t version,
 {
     streams.push_back(compoundPair(kRecordVersionName, int32Bytes({version, 0})));
     return compoundStorage(name, std::move(streams));
+}
+
+/// Names and points up to the end marks.
+inline std::string nameList(const std::vector<OldSectionLine>& lines)
+{
+    OldRecordBuilder stream;
+    for (const OldSectionLine& line : lines) {
+        stream.countedText(toNarrowString(line.name));
+        for (const auto& [point, tag] : line.points)
+            stream.int32(tag).countedText(toNarrowString(point)).int32(0).int32(0).int32(0).int32(0);
+        stream.int32(111);
+    }
+    return stream.countedText("222").data();
+}
+
+/// The section lines of the later layout, each with its parameters.
+inline std::string linesWithParameters(const std::vector<OldSectionLine>& lines)
+{
+    OldModelBuilder stream;
+    stream.int32(0).int32(static_cast<std::int32_t>(lines.size()));
+    for (const OldSectionLine& line : lines) {
+        stream.int32(0).int32(static_cast<std::int32_t>(line.points.size())).line(line.name);
+        for (const auto& [point, value] : line.points)
+            stream.int32(1).int32(2).int32(3).int32(4).int32(5).int32(6).int32(7).int32(8).int32(value).line(
+                point);
+        stream.int32(9).int32(10).reals({2.5}).int32(20).reals({-1.25}).line(L"Скв1").line(L"Скв2");
+    }
+    return stream.data();
+}
+
+/// The storage mode of the section lines.
+inline CompoundEntry modeStorage(std::int32_t mode)
+{
+    return compoundStorage(kOldSectionMode, {compoundPair(kOldSectionMode, int32Bytes({mode}))});
 }
 
 } // namespace kv::test

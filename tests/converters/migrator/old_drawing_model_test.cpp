@@ -10,7 +10,7 @@
 #include "model/entities/gl_text.h"
 #include "platform/text.h"
 
-#include "drawing_storage_builder.h"
+#include "old_drawings.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ OldModelBuilder modelStart()
 std::string everyKindModel()
 {
     OldModelBuilder model = modelStart();
-    model.int32(13)
+    model.int32(12)
         .lineEntity(1, 2, 3, 4, 3)
         .textEntity(5, 6, "a\\Pb\\Pc")
         .int32(4)
@@ -70,8 +70,7 @@ std::string everyKindModel()
         .int32(16)
         .colour(0, 0, 0)
         .realArray({2, 3, 3})
-        .realArray({2, 2, 3})
-        .int32(12); // carries no record
+        .realArray({2, 2, 3});
     model.int32(0); // no skipped records
     model.int32(1).bytes(
         OldRecordBuilder().real(0).real(0).real(1).real(1).real(0).real(2).real(0).real(1).real(3).data());
@@ -283,6 +282,28 @@ TEST(OldDrawingModel, OlderFormatsKeepTheirOwnTextsListsAndSkippedRecords)
         RecordReader reader("no model");
         const OldTerrainModel terrain = readTerrainModelFile(reader, version, 102);
         EXPECT_TRUE(terrain.entities.empty() && terrain.planes.empty() && terrain.levels0.empty());
+    }
+}
+
+TEST(OldDrawingModel, AnUndefinedCodeOrBytesAfterTheModelAreDamage)
+{
+    // A line's code read with one bit changed, 11 to 13 (never given to an entity), zero, and a
+    // code of the model in a place past its end.
+    for (const std::int32_t code : {8388609, 12, 0, -1, 18}) {
+        OldModelBuilder topLevel = modelStart();
+        topLevel.int32(2).int32(code).lineRecord(0, 0, 1, 1, 1).lineEntity(0, 0, 2, 2, 1);
+        topLevel.int32(0).int32(0).int32(0).int32(0);
+        OldModelBuilder inBlock = modelStart();
+        inBlock.int32(1).blockEntity(1).int32(code).int32(0).int32(0).int32(0).int32(0);
+        for (const std::string& file : {topLevel.data(), inBlock.data()}) {
+            RecordReader reader(file);
+            EXPECT_THROW(readTerrainModelFile(reader, 102, 102), KVException) << code;
+        }
+    }
+    // The model whole, then one byte more.
+    for (const int version : {100, 102}) {
+        RecordReader reader(test::terrainModel(version, 102) + "x");
+        EXPECT_THROW(readTerrainModelFile(reader, version, 102), KVException) << version;
     }
 }
 

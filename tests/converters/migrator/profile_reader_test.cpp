@@ -1,4 +1,5 @@
 #include "constants/old_format.h"
+#include "converters/common/old_storage.h"
 #include "converters/migrator/drawing_storages.h"
 #include "model/entities/gl_arc.h"
 #include "model/entities/gl_block.h"
@@ -7,129 +8,44 @@
 #include "model/entities/gl_text.h"
 #include "platform/workbook/package.h"
 
-#include "drawing_storage_builder.h"
+#include "old_drawings.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace kv {
 namespace {
 
 using test::compoundPair;
 using test::compoundStorage;
+using test::crossInforms;
+using test::crossModel;
+using test::crossRecord;
+using test::crossStorage;
+using test::eightReals;
+using test::embeddedZip;
 using test::entityAs;
 using test::int32Bytes;
+using test::longitudinalInforms;
+using test::longitudinalModel;
+using test::longitudinalRecord;
+using test::longitudinalStorages;
 using test::OldModelBuilder;
 using test::ScratchCurrentFolder;
 using test::sectionStorage;
 using test::writtenAndReadBack;
 
-OldModelBuilder eightReals(OldModelBuilder model = {})
-{
-    return model.reals({0, 0, 0, 0, 0, 0, 0, 0});
-}
-
-/// An excavation drawn on a profile, with one entry in each of its lists.
-OldModelBuilder& excavation(OldModelBuilder& model)
-{
-    model.int32(1).int32(0).line(L"Скв1").line("a").line("b").reals({1, 2}).int32(0).int32(0).int32(0);
-    model.reals({0, 0, 0, 0, 0, 0, 0}).int32(0).int32(0).int32(0);
-    model.int32(1).reals({0, 0}).int32(1).reals({0, 0, 0, 0, 0, 0});
-    model.int32(1).int32(0).line("1").line("2").line("3").int32(1).int32(0).line("1").line("2");
-    model.int32(1).int32(0).profileText(0, 0, 0, "t");
-    model.int32(1).int32(0).hatchRecord().int32(1).int32(0).lineRecord(0, 0, 1, 1, 1);
-    return model;
-}
-
-/// A group of the longitudinal profile: its entities (each an unused int32, the code, an unused
-/// int32 and the record), the texts of its two lists and its polylines.
-void longitudinalGroup(OldModelBuilder& model, const std::string& name, const std::string& entities,
-                       int entityCount, std::initializer_list<const char*> textsA,
-                       std::initializer_list<const char*> textsB, bool polyline)
-{
-    model.int32(0).line(name).reals({0, 0, 0, 0}).int32(entityCount).bytes(entities);
-    const auto textList = [&](std::initializer_list<const char*> texts) {
-        model.int32(static_cast<std::int32_t>(texts.size()));
-        for (const char* text : texts)
-            model.int32(0).profileText(1, 2, 30, text);
-    };
-    textList(textsA);
-    model.int32(0).int32(0);
-    textList(textsB);
-    model.int32(polyline ? 1 : 0);
-    if (polyline) {
-        model.line("").int32(1).int32(0).polyLineRecord(0, {0, 1}, {0, 1});
-        excavation(model);
-    }
-}
-
-std::string entity(std::int32_t code, const OldModelBuilder& record)
-{
-    return OldModelBuilder().int32(0).int32(code).int32(0).bytes(record.data()).data();
-}
-
-/// A longitudinal model: loose entities read past, then the groups B, A, an empty C and B again.
-std::string longitudinalModel()
-{
-    OldModelBuilder model = eightReals();
-    model.int32(3).int32(99).int32(100).int32(1).int32(0).lineRecord(0, 0, 1, 1, 1);
-    model.int32(100).int32(17).int32(0).int32(1).int32(15).int32(0).reals({0, 0, 1, 0, 90}).colour(0, 0, 0);
-    model.int32(4);
-    longitudinalGroup(model, "B", entity(1, OldModelBuilder().lineRecord(0, 0, 2, 2, 1)), 1, {"b\\Pone"}, {},
-                      true);
-    longitudinalGroup(model, "A", entity(7, OldModelBuilder().circleRecord(0, 0, 1)), 1, {}, {"a"}, false);
-    longitudinalGroup(model, "C", "", 0, {"c"}, {}, false);
-    longitudinalGroup(model, "B", entity(7, OldModelBuilder().circleRecord(0, 0, 1)), 1, {"b2"}, {}, false);
-    return model.data();
-}
-
-std::string longitudinalRecord(int version, std::int32_t modelStorage,
-                               const std::wstring& hatch = L"Штриховка")
-{
-    OldModelBuilder record;
-    record.int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(1).int32(1).int32(
-        modelStorage);
-    record.line(L"C:\\профиль.dwg").line(L"Линии").int32(0).int32(0).line(hatch).line(L"Текст");
-    if (version == 202)
-        record.line(L"График");
-    return record.data();
-}
-
-std::string embeddedZip(const std::wstring& name, const std::string& model)
-{
-    const std::string archive = writePackageBytes({{QString::fromStdWString(name).toStdString(), model}});
-    return OldModelBuilder().int32(static_cast<std::int32_t>(archive.size())).bytes(archive).data();
-}
-
-std::string longitudinalInforms()
-{
-    OldModelBuilder informs;
-    informs.int32(1)
-        .line(L"инфо")
-        .reals({0, 0, 0, 0, 0, 0, 0, 0})
-        .int32(0)
-        .int32(0)
-        .bytes(std::string(2, '\0'));
-    informs.int32(1)
-        .line("s")
-        .reals({0})
-        .int32(0)
-        .int32(0)
-        .int32(0)
-        .int32(0)
-        .bytes(std::string(4, '\0'))
-        .int32(0);
-    return informs.data();
-}
-
 CompoundStorage longitudinalSection(int saveType, int version, const std::string& data,
                                     const std::string& informs = longitudinalInforms())
 {
-    return sectionStorage(
-        {compoundPair(kOldProfileSaveType, int32Bytes({saveType})),
-         compoundStorage(kOldProfileData,
-                         {compoundPair(kRecordVersionName, int32Bytes({version, 0})),
-                          compoundPair(kRecordDataName, data), compoundPair(kOldProfileAddonData, "addon\n"),
-                          compoundPair(kOldProfileInformData, informs)})});
+    return sectionStorage(longitudinalStorages(saveType, version, data, informs));
+}
+
+CompoundStorage crossSection(int version, const std::string& data, std::int32_t crossType,
+                             const std::string& informs = crossInforms())
+{
+    return sectionStorage({crossStorage(version, data, crossType, informs)});
 }
 
 DBProjectProxy readLongitudinal(const CompoundStorage& section)
@@ -201,6 +117,23 @@ TEST(ProfileReader, TheLongitudinalRecordVersionsAndSaveTypes)
     EXPECT_TRUE(readLongitudinal(sectionStorage({})).profileFile.empty());
 }
 
+TEST(ProfileReader, AProfileLeftOutForItsSaveTypeIsTold)
+{
+    // The save type 2 with one bit changed: the profile is there and not read.
+    takeUserNotes();
+    testing::internal::CaptureStderr();
+    const DBProjectProxy project =
+        readLongitudinal(longitudinalSection(3, 200, longitudinalRecord(200, 0) + longitudinalModel()));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("STORAGE_TYPE_SAVE_PROFILE: storage mode 3"),
+              std::string::npos);
+    EXPECT_TRUE(project.profileEntities.empty());
+    EXPECT_EQ(takeUserNotes(),
+              std::vector<std::wstring>{kOldProfileSaveType + L": " + kOldStorageModeNote + L" 3"});
+    // Without a profile there is nothing to tell.
+    readLongitudinal(sectionStorage({compoundPair(kOldProfileSaveType, int32Bytes({3}))}));
+    EXPECT_TRUE(takeUserNotes().empty());
+}
+
 TEST(ProfileReader, AMissingOrCutLongitudinalModelIsDamage)
 {
     std::string cutModel = longitudinalModel();
@@ -215,55 +148,6 @@ TEST(ProfileReader, AMissingOrCutLongitudinalModelIsDamage)
 }
 
 // ---- Cross profile ----
-
-std::string crossRecord(std::int32_t modelStorage)
-{
-    OldModelBuilder record;
-    record.int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(0).int32(1).int32(1).int32(
-        modelStorage);
-    record.line(L"C:\\поперечник.dwg").line(L"Л").line(L"Ш").line(L"Т").int32(0);
-    return record.data();
-}
-
-/// Groups X (a line, three texts, a polyline), an empty E and X again, then loose entities and the
-/// trailing texts.
-std::string crossModel(std::int32_t groupFormat = 2)
-{
-    OldModelBuilder model = eightReals();
-    model.int32(groupFormat).int32(3);
-    model.int32(0).line("X").reals({0, 0, 0}).int32(1).bytes(
-        entity(1, OldModelBuilder().lineRecord(0, 0, 3, 3, 1)));
-    model.int32(1).int32(2);
-    for (const char* text : {"x1", "x2", "x3"})
-        model.int32(0).profileText(0, 0, 0, text);
-    model.int32(1).int32(0).polyLineRecord(1, {0, 1}, {0, 1});
-    excavation(model);
-    model.int32(0).line("E").reals({0, 0, 0}).int32(0).int32(0).int32(0);
-    model.int32(0).line("X").reals({0, 0, 0}).int32(1).bytes(
-        entity(7, OldModelBuilder().circleRecord(0, 0, 1)));
-    model.int32(1).int32(0).int32(0).profileText(0, 0, 0, "late").int32(0);
-    model.int32(1).int32(0).int32(17).int32(0).int32(1).int32(14).int32(0).int32(0).colour(0, 0, 0);
-    model.realArray({0}).realArray({0});
-    model.int32(1).int32(0).profileText(0, 0, 0, "trailing");
-    return model.data();
-}
-
-std::string crossInforms()
-{
-    return OldModelBuilder().int32(1).line("i").reals({0, 0, 0, 0, 0, 0, 0}).int32(0).int32(0).data();
-}
-
-CompoundStorage crossSection(int version, const std::string& data, std::int32_t crossType,
-                             const std::string& informs = crossInforms())
-{
-    return sectionStorage(
-        {compoundStorage(kOldCrossProfileData, {compoundPair(kRecordVersionName, int32Bytes({version, 0})),
-                                                compoundPair(kOldCrossProfileBoreholes, int32Bytes({5})),
-                                                compoundPair(kRecordDataName, data),
-                                                compoundPair(kOldCrossProfileType, int32Bytes({crossType})),
-                                                compoundPair(kOldCrossProfileAddonData, "addon\n"),
-                                                compoundPair(kOldCrossProfileInformData, informs)})});
-}
 
 DBProjectProxy readCross(const CompoundStorage& section)
 {
@@ -301,7 +185,10 @@ TEST(ProfileReader, TheCrossVersionsFormatsAndTypes)
     EXPECT_EQ(oldest.crossProfileFile, L"C:\\поперечник.dwg");
     EXPECT_TRUE(oldest.crossProfileEntities.empty());
 
-    EXPECT_TRUE(readCross(crossSection(101, crossRecord(0) + crossModel(1), 1)).crossProfileEntities.empty());
+    // Another group format ends the model: the groups after it would be lost unseen.
+    EXPECT_TRUE(readCross(crossSection(101, crossRecord(0) + eightReals().int32(1).data(), 1))
+                    .crossProfileEntities.empty());
+    EXPECT_THROW(readCross(crossSection(101, crossRecord(0) + crossModel(1), 1)), KVException);
     EXPECT_NO_THROW(readCross(crossSection(101, crossRecord(0) + crossModel(), 1, "cut")));
     EXPECT_THROW(readCross(crossSection(101, crossRecord(0) + crossModel(), 2, "cut")), KVException);
 
@@ -310,6 +197,44 @@ TEST(ProfileReader, TheCrossVersionsFormatsAndTypes)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("STORAGE_PROFILE_CROSS_DATA"), std::string::npos);
     EXPECT_EQ(later.crossProfileLayers, kCrossProfileLayers);
     EXPECT_EQ(readCross(sectionStorage({})).crossProfileLayers, kCrossProfileLayers);
+}
+
+TEST(ProfileReader, AnUndefinedCodeOrBytesAfterAProfileModelAreDamage)
+{
+    // The line of the first group read with another code: one the format does not define, as a
+    // changed bit gives, and 12, never given to an entity.
+    const auto withCode = [](std::string model, std::int32_t code) {
+        const std::string line = test::profileEntity(1, OldModelBuilder().lineRecord(0, 0, 2, 2, 1));
+        const std::size_t at = model.find(line);
+        EXPECT_NE(at, std::string::npos);
+        std::memcpy(model.data() + at + 4, &code, sizeof code);
+        return model;
+    };
+    // The cross profile's loose entity list: the line of its group, then an unknown code.
+    std::string looseCode = crossModel();
+    const std::string looseGroup = OldModelBuilder().int32(1).int32(0).int32(17).data();
+    const std::size_t loose = looseCode.rfind(looseGroup);
+    ASSERT_NE(loose, std::string::npos);
+    const std::int32_t unknown = 13;
+    std::memcpy(looseCode.data() + loose + 8, &unknown, sizeof unknown);
+    for (const std::int32_t code : {8388609, 12}) {
+        EXPECT_THROW(readLongitudinal(longitudinalSection(
+                         2, 200, longitudinalRecord(200, 0) + withCode(longitudinalModel(), code))),
+                     KVException)
+            << code;
+    }
+    EXPECT_THROW(readCross(crossSection(101, crossRecord(0) + looseCode, 1)), KVException);
+
+    // Bytes after the inline model, after the embedded archive, or after the model in its file.
+    const std::pair<int, std::string> cases[] = {
+        {200, longitudinalRecord(200, 0) + longitudinalModel() + "x"},
+        {201, longitudinalRecord(201, 0) + embeddedZip(kOldProfileModelFile, longitudinalModel()) + "x"},
+        {201, longitudinalRecord(201, 0) + embeddedZip(kOldProfileModelFile, longitudinalModel() + "x")},
+    };
+    for (const auto& [version, data] : cases)
+        EXPECT_THROW(readLongitudinal(longitudinalSection(2, version, data)), KVException) << version;
+    EXPECT_THROW(readCross(crossSection(100, crossRecord(0) + eightReals().int32(0).data(), 1)), KVException);
+    EXPECT_THROW(readCross(crossSection(101, crossRecord(0) + crossModel() + "x", 1)), KVException);
 }
 
 TEST(ProfileReader, TheFirstFailureOrAMissingModelEndsTheCrossConversion)

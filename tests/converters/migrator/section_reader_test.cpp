@@ -1,4 +1,5 @@
 #include "constants/old_format.h"
+#include "converters/common/old_storage.h"
 #include "converters/migrator/section_readers.h"
 #include "model/entities/gl_line.h"
 
@@ -16,43 +17,14 @@ using test::compoundPair;
 using test::compoundStorage;
 using test::int32Bytes;
 using test::lineStorage;
+using test::linesWithParameters;
+using test::modeStorage;
+using test::nameList;
 using test::OldModelBuilder;
 using test::OldRecordBuilder;
 using test::OldSectionLine;
 using test::sectionRecords;
 using test::sectionStorage;
-
-/// Names and points up to the end marks.
-std::string nameList(const std::vector<OldSectionLine>& lines)
-{
-    OldRecordBuilder stream;
-    for (const OldSectionLine& line : lines) {
-        stream.countedText(toNarrowString(line.name));
-        for (const auto& [point, tag] : line.points)
-            stream.int32(tag).countedText(toNarrowString(point)).int32(0).int32(0).int32(0).int32(0);
-        stream.int32(111);
-    }
-    return stream.countedText("222").data();
-}
-
-std::string linesWithParameters(const std::vector<OldSectionLine>& lines)
-{
-    OldModelBuilder stream;
-    stream.int32(0).int32(static_cast<std::int32_t>(lines.size()));
-    for (const OldSectionLine& line : lines) {
-        stream.int32(0).int32(static_cast<std::int32_t>(line.points.size())).line(line.name);
-        for (const auto& [point, value] : line.points)
-            stream.int32(1).int32(2).int32(3).int32(4).int32(5).int32(6).int32(7).int32(8).int32(value).line(
-                point);
-        stream.int32(9).int32(10).reals({2.5}).int32(20).reals({-1.25}).line(L"Скв1").line(L"Скв2");
-    }
-    return stream.data();
-}
-
-CompoundEntry modeStorage(std::int32_t mode)
-{
-    return compoundStorage(kOldSectionMode, {compoundPair(kOldSectionMode, int32Bytes({mode}))});
-}
 
 std::vector<std::wstring> namesOf(const ConvertedTable<std::wstring, SectionPoints>& lines)
 {
@@ -124,6 +96,33 @@ TEST(SectionReader, TheStorageModeAndRecordVersionChooseTheLinesRead)
         {modeStorage(3), lineStorage(kOldTerrainSectionAddData, 101,
                                      {compoundPair(kOldDataDigital, sectionRecords({{L"T", {}}}))})});
     EXPECT_EQ(namesOf(terrainOnly.terrainSectionLines), std::vector<std::wstring>{L"T"});
+}
+
+TEST(SectionReader, LinesThatTheModeOrVersionLeavesUnreadAreTold)
+{
+    const std::string lines = linesWithParameters({{L"C", {}}});
+    const std::wstring draw = kOldSectionAddData + L"/" + kOldDataDraw;
+    const struct
+    {
+        std::int32_t mode;
+        std::int32_t version;
+        std::vector<std::wstring> told;
+    } cases[] = {
+        {0, 102, {}},                                           // the mode's own stream
+        {1, 102, {draw + L": " + kOldStorageModeNote + L" 1"}}, // mode 0 with one bit changed
+        {0, 100, {draw + L": " + kOldStorageModeNote + L" 0"}}, // version 102 with one bit changed
+        {8, 102, {kOldSectionMode + L": " + kOldStorageModeNote + L" 8"}},
+    };
+    takeUserNotes();
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        const DBProjectProxy project =
+            readSection({modeStorage(c.mode),
+                         lineStorage(kOldSectionAddData, c.version, {compoundPair(kOldDataDraw, lines)})});
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(project.sectionLines.size(), c.told.empty() ? 1u : 0u) << c.mode << " " << c.version;
+        EXPECT_EQ(takeUserNotes(), c.told) << c.mode << " " << c.version;
+    }
 }
 
 TEST(SectionReader, EachLayoutGivesItsLinesPointsAndParameters)

@@ -5,8 +5,7 @@
 #include "platform/text.h"
 #include "platform/workbook/package.h"
 
-#include "drawing_storage_builder.h"
-#include "support/rar_builder.h"
+#include "old_drawings.h"
 
 #include <gtest/gtest.h>
 
@@ -39,18 +38,7 @@ std::string oneLineModel(int version)
 
 std::string header(int version, std::int32_t archiveKind)
 {
-    OldModelBuilder record;
-    for (int value = 1; value < 10; ++value)
-        record.int32(value);
-    record.int32(archiveKind).line(toNarrowString(kModelPath));
-    if (version >= 101)
-        record.int32(11);
-    return record.data();
-}
-
-std::string embedded(const std::string& archive)
-{
-    return OldModelBuilder().int32(static_cast<std::int32_t>(archive.size())).bytes(archive).data();
+    return test::terrainHeader(version, archiveKind, kModelPath);
 }
 
 DBProjectProxy readTerrain(int version, const std::string& data)
@@ -101,13 +89,13 @@ TEST(TerrainReader, EmbeddedArchivesAreUnpackedInMemoryLeavingTheFolderAlone)
     };
     for (const Case& c : cases) {
         const DBProjectProxy project =
-            readTerrain(c.version, header(c.version, c.archiveKind) + embedded(c.archive));
+            readTerrain(c.version, header(c.version, c.archiveKind) + test::embeddedArchive(c.archive));
         EXPECT_EQ(project.terrainModelFile, kModelPath) << c.version;
         EXPECT_EQ(project.terrainModelEntities.size(), 1u) << c.version;
     }
     // An empty model file holds no records.
     const DBProjectProxy empty =
-        readTerrain(104, header(104, 0) + embedded(writePackageBytes({{"model.dat", ""}})));
+        readTerrain(104, header(104, 0) + test::embeddedArchive(writePackageBytes({{"model.dat", ""}})));
     EXPECT_EQ(empty.terrainModelFile, kModelPath);
     EXPECT_TRUE(empty.terrainModelEntities.empty());
     EXPECT_EQ(folder.contents(), before);
@@ -142,11 +130,11 @@ TEST(TerrainReader, MissingFilesBadArchivesAndHugeOutputAreDamage)
     std::string cutModel = oneLineModel(104);
     cutModel.pop_back();
     const std::string damaged[] = {
-        embedded(writePackageBytes({{"../model.txt", oneLineModel(104)}})),
-        embedded(test::buildStoredRar4({{"model.dat", oneLineModel(104)}}, true)),
-        embedded(rarClaiming(0x7FFFFFFF)),
-        embedded("no archive at all"),
-        embedded(writePackageBytes({{"model.dat", cutModel}})),
+        test::embeddedArchive(writePackageBytes({{"../model.txt", oneLineModel(104)}})),
+        test::embeddedArchive(test::buildStoredRar4({{"model.dat", oneLineModel(104)}}, true)),
+        test::embeddedArchive(rarClaiming(0x7FFFFFFF)),
+        test::embeddedArchive("no archive at all"),
+        test::embeddedArchive(writePackageBytes({{"model.dat", cutModel}})),
         int32Bytes({-1}),
         int32Bytes({1000}) + "short",
     };
