@@ -41,25 +41,30 @@ bool KVTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 
 bool KVTable::eventFilter(QObject* watched, QEvent* event)
 {
-    // A line editor claims the undo and redo keys before the program's shortcuts see them. Left
-    // unclaimed, they reach the program's undo and redo, which close the editor first.
-    if (event->type() == QEvent::ShortcutOverride &&
-        leavesKeyToProgram(watched, *static_cast<QKeyEvent*>(event))) {
-        event->ignore();
-        return true;
-    }
+    // A line editor claims the undo and redo keys before the program's shortcuts see them. One that
+    // shows what its cell holds has nothing of its own to undo: it closes, losing nothing, and the
+    // keys reach the program's undo and redo.
+    if (event->type() == QEvent::ShortcutOverride && isUndoOrRedo(*static_cast<QKeyEvent*>(event)))
+        if (QWidget* editor = cellEditorOf(watched); editor && !showsUncommittedEdit(*this, *editor)) {
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+            event->ignore();
+            return true;
+        }
     return QTableView::eventFilter(watched, event);
 }
 
-bool KVTable::leavesKeyToProgram(QObject* watched, const QKeyEvent& key) const
+bool KVTable::isUndoOrRedo(const QKeyEvent& key)
 {
     const QKeySequence pressed(int(key.modifiers() & ~Qt::KeypadModifier) | key.key());
-    if (pressed != kUndoKeys && pressed != kRedoKeys)
-        return false;
+    return pressed == kUndoKeys || pressed == kRedoKeys;
+}
+
+QWidget* KVTable::cellEditorOf(QObject* watched) const
+{
     auto* editor = qobject_cast<QWidget*>(watched);
     while (editor && editor->parentWidget() != viewport())
         editor = editor->parentWidget();
-    return editor && !showsUncommittedEdit(*this, *editor);
+    return editor;
 }
 
 void KVTable::editCell(const QModelIndex& index)

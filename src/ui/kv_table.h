@@ -11,7 +11,8 @@ inline const QKeySequence kRedoKeys{int(Qt::CTRL) | int(Qt::Key_Y)};
 
 /// The base of the modules' tables: one cell selected at a time, edited on a double click or the
 /// edit key only, with hover tracking for the delegates. An open cell editor that shows what its
-/// cell holds leaves the undo and redo keys to the program; one that shows an edit undoes its own.
+/// cell holds closes on the undo and redo keys and leaves them to the program; one that shows an
+/// edit undoes its own.
 class KVTable : public QTableView
 {
     Q_OBJECT
@@ -37,9 +38,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// Whether the key goes to the program's undo or redo rather than to the editor that `watched`
-    /// (an editor or a part of one) belongs to.
-    bool leavesKeyToProgram(QObject* watched, const QKeyEvent& key) const;
+    static bool isUndoOrRedo(const QKeyEvent& key);
+    /// The cell editor that `watched` is, or is a part of; null when it is none.
+    QWidget* cellEditorOf(QObject* watched) const;
     void editCell(const QModelIndex& index);
 };
 
