@@ -201,7 +201,11 @@ void addSectionsAndColumns(DBProject& project, const SourceFile& site)
             points.push_back({names.at(i).toString().toStdWString(), int(i) + 1});
         if (points.size() < 2)
             site.fail(section.key(), QStringLiteral("a section needs two points at least"));
-        require(project.addSectionLine(section.key().toStdWString(), points), site, section.key());
+        // With the ends that a section added on the plan gets, so that «Параметры разрезов» lists it.
+        const std::wstring name = section.key().toStdWString();
+        require(project.addSectionLine(name, points), site, section.key());
+        require(project.addSectionLineParams(name, sectionEndsOf(points, project.getPoints())), site,
+                section.key());
     }
     const QJsonObject columns = site.objectAt(header, "logColumns", QStringLiteral("header"));
     for (auto column = columns.begin(); column != columns.end(); ++column)

@@ -67,11 +67,12 @@ void make(const QString& source, const QString& output, const QString& program)
     writeTerrainDrawing(grid, road, terrain);
     writeProfileDrawing(grid, road, target(road, "file"));
 
-    // The terrain model as the terrain tab loads it, with the section lines on it too, so that the
-    // tab shows the model and its sections calculate; then the project is written.
+    // The terrain model as the terrain tab loads it, with the section lines and their ends on it
+    // too, so that the tab shows the model and its sections calculate; then the project is written.
     loadTerrainModel(*project, terrain, program);
     for (const auto& [name, points] : project->getSectionLines())
         project->addTerrainSectionLine(name, points);
+    project->setTerrainSectionLineParams(project->getSectionLineParams());
     saveProjectFile(output + QLatin1Char('/') + QString::fromStdWString(project->getFileName()), *project);
 }
 

@@ -10,6 +10,7 @@
 #include "model/host/kelvora_controller.h"
 #include "model/host/settings.h"
 #include "model/project/idb_project.h"
+#include "ui/kv_table.h"
 #include "ui/kv_widget.h"
 #include "ui/open_cell_editors.h"
 
@@ -130,11 +131,11 @@ void MainController::createMenus()
     QAction* undo =
         addAction(E::Undo, QStringLiteral("Отменить(Ctrl+Z)"), image("undo"), QStringLiteral("edit-undo"));
     undo->setStatusTip(QStringLiteral("Отменить"));
-    undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    undo->setShortcut(kUndoKeys);
     QAction* redo =
         addAction(E::Redo, QStringLiteral("Вернуть(Ctrl+Y)"), image("redo"), QStringLiteral("edit-redo"));
     redo->setStatusTip(QStringLiteral("Вернуть"));
-    redo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Y")));
+    redo->setShortcut(kRedoKeys);
     edit->addAction(undo);
     edit->addAction(redo);
 

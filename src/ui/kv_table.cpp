@@ -1,6 +1,7 @@
 #include "ui/kv_table.h"
 
 #include "ui/key_presses.h"
+#include "ui/open_cell_editors.h"
 
 #include <QKeyEvent>
 
@@ -23,6 +24,47 @@ bool KVTable::event(QEvent* event)
         return true;
     }
     return QTableView::event(event);
+}
+
+bool KVTable::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    // The key is offered to the editor's part that has the focus (the line edit of a spin box).
+    if (QWidget* editor = indexWidget(index)) {
+        editor->installEventFilter(this);
+        for (QWidget* part : editor->findChildren<QWidget*>())
+            part->installEventFilter(this);
+    }
+    return true;
+}
+
+bool KVTable::eventFilter(QObject* watched, QEvent* event)
+{
+    // A line editor claims the undo and redo keys before the program's shortcuts see them. One that
+    // shows what its cell holds has nothing of its own to undo: it closes, losing nothing, and the
+    // keys reach the program's undo and redo.
+    if (event->type() == QEvent::ShortcutOverride && isUndoOrRedo(*static_cast<QKeyEvent*>(event)))
+        if (QWidget* editor = cellEditorOf(watched); editor && !showsUncommittedEdit(*this, *editor)) {
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+            event->ignore();
+            return true;
+        }
+    return QTableView::eventFilter(watched, event);
+}
+
+bool KVTable::isUndoOrRedo(const QKeyEvent& key)
+{
+    const QKeySequence pressed(int(key.modifiers() & ~Qt::KeypadModifier) | key.key());
+    return pressed == kUndoKeys || pressed == kRedoKeys;
+}
+
+QWidget* KVTable::cellEditorOf(QObject* watched) const
+{
+    auto* editor = qobject_cast<QWidget*>(watched);
+    while (editor && editor->parentWidget() != viewport())
+        editor = editor->parentWidget();
+    return editor;
 }
 
 void KVTable::editCell(const QModelIndex& index)

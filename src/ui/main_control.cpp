@@ -5,11 +5,13 @@
 #include "ui/roll_common_controller.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace kv {
 namespace {
@@ -75,10 +77,10 @@ MainControl::MainControl(IDBProject* project, const KV_Modes& mode, RollCommonCo
     box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     box->setMaximumWidth(kPanelWidth);
 
-    nameEdit_ = new QLineEdit(project_ ? QString::fromStdWString(project_->getName()) : QString(), box);
+    nameEdit_ = new QLineEdit(box);
     nameEdit_->setMaximumWidth(kNameWidth);
-    // A name longer than the field shows its beginning, not its end.
-    nameEdit_->setCursorPosition(0);
+    showProjectName();
+    nameEdit_->installEventFilter(this);
     QPushButton* folderButton = dialogButton(box);
     complexPointBox_ = new QComboBox(box);
     complexPointBox_->setMaximumWidth(kPointBoxWidth);
@@ -117,6 +119,32 @@ MainControl::MainControl(IDBProject* project, const KV_Modes& mode, RollCommonCo
         controller_->setMainControl(this);
         controller_->setProject(project_);
     }
+}
+
+void MainControl::showEvent(QShowEvent* event)
+{
+    showProjectName();
+    QWidget::showEvent(event);
+}
+
+bool MainControl::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before the field's own handling, so that a click places the cursor in the current name.
+    if (watched == nameEdit_ && event->type() == QEvent::FocusIn)
+        showProjectName();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainControl::showProjectName()
+{
+    const QString name = project_ ? QString::fromStdWString(project_->getName()) : QString();
+    if (nameEdit_->text() == name)
+        return;
+    // Showing the name renames nothing.
+    const QSignalBlocker quiet(nameEdit_);
+    nameEdit_->setText(name);
+    // A name longer than the field shows its beginning, not its end.
+    nameEdit_->setCursorPosition(0);
 }
 
 void MainControl::slotComplexPointActivated(const QString& name)

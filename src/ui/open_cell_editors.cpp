@@ -79,6 +79,12 @@ bool hasUncommittedCellEdit(const QWidget* root)
     return false;
 }
 
+bool showsUncommittedEdit(const QAbstractItemView& view, const QWidget& editor)
+{
+    const QModelIndex cell = editedCell(view, editor);
+    return cell.isValid() && showsEdit(editor, cell);
+}
+
 bool focusOpenCellEditor(const QWidget* root)
 {
     for (const auto& [view, editor] : editingViews(root)) {

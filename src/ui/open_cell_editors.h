@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractItemView;
 class QWidget;
 
 namespace kv {
@@ -18,6 +19,10 @@ void commitOpenCellEditors(const QWidget* root);
 
 /// Whether a cell editor open inside `root` shows an edit that its cell does not hold yet.
 bool hasUncommittedCellEdit(const QWidget* root);
+
+/// Whether `editor`, open in `view`, shows an edit that its cell does not hold yet; false when it
+/// is no cell editor of the view.
+bool showsUncommittedEdit(const QAbstractItemView& view, const QWidget& editor);
 
 /// Gives the keyboard's focus to the cell editor shown open inside `root`, when there is one and
 /// the focus is elsewhere: an editor opened before its window was shown would otherwise show open

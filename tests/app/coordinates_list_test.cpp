@@ -270,7 +270,7 @@ TEST_F(CoordinatesList, ThePointChooserShowsTheCurrentNameThroughEditUndoAndRedo
     EXPECT_EQ(chooserNames(), (QStringList{"2", "1a"})) << "the points table's order";
 
     key(table, Qt::Key_Escape);
-    // A click on the other row leaves the cell editors, whose own Ctrl+Z would take the key.
+    // A click on the other row leaves the cell editors.
     ASSERT_TRUE(clickAt(table->viewport(), table->visualRect(model().index(1, 2)).center()));
     ASSERT_TRUE(QTest::qWaitFor([this] { return editor() == nullptr; }, 2000));
     const std::vector<std::pair<Qt::Key, QString>> steps{

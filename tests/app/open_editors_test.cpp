@@ -1,6 +1,8 @@
 // A value typed into a cell and not left yet: every save writes what the table shows, in the
-// coordinates list and the four interval tables. And the editor that a table opens on entry takes
-// the keys typed next, however the module was entered.
+// coordinates list and the four interval tables. The editor that a table opens on entry takes the
+// keys typed next, however the module was entered, and one that holds no edit of its own leaves
+// the undo and redo keys to the program. What is typed into the project's name in one module's side
+// panel stays when the name is typed on in another.
 
 #include "app/main_window.h"
 #include "app/menu_state.h"
@@ -8,12 +10,15 @@
 #include "plugins/intervals/support/interval_shell.h"
 #include "support/find_controls.h"
 #include "support/window_input.h"
+#include "ui/kv_table.h"
 #include "ui/kv_widget.h"
 #include "ui/listcoord/list_coord_table.h"
+#include "ui/main_control.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
@@ -23,6 +28,7 @@
 #include <QTreeView>
 
 #include <functional>
+#include <optional>
 
 namespace kv::test {
 namespace {
@@ -32,6 +38,7 @@ Ref<DBProject> roadSite()
 {
     auto project = makeRef<DBProject>();
     project->setFileName(L"Дорога.KVR");
+    project->setName(L"Подъезд к с. Каменка");
     project->setFolder(L"Дорога");
     project->setTypeObject(2);
     project->addPoint(L"С1", {ExcavationKind::Borehole,
@@ -460,6 +467,104 @@ TEST(OpenEditors, TheNameCellTheCoordinatesListOpensWithTheProjectTakesTheKeysTy
     EXPECT_TRUE(key(site.window(), Qt::Key_Return));
     QApplication::processEvents();
     EXPECT_EQ(table->model()->index(0, 1).data().toString(), QStringLiteral("С2"));
+}
+
+/// The «Проект» field of the side panel of the module shown.
+QLineEdit* projectNameField(Site& site)
+{
+    auto* panel = site.main().activeModuleWidget()->findChild<MainControl*>();
+    return panel ? panel->getNameEdit() : nullptr;
+}
+
+TEST(OpenEditors, TheProjectNameTypedOnInAnotherModuleKeepsWhatWasTypedInTheFirst)
+{
+    Site site;
+    const QString name = QStringLiteral("Подъезд к с. Каменка");
+    // «Литология», then back to the coordinates list, whose panel was shown before the first edit.
+    const std::pair<MenuEntry, QString> steps[] = {{MenuEntry::Lithology, QStringLiteral("А")},
+                                                   {MenuEntry::NewProject, QStringLiteral("Б")}};
+    QString expected = name;
+    for (const auto& [entry, typed] : steps) {
+        SCOPED_TRACE(site.action(entry)->text().toStdString());
+        site.chooseByToolBar(entry);
+        QLineEdit* field = projectNameField(site);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), expected) << "the field shows the current name";
+        ASSERT_TRUE(focusByClick(field));
+        ASSERT_TRUE(key(field, Qt::Key_End));
+        site.typeHere(typed);
+        expected += typed;
+        EXPECT_EQ(site.main().getProject()->getName(), expected.toStdWString());
+    }
+    EXPECT_TRUE(key(site.window(), Qt::Key_S, Qt::ControlModifier));
+    const Ref<DBProject> saved = site.saved();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->getName(), expected.toStdWString());
+    site.chooseByToolBar(MenuEntry::Lithology);
+    EXPECT_EQ(projectNameField(site)->text(), expected);
+}
+
+/// The line editor open in `table`, null when none has the keys.
+QWidget* editorWithTheKeys(QAbstractItemView* table)
+{
+    QWidget* focused = QApplication::focusWidget();
+    while (focused && focused->parentWidget() != table->viewport())
+        focused = focused->parentWidget();
+    return focused;
+}
+
+// Return walks on to the next cell and opens its editor, which shows what the cell holds: the undo
+// and redo keys then reach the program's undo and redo. An editor that shows a value typed into it
+// undoes that first.
+TEST(OpenEditors, UndoAndRedoKeysPassAnEditorThatHoldsNoEditOfItsOwn)
+{
+    const struct
+    {
+        const char* table;
+        std::optional<MenuEntry> entry; // none: the coordinates list, shown with the project
+        int row;
+        int column;
+        QString typed;
+    } cases[] = {
+        {"coordinates list, Y", std::nullopt, 0, 3, QStringLiteral("250.0")},
+        {"lithology, depth", MenuEntry::Lithology, 0, 0, QStringLiteral("1.5")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        Site site;
+        if (c.entry)
+            site.chooseByToolBar(*c.entry);
+        auto* table = site.main().activeModuleWidget()->findChild<KVTable*>();
+        ASSERT_NE(table, nullptr);
+        const QModelIndex cell = table->model()->index(c.row, c.column);
+        const QString stored = cell.data().toString();
+        site.typeWithoutLeaving(table, c.row, c.column, c.typed);
+        EXPECT_TRUE(key(site.window(), Qt::Key_Return));
+        QApplication::processEvents();
+        ASSERT_EQ(cell.data().toString(), c.typed);
+        ASSERT_NE(editorWithTheKeys(table), nullptr) << "Return opens the next cell";
+
+        const std::pair<Qt::Key, QString> steps[] = {{Qt::Key_Z, stored}, {Qt::Key_Y, c.typed}};
+        for (const auto& [letter, shown] : steps) {
+            EXPECT_TRUE(key(site.window(), letter, Qt::ControlModifier));
+            QApplication::processEvents();
+            EXPECT_EQ(table->model()->index(c.row, c.column).data().toString(), shown)
+                << "Ctrl+" << char(letter);
+        }
+
+        // Typed over, the editor takes the first Ctrl+Z back itself; the second is the program's.
+        site.typeWithoutLeaving(table, c.row, c.column, QStringLiteral("9"));
+        QWidget* editor = editorWithTheKeys(table);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(key(site.window(), Qt::Key_Z, Qt::ControlModifier));
+        QApplication::processEvents();
+        EXPECT_EQ(editor->property("text").toString(), c.typed) << "the editor's own undo";
+        EXPECT_EQ(editorWithTheKeys(table), editor) << "the editor stays open";
+        EXPECT_EQ(table->model()->index(c.row, c.column).data().toString(), c.typed);
+        EXPECT_TRUE(key(site.window(), Qt::Key_Z, Qt::ControlModifier));
+        QApplication::processEvents();
+        EXPECT_EQ(table->model()->index(c.row, c.column).data().toString(), stored);
+    }
 }
 
 } // namespace

@@ -92,6 +92,20 @@ TEST(ExampleSite, ProjectHoldsEveryTable)
         EXPECT_TRUE(project->getPoints().contains(point)) << survey::utf8(column);
 }
 
+// Each section has the ends that a section added on the plan gets, on both section tabs: the first
+// and the last borehole with their mouths, no metres beyond them.
+TEST(ExampleSite, EverySectionHasTheEndsOfASectionAddedOnThePlan)
+{
+    const Ref<DBProject> project = readExampleProject();
+    const SectionLineParamsTable expected{
+        {L"Разрез: 1 - 1'", {L"1", L"6", 0, 0, 147.10f, 147.54f}},
+        {L"Разрез: 2 - 2'", {L"7", L"8", 0, 0, 145.07f, 149.39f}},
+        {L"Разрез: 3 - 3'", {L"10", L"9", 0, 0, 145.00f, 149.56f}},
+    };
+    EXPECT_EQ(project->getSectionLineParams(), expected);
+    EXPECT_EQ(project->getTerrainSectionLineParams(), expected);
+}
+
 /// Both section modes: between the boreholes' mouths, and on the terrain model.
 class ExampleSections : public ::testing::TestWithParam<KV_Modes>
 {};

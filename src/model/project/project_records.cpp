@@ -60,4 +60,19 @@ bool ProfileReliefKeyLess::operator()(const ProfileReliefKey& a, const ProfileRe
     return readInt(a.firstName).value_or(0) < readInt(b.firstName).value_or(0);
 }
 
+SectionLineParams sectionEndsOf(const SectionPoints& line, const PointTable& points)
+{
+    if (line.empty())
+        return {};
+    const auto elevation = [&points](const std::wstring& name) {
+        const auto found = points.find(name);
+        return found == points.end() || found->second.records.empty()
+                   ? 0.0f
+                   : readFloatOr(found->second.records.front().z, 0);
+    };
+    const std::wstring& first = line.front().excavation;
+    const std::wstring& last = line.back().excavation;
+    return {first, last, 0, 0, elevation(first), elevation(last)};
+}
+
 } // namespace kv

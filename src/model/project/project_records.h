@@ -311,4 +311,9 @@ using SubsidenceTable = std::map<std::wstring, std::vector<SubsidenceValue>, Poi
 using ChemistryTable = std::map<TextPair, ChemistryAnalysis, TextPairTextLess>; // (point, depth)
 using StratigraphicIgeTable = std::map<std::wstring, StratigraphicParam>;       // plain text order
 
+/// The ends a section line is stored with when it is added: its first and last excavations, no
+/// metres beyond them, and the elevations of their points' first rows (0 for one without a row or
+/// whose elevation is no number). A line without excavations has empty ends.
+SectionLineParams sectionEndsOf(const SectionPoints& line, const PointTable& points);
+
 } // namespace kv

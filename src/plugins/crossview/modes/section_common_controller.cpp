@@ -222,10 +222,7 @@ void SectionCommonController::storeSectionOfPickPath()
     SectionPoints points;
     for (const PickEntry& entry : *getPickPath())
         points.push_back({entry.pointName, int(points.size()) + 1});
-    const std::wstring& first = points.front().excavation;
-    const std::wstring& last = points.back().excavation;
-    const SectionLineParams ends{
-        first, last, 0, 0, readFloatOr(getPointZText(first), 0), readFloatOr(getPointZText(last), 0)};
+    const SectionLineParams ends = sectionEndsOf(points, getProject()->getPoints());
     if (terrainTables()) {
         getProject()->addTerrainSectionLine(name, points);
         getProject()->addTerrainSectionLineParams(name, ends);

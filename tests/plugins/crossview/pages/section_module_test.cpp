@@ -11,6 +11,7 @@
 #include "platform/drawing/ezdxf_reader.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/support/canvas_cursor.h"
+#include "plugins/crossview/support/example_project.h"
 #include "plugins/crossview/support/terrain_load.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "plugins/sheets/section/section_builder.h"
@@ -414,22 +415,37 @@ TEST(SectionModuleTest, AFailedBuildLeavesNoWordOfTheEarlierDrawingInTheStatusBa
     EXPECT_FALSE(status().startsWith(QStringLiteral("Чертеж"))) << status().toStdString();
 }
 
+/// The tab «Параметры разрезов» of the mode's side tabs, with its list of sections and the grid of
+/// the chosen one's parameters.
+struct ParametersTab
+{
+    QTabWidget* sideTabs = nullptr;
+    QListView* list = nullptr;
+    QTreeView* grid = nullptr;
+};
+
+ParametersTab parametersTabOf(QWidget* page)
+{
+    ParametersTab tab;
+    for (QTabWidget* tabs : page->findChildren<QTabWidget*>())
+        if (tabTexts(tabs) == QStringList{"Разрез", "Параметры разрезов"})
+            tab.sideTabs = tabs;
+    if (!tab.sideTabs)
+        return tab;
+    for (QListView* view : tab.sideTabs->widget(1)->findChildren<QListView*>())
+        if (view->inherits("kv::SectionListParamView"))
+            tab.list = view;
+    tab.grid = tab.sideTabs->widget(1)->findChild<QTreeView*>();
+    return tab;
+}
+
 TEST(SectionModuleTest, ASectionClickedInTheParameterListFillsTheGrid)
 {
     SectionModule module(*siteWithASection());
     ASSERT_TRUE(module.opened());
-    QTabWidget* sideTabs = nullptr;
-    for (QTabWidget* tabs : module.modePage(0)->findChildren<QTabWidget*>())
-        if (tabTexts(tabs) == QStringList{"Разрез", "Параметры разрезов"})
-            sideTabs = tabs;
-    ASSERT_TRUE(sideTabs);
+    const auto [sideTabs, list, grid] = parametersTabOf(module.modePage(0));
+    ASSERT_TRUE(sideTabs && list && grid);
     sideTabs->tabBar()->setCurrentIndex(1);
-    QListView* list = nullptr;
-    for (QListView* view : sideTabs->widget(1)->findChildren<QListView*>())
-        if (view->inherits("kv::SectionListParamView"))
-            list = view;
-    auto* grid = sideTabs->widget(1)->findChild<QTreeView*>();
-    ASSERT_TRUE(list && grid);
     ASSERT_EQ(list->model()->rowCount(), 1);
 
     EXPECT_TRUE(test::clickAt(list->viewport(), list->visualRect(list->model()->index(0, 0)).center()));
@@ -444,6 +460,61 @@ TEST(SectionModuleTest, ASectionClickedInTheParameterListFillsTheGrid)
     EXPECT_EQ(rows->index(1, 1, root).data().toString(), QStringLiteral("3"));
     EXPECT_EQ(rows->index(1, 1, first).data().toString(), QStringLiteral("120.50"));
     saveScreenshot(module.modePage(0), QStringLiteral("section_parameters"));
+}
+
+// The guide's steps on «Параметры разрезов», on the example as it opens: each of its sections is
+// listed on both mode tabs; the metres of the first borehole, typed into the grid and saved with the
+// button above it, reach the section of that tab.
+TEST(SectionModuleTest, TheExamplesSectionsTakeTheMetresTypedOnTheParametersTabOfEachMode)
+{
+    SectionModule module(*readExampleProject());
+    ASSERT_TRUE(module.opened());
+    const struct
+    {
+        int mode;
+        const SectionLineParamsTable& (IDBProject::*params)() const;
+    } modes[] = {{0, &IDBProject::getSectionLineParams}, {1, &IDBProject::getTerrainSectionLineParams}};
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.mode);
+        module.showMode(m.mode);
+        const auto [sideTabs, list, grid] = parametersTabOf(module.modePage(m.mode));
+        ASSERT_TRUE(sideTabs && list && grid);
+        EXPECT_TRUE(test::clickAt(sideTabs->tabBar(), sideTabs->tabBar()->tabRect(1).center()));
+        QApplication::processEvents();
+        QStringList listed;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            listed << list->model()->index(row, 0).data().toString();
+        EXPECT_EQ(listed, (QStringList{"Разрез: 1 - 1'", "Разрез: 2 - 2'", "Разрез: 3 - 3'"}));
+
+        EXPECT_TRUE(test::clickAt(list->viewport(), list->visualRect(list->model()->index(1, 0)).center()));
+        QApplication::processEvents();
+        const QAbstractItemModel* rows = grid->model();
+        const QModelIndex root = rows->index(0, 0);
+        ASSERT_EQ(rows->rowCount(root), 2);
+        EXPECT_EQ(rows->index(0, 1, root).data().toString(), QStringLiteral("7"));
+        EXPECT_EQ(rows->index(1, 1, root).data().toString(), QStringLiteral("8"));
+        const QModelIndex first = rows->index(0, 0, root);
+        EXPECT_EQ(rows->index(1, 1, first).data().toString(), QStringLiteral("145.07"));
+        const QModelIndex metres = rows->index(0, 1, first);
+        ASSERT_EQ(metres.data().toString(), QStringLiteral("0"));
+
+        EXPECT_TRUE(test::doubleClickAt(grid->viewport(), grid->visualRect(metres).center()));
+        QApplication::processEvents();
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && grid->isAncestorOf(editor)) << "no editor of the metres";
+        EXPECT_TRUE(test::key(editor, Qt::Key_A, Qt::ControlModifier));
+        EXPECT_TRUE(test::type(editor, QStringLiteral("5")));
+        EXPECT_TRUE(test::key(editor, Qt::Key_Return));
+        QApplication::processEvents();
+        QToolBar* bar = sideTabs->widget(1)->findChild<QToolBar*>();
+        ASSERT_TRUE(bar && !bar->actions().isEmpty());
+        QAction* save = bar->actions().front();
+        EXPECT_EQ(save->text(), QStringLiteral("Сохранить параметры разрезва"));
+        EXPECT_TRUE(test::click(bar->widgetForAction(save)));
+        QApplication::processEvents();
+        EXPECT_EQ((module.project().*m.params)().at(L"Разрез: 2 - 2'").startDistance, 5);
+        saveScreenshot(module.modePage(m.mode), QStringLiteral("example_section_parameters_%1").arg(m.mode));
+    }
 }
 
 /// The texts of a drawing with their insertion points, and how many entities lie on each layer.

@@ -8,9 +8,9 @@
 #include "app/menu_state.h"
 #include "model/entities/gl_plane.h"
 #include "model/entities/gl_polyline.h"
-#include "model/project/file/db_from_file_v104_factory.h"
 #include "platform/drawing/dxf.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
+#include "plugins/crossview/support/example_project.h"
 #include "plugins/crossview/support/terrain_load.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "support/find_controls.h"
@@ -25,8 +25,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -200,16 +198,6 @@ void expectWholeTerrain(const ExcavationModelController& plan, QOpenGLWidget* ca
     EXPECT_GT(axes, 0) << "the terrain has no road axis";
 }
 
-Ref<DBProject> readExampleProject()
-{
-    const QDir examples(QStringLiteral(KV_BIN_DIR "/examples"));
-    const QStringList found = examples.entryList({QStringLiteral("*.KVR")}, QDir::Files);
-    EXPECT_EQ(found.size(), 1);
-    QFile file(examples.filePath(found.value(0)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    return makeRef<DBFromFilev104Factory>(file.fileName(), file.readAll().toStdString())->create();
-}
-
 // The example's terrain lies about its boreholes, and its road axis is nearly a line: the fit shows
 // both with every borehole, not a strip of the axis's height.
 TEST(TerrainPlanFit, TheFitOfTheExampleShowsEveryBoreholeTheTerrainAndTheRoadAxis)
@@ -274,6 +262,41 @@ TEST(TerrainPlanFit, ATerrainFarLargerThanTheSiteShowsWholeWithTheSiteAfterItsLo
     section.trigger(QStringLiteral("Зуммирование до границ модели"));
     expectWholePlan(section.plan(), section.canvas());
     expectWholeTerrain(section.plan(), section.canvas(), section.project());
+}
+
+// The fit of the terrain page counts only the terrain's coordinates above zero: a terrain that lies
+// wholly below zero in x, or in both x and y, is left out of it, and the fit shows the site alone.
+TEST(TerrainPlanFit, ATerrainWhollyBelowZeroIsLeftOutOfTheFit)
+{
+    const struct
+    {
+        const char* where;
+        double x, y;
+    } cases[] = {{"below zero in x", -8000, 2000}, {"below zero in x and y", -8000, -5000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const PlanSite site{"a site by the road", {{5000, 3000}, {5150, 3100}, {5300, 2950}}};
+        SectionPlan section(site);
+        ASSERT_TRUE(section.opened());
+        section.turnTo(QStringLiteral("С использованием ЦММ"));
+        QTemporaryDir drawings;
+        const QString path = drawings.filePath(QStringLiteral("Рельеф.dxf"));
+        drawing::EntityCommon road;
+        writeDxf(terrainDrawing({c.x, c.y, 1000, 6, 4, [](double, double) { return 150.0; }}, L"Ось", road),
+                 path);
+        chooseTerrainFile(section.page(), path);
+        static_cast<void>(messagesDuring([&section] { section.press(QStringLiteral("Загрузить")); }));
+        clickTerrainLevel(section.page(), QStringLiteral("Рельеф"));
+        static_cast<void>(messagesDuring([&section] { section.press(QStringLiteral("Продолжить")); }));
+        ASSERT_EQ(section.project().getTerrainModelPlanes().size(), 48u);
+        section.trigger(QStringLiteral("Зуммирование до границ модели"));
+        expectWholePlan(section.plan(), section.canvas());
+        const PlaneRect faces = facesBox(section.project());
+        const QRect shown(planPixelOf(section.plan(), section.canvas(), faces.getCorner00()),
+                          planPixelOf(section.plan(), section.canvas(), faces.getCorner11()));
+        EXPECT_FALSE(shown.normalized().intersects(section.canvas()->rect()))
+            << "the terrain shows at " << shown.x() << ", " << shown.y();
+    }
 }
 
 } // namespace
