@@ -9,6 +9,7 @@
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_text.h"
 #include "model/host/isettings.h"
+#include "model/project/file/project_save_target.h"
 #include "platform/drawing/ezdxf_reader.h"
 #include "platform/paths.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
@@ -17,10 +18,12 @@
 #include "support/modal.h"
 #include "support/profile_records.h"
 #include "support/window_input.h"
+#include "support/working_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -271,6 +274,31 @@ TEST_F(ProfileLoading, AMissingDrawingIsNamedAndChangesNothing)
                                     QString::fromStdWString(kModelFileMissingSuffix)});
     EXPECT_TRUE(panel->idle());
     expectOldDrawing();
+}
+
+TEST_F(ProfileLoading, ADrawingKeptByItsBareNameIsReadFromTheProjectsFolderWhateverTheWorkingFolder)
+{
+    const QDir folder(
+        projectFolderPath(QString::fromStdWString(testSettings().get(kProjectPath)), project().getFolder()));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const QString beside = folder.filePath(QStringLiteral("Профиль.dxf"));
+    const WorkingFolder started(files.path());
+    // The working folder holds a drawing of that name too: it is not the project's.
+    writeProfileDrawing(files.filePath(QStringLiteral("Профиль.dxf")), 1);
+    controller().chooseProfilePath(L"Профиль.dxf");
+
+    QFile::remove(beside);
+    EXPECT_EQ(messagesDuring([&] { EXPECT_TRUE(test::key(panel->loadButton, Qt::Key_Space)); }),
+              QStringList{QString::fromStdWString(kModelFileMissingPrefix) + beside +
+                          QString::fromStdWString(kModelFileMissingSuffix)});
+    expectOldDrawing();
+
+    writeProfileDrawing(beside, 2);
+    EXPECT_EQ(messagesDuring([&] { EXPECT_TRUE(test::key(panel->loadButton, Qt::Key_Space)); }),
+              QStringList());
+    EXPECT_EQ(project().getProfileEntities().size(), 2u);
+    EXPECT_EQ(project().getProfileFile(), L"Профиль.dxf") << "kept as chosen, so it moves with the project";
+    EXPECT_TRUE(panel->idle());
 }
 
 TEST_F(ProfileLoading, ADrawingWithoutBlocksIsNamedAndChangesNothing)
