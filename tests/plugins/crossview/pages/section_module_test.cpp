@@ -673,22 +673,7 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
 /// The texts of the messages that `action` shows, each answered by Return as the keyboard does.
 QStringList messagesAnsweredByReturn(const std::function<void()>& action)
 {
-    QStringList texts;
-    QPointer<QMessageBox> answered;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == answered)
-            return;
-        answered = box;
-        texts << box->text();
-        test::keyLater(box, Qt::Key_Return);
-    });
-    timer.start();
-    action();
-    timer.stop();
-    return texts;
+    return messagesDuring(action, QMessageBox::Ok, AnswerBy::Return);
 }
 
 TEST(SectionModuleTest, ATerrainKeptByItsBareNameIsReadFromTheProjectsFolderWithKeysAlone)
