@@ -406,16 +406,29 @@ struct GeologyWrite
     bool kept = false;
 };
 
-GeologyWrite writeGeology(ProfileModeWindow& tab)
+/// Where the geology drawing lies and how it is chosen: by its whole path in a folder of its own,
+/// or by its bare name beside the project while the program works in another folder.
+enum class GeologyDrawing {
+    Elsewhere,
+    BesideTheProject
+};
+
+GeologyWrite writeGeology(ProfileModeWindow& tab, GeologyDrawing place = GeologyDrawing::Elsewhere)
 {
     QTemporaryDir files;
-    const QString drawing = writeProfileDrawing(files.filePath(QStringLiteral("Трасса.dxf")), 1);
+    const bool beside = place == GeologyDrawing::BesideTheProject;
+    const QDir folder(beside ? projectFolderPath(QString::fromStdWString(testSettings().get(kProjectPath)),
+                                                 tab.project().getFolder())
+                             : files.path());
+    EXPECT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const WorkingFolder started(files.path());
+    const QString drawing = writeProfileDrawing(folder.filePath(QStringLiteral("Трасса.dxf")), 1);
     const QByteArray digest = digestOf(drawing);
-    tab.controller().chooseGeologyPath(drawing.toStdWString());
+    tab.controller().chooseGeologyPath(beside ? L"Трасса.dxf" : drawing.toStdWString());
     GeologyWrite write;
     write.messages = messagesDuring([&] { EXPECT_TRUE(chooseAction(tab.action(kDrawGeologyCaption))); });
     write.kept = digestOf(drawing) == digest;
-    const QString copy = files.filePath(QStringLiteral("Трасса_геология.dxf"));
+    const QString copy = folder.filePath(QStringLiteral("Трасса_геология.dxf"));
     if (QFileInfo::exists(copy))
         write.copied = readWithEzdxf(copy)["entities"].toArray().size() >
                        readWithEzdxf(drawing)["entities"].toArray().size();
@@ -447,10 +460,13 @@ TEST(ProfileWells, BoundWellsStandAtTheirPicketsStayPickedWhenPlacedAgainAndTheG
 
     // The geology of the chosen window goes into a copy of the geology drawing, which stays as it was.
     tab.select(tab.records().front().get());
-    const GeologyWrite write = writeGeology(tab);
-    EXPECT_TRUE(write.messages.isEmpty()) << write.messages.join("; ").toStdString();
-    EXPECT_TRUE(write.copied);
-    EXPECT_TRUE(write.kept);
+    for (const GeologyDrawing place : {GeologyDrawing::Elsewhere, GeologyDrawing::BesideTheProject}) {
+        SCOPED_TRACE(int(place));
+        const GeologyWrite write = writeGeology(tab, place);
+        EXPECT_TRUE(write.messages.isEmpty()) << write.messages.join("; ").toStdString();
+        EXPECT_TRUE(write.copied);
+        EXPECT_TRUE(write.kept);
+    }
 }
 
 TEST(ProfileGeology, CrossProfilesAreWrittenOnceOneIsTickedAndTheLogOnlyWhenTheSettingAsks)
