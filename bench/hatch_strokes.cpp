@@ -23,6 +23,8 @@ constexpr double kTurn = 6.283185307179586;
 constexpr int kArcSteps = 24;
 // A picture needs no more; a pattern scaled far too fine for its area would otherwise run away.
 constexpr std::size_t kMostStrokes = 200000;
+/// A solid fill as strokes closer together than a picture's pixels: a tenth of a sheet millimetre.
+const std::vector<drawing::HatchPatternLine> kSolidFill{{0, {}, {0, 0.1, 0}, {}}};
 
 void appendArc(Ring& ring, const Vec3& center, double radius, double start, double end, bool counterClockwise)
 {
@@ -160,14 +162,14 @@ GLObjectList hatchStrokes(const drawing::Drawing& drawing)
     GLObjectList strokes;
     for (const drawing::EntityRef& entity : drawing.modelSpace().entities.entities()) {
         const auto* hatch = entity->as<drawing::Hatch>();
-        if (!hatch || hatch->solid || hatch->patternLines.empty())
+        if (!hatch || (!hatch->solid && hatch->patternLines.empty()))
             continue;
         std::vector<Ring> rings;
         for (const drawing::HatchLoop& loop : hatch->loops)
             if (Ring ring = ringOf(loop); ring.size() >= 3)
                 rings.push_back(std::move(ring));
         const SpacePoint colour = colourOf(drawing, entity->common);
-        for (const drawing::HatchPatternLine& family : hatch->patternLines) {
+        for (const drawing::HatchPatternLine& family : hatch->solid ? kSolidFill : hatch->patternLines) {
             const Point2 d{std::cos(family.angle), std::sin(family.angle)}, n{-d.y, d.x};
             const double spacing = family.offset.x * n.x + family.offset.y * n.y;
             if (std::abs(spacing) < 1e-9)

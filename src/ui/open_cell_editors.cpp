@@ -2,6 +2,8 @@
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QMetaProperty>
 #include <QPointer>
 
@@ -22,6 +24,11 @@ QModelIndex editedCell(const QAbstractItemView& view, const QWidget& editor)
 /// Whether `editor`, open on `index`, shows something other than what the cell holds.
 bool showsEdit(const QWidget& editor, const QModelIndex& index)
 {
+    // A spin box without keyboard tracking takes what is typed as its value only on Return or when
+    // left; until then its field shows text that its value does not hold.
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&editor))
+        if (const auto* field = spin->findChild<const QLineEdit*>(); field && field->isModified())
+            return true;
     const QMetaProperty value = editor.metaObject()->userProperty();
     // An editor of several fields may show anything.
     return !value.isValid() || value.read(&editor).toString() != index.data(Qt::EditRole).toString();

@@ -7,7 +7,8 @@ namespace kv {
 // A cell editor open in an item view is a child of the view's viewport that the view knows as the
 // widget of a cell; it is found so whatever holds the keyboard's focus. An editor shows an edit
 // when what it shows is not what its cell holds; one whose value a cell holds in another form
-// (a date, a number of a spin box) counts as showing one.
+// (a date, a number of a spin box) counts as showing one, and so does a spin box whose field holds
+// typed text that its value does not take until Return.
 
 /// Writes what each cell editor open inside `root` shows into its cell and closes the editor, as
 /// leaving the cell does, so that a save that follows writes what the tables show. A value its

@@ -14,9 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 
@@ -58,11 +62,43 @@ QMenu* menuOf(QAction* action)
     return nullptr;
 }
 
+/// Three boreholes in a row with section 1 through them, in each of the two section modes.
+Ref<DBProject> siteWithASection()
+{
+    auto project = makeRef<DBProject>();
+    project->setFileName(L"Участок.KVR");
+    project->setFolder(L"Участок");
+    const struct
+    {
+        const wchar_t* name;
+        const wchar_t* x;
+        const wchar_t* y;
+        const wchar_t* z;
+    } boreholes[] = {
+        {L"1", L"100", L"200", L"120.5"}, {L"2", L"120", L"240", L"119.8"}, {L"3", L"140", L"220", L"118.2"}};
+    for (const auto& borehole : boreholes) {
+        PointRecord at;
+        at.x = borehole.x;
+        at.y = borehole.y;
+        at.z = borehole.z;
+        project->addPoint(borehole.name, PointEntry{ExcavationKind::Borehole, {at}});
+        project->addLithology({borehole.name, L"6.0"}, {L"1", L"Суглинок"});
+    }
+    const std::wstring section = L"Разрез: 1 - 1'";
+    const SectionPoints points{{L"1", 1}, {L"2", 2}, {L"3", 3}};
+    const SectionLineParams ends{L"1", L"3", 0, 0, 120.5f, 118.2f};
+    project->addSectionLine(section, points);
+    project->addSectionLineParams(section, ends);
+    project->addTerrainSectionLine(section, points);
+    project->addTerrainSectionLineParams(section, ends);
+    return project;
+}
+
 /// The main window over the road site, open in the coordinates list, with the keyboard's focus.
 class Site
 {
 public:
-    Site() : shell_(*roadSite())
+    explicit Site(const Ref<DBProject>& project = roadSite()) : shell_(*project)
     {
         shell_.fixture().activate();
         savedFile_ = main().session()->saveTarget();
@@ -148,53 +184,166 @@ std::wstring leftOffsetOf(const IDBProject& project)
                : L"-";
 }
 
+/// Each way the user saves the project, with `typed` the value being typed when it starts.
+const struct SaveWay
+{
+    const char* way;
+    std::function<void(Site&, const QString& typed)> save;
+} kSaveWays[] = {
+    {"Ctrl+S",
+     [](Site& site, const QString&) { EXPECT_TRUE(key(site.window(), Qt::Key_S, Qt::ControlModifier)); }},
+    {"the tool button", [](Site& site, const QString&) { site.chooseByToolBar(MenuEntry::Save); }},
+    {"the menu entry", [](Site& site, const QString&) { site.chooseByMenu(MenuEntry::Save); }},
+    {"an autosave tick, once the cell is left",
+     [](Site& site, const QString& typed) {
+         // A minute passes in a few milliseconds here; the tick is the program's own. While the
+         // user types, it takes nothing and leaves the editor as it is.
+         QTimer* timer = site.main().session()->autosaveTimer();
+         timer->start(20);
+         QTest::qWait(300);
+         EXPECT_FALSE(site.saved()) << "saved while the value was being typed";
+         ASSERT_TRUE(QApplication::focusWidget());
+         EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), typed);
+         EXPECT_TRUE(key(site.window(), Qt::Key_Return));
+         EXPECT_TRUE(QTest::qWaitFor([&site] { return bool(site.saved()); }, 5000));
+         timer->stop();
+     }},
+    {"Yes to the question of closing the project",
+     [](Site& site, const QString&) {
+         answerMessages([&site] { site.chooseByToolBar(MenuEntry::CloseProject); }, QMessageBox::Yes);
+         EXPECT_FALSE(site.main().session()->hasProject());
+     }},
+    {"Yes to the question at quitting",
+     [](Site& site, const QString&) {
+         answerMessages([&site] { EXPECT_TRUE(key(site.window(), Qt::Key_Q, Qt::ControlModifier)); },
+                        QMessageBox::Yes);
+         EXPECT_FALSE(site.window()->isVisible());
+     }},
+};
+
 TEST(OpenEditors, EverySaveWritesTheValueOfTheOpenCellEditor)
 {
-    const struct
-    {
-        const char* way;
-        std::function<void(Site&)> save;
-    } cases[] = {
-        {"Ctrl+S", [](Site& site) { EXPECT_TRUE(key(site.window(), Qt::Key_S, Qt::ControlModifier)); }},
-        {"the tool button", [](Site& site) { site.chooseByToolBar(MenuEntry::Save); }},
-        {"the menu entry", [](Site& site) { site.chooseByMenu(MenuEntry::Save); }},
-        {"an autosave tick, once the cell is left",
-         [](Site& site) {
-             // A minute passes in a few milliseconds here; the tick is the program's own. While the
-             // user types, it takes nothing and leaves the editor as it is.
-             QTimer* timer = site.main().session()->autosaveTimer();
-             timer->start(20);
-             QTest::qWait(300);
-             EXPECT_FALSE(site.saved()) << "saved while the value was being typed";
-             ASSERT_TRUE(QApplication::focusWidget());
-             EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), QStringLiteral("0.9"));
-             EXPECT_TRUE(key(site.window(), Qt::Key_Return));
-             EXPECT_TRUE(QTest::qWaitFor([&site] { return bool(site.saved()); }, 5000));
-             timer->stop();
-         }},
-        {"Yes to the question of closing the project",
-         [](Site& site) {
-             answerMessages([&site] { site.chooseByToolBar(MenuEntry::CloseProject); }, QMessageBox::Yes);
-             EXPECT_FALSE(site.main().session()->hasProject());
-         }},
-        {"Yes to the question at quitting",
-         [](Site& site) {
-             answerMessages([&site] { EXPECT_TRUE(key(site.window(), Qt::Key_Q, Qt::ControlModifier)); },
-                            QMessageBox::Yes);
-             EXPECT_FALSE(site.window()->isVisible());
-         }},
-    };
-    for (const auto& c : cases) {
+    for (const SaveWay& c : kSaveWays) {
         SCOPED_TRACE(c.way);
         Site site;
         auto* table = site.main().moduleWidget(KV_Modes::Coordinates)->findChild<ListCoordTable*>();
         ASSERT_NE(table, nullptr);
         site.typeWithoutLeaving(table, 0, kLeftOffsetColumn, QStringLiteral("0.9"));
-        c.save(site);
+        c.save(site, QStringLiteral("0.9"));
         const Ref<DBProject> saved = site.saved();
         ASSERT_TRUE(saved);
         EXPECT_EQ(leftOffsetOf(*saved), L"0.9");
     }
+}
+
+/// The grid of the «Параметры разрезов» tab of the section module, which shows the metres of the
+/// section's first borehole.
+class SectionParameters
+{
+public:
+    explicit SectionParameters(Site& site) : site_(site) {}
+
+    /// Opens the module on the mode tab `mode` (0 without, 1 with the terrain model) and shows the
+    /// section's parameters.
+    void open(int mode)
+    {
+        EXPECT_TRUE(chooseAction(site_.action(MenuEntry::Section)));
+        QApplication::processEvents();
+        KVWidget* module = site_.main().moduleWidget(KV_Modes::Section);
+        ASSERT_NE(module, nullptr);
+        auto* modes = module->findChild<QTabWidget*>(QStringLiteral("sectionModes"));
+        ASSERT_NE(modes, nullptr);
+        clickTab(modes, mode);
+        QTabWidget* side = nullptr;
+        for (auto* tabs : modes->widget(mode)->findChildren<QTabWidget*>())
+            if (tabs->count() == 2 && tabs->tabText(1) == QStringLiteral("Параметры разрезов"))
+                side = tabs;
+        ASSERT_NE(side, nullptr);
+        clickTab(side, 1);
+        QListView* list = nullptr;
+        for (auto* view : side->widget(1)->findChildren<QListView*>())
+            if (view->inherits("kv::SectionListParamView"))
+                list = view;
+        grid_ = side->widget(1)->findChild<QTreeView*>();
+        ASSERT_TRUE(list && grid_);
+        ASSERT_EQ(list->model()->rowCount(), 1);
+        scrollIntoView(list);
+        ASSERT_TRUE(clickAt(list->viewport(), list->visualRect(list->model()->index(0, 0)).center()));
+        QApplication::processEvents();
+    }
+
+    /// The value cell of the first borehole's metres.
+    QModelIndex firstMetres() const
+    {
+        const QAbstractItemModel* rows = grid_->model();
+        const QModelIndex first = rows->index(0, 0, rows->index(0, 0));
+        return rows->index(0, 1, first);
+    }
+
+    /// Double-clicks the cell and types `text` over what its editor shows, then Return if asked.
+    void type(const QString& text, bool enter)
+    {
+        ASSERT_EQ(firstMetres().siblingAtColumn(0).data().toString(), QStringLiteral("Количество метров"));
+        scrollIntoView(grid_);
+        ASSERT_TRUE(doubleClickAt(grid_->viewport(), grid_->visualRect(firstMetres()).center()));
+        QApplication::processEvents();
+        ASSERT_TRUE(QApplication::focusWidget());
+        ASSERT_EQ(QApplication::focusWidget()->parentWidget(), grid_->viewport())
+            << "no editor took the keys";
+        ASSERT_TRUE(key(site_.window(), Qt::Key_A, Qt::ControlModifier));
+        site_.typeHere(text);
+        if (enter) {
+            ASSERT_TRUE(key(site_.window(), Qt::Key_Return));
+        }
+        QApplication::processEvents();
+    }
+
+private:
+    static void clickTab(QTabWidget* tabs, int index)
+    {
+        QTabBar* bar = tabs->tabBar();
+        EXPECT_TRUE(clickAt(bar, bar->tabRect(index).center()));
+        QApplication::processEvents();
+        EXPECT_EQ(tabs->currentIndex(), index);
+    }
+
+    Site& site_;
+    QTreeView* grid_ = nullptr;
+};
+
+// The grid's own save button is not the only way: every save of the project stores the metres the
+// grid shows, in both section modes, whether the cell was left with Return or not. The spin box
+// refuses the keys that would leave its range, as it does before that button.
+TEST(OpenEditors, EverySaveStoresTheSectionParametersTheGridShows)
+{
+    struct Edit
+    {
+        int mode;
+        QString typed;
+        bool enter;
+        int stored;
+    };
+    const auto check = [](const SaveWay& save, const Edit& edit) {
+        SCOPED_TRACE(std::string(save.way) + ", mode tab " + std::to_string(edit.mode) + ", " +
+                     edit.typed.toStdString() + (edit.enter ? " and Return" : ""));
+        Site site(siteWithASection());
+        SectionParameters parameters(site);
+        ASSERT_NO_FATAL_FAILURE(parameters.open(edit.mode));
+        ASSERT_NO_FATAL_FAILURE(parameters.type(edit.typed, edit.enter));
+        save.save(site, edit.typed);
+        const Ref<DBProject> saved = site.saved();
+        ASSERT_TRUE(saved);
+        const SectionLineParamsTable& table =
+            edit.mode == 0 ? saved->getSectionLineParams() : saved->getTerrainSectionLineParams();
+        ASSERT_EQ(table.count(L"Разрез: 1 - 1'"), 1u);
+        EXPECT_EQ(table.at(L"Разрез: 1 - 1'").startDistance, edit.stored);
+        EXPECT_EQ(table.at(L"Разрез: 1 - 1'").endDistance, 0);
+    };
+    for (const SaveWay& save : kSaveWays)
+        check(save, {0, QStringLiteral("7"), false, 7});
+    for (const Edit& edit : {Edit{0, QStringLiteral("7"), true, 7}, Edit{1, QStringLiteral("4"), false, 4},
+                             Edit{1, QStringLiteral("6"), true, 6}, Edit{0, QStringLiteral("25"), false, 2}})
+        check(kSaveWays[0], edit);
 }
 
 const struct TableCase

@@ -50,6 +50,8 @@
 #include <QTreeView>
 
 #include <map>
+#include <type_traits>
+#include <variant>
 
 namespace kv::test {
 namespace {
@@ -557,17 +559,24 @@ std::function<void(QDialog*)> onEveryEdit(const std::vector<SettingEdit>& edits,
     };
 }
 
-TEST(Workflow, EverySettingChangedInTheDialogSurvivesARestart)
+/// A folder "Работа" beside the projects folder that holds a project of its own, to be chosen as the
+/// folder of the projects.
+QString workFolderBeside(const ISettings& settings)
 {
-    OwnSettings settings;
-    const QString work = QFileInfo(QString::fromStdWString(settings.store().get(kProjectPath))).path() +
-                         QStringLiteral("/Работа");
+    const QString work =
+        QFileInfo(QString::fromStdWString(settings.get(kProjectPath))).path() + QStringLiteral("/Работа");
     writeProject(work + QStringLiteral("/Проекты/"), QStringLiteral("Site/Site.KVR"), L"Участок");
+    return work;
+}
+
+/// A change of a control on every page, the projects folder changed to `work`.
+std::vector<SettingEdit> everyPageEdit(const QString& work)
+{
     const QString laboratory = QStringLiteral("Испытания образца по гранулометрическому составу согласно");
     const QString graphs = QStringLiteral("Формировать графики статического зондирования");
     const QString oneFile = QStringLiteral("Формировать все колонки в один файл");
     // In the order a user could make them: a control that depends on a box comes after it.
-    const std::vector<SettingEdit> edits = {
+    return {
         projectsFolderAt(work),
         tick({CommonPage, "Автоматическое сохранение проекта каждые"}, kIsSetTimer),
         step<QSpinBox>({CommonPage, "Автоматическое сохранение проекта каждые"}, kTimer, Qt::Key_Up, 11),
@@ -601,6 +610,12 @@ TEST(Workflow, EverySettingChangedInTheDialogSurvivesARestart)
         step<QSpinBox>({SectionEditorPage, "Количество точек на линии"}, kCountPolylinePoints, Qt::Key_Down,
                        49),
     };
+}
+
+TEST(Workflow, EverySettingChangedInTheDialogSurvivesARestart)
+{
+    OwnSettings settings;
+    const std::vector<SettingEdit> edits = everyPageEdit(workFolderBeside(settings.store()));
     {
         ShellFixture shell(settings.store());
         const User user(shell);
@@ -619,6 +634,49 @@ TEST(Workflow, EverySettingChangedInTheDialogSurvivesARestart)
     EXPECT_TRUE(shell.main().session()->autosaveTimer()->isActive());
     EXPECT_EQ(shell.main().session()->autosaveTimer()->interval(), 11 * 60 * 1000);
     inSettingsDialog(user, onEveryEdit(edits, &SettingEdit::shown), false);
+}
+
+/// Every setting of the store, one "group/key=value" a line.
+QStringList settingValues(const ISettings& store)
+{
+    QStringList values;
+    for (const AnySetting& setting : kSettingsTable)
+        std::visit(
+            [&](const auto* key) {
+                using T = std::decay_t<decltype(key->defaultValue)>;
+                const T value = store.get(*key);
+                QString text;
+                if constexpr (std::is_same_v<T, std::wstring>)
+                    text = QString::fromStdWString(value);
+                else if constexpr (std::is_same_v<T, QColor>)
+                    text = value.name();
+                else
+                    text = QString::number(value);
+                values << key->path() + QLatin1Char('=') + text;
+            },
+            setting);
+    return values;
+}
+
+// The pages store each change at once; Escape puts every one of them back, for the rest of the run
+// and for the next OK, which writes the settings as they were before.
+TEST(Workflow, EveryChangeOfADialogLeftByEscapeIsPutBack)
+{
+    OwnSettings settings;
+    const std::vector<SettingEdit> edits = everyPageEdit(workFolderBeside(settings.store()));
+    const QStringList before = settingValues(settings.store());
+    {
+        ShellFixture shell(settings.store());
+        const User user(shell);
+        const std::string listed = user.listed();
+        inSettingsDialog(user, onEveryEdit(edits, &SettingEdit::change), false);
+        EXPECT_EQ(settingValues(settings.store()), before);
+        EXPECT_EQ(user.listed(), listed);
+        inSettingsDialog(user, {}, true);
+        EXPECT_FALSE(shell.main().session()->autosaveTimer()->isActive());
+        EXPECT_EQ(user.listed(), listed);
+    }
+    EXPECT_EQ(settingValues(settings.restart()), before);
 }
 
 } // namespace

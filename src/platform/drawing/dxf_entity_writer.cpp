@@ -7,6 +7,10 @@ namespace kv::drawing::dxf {
 
 namespace {
 
+constexpr double kFullTurn = 6.283185307179586;
+/// How much less than a full turn an arc edge may span and still be one, in radians.
+constexpr double kFullTurnSlack = 1e-9;
+
 /// Codes of the entity's common part that the model keeps among its unmodelled tags.
 bool isEntityLevelCode(int code)
 {
@@ -449,8 +453,11 @@ void Writer::writeEdge(const HatchEdgeArc& arc)
     integer(72, 2);
     point(10, arc.center, false);
     real(40, arc.radius);
-    degrees(50, arc.startAngle);
-    degrees(51, arc.endAngle);
+    // A full turn is written from 0° to 360° whatever its start, so that a reader that brings
+    // angles into one turn does not find its two ends the same and take it for a point.
+    const bool fullTurn = std::abs(arc.endAngle - arc.startAngle) >= kFullTurn - kFullTurnSlack;
+    degrees(50, fullTurn ? 0 : arc.startAngle);
+    degrees(51, fullTurn ? kFullTurn : arc.endAngle);
     integer(73, arc.counterClockwise ? 1 : 0);
 }
 

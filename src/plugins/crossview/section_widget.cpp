@@ -198,6 +198,8 @@ bool SectionWidget::storeRows()
         crossController_->isLoading())
         return false;
     reliefController_->saveRelief();
+    sectionController_->storePendingParameters();
+    terrainController_->storePendingParameters();
     return true;
 }
 

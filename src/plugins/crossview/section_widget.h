@@ -42,8 +42,9 @@ private:
     void settingsChanged();
     void updateTabInfo();
     void showEditorTab();
-    /// Stores what the module holds for the project; false while a build or a load runs, so that
-    /// the project is not closed under it.
+    /// Stores what the module holds for the project (the relief rows, the section parameters the
+    /// grids hold unsaved); false while a build or a load runs, so that the project is not closed
+    /// under it.
     bool storeRows();
     SectionModePage* pageAt(int index) const;
     /// The module number of the page shown at `index`.

@@ -64,6 +64,7 @@ void StratigraphicController::setTableView(StratigraphicTable* table)
 {
     table_ = table;
     model_ = table ? table->getModel() : nullptr;
+    shownRow_.watch(table);
 }
 
 void StratigraphicController::setRoll(StratigraphicRoll* roll)
@@ -87,8 +88,12 @@ int StratigraphicController::currentRow() const
 
 const StratigraphicRow* StratigraphicController::currentRowData() const
 {
-    const int row = currentRow();
-    return row < 0 ? nullptr : &rows_[std::size_t(row)];
+    return rowAt(currentRow());
+}
+
+const StratigraphicRow* StratigraphicController::rowAt(int place) const
+{
+    return place >= 0 && place < int(rows_.size()) ? &rows_[std::size_t(place)] : nullptr;
 }
 
 void StratigraphicController::buildRows()
@@ -124,20 +129,22 @@ void StratigraphicController::enableChoosers(bool index, bool ground)
         return;
     emit roll_->signalEnableChooseKVIndex(index);
     emit roll_->signalEnableChooseGround(ground);
+    if (!index && !ground)
+        shownRow_.hide();
 }
 
 void StratigraphicController::showIndexEditor()
 {
     enableChoosers(true, false);
     if (roll_)
-        emit roll_->signalSetCurrentKVIndex();
+        shownRow_.show([roll = roll_] { emit roll->signalSetCurrentKVIndex(); });
 }
 
 void StratigraphicController::showGroundChooser()
 {
     enableChoosers(false, true);
     if (roll_)
-        emit roll_->signalSetCurrentChoosedGround();
+        shownRow_.show([roll = roll_] { emit roll->signalSetCurrentChoosedGround(); });
 }
 
 void StratigraphicController::refreshRows(bool rebuild)

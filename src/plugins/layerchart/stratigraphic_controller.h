@@ -5,6 +5,7 @@
 #include "plugins/strata/common/stratigraphic_addition_controller.h"
 #include "plugins/strata/common/stratigraphic_common_controller.h"
 #include "plugins/strata/common/stratigraphic_ground_controller.h"
+#include "plugins/strata/common/stratigraphic_shown_row.h"
 #include "plugins/strata/common/stratigraphic_table.h"
 #include "plugins/strata/common/stratigraphic_table_model.h"
 #include "ui/roll_common_controller.h"
@@ -77,6 +78,8 @@ private:
     /// The row of the table's current index; -1 without one.
     int currentRow() const;
     const StratigraphicRow* currentRowData() const;
+    /// The row at `place`; null outside the rows.
+    const StratigraphicRow* rowAt(int place) const;
     void buildRows();
     /// Tells the table that the rows changed.
     void refreshView();
@@ -99,6 +102,8 @@ private:
     StratigraphicGroundController ground_{*this};
     std::vector<StratigraphicRow> rows_;
     ColumnLayerRecord pendingIndex_;
+    /// The row the index editor or the ground chooser shows: the current one, always.
+    StratigraphicShownRow<StratigraphicRow> shownRow_{[this](int place) { return rowAt(place); }, isSameRow};
     StratigraphicTable* table_ = nullptr;
     StratigraphicTableModel* model_ = nullptr;
     StratigraphicRoll* roll_ = nullptr;

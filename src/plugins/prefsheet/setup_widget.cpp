@@ -51,6 +51,7 @@ QMargins windowFrame(const QWidget& dialog)
 
 SetupWidget::SetupWidget(IKelvoraController* controller)
     : QDialog(nullptr, Qt::WindowCloseButtonHint),
+      opened_(*controller->getSettings(), controller->getProject()),
       staticController_(std::make_unique<StaticController>(controller))
 {
     setWindowIcon(QIcon(QStringLiteral(":/images/kelvora.ico")));
@@ -71,6 +72,12 @@ SetupWidget::SetupWidget(IKelvoraController* controller)
 }
 
 SetupWidget::~SetupWidget() = default;
+
+void SetupWidget::reject()
+{
+    opened_.restore();
+    QDialog::reject();
+}
 
 void SetupWidget::addPages(IKelvoraController* controller)
 {

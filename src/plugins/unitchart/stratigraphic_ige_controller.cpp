@@ -228,7 +228,9 @@ void StratigraphicIgeController::onIgeDoubleClick()
     const bool onGround = ige_.view->currentIndex().column() == kGroundColumn;
     emit roll_->signalEnableChooseGround(onGround);
     if (onGround)
-        emit roll_->signalSetCurrentChoosedGround();
+        shownRow_.show([roll = roll_] { emit roll->signalSetCurrentChoosedGround(); });
+    else
+        shownRow_.hide();
 }
 
 void StratigraphicIgeController::showContextMenu(QWidget* table, const QPoint& position) const

@@ -5,6 +5,7 @@
 #include "plugins/strata/common/stratigraphic_addition_controller.h"
 #include "plugins/strata/common/stratigraphic_common_controller.h"
 #include "plugins/strata/common/stratigraphic_ground_controller.h"
+#include "plugins/strata/common/stratigraphic_shown_row.h"
 #include "plugins/unitchart/stratigraphic_ige_row.h"
 #include "ui/common_table_controller.h"
 #include "ui/roll_common_controller.h"
@@ -48,7 +49,11 @@ public:
     void setColumnModel(QAbstractItemModel* model) { columnModel_ = model; }
     void setColumnView(QAbstractItemView* view) { columnView_ = view; }
     void setIgeModel(QAbstractItemModel* model) { ige_.model = model; }
-    void setIgeView(QAbstractItemView* view) { ige_.view = view; }
+    void setIgeView(QAbstractItemView* view)
+    {
+        ige_.view = view;
+        shownRow_.watch(view);
+    }
     void setRoll(StratigraphicIgeRoll* roll) { roll_ = roll; }
 
     const std::vector<StratigraphicIgeRow>& getIgeRows() const { return ige_.rows; }
@@ -76,7 +81,7 @@ public:
     void dropOnIgeRow(int target);
 
     /// Shows the ground chooser for the current element after a double click on its ground, and
-    /// hides it after one elsewhere.
+    /// hides it after one elsewhere. While it shows, it follows the current element.
     void onIgeDoubleClick();
 
     /// The common menu of the host's record actions over the IGE table.
@@ -121,6 +126,12 @@ private:
     StratigraphicGroundController ground_{*this};
     StratigraphicAdditionController pictures_;
     StratigraphicIgeRows ige_;
+    /// The element the ground chooser shows: the current one, always.
+    StratigraphicShownRow<StratigraphicIgeRow> shownRow_{
+        [this](int place) {
+            return place >= 0 && place < int(ige_.rows.size()) ? &ige_.rows[std::size_t(place)] : nullptr;
+        },
+        isSameIgeRow};
     std::vector<StratigraphicRow> columnRows_;
     DragSource dragSource_ = DragSource::None;
     /// The revision of the rows last written, and of those the user was last told could not be.

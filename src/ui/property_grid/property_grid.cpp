@@ -5,6 +5,7 @@
 #include "ui/property_grid/property_grid_model.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 
 namespace kv {
 
@@ -32,6 +33,8 @@ PropertyGrid::PropertyGrid(PropertyGridController* controller, PropertyGridModel
             [controller](const QModelIndex& index) { controller->itemActivated(index); });
     connect(this, &QTreeView::doubleClicked, this,
             [controller](const QModelIndex& index) { controller->itemDoubleClicked(index); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [controller](const QModelIndex& current) { controller->viewCurrentChanged(current); });
 }
 
 } // namespace kv

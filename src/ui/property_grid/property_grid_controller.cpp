@@ -3,6 +3,7 @@
 #include "ui/property_grid/property_grid_model.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QTreeView>
 
 #include <optional>
@@ -134,7 +135,19 @@ void PropertyGridController::setItems(const PropertyGridItemList& items)
     roots_ = items;
     model_->endRowsReplaced();
     if (view_ && !path.empty())
-        view_->setCurrentIndex(indexAt(*model_, path, current.column()));
+        moveCurrent(indexAt(*model_, path, current.column()));
+}
+
+void PropertyGridController::moveCurrent(const QModelIndex& index)
+{
+    const QScopedValueRollback<bool> moving(movingCurrent_, true);
+    view_->setCurrentIndex(index);
+}
+
+void PropertyGridController::viewCurrentChanged(const QModelIndex& index)
+{
+    if (!movingCurrent_)
+        currentItemChanged(index);
 }
 
 void PropertyGridController::refreshCurrent()
@@ -144,7 +157,7 @@ void PropertyGridController::refreshCurrent()
     const QModelIndex current = view_->currentIndex();
     emit model_->dataChanged(current, current, {});
     emit model_->layoutChanged({}, QAbstractItemModel::NoLayoutChangeHint);
-    view_->setCurrentIndex(current);
+    moveCurrent(current);
 }
 
 void PropertyGridController::expandAll()

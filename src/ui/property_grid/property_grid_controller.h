@@ -88,6 +88,11 @@ public:
     virtual void itemClicked(const QModelIndex& index) = 0;
     virtual void itemActivated(const QModelIndex& index) = 0;
     virtual void itemDoubleClicked(const QModelIndex& index) = 0;
+    /// The user made another row current: by a click, the keys or a row's chooser button. The
+    /// grid's own moves, while it replaces or refreshes its rows, do not count.
+    virtual void currentItemChanged(const QModelIndex& /*index*/) {}
+    /// The view's current row changed; hands the change on unless the grid itself moved it.
+    void viewCurrentChanged(const QModelIndex& index);
     /// The user picked entry `row` in a combo box of the row.
     virtual void choiceActivated(const QModelIndex& index, int row) = 0;
     /// The slider of a kind-17 row was dragged or clicked to `value`.
@@ -114,9 +119,13 @@ public:
     static PropertyGridItem* itemOf(const QModelIndex& index);
 
 private:
+    /// Puts the view's current index at `index`, a move of the grid's own.
+    void moveCurrent(const QModelIndex& index);
+
     QTreeView* view_ = nullptr;
     PropertyGridModel* model_ = nullptr;
     PropertyGridItemList roots_;
+    bool movingCurrent_ = false;
 };
 
 } // namespace kv

@@ -1,5 +1,6 @@
 #include "platform/drawing/ezdxf_reader.h"
 #include "platform/drawing/sample_drawings.h"
+#include "support/python_json.h"
 
 #include "base/mexception.h"
 #include "platform/drawing/dxf.h"
@@ -145,6 +146,40 @@ TEST_F(DxfWriterTest, AHatchCarriesItsPatternLinesScaledAndTurned)
     const std::vector<double> base = numbers(dashed[QStringLiteral("base")]);
     EXPECT_NEAR(base[0], 2 * std::cos(kPi / 6), 1e-9);
     EXPECT_NEAR(base[1], 2 * std::sin(kPi / 6), 1e-9);
+}
+
+// A full turn of a hatch's boundary goes from 0° to 360° wherever it starts and whichever way it
+// runs, so that no reader takes its two ends for one point; a part of a turn keeps its angles.
+TEST_F(DxfWriterTest, AFullCircleOfAHatchBoundaryIsWrittenFromNoughtToThreeHundredAndSixtyDegrees)
+{
+    const struct
+    {
+        double start, end;
+        bool counterClockwise;
+        std::vector<double> written;
+    } arcs[] = {{0, 2 * kPi, true, {0, 360}},
+                {kPi / 2, 5 * kPi / 2, true, {0, 360}},
+                {kPi, -kPi, false, {0, 360}},
+                {0.3, 0.3 + 2 * kPi - 1e-12, true, {0, 360}},
+                {-kPi / 2, kPi / 2, true, {-90, 90}}};
+    Drawing drawing;
+    for (const auto& arc : arcs) {
+        Hatch hatch;
+        HatchLoop loop;
+        loop.flags = HatchLoop::External;
+        loop.edges.push_back(HatchEdgeArc{{5, 5, 0}, 2, arc.start, arc.end, arc.counterClockwise});
+        hatch.loops.push_back(loop);
+        drawing.addEntity(drawing.modelSpace(), makeEntity(hatch));
+    }
+    static const QString kScript = QStringLiteral(R"py(
+import sys, json, ezdxf
+hatches = ezdxf.readfile(sys.argv[1]).modelspace().query("HATCH")
+print(json.dumps({"angles": [[h.paths[0].edges[0].start_angle, h.paths[0].edges[0].end_angle] for h in hatches]}))
+)py");
+    const QJsonArray read = kv::test::runPythonForJson(kScript, {save(drawing)}, 60000)["angles"].toArray();
+    ASSERT_EQ(read.size(), int(std::size(arcs)));
+    for (std::size_t i = 0; i < std::size(arcs); ++i)
+        EXPECT_EQ(numbers(read[int(i)]), arcs[i].written) << "arc " << i;
 }
 
 TEST_F(DxfWriterTest, ExtentsComeFromTheEntitiesWhenTheHeaderHasNone)

@@ -105,19 +105,17 @@ TEST_F(DialogTest, OpeningTheDialogWritesNothing)
     EXPECT_EQ(holder.project->getProbeCalibrations(), std::vector<ProbeCalibration>{newRig(L"A")});
 }
 
-TEST_F(DialogTest, CancelKeepsTheChangesForTheRunAndWritesNoFile)
+TEST_F(DialogTest, OkKeepsTheChangesAndLeavesTheFileToTheHost)
 {
     openDialog();
     press(control<QCheckBox>(kSectionPage, "Построение <скелета> разреза"));
-    test::clickLater(dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
-    EXPECT_EQ(dialog_->exec(), QDialog::Rejected);
+    press(dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
+    EXPECT_EQ(dialog_->result(), QDialog::Accepted);
     EXPECT_TRUE(settings_->get(kIsSceletonSection));
     EXPECT_FALSE(QFile::exists(settings_->filePath())) << "the host writes the file, and only after OK";
 
     openDialog();
     EXPECT_TRUE(control<QCheckBox>(kSectionPage, "Построение <скелета> разреза")->isChecked());
-    test::clickLater(dialog_->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok));
-    EXPECT_EQ(dialog_->exec(), QDialog::Accepted);
 }
 
 TEST_F(DialogTest, HoldingASpinArrowStepsOnce)

@@ -1,16 +1,20 @@
 // The static-probing rigs of the open project, edited on the static-probing page.
 
 #include "dialog_fixture.h"
+#include "support/title_bar_close.h"
 #include "support/window_input.h"
 
-#include "support/window_input.h"
-
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 
 #include <vector>
 
@@ -278,6 +282,76 @@ TEST_F(RigEditorTest, OnlyARigThatNoSoundingUsesIsDeletedAndOnlyOnYes)
     // No rig is current after a deletion.
     EXPECT_FALSE(field(0)->isEnabled());
     EXPECT_FALSE(button("Удалить установку")->isEnabled());
+}
+
+// The pages store each change at once; a dialog left any way but by OK puts back every value it
+// changed, in the settings and in the project's rigs alike, and writes no file.
+TEST_F(RigEditorTest, EveryWayOutButOkPutsBackWhatTheDialogChanged)
+{
+    constexpr int kSectionPage = 3;
+    constexpr int kPatternPage = 4;
+    constexpr int kScalePage = 6;
+    constexpr int kSectionEditorPage = 13;
+    const struct
+    {
+        const char* way;
+        std::function<void(QDialog*)> leave;
+    } ways[] = {
+        {"Cancel",
+         [](QDialog* dialog) {
+             press(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+         }},
+        {"Escape", [](QDialog* dialog) { EXPECT_TRUE(test::key(dialog, Qt::Key_Escape)); }},
+        {"the title bar's close button", [](QDialog* dialog) { EXPECT_TRUE(test::closeByTitleBar(dialog)); }},
+    };
+    settings_->set(kScaleHatchingSection, 20);
+    settings_->set(kBackgroundSection, int(BackgroundMode::Chosen));
+    settings_->set(kChooseBackgroundSectionColor, 40, 50, 60);
+    const std::vector<ProbeCalibration> rigs{rig(L"A", L"1.5", L"03.04.2020"),
+                                             rig(L"B", L"7.0", L"05.06.2021")};
+    project_->setProbeCalibrations(rigs);
+    project_->addSounding(soundingKey(L"1", L"A"), {});
+    const auto soundingRig = [this] { return project_->getSoundings().begin()->first.text; };
+
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        open();
+        press(control<QCheckBox>(kSectionEditorPage, "Формируемые разрезы в редактор"));
+        press(control<QCheckBox>(kPatternPage, "Разрез", 0));
+        auto* scale = control<QSpinBox>(kScalePage, "Разрез");
+        ASSERT_NE(scale, nullptr);
+        EXPECT_TRUE(test::key(scale, Qt::Key_Up));
+        press(group(kSectionPage, "Цвет фона")->findChildren<QRadioButton*>().value(0));
+        showPage(kStaticPage);
+        clickRow(1);
+        field(0)->selectAll();
+        typeText(field(0), "2,5");
+        clickRow(0);
+        click(button("Переименовать установку"));
+        typeName("A-2");
+        // Each change is in force while the dialog is open.
+        ASSERT_TRUE(settings_->get(kIsSectionEditorActivated));
+        ASSERT_TRUE(settings_->get(kIsPatternSectionActivated));
+        ASSERT_EQ(settings_->get(kScaleHatchingSection), 21);
+        ASSERT_EQ(settings_->get(kChooseBackgroundSectionColor), QColor(0, 0, 0));
+        ASSERT_EQ(project_->getProbeCalibrations().at(1).kq, L"2,5");
+        ASSERT_EQ(soundingRig(), L"A-2");
+
+        way.leave(dialog_);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !dialog_->isVisible(); }, 5000));
+        EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+        EXPECT_FALSE(settings_->get(kIsSectionEditorActivated));
+        EXPECT_FALSE(settings_->get(kIsPatternSectionActivated));
+        EXPECT_EQ(settings_->get(kScaleHatchingSection), 20);
+        EXPECT_EQ(settings_->get(kBackgroundSection), int(BackgroundMode::Chosen));
+        EXPECT_EQ(settings_->get(kChooseBackgroundSectionColor), QColor(40, 50, 60));
+        EXPECT_EQ(project_->getProbeCalibrations(), rigs);
+        EXPECT_EQ(soundingRig(), L"A");
+        EXPECT_FALSE(QFile::exists(settings_->filePath()));
+    }
+    open();
+    EXPECT_FALSE(control<QCheckBox>(kSectionEditorPage, "Формируемые разрезы в редактор")->isChecked());
+    EXPECT_EQ(control<QSpinBox>(kScalePage, "Разрез")->value(), 20);
 }
 
 TEST_F(DialogTest, WithoutAProjectThePageHasNoRigs)

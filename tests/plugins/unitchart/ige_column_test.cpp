@@ -288,11 +288,12 @@ public:
         return nullptr;
     }
 
-    /// Clicks the ground chooser's box of that caption.
+    /// Clicks the ground chooser's box of that caption, scrolled into view first.
     void checkBox(const QString& caption)
     {
         for (auto* box : widget_->findChildren<QCheckBox*>())
             if (box->text() == caption) {
+                test::scrollIntoView(box);
                 EXPECT_TRUE(test::clickMark(box));
                 return;
             }
@@ -595,6 +596,56 @@ TEST(IgeColumn, KeysOpenTheGroundChooserAndTabLeadsPastBothTablesToIt)
     EXPECT_TRUE(test::key(ige, Qt::Key_End, Qt::ControlModifier));
     EXPECT_TRUE(test::key(ige, Qt::Key_Tab));
     EXPECT_EQ(focus(), window.columnTable());
+}
+
+// The ground chooser shows the element that is current, however it became current, and its OK
+// writes to that element and no other.
+TEST(IgeColumn, TheGroundChooserFollowsTheElementTheKeysMakeCurrent)
+{
+    IgeColumnWindow window(*siteWithElements({L"1", L"2", L"3"}));
+    const auto checkedGrounds = [&window] {
+        QStringList captions;
+        for (auto* panel : window.widget()->findChildren<QWidget*>())
+            if (panel->inherits("kv::StratigraphicGround"))
+                for (auto* box : panel->findChildren<QCheckBox*>())
+                    if (box->isChecked())
+                        captions << box->text();
+        return captions;
+    };
+    window.doubleClick(1, 2);
+    ASSERT_NE(window.chooser(), nullptr);
+    window.checkBox(QStringLiteral("24. Песок крупный"));
+    window.clickButton(QStringLiteral("OK"));
+
+    window.doubleClick(0, 2);
+    EXPECT_EQ(checkedGrounds(), QStringList());
+    EXPECT_TRUE(test::key(window.igeTable(), Qt::Key_Down));
+    QApplication::processEvents();
+    ASSERT_EQ(window.igeTable()->currentIndex().row(), 1);
+    EXPECT_EQ(checkedGrounds(), QStringList{QStringLiteral("24. Песок крупный")})
+        << "the chooser shows the element its OK writes to";
+    saveScreenshot(window.shell().fixture().window(), QStringLiteral("unitchart_chooser_follows_element"));
+    window.checkBox(QStringLiteral("1. Алевролит"));
+    window.clickButton(QStringLiteral("OK"));
+    EXPECT_EQ(window.shown(), (Shown{{"1", "", false}, {"2", "4.1. Алевролит", false}, {"3", "", false}}));
+
+    // A ground ticked for the third element and left without OK stays with it: back on the second
+    // element the chooser shows that element's ground, and nothing reached the third.
+    EXPECT_TRUE(test::key(window.igeTable(), Qt::Key_Down));
+    QApplication::processEvents();
+    EXPECT_EQ(checkedGrounds(), QStringList());
+    window.checkBox(QStringLiteral("24. Песок крупный"));
+    EXPECT_TRUE(test::key(window.igeTable(), Qt::Key_Up));
+    QApplication::processEvents();
+    EXPECT_EQ(checkedGrounds(), QStringList{QStringLiteral("1. Алевролит")});
+    EXPECT_EQ(window.shown(), (Shown{{"1", "", false}, {"2", "4.1. Алевролит", false}, {"3", "", false}}));
+
+    // An undo changes the element under the chooser, which shows what the element holds now.
+    window.undo();
+    QApplication::processEvents();
+    EXPECT_EQ(window.shown(),
+              (Shown{{"1", "", false}, {"2", "4.1. Песок крупный", false}, {"3", "", false}}));
+    EXPECT_EQ(checkedGrounds(), QStringList{QStringLiteral("24. Песок крупный")});
 }
 
 TEST(IgeColumn, ClosingTheWindowDropsItsEditsSoNoUndoReachesTheRowsOfTheNextOne)

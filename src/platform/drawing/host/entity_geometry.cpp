@@ -88,9 +88,12 @@ void placeEdge(drawing::HatchEdge& edge, const Placement& p)
             } else if constexpr (std::is_same_v<Edge, drawing::HatchEdgeArc>) {
                 e.center = p.apply(e.center);
                 e.radius *= p.length();
-                // Hatch edge angles run with the edge's own direction flag.
+                // Hatch edge angles run with the edge's own direction flag. The end follows the
+                // start by the edge's own span, so that a full turn stays one and does not shrink
+                // to the point that the turned end direction alone would give.
+                const double span = e.endAngle - e.startAngle;
                 e.startAngle = p.angle(e.startAngle);
-                e.endAngle = p.angle(e.endAngle);
+                e.endAngle = e.startAngle + (p.mirrors() ? -span : span);
                 if (p.mirrors())
                     e.counterClockwise = !e.counterClockwise;
             } else if constexpr (std::is_same_v<Edge, drawing::HatchEdgeEllipse>) {

@@ -448,6 +448,7 @@ void SectionCommonController::addPresetActions(QToolBar* toolBar)
 
 void SectionCommonController::setModified(bool modified)
 {
+    parametersPending_ = modified;
     if (saveAction_)
         saveAction_->setEnabled(modified);
 }
@@ -457,10 +458,15 @@ bool SectionCommonController::isEditable()
     return currentFullName_ != kNoSectionName;
 }
 
+void SectionCommonController::storePendingParameters()
+{
+    if (parametersPending_)
+        saveSectionParameters();
+}
+
 void SectionCommonController::saveSectionParameters()
 {
-    if (saveAction_)
-        saveAction_->setEnabled(false);
+    setModified(false);
     for (const auto& [name, id] : parameterItems_) {
         const PropertyGridItem* item = findItem(id);
         if (!item)

@@ -151,7 +151,11 @@ public:
     /// The grid's tool bar gets the save action.
     void addPresetActions(QToolBar* toolBar);
     QAction* getSaveAction() const { return saveAction_; }
+    /// The grid's save action: stores the metres the grid shows into the current section.
     void saveSectionParameters();
+    /// What the save action does, when the grid holds edits it has not stored: every save of the
+    /// project stores them first.
+    void storePendingParameters();
     /// The metres of the section `name` in the mode's parameter map; nothing when it is absent.
     void setFirstMetres(const std::wstring& name, int metres);
     void setLastMetres(const std::wstring& name, int metres);
@@ -266,6 +270,8 @@ private:
     QStandardItemModel sectionListModel_;
     QStandardItemModel parameterListModel_;
     QPointer<QAction> saveAction_;
+    /// The grid holds edits that the save action has not stored.
+    bool parametersPending_ = false;
     QPointer<QGroupBox> reliefBox_;
     QPointer<QProgressBar> reliefBar_;
     QPointer<QFrame> reliefFrame_;

@@ -133,6 +133,8 @@ public:
     bool isEditable() override;
     void itemClicked(const QModelIndex& index) override;
     void itemActivated(const QModelIndex& index) override;
+    /// The row made current by the mouse or the keys waits for the pick, as a click on it does.
+    void currentItemChanged(const QModelIndex& index) override;
     void choiceActivated(const QModelIndex& index, int position) override;
 
     // ICheckDrawMode: which entities a view may report for the row waiting for a pick.
@@ -260,6 +262,9 @@ private:
     ProfilePropertyGridItem* currentGridRow() const;
     /// The hint of `pick` on the hint widget; leaving the borehole pick forgets the hovered well.
     void setPickState(ProfilePick pick);
+    /// No pick waits and the hint is hidden, without handling pending events: the grid's move of
+    /// its current row is still under way.
+    void endPick();
     /// The row and what was picked for it, as a confirmed pick or the clear button hands them over.
     struct RowPick;
     /// Binds an unbound row from the pick and unbinds a bound one. False when the pick goes on: the

@@ -118,6 +118,19 @@ void ProfileModeController::itemClicked(const QModelIndex& index)
     repaintCanvas();
 }
 
+void ProfileModeController::currentItemChanged(const QModelIndex& index)
+{
+    // The pick is for the row that is current, however it became current: the next press binds
+    // that row, so the hint names it. A row without a pick of its own ends the pick of another row;
+    // the readout and the naming of a window go on.
+    const ProfilePropertyGridItem* row = profileRowAt(index);
+    if (row && startsPick(row->getActionCode()))
+        setPickState(ProfilePick::forRows(ProfileRole(row->getActionCode())));
+    else if (pick_.kind == ProfilePick::Kind::Row)
+        endPick();
+    repaintCanvas();
+}
+
 bool ProfileModeController::checkDrawMode(DrawCheck check, const Id& itemId)
 {
     using R = ProfileRole;
@@ -431,10 +444,15 @@ void ProfileModeController::keyReleaseEvent(QKeyEvent* event)
 
 void ProfileModeController::hideHint()
 {
+    endPick();
+    QCoreApplication::processEvents();
+}
+
+void ProfileModeController::endPick()
+{
     setPickState({});
     if (hintWidget_)
         hintWidget_->hide();
-    QCoreApplication::processEvents();
 }
 
 void ProfileModeController::warn(const std::wstring& text) const

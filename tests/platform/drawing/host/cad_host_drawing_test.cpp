@@ -1,4 +1,5 @@
 #include "host_fixture.h"
+#include "platform/drawing/ezdxf_hatch_loops.h"
 #include "platform/drawing/ezdxf_reader.h"
 
 #include <QFileInfo>
@@ -262,6 +263,64 @@ TEST_F(CadHost, BlocksComeFromFilesOrDefinitionsAndExplodeInPlace)
         if (!name.toString().startsWith('*'))
             named.append(name);
     EXPECT_EQ(named, (QJsonArray{"stamp", "знак", "надпись"}));
+}
+
+/// Builds in `space` what the sheets build: a disc filled solid within its circle, and a hatched square
+/// whose island is a label's round frame; the circles stay, the square's lines go. Answers what stays.
+std::vector<Ref<AutomationObject>> markAndFramedLabel(AutomationObject* space)
+{
+    const auto hatchOf = [&](long type, const std::wstring& pattern) {
+        return callForObject(
+            space, L"AddHatch",
+            {ComVariant::fromLong(type), text(pattern), ComVariant::fromBool(true), ComVariant::fromLong(0)});
+    };
+    auto disc = callForObject(space, L"AddCircle", {point(2, 1), number(2)});
+    auto solid = hatchOf(1, L"Solid");
+    call(solid.get(), L"AppendOuterLoop", {ComVariant::fromDispatchAsArray(disc.get())});
+    call(solid.get(), L"Evaluate");
+    auto frame = callForObject(space, L"AddCircle", {point(20, 0), number(3)});
+    const auto side = [&](double x1, double y1, double x2, double y2) {
+        return callForObject(space, L"AddLine", {point(x1, y1), point(x2, y2)});
+    };
+    std::vector<Ref<AutomationObject>> square{side(10, -10, 30, -10), side(30, -10, 30, 10),
+                                              side(30, 10, 10, 10), side(10, 10, 10, -10)};
+    auto ground = hatchOf(2, L"клетка");
+    std::vector<AutomationObject*> outline;
+    for (const auto& edge : square)
+        outline.push_back(edge.get());
+    call(ground.get(), L"AppendOuterLoop", {ComVariant::fromDispatchList(outline)});
+    call(ground.get(), L"AppendInnerLoop", {ComVariant::fromDispatchAsArray(frame.get())});
+    call(ground.get(), L"Evaluate");
+    for (const auto& edge : square)
+        call(edge.get(), L"Delete");
+    return {disc, solid, frame, ground};
+}
+
+// A circle of a hatch's boundary stays a whole circle wherever the hatch goes: moved as a sheet
+// moves everything it wrote, and exploded from references turned, scaled and mirrored.
+TEST_F(CadHost, EveryCircleOfAHatchsBoundaryStaysWholeWhereverTheHatchIsPlaced)
+{
+    auto [document, space] = newDrawing("placed.dxf");
+    for (const auto& object : markAndFramedLabel(space.get()))
+        call(object.get(), L"Move", {point(0, 0), point(105.5, 37.25)});
+    auto block =
+        callForObject(getObject(document.get(), L"Blocks").get(), L"Add", {point(0, 0), text(L"знак")});
+    markAndFramedLabel(block.get());
+    const struct
+    {
+        double x, y, scale, rotation;
+    } references[] = {{0, 100, 1, std::numbers::pi / 2}, {100, 100, 2.5, 0.3}, {200, 100, -1, 0}};
+    for (const auto& placed : references) {
+        auto reference = callForObject(space.get(), L"InsertBlock",
+                                       {point(placed.x, placed.y), text(L"знак"), number(placed.scale),
+                                        number(std::abs(placed.scale)), number(1), number(placed.rotation)});
+        call(reference.get(), L"Explode");
+        call(reference.get(), L"Delete");
+    }
+    call(document.get(), L"SaveAs", {text(path("placed.dxf"))});
+
+    EXPECT_EQ(test::expectEveryHatchLoopWhole({folder.filePath("placed.dxf")}), 4 * 3);
+    EXPECT_EQ(test::expectSolidMarksFilled({folder.filePath("placed.dxf")}), 4);
 }
 
 TEST_F(CadHost, BoundingBoxesComeFromTheFont)

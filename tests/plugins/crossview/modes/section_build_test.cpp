@@ -6,6 +6,7 @@
 #include "constants/section_texts.h"
 #include "model/entities/gl_plane.h"
 #include "model/host/isettings.h"
+#include "platform/drawing/ezdxf_hatch_loops.h"
 #include "platform/drawing/ezdxf_reader.h"
 #include "platform/paths.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
@@ -357,6 +358,39 @@ TEST(TerrainRelief, FormirovatStoresTheReliefOfThePairsAndTheModesOtherSectionsC
     section.chooseSection(1);
     messagesDuring([&] { section.controller().buildSections(); });
     EXPECT_EQ(section.project().getTerrainReliefs(), kept) << "mode 11 reads no terrain";
+}
+
+// The terrain site drawn in both section modes, over the terrain model and without it, its bodies
+// hatched and a bulk sample in every borehole: each loop of every hatch, as the independent reader
+// takes it, encloses what it was built from, and every sample's filled mark shows filled.
+TEST(SectionBuild, WithOrWithoutTheTerrainModelEveryHatchLoopEnclosesWhatItWasBuiltFrom)
+{
+    for (const KV_Modes mode : {KV_Modes::Section, KV_Modes::TerrainSection}) {
+        SCOPED_TRACE(int(mode));
+        Ref<DBProject> site = terrainSite();
+        for (const wchar_t* name : {L"A", L"B", L"C", L"D"})
+            site->addSample({name, L"1.0"}, SampleKind::Bulk);
+        const std::pair<const wchar_t*, int> units[] = {{L"1", 27}, {L"2", 31}};
+        for (const auto& [ige, ground] : units) {
+            StratigraphicParam unit;
+            unit.order2 = ground;
+            unit.groundCode = ground;
+            site->addStratigraphicIge(ige, unit);
+        }
+        if (mode == KV_Modes::Section) {
+            site->setSectionLines(site->getTerrainSectionLines());
+            site->setSectionLineParams(site->getTerrainSectionLineParams());
+        }
+        SectionModeWindow window(*site, mode);
+        window.settings().set(kIsPatternSectionActivated, true);
+        window.chooseSection(1);
+        EXPECT_EQ(messagesDuring([&] { window.controller().buildSections(); }), QStringList());
+        const QString path = drawingPath(window, L"1");
+        ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        EXPECT_GT(test::expectEveryHatchLoopWhole({path}), 4);
+        EXPECT_EQ(test::expectSolidMarksFilled({path}), 4);
+        window.settings().set(kIsPatternSectionActivated, false);
+    }
 }
 
 /// A long site: the reading takes long enough to be interrupted.

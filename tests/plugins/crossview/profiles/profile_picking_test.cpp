@@ -3,6 +3,7 @@
 // the hint, the readout and the view follow. Real presses on a real canvas of a drawing of texts,
 // a scale tick and a ground line in one block.
 
+#include "constants/profile_grid.h"
 #include "constants/profile_texts.h"
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_polyline.h"
@@ -10,16 +11,21 @@
 #include "plugins/crossview/modes/section_mode_fixture.h"
 #include "plugins/crossview/profiles/profile_items.h"
 #include "plugins/crossview/profiles/profile_mode_window.h"
+#include "plugins/crossview/profiles/profile_module.h"
 #include "support/find_controls.h"
+#include "support/window_input.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QOpenGLWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 #include <QWheelEvent>
 
 namespace kv::test {
@@ -372,6 +378,75 @@ TEST_F(ProfilePicking, TheWheelStepIsKeptInTheProjectAndAFitStartsItAgainInMemor
     bench().moveTo({20, 20, 0});
     EXPECT_EQ(bench().project().getProfileViewRect(), *controller().getViewRect());
 }
+
+// The record grid of the real module: the row the keys make current waits for the pick, its hint
+// names it, and the pick binds it. A row without a pick of its own ends the pick. The same in both
+// profiles: after the start picket's two rows and the next caption comes the end picket of a window
+// and the lowest mark of a cross profile, each of which takes a text.
+class PickByKeys : public ::testing::TestWithParam<KV_Modes>
+{};
+
+TEST_P(PickByKeys, ThePickAndItsHintFollowTheRowTheKeysMakeCurrent)
+{
+    const KV_Modes mode = GetParam();
+    const bool cross = mode == KV_Modes::CrossProfile;
+    const ProfileDrawing drawing;
+    const Ref<DBProject> project = profileProject(mode, drawing.entities);
+    project->setTypeObject(kRoadObjectType);
+    ProfileModule module(*project);
+    ASSERT_TRUE(module.opened());
+    module.show(mode);
+    module.clickRecord(mode, 0);
+    QTreeView* grid = module.grid(mode);
+    QOpenGLWidget* canvas = module.canvas(mode);
+    // The drawing's texts stand some tens of pixels high on the canvas fitted to the drawing.
+    const SpacePoint text = drawing.onText(drawing.picketDigits);
+    // The hint of the module the main window loaded, a class of its own copy of the sources.
+    const auto hint = [canvas]() -> QWidget* {
+        for (QWidget* child : canvas->findChildren<QWidget*>())
+            if (child->inherits("kv::ProfileInformWidget"))
+                return child;
+        return nullptr;
+    };
+    const auto hintShows = [&hint](ProfileRole role) {
+        const QLabel* label = hint() ? hint()->findChild<QLabel*>() : nullptr;
+        return label && hint()->isVisible() && label->text().toStdWString() == profileHintText(int(role));
+    };
+    const QModelIndex start = module.gridRow(mode, QString::fromStdWString(kStartPicketCaption), 0);
+    const QModelIndex target = cross ? module.gridRow(mode, QString::fromStdWString(kMinimumMarkCaption), 0)
+                                     : module.gridRow(mode, QString::fromStdWString(kEndPicketCaption), 0);
+    ASSERT_TRUE(start.isValid() && target.isValid());
+
+    module.clickRow(mode, start);
+    module.cursor().move(canvas, module.cursor().pixelOf(canvas, text.x, text.y));
+    ASSERT_NE(hint(), nullptr);
+    EXPECT_TRUE(hintShows(ProfileRole::StartPicket));
+    const auto down = [&] {
+        EXPECT_TRUE(test::key(grid, Qt::Key_Down));
+        QApplication::processEvents();
+    };
+    down();
+    EXPECT_TRUE(hintShows(ProfileRole::StartPicketX)) << "the hint names the row the keys made current";
+    saveScreenshot(module.widget()->window(), QStringLiteral("profile_pick_follows_keys_") +
+                                                  QString::fromStdString(profileModeName({mode, 0})));
+    down(); // the caption of the next rows, which takes no pick
+    EXPECT_FALSE(hint()->isVisible());
+    down();
+    ASSERT_EQ(grid->currentIndex(), target);
+    const ProfileRole targetRole = cross ? ProfileRole::StartElevation : ProfileRole::EndPicket;
+    module.cursor().move(canvas, module.cursor().pixelOf(canvas, text.x, text.y));
+    EXPECT_TRUE(hintShows(targetRole));
+
+    module.pickAt(mode, text.x, text.y);
+    EXPECT_EQ(target.siblingAtColumn(1).data().toString(),
+              cross ? QStringLiteral("12") : QStringLiteral("12+00.00"));
+    EXPECT_EQ(start.siblingAtColumn(1).data().toString(), QString::fromStdWString(kZeroPicketText));
+    EXPECT_FALSE(hint()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothProfiles, PickByKeys,
+                         ::testing::Values(KV_Modes::LongitudinalProfile, KV_Modes::CrossProfile),
+                         profileModeName);
 
 } // namespace
 } // namespace kv::test

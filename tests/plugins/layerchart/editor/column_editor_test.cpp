@@ -971,6 +971,70 @@ TEST_F(ColumnEditor, TabPastTheLastCellAndCtrlTabFromAnyLeaveTheTableForTheSideP
     EXPECT_EQ(table()->currentIndex(), model()->index(1, kStratigraphicColumnCount - 1));
 }
 
+// The index editor and the ground chooser show the current row, however it became current, and
+// their OK writes to that row and no other.
+TEST_F(ColumnEditor, ThePanelsFollowTheRowTheKeysMakeCurrentAndWriteToThatRow)
+{
+    const QString name = QStringLiteral("Ряды.str");
+    writeColumn(name, {{L"J3", 8}, {L"K1", 24, 510, 51}, {L"Q", 1}});
+    ASSERT_NE(openEditor(), nullptr);
+    openColumn(name);
+    const auto checkedGroundTypes = [this] {
+        QStringList captions;
+        for (QCheckBox* box :
+             groundChooser()->findChild<QTabWidget*>()->widget(0)->findChildren<QCheckBox*>())
+            if (box->isChecked())
+                captions << box->text();
+        return captions;
+    };
+
+    doubleClickCell(0, int(StratigraphicTableColumn::Index));
+    QLineEdit* center = indexMainSymbolEdit(indexEditor());
+    ASSERT_NE(center, nullptr);
+    EXPECT_EQ(center->text(), QStringLiteral("J3"));
+    EXPECT_TRUE(test::key(table(), Qt::Key_Down));
+    EXPECT_TRUE(test::key(table(), Qt::Key_Down));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(table()->currentIndex().row(), 2);
+    EXPECT_EQ(center->text(), QStringLiteral("Q")) << "the editor shows the row its OK writes to";
+    typeCenter(QStringLiteral("P"));
+    // A change that leaves the row as it was, its marker ticked, keeps what was typed.
+    clickCell(2, int(StratigraphicTableColumn::Index));
+    EXPECT_TRUE(test::key(table(), Qt::Key_Space));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(center->text(), QStringLiteral("QP"));
+    click(button(QStringLiteral("OK"), indexEditor()));
+
+    // The chooser of the third row's ground follows Up to the second row, whose ground it shows.
+    ASSERT_TRUE(groundChooser()->isVisible());
+    EXPECT_EQ(checkedGroundTypes(), QStringList{QStringLiteral("1. Алевролит")});
+    clickCell(2, int(StratigraphicTableColumn::Ground)); // the keyboard back in the table, same cell
+    EXPECT_TRUE(test::key(table(), Qt::Key_Up));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(checkedGroundTypes(), QStringList{QStringLiteral("24. Песок крупный")});
+    saveScreenshot(QStringLiteral("column_editor_chooser_follows_row"));
+    checkGround(0, QStringLiteral("1. Алевролит"));
+    click(button(QStringLiteral("OK"), groundChooser()));
+
+    save();
+    const auto records = readColumn(name)->getRecords();
+    ASSERT_EQ(records.size(), 3u);
+    const struct
+    {
+        std::wstring center;
+        int ground, feature, background;
+    } expected[] = {{L"J3", 8, kNoFeatureCode, kNoBackgroundCode},
+                    {L"K1", 1, 510, 51},
+                    {L"QP", 1, kNoFeatureCode, kNoBackgroundCode}};
+    for (std::size_t row = 0; row < records.size(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(records[row].index.center, expected[row].center);
+        EXPECT_EQ(records[row].groundCode, expected[row].ground);
+        EXPECT_EQ(records[row].featureCode, expected[row].feature);
+        EXPECT_EQ(records[row].backgroundCode, expected[row].background);
+    }
+}
+
 TEST_F(ColumnEditor, OpeningAColumnOrClosingTheWindowDropsTheEditHistory)
 {
     writeColumn(QStringLiteral("А.str"), {{L"J3", 8}, {L"K1", 24}});

@@ -8,6 +8,7 @@
 #include "support/profile_records.h"
 
 #include "platform/drawing/ezdxf_extents.h"
+#include "platform/drawing/ezdxf_hatch_loops.h"
 
 #include "geology/section/profile_calculation.h"
 #include "model/entities/gl_polyline.h"
@@ -246,6 +247,8 @@ TEST_F(ExampleProfile, EachWindowShowsItsBoreholesFarEnoughApartToBeRead)
             EXPECT_GE(mouths[i] - mouths[i - 1], kLeastColumnSpacing)
                 << QString::fromStdWString(along[i - 1].second + L" and " + along[i].second).toStdString();
         expectBoreholeTextsApart(written, mouths);
+        EXPECT_GT(test::expectEveryHatchLoopWhole({written}), 0);
+        test::expectSolidMarksFilled({written});
         drawn += mouths.size();
     }
     EXPECT_EQ(drawn, 6u) << "the six boreholes by the road";

@@ -12,6 +12,7 @@
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "model/stores/igk_preset_file.h"
 #include "platform/drawing/ezdxf_extents.h"
+#include "platform/drawing/ezdxf_hatch_loops.h"
 #include "platform/text.h"
 #include "plugins/sheets/column/igk_builder.h"
 
@@ -316,15 +317,42 @@ TEST_F(SheetExtents, EverySheetOfEverySiteStaysInsideItsInnerFrameAtEveryScale)
     expectTextsInTheirCells(columns);
 }
 
+/// The example site as its project file holds it, with its bulk samples.
+Ref<DBProject> readExampleProject()
+{
+    QFile file(QStringLiteral(KV_BIN_DIR "/examples/") +
+               QDir(QStringLiteral(KV_BIN_DIR "/examples")).entryList({QStringLiteral("*.KVR")}).value(0));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return makeRef<DBFromFilev104Factory>(file.fileName(), file.readAll().toStdString())->create();
+}
+
+// Each loop of every hatch of a section sheet and of a log column, as the independent reader takes
+// it, encloses the outline or the circle it was built from: the soil bodies round their labels'
+// frames, the column cells, and the filled marks of the bulk samples, which it draws filled.
+TEST_F(SheetExtents, EveryHatchLoopOfEverySheetEnclosesWhatItWasBuiltFrom)
+{
+    QStringList sheets;
+    for (const FixtureSite& site : kSites) {
+        const Ref<DBProject> project = projectOf(site);
+        const QString name = QString::fromLatin1(site.name);
+        sheets << writeSection(*project, name, 1, 2) << writeColumns(*project, name, 1);
+    }
+    const Ref<DBProject> example = readExampleProject();
+    QStringList marked;
+    for (const auto& [line, points] : example->getSectionLines())
+        marked << writeSection(*example, QStringLiteral("example"), 1, 2, line);
+    marked << writeColumns(*example, QStringLiteral("example"), 1);
+    sheets << marked;
+
+    EXPECT_GT(test::expectEveryHatchLoopWhole(sheets), 0);
+    EXPECT_GE(test::expectSolidMarksFilled(marked), 3) << "the example's bulk samples";
+}
+
 // The example site's three sections at every pair of scales: its soundings stand by its highest
 // mouths, where their value axes reach above the halfway line that the title is centred on.
 TEST_F(SheetExtents, TheExampleSitesSectionsStayInsideTheirFramesAndClearOfTheirTitles)
 {
-    QFile file(QStringLiteral(KV_BIN_DIR "/examples/") +
-               QDir(QStringLiteral(KV_BIN_DIR "/examples")).entryList({QStringLiteral("*.KVR")}).value(0));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const Ref<DBProject> project =
-        makeRef<DBFromFilev104Factory>(file.fileName(), file.readAll().toStdString())->create();
+    const Ref<DBProject> project = readExampleProject();
     QStringList sections;
     for (const auto& [line, points] : project->getSectionLines())
         for (const auto& [vertical, verticalText] : kScaleChoices100To5000)
