@@ -29,6 +29,23 @@ bool isAreaWindowKey(const QKeyEvent* key)
                        key->key() == Qt::Key_F4 || key->key() == Qt::Key_W);
 }
 
+/// Ctrl+Tab (Ctrl+Shift+Tab) moves the focus on (back) within the module's window as Tab does,
+/// also out of a table that walks its cells with Tab: a plain Tab to the sub-window does that.
+void moveFocusOn(QWidget* widget, const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab)
+        return;
+    QWidget* subWindow = widget;
+    while (subWindow && subWindow->windowType() != Qt::SubWindow)
+        subWindow = subWindow->parentWidget();
+    if (!subWindow)
+        return;
+    const bool back = key.key() == Qt::Key_Backtab || (key.modifiers() & Qt::ShiftModifier);
+    QKeyEvent tab(QEvent::KeyPress, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                  back ? Qt::ShiftModifier : Qt::NoModifier);
+    QCoreApplication::sendEvent(subWindow, &tab);
+}
+
 } // namespace
 
 QString versionLine(const std::wstring& buildText)
@@ -95,7 +112,13 @@ bool AreaKeyGuard::eventFilter(QObject* watched, QEvent* event)
     if (!key || !isAreaWindowKey(static_cast<QKeyEvent*>(event)))
         return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && (widget == area_ || area_->isAncestorOf(widget));
+    if (!widget || (widget != area_ && !area_->isAncestorOf(widget)))
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        event->accept(); // handled here: no parent of the widget gets it again
+        moveFocusOn(widget, *static_cast<QKeyEvent*>(event));
+    }
+    return true;
 }
 
 AboutDialog::AboutDialog(const std::wstring& buildText)

@@ -48,7 +48,8 @@ private:
 };
 
 /// Keeps the area's window switching keys (Ctrl+Tab, Ctrl+Shift+Tab) from the area, which watches
-/// every key of the program for them.
+/// every key of the program for them. Within a module's window they move the focus as Tab and
+/// Shift+Tab do, also out of a table that keeps Tab for its cells.
 class AreaKeyGuard : public QObject
 {
     Q_OBJECT

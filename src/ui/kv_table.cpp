@@ -67,6 +67,20 @@ QWidget* KVTable::cellEditorOf(QObject* watched) const
     return editor;
 }
 
+bool KVTable::focusNextPrevChild(bool next)
+{
+    const QModelIndex current = currentIndex();
+    if (tabLeavesAtEnds_ && tabKeyNavigation() && model() && current.isValid()) {
+        const int rows = model()->rowCount(rootIndex()), columns = model()->columnCount(rootIndex());
+        const bool atEnd = next ? current.row() == rows - 1 && current.column() == columns - 1
+                                : current.row() == 0 && current.column() == 0;
+        // The view itself would wrap round to the other end of the table.
+        if (atEnd && state() != QAbstractItemView::EditingState)
+            return QWidget::focusNextPrevChild(next);
+    }
+    return QTableView::focusNextPrevChild(next);
+}
+
 void KVTable::editCell(const QModelIndex& index)
 {
     setCurrentIndex(index);

@@ -23,6 +23,9 @@ public:
 
     /// Whether a cell's editor is open.
     bool isEditorOpen() const { return state() == QAbstractItemView::EditingState; }
+    /// Tab walks the cells and, past the last one (Shift+Tab: before the first), leaves the table
+    /// for the next control, as Ctrl+Tab does at once. Off: Tab walks round the cells for ever.
+    void setTabLeavesAtEnds(bool on) { tabLeavesAtEnds_ = on; }
 
 signals:
     /// Makes the cell current and opens its editor; a table controller emits it to edit from code.
@@ -36,12 +39,15 @@ protected:
     bool event(QEvent* event) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     static bool isUndoOrRedo(const QKeyEvent& key);
     /// The cell editor that `watched` is, or is a part of; null when it is none.
     QWidget* cellEditorOf(QObject* watched) const;
     void editCell(const QModelIndex& index);
+
+    bool tabLeavesAtEnds_ = false;
 };
 
 } // namespace kv

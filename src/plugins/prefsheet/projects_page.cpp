@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QResizeEvent>
 
 namespace kv {
@@ -56,10 +57,14 @@ ListFileProjects::ListFileProjects(ISettings* settings, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
 
-    connect(view_, &QTreeView::clicked, this, [this](const QModelIndex& index) {
-        chooseFolder(index);
-        view_->expand(index);
+    // The folder highlighted is the one chosen, whether a click or the keys highlighted it. The
+    // current row alone is no choice: the view takes its first row as current when it gets focus.
+    connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList chosen = view_->selectionModel()->selectedRows();
+        if (!chosen.isEmpty())
+            chooseFolder(chosen.front());
     });
+    connect(view_, &QTreeView::clicked, this, [this](const QModelIndex& index) { view_->expand(index); });
 }
 
 void ListFileProjects::chooseFolder(const QModelIndex& index)

@@ -26,7 +26,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-/// "Проекты": a click on a folder makes it the projects folder.
+/// "Проекты": the folder highlighted, by a click or by the keys, is the projects folder.
 class ListFileProjects : public QWidget
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "constants/choices.h"
 #include "plugins/prefsheet/kv_spin_box.h"
+#include "ui/decimal_spin_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -136,7 +137,7 @@ QSpinBox* SettingsPage::addPlainSpinBox(QBoxLayout* to, const Setting<int>& key,
 QDoubleSpinBox* SettingsPage::addDoubleSpinBox(QBoxLayout* to, const Setting<double>& key,
                                                const DoubleSpinRange& range)
 {
-    auto* spin = new QDoubleSpinBox;
+    auto* spin = new DecimalSpinBox;
     spin->setDecimals(range.decimals);
     setRange(spin, range);
     spin->setKeyboardTracking(false);

@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QToolTip>
 
@@ -144,6 +145,7 @@ StratigraphicIgeTableView::StratigraphicIgeTableView(StratigraphicIgeController*
     setModel(model);
     controller->setIgeModel(model);
     sizeStratigraphicColumns(*this, kNameWidth);
+    setTabLeavesAtEnds(true); // on to the column's table and the side panel
 }
 
 void StratigraphicIgeTableView::resizeEvent(QResizeEvent* event)
@@ -156,6 +158,14 @@ void StratigraphicIgeTableView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     KVTable::mouseDoubleClickEvent(event);
     controller_->onIgeDoubleClick();
+}
+
+void StratigraphicIgeTableView::keyPressEvent(QKeyEvent* event)
+{
+    KVTable::keyPressEvent(event);
+    // Return or Enter on a cell opens its panel as a double click does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        controller_->onIgeDoubleClick();
 }
 
 void StratigraphicIgeTableView::mouseMoveEvent(QMouseEvent* event)

@@ -63,6 +63,8 @@ StratigraphicIgeControl::StratigraphicIgeControl(const KV_Modes& mode, IKelvoraC
     roll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     ige->setIgeView(igeTable);
     ige->setRoll(roll);
+    // Tab goes as the eye does: the elements, the column under them, then the side panel.
+    setTabOrder(igeTable, columnTable);
 
     auto* tables = new QVBoxLayout;
     tables->addWidget(igeTable);

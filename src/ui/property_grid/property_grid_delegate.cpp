@@ -1,13 +1,13 @@
 #include "ui/property_grid/property_grid_delegate.h"
 
 #include "platform/numbers.h"
+#include "ui/decimal_spin_box.h"
 #include "ui/property_grid/property_grid_controller.h"
 #include "ui/property_grid/property_grid_editors.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
@@ -93,7 +93,7 @@ QWidget* PropertyGridDelegate::createEditor(QWidget* parent, const QStyleOptionV
         return spin;
     }
     case PropertyEditorKind::Real: {
-        auto* spin = new QDoubleSpinBox(parent);
+        auto* spin = new DecimalSpinBox(parent);
         spin->setSingleStep(controller->getItemStep(index));
         spin->setKeyboardTracking(false);
         spin->setRange(controller->getItemMinimum(index), controller->getItemMaximum(index));

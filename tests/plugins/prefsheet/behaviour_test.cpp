@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTabBar>
+#include <QTest>
 #include <QTreeView>
 
 namespace kv {
@@ -338,6 +339,34 @@ TEST_F(DialogTest, AClickOnAFolderMakesItTheProjectsFolder)
         EXPECT_EQ(settings_->get(kProjectPath), item.stored.toStdWString());
         EXPECT_TRUE(tree->isExpanded(index));
     }
+}
+
+TEST_F(DialogTest, TheFolderHighlightedByTheKeysIsTheOneOkStores)
+{
+    const QDir work(QDir(home_.path()).filePath("Работа"));
+    for (const char* name : {"А", "Б", "В"})
+        ASSERT_TRUE(work.mkpath(QString::fromUtf8(name)));
+    const QString start = work.filePath("Б");
+    settings_->set(kProjectPath, start.toStdWString());
+    openDialog();
+    auto* tree = showPage(kProjectsPage)->findChild<QTreeView*>();
+    auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+    ASSERT_NE(model, nullptr);
+    const QModelIndex parent = model->index(work.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->rowCount(parent) == 3; }, 5000));
+    ASSERT_EQ(model->filePath(tree->currentIndex()), start);
+
+    // Each key moves the highlight among the folders; Return then takes OK.
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down}) {
+        EXPECT_TRUE(test::key(tree, key));
+        EXPECT_TRUE(tree->selectionModel()->isSelected(tree->currentIndex()));
+        EXPECT_EQ(tree->currentIndex().parent(), parent);
+    }
+    const QString highlighted = model->filePath(tree->currentIndex());
+    EXPECT_NE(highlighted, start);
+    test::keyLater(dialog_, Qt::Key_Return);
+    EXPECT_EQ(dialog_->exec(), QDialog::Accepted);
+    EXPECT_EQ(settings_->get(kProjectPath), highlighted.toStdWString());
 }
 
 } // namespace

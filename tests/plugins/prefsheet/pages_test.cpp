@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -179,6 +180,51 @@ TEST_F(DialogTest, DecimalSpinBoxesStayWithinTheirRange)
         EXPECT_DOUBLE_EQ(spin->value(), item.stored);
         EXPECT_TRUE(test::key(spin, item.step));
         EXPECT_NEAR(settings_->get(item.key), item.expected, 1e-9);
+    }
+}
+
+/// The user's locale while it lives; the dialog built meanwhile writes its numbers so.
+struct UserLocale
+{
+    explicit UserLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~UserLocale() { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_F(DialogTest, DecimalSpinBoxesTakeThePointAndTheCommaUnderEitherLocaleAndOkKeepsTheValue)
+{
+    const QString distance = "Минимальное расстояние между скважинами не менее";
+    struct Case
+    {
+        QLocale::Language language;
+        QString group;
+        QString typed;
+        double stored;
+    };
+    const std::vector<Case> cases = {
+        {QLocale::Russian, distance, "3.5", 3.5},
+        {QLocale::Russian, distance, "3,5", 3.5},
+        {QLocale::English, distance, "3,5", 3.5},
+        {QLocale::English, distance, "3.5", 3.5},
+        {QLocale::Russian, "Мощность слоя не менее", "0.25", 0.25},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(QLocale::languageToString(item.language).toStdString() + " " + item.typed.toStdString());
+        const UserLocale locale{QLocale(item.language)};
+        openDialog();
+        for (QDoubleSpinBox* spin : dialog_->findChildren<QDoubleSpinBox*>())
+            EXPECT_TRUE(spin->inherits("kv::DecimalSpinBox")) << "every decimal spin box takes both marks";
+        auto* spin = control<QDoubleSpinBox>(SectionEditor, item.group);
+        ASSERT_NE(spin, nullptr);
+        ASSERT_TRUE(test::focusByClick(spin));
+        EXPECT_TRUE(test::key(spin, Qt::Key_A, Qt::ControlModifier));
+        EXPECT_TRUE(test::type(spin, item.typed));
+        EXPECT_TRUE(test::key(spin, Qt::Key_Tab));
+        EXPECT_DOUBLE_EQ(spin->value(), item.stored);
+        test::keyLater(dialog_, Qt::Key_Return);
+        EXPECT_EQ(dialog_->exec(), QDialog::Accepted);
+        EXPECT_DOUBLE_EQ(
+            settings_->get(item.group == distance ? kDistanceSectionEditor : kPowerSectionEditor),
+            item.stored);
     }
 }
 

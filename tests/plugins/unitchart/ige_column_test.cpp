@@ -568,6 +568,36 @@ TEST(IgeColumn, TheGroundChooserSetsAnElementsGroundAsOneUndoableChange)
     EXPECT_FALSE(window.chooser()->isVisibleTo(window.widget()));
 }
 
+TEST(IgeColumn, KeysOpenTheGroundChooserAndTabLeadsPastBothTablesToIt)
+{
+    IgeColumnWindow window(*siteWithElements({L"1", L"2"}));
+    QTableView* ige = window.igeTable();
+    const auto focus = [] { return QApplication::focusWidget(); };
+    EXPECT_TRUE(test::clickAt(ige->viewport(), ige->visualRect(ige->model()->index(1, 0)).center()));
+    for (int step = 0; step < 2; ++step)
+        EXPECT_TRUE(test::key(ige, Qt::Key_Right));
+    EXPECT_TRUE(test::key(ige, Qt::Key_Return));
+    ASSERT_NE(window.chooser(), nullptr);
+    EXPECT_TRUE(window.chooser()->isVisibleTo(window.widget())) << "Return opens it as a double click";
+
+    // Ctrl+Tab: the elements, the column under them, then the side panel, where the chooser takes Space.
+    EXPECT_TRUE(test::key(ige, Qt::Key_Tab, Qt::ControlModifier));
+    EXPECT_EQ(focus(), window.columnTable());
+    EXPECT_TRUE(test::key(focus(), Qt::Key_Tab, Qt::ControlModifier));
+    const auto inChooser = [&] { return focus() && window.chooser()->isAncestorOf(focus()); };
+    for (int press = 0; press < 60 && !inChooser(); ++press)
+        EXPECT_TRUE(test::key(focus(), Qt::Key_Tab));
+    ASSERT_TRUE(inChooser());
+
+    // Back to the elements, where Tab past the last cell goes to the column's table.
+    for (int press = 0; press < 60 && focus() != ige; ++press)
+        EXPECT_TRUE(test::key(focus(), Qt::Key_Backtab, Qt::ShiftModifier));
+    ASSERT_EQ(focus(), ige);
+    EXPECT_TRUE(test::key(ige, Qt::Key_End, Qt::ControlModifier));
+    EXPECT_TRUE(test::key(ige, Qt::Key_Tab));
+    EXPECT_EQ(focus(), window.columnTable());
+}
+
 // The ground chooser shows the element that is current, however it became current, and its OK
 // writes to that element and no other.
 TEST(IgeColumn, TheGroundChooserFollowsTheElementTheKeysMakeCurrent)

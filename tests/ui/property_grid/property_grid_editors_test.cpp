@@ -136,6 +136,14 @@ TEST(PropertyGridEditors, RealRowOpensOnACommaValueAndStoresAPoint)
     grid.commit(spin);
     EXPECT_EQ(grid.value(Kind::Real), L"3.75");
     EXPECT_DOUBLE_EQ(grid.controller.reportsOf(L"handleEditorValue").back().value, 3.75);
+
+    // The point typed is the decimal mark as well, as the tables take it.
+    auto* again = grid.open<QDoubleSpinBox>(Kind::Real);
+    ASSERT_TRUE(again);
+    grid.retype(QStringLiteral("2.5"));
+    EXPECT_EQ(again->text(), QStringLiteral("2,5"));
+    grid.commit(again);
+    EXPECT_EQ(grid.value(Kind::Real), L"2.50");
 }
 
 TEST(PropertyGridEditors, SliderRowCoversTheRowPastItsIndentAndReportsEveryMove)

@@ -43,6 +43,19 @@ QString projectSaveTarget(const QString& projectPath, const std::wstring& folder
     return target;
 }
 
+QString projectFolderPath(const QString& projectPath, const std::wstring& folder)
+{
+    return QFileInfo(projectSaveTarget(projectPath, folder, L"-")).path();
+}
+
+QString projectFilePath(const QString& projectPath, const std::wstring& folder, const std::wstring& stored)
+{
+    const QString path = storedPathPart(stored);
+    if (path.isEmpty() || !QFileInfo(path).isRelative())
+        return path;
+    return QDir::cleanPath(projectFolderPath(projectPath, folder) + QLatin1Char('/') + path);
+}
+
 void makeBackupCopy(const QString& target)
 {
     const QFileInfo info(target);

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -125,10 +126,20 @@ SectionDigitalModelInterval::SectionDigitalModelInterval(SectionCommonController
 }
 
 SectionDigitModelLayerView::SectionDigitModelLayerView(SectionDmmController* controller, QWidget* parent)
-    : QListView(parent)
+    : QListView(parent), controller_(controller)
 {
     setModel(controller->digitalModel()->refillLayerModel());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+void SectionDigitModelLayerView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && currentIndex().isValid()) {
+        controller_->digitalModel()->selectLayerByIndex(currentIndex());
+        event->accept();
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 SectionDigitalModelLoad::SectionDigitalModelLoad(SectionDmmController* sectionController, QWidget* parent)
@@ -182,7 +193,8 @@ SectionDigitalModelLoad::SectionDigitalModelLoad(SectionDmmController* sectionCo
         if (!controller->hasChosenLevels()) {
             load->setEnabled(!controller->getModelName().empty());
             controller->loadModel();
-            load->setText(qt(kContinueCaption));
+            // "Продолжить" only once levels wait to be ticked: a failed first step is to be repeated.
+            load->setText(qt(controller->hasListedLevels() ? kContinueCaption : kLoadCaption));
             return;
         }
         choose->setEnabled(false);

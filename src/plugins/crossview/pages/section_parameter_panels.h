@@ -64,6 +64,13 @@ class SectionDigitModelLayerView : public QListView
 
 public:
     SectionDigitModelLayerView(SectionDmmController* controller, QWidget* parent);
+
+protected:
+    /// Space ticks or unticks the current level, as a click on its row does.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    SectionDmmController* controller_;
 };
 
 } // namespace kv

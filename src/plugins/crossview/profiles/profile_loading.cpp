@@ -9,6 +9,7 @@
 #include "constants/section_texts.h"
 #include "constants/settings_keys.h"
 #include "model/host/isettings.h"
+#include "model/project/file/project_save_target.h"
 #include "model/project/idb_project.h"
 #include "platform/automation/ole_log.h"
 #include "plugins/crossview/profiles/profile_commands.h"
@@ -132,10 +133,14 @@ void ProfileModeController::loadProfileDrawing()
 
 void ProfileModeController::readAndExchangeDrawing()
 {
-    const std::wstring path = profileFile_;
+    // The project keeps the path as chosen; a relative one is read from the project's folder.
+    const std::wstring chosen = profileFile_;
+    const std::wstring path = projectFilePath(QString::fromStdWString(getSettings()->get(kProjectPath)),
+                                              profileProject()->getFolder(), chosen)
+                                  .toStdWString();
     if (!QFileInfo::exists(QString::fromStdWString(path)))
         throw MException(kModelFileMissingPrefix + path + kModelFileMissingSuffix);
-    showPath(profileFileLabel_, path, true);
+    showPath(profileFileLabel_, chosen, true);
     GLObjectList read;
     PlaneRect extents;
     {
@@ -181,7 +186,7 @@ void ProfileModeController::readAndExchangeDrawing()
                                             (project->*traits_.viewRect)()};
     execute(
         makeRef<SwapProfileModelCommand>(traits_, project, std::move(before),
-                                         SwapProfileModelCommand::Drawing{std::move(read), path, extents}));
+                                         SwapProfileModelCommand::Drawing{std::move(read), chosen, extents}));
 }
 
 void ProfileModeController::setLoadPanelBusy(bool busy)

@@ -12,6 +12,7 @@
 #include "model/host/ikelvora_controller.h"
 #include "model/host/ikv_undo_redo.h"
 #include "model/host/isettings.h"
+#include "model/project/file/project_save_target.h"
 #include "model/project/idb_project.h"
 #include "ui/canvas/view_canvas_controller.h"
 #include "ui/coded_message.h"
@@ -222,19 +223,33 @@ void DigitalModelController::chooseModelFile(const std::wstring& path)
 
 bool DigitalModelController::hasChosenLevels() const
 {
-    return openedFile_ && *openedFile_ == fileName_ && !drawingLevels_.empty() && !tickedLevels().empty();
+    return hasListedLevels() && !tickedLevels().empty();
+}
+
+bool DigitalModelController::hasListedLevels() const
+{
+    return opened_ && opened_->name == fileName_ && !drawingLevels_.empty();
+}
+
+std::wstring DigitalModelController::drawingPath() const
+{
+    if (!settings_ || !project_)
+        return fileName_;
+    return projectFilePath(QString::fromStdWString(settings_->get(kProjectPath)), project_->getFolder(),
+                           fileName_)
+        .toStdWString();
 }
 
 void DigitalModelController::forgetOpenedDrawing()
 {
-    if (openedFile_ && reader_) {
+    if (opened_ && reader_) {
         try {
-            reader_->closeDocument(false, *openedFile_);
+            reader_->closeDocument(false, opened_->path);
         } catch (...) {
             // The drawing was only read; a program that lost it has nothing to keep.
         }
     }
-    openedFile_.reset();
+    opened_.reset();
     drawingLevels_.clear();
 }
 
@@ -243,13 +258,14 @@ void DigitalModelController::loadModel()
     std::wstring error;
     try {
         forgetOpenedDrawing();
-        if (!QFileInfo::exists(QString::fromStdWString(fileName_)))
-            throw MException(kModelFileMissingPrefix + fileName_ + kModelFileMissingSuffix);
+        const std::wstring path = drawingPath();
+        if (!QFileInfo::exists(QString::fromStdWString(path)))
+            throw MException(kModelFileMissingPrefix + path + kModelFileMissingSuffix);
         if (!reader_)
             reader_ = std::make_unique<CADLoadModelController>(settings_);
         reader_->connect();
-        reader_->openDocument(fileName_);
-        openedFile_ = fileName_;
+        reader_->openDocument(path);
+        opened_ = OpenedDrawing{fileName_, path};
         if (reader_->selectEntities(0)) {
             forgetOpenedDrawing();
             throw MException(kForeignObjectsWarning);
@@ -307,7 +323,7 @@ void DigitalModelController::applyModel()
     // The drawing is closed or lost: another load starts again with the first step.
     if (!error.empty())
         forgetOpenedDrawing();
-    openedFile_.reset();
+    opened_.reset();
     drawingLevels_.clear();
     if (!error.empty())
         showWarning(error);
@@ -315,6 +331,7 @@ void DigitalModelController::applyModel()
 
 void DigitalModelController::readAndExchangeModel()
 {
+    const std::wstring path = opened_->path;
     LayerGroups levels = drawingLevels_;
     levels.emplace(1, tickedLevels()); // a relief group the drawing names itself stays
     SwapDigitModelCommand::Model read;
@@ -328,8 +345,8 @@ void DigitalModelController::readAndExchangeModel()
         read.planes = reader_->getEntities();
         const SpacePoint low = reader_->getExtentMin(), high = reader_->getExtentMax();
         read.viewRect = PlaneRect(low.x, low.y, high.x - low.x, high.y - low.y);
-        reader_->closeDocument(false, fileName_);
-        openedFile_.reset();
+        reader_->closeDocument(false, path);
+        opened_.reset();
         loading_ = false;
         if (progressPanel_)
             progressPanel_->hide();

@@ -109,6 +109,10 @@ public:
     /// The first step has listed the levels of the current file and some level is ticked: the load button
     /// runs the second step (`applyModel`), else the first (`loadModel`).
     bool hasChosenLevels() const;
+    /// The first step has listed the levels of the current file: they wait to be ticked.
+    bool hasListedLevels() const;
+    /// Where the current file is read from: a relative path is taken from the project's folder.
+    std::wstring drawingPath() const;
     /// The first step: opens the current file, refuses a drawing with add-on objects and lists its
     /// levels unticked. A failure is shown; the next click runs the first step again.
     void loadModel();
@@ -201,10 +205,16 @@ private:
     std::unique_ptr<CADLoadModelController> reader_;
     QPointer<QWidget> progressPanel_;
     QPointer<QProgressBar> progressBar_;
+    /// The drawing the first step opened: the path as shown and where it was found.
+    struct OpenedDrawing
+    {
+        std::wstring name;
+        std::wstring path;
+    };
     /// The levels of the drawing opened by the first step (key 0), and that file; the second step
     /// runs only while it is the current file.
     LayerGroups drawingLevels_;
-    std::optional<std::wstring> openedFile_;
+    std::optional<OpenedDrawing> opened_;
     Ref<DrawChain> modelChain_;
     Ref<DrawChain> planeChain_;
     ChainDisplayLists modelLists_;

@@ -5,7 +5,10 @@
 #include "base/mexception.h"
 #include "cad/cad_write_column_controller.h"
 #include "constants/section_drawing.h"
+#include "constants/settings_keys.h"
 #include "geology/section/profile_calculation.h"
+#include "model/host/isettings.h"
+#include "model/project/file/project_save_target.h"
 #include "model/project/idb_project.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -116,10 +119,12 @@ void SectionBuilder::writeProfiles(const ProfileFlow& flow)
 {
     runSheetWrite(
         [&] {
-            const std::wstring& drawing = (input_.project->*flow.geologyFile)();
-            const QString input = QString::fromStdWString(drawing);
-            if (drawing.empty() || !QFileInfo(input).isFile())
-                throw MException(kProfileFileMissingPrefix + drawing);
+            // A relative path, as a bare file name, names a file of the project's folder.
+            const QString input =
+                projectFilePath(QString::fromStdWString(input_.settings->get(kProjectPath)),
+                                input_.project->getFolder(), (input_.project->*flow.geologyFile)());
+            if (input.isEmpty() || !QFileInfo(input).isFile())
+                throw MException(kProfileFileMissingPrefix + input.toStdWString());
             // The copy is made whole before the CAD program opens it; the chosen drawing is only read.
             const QString output = profileGeologyPath(input);
             saveFile(output, readFile(input));

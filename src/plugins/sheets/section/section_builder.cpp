@@ -66,8 +66,7 @@ std::wstring sectionDrawingTitle(const std::wstring& name)
 
 QString sectionOutputFolder(const QString& projectPath, const std::wstring& projectFolder)
 {
-    // The save target of a file in the folder carries the check that the folder stays inside.
-    return QFileInfo(projectSaveTarget(projectPath, projectFolder, L"-")).path();
+    return projectFolderPath(projectPath, projectFolder);
 }
 
 SectionBuilder::SectionBuilder(SectionDrawingInput input)

@@ -34,6 +34,7 @@ StratigraphicTable::StratigraphicTable(StratigraphicTableModel* model, Stratigra
     model_->setParent(this);
     setModel(model_);
     sizeStratigraphicColumns(*this, kMarkerWidth);
+    setTabLeavesAtEnds(true); // on to the side panel
 }
 
 void sizeStratigraphicColumns(QTableView& table, int firstWidth)

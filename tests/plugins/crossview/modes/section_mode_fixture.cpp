@@ -140,20 +140,23 @@ QStringList tabTexts(const QTabWidget* tabs)
     return texts;
 }
 
-QStringList messagesDuring(const std::function<void()>& action, QMessageBox::StandardButton answer)
+QStringList messagesDuring(const std::function<void()>& action, QMessageBox::StandardButton answer,
+                           AnswerBy by)
 {
     QStringList texts;
     QPointer<QMessageBox> answered;
     QTimer timer;
     timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&texts, &answered, answer] {
+    QObject::connect(&timer, &QTimer::timeout, [&texts, &answered, answer, by] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box == answered)
             return;
         answered = box;
         texts << box->text();
         // As the user answers: a click on the button, or Escape for a box without it.
-        if (QAbstractButton* button = box->button(answer))
+        if (by == AnswerBy::Return)
+            keyLater(box, Qt::Key_Return);
+        else if (QAbstractButton* button = box->button(answer))
             clickLater(button);
         else
             keyLater(box, Qt::Key_Escape);

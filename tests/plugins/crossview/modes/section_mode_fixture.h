@@ -74,9 +74,16 @@ private:
 /// The captions of the tabs, in order.
 QStringList tabTexts(const QTabWidget* tabs);
 
-/// The texts of the message boxes that show while `action` runs, each answered by a click on
-/// `answer` through its window.
+/// How a message box is answered: a click on the button, or Return for its default one.
+enum class AnswerBy {
+    Click,
+    Return
+};
+
+/// The texts of the message boxes that show while `action` runs, each answered through its window
+/// by a click on `answer`, or by Return.
 QStringList messagesDuring(const std::function<void()>& action,
-                           QMessageBox::StandardButton answer = QMessageBox::Ok);
+                           QMessageBox::StandardButton answer = QMessageBox::Ok,
+                           AnswerBy by = AnswerBy::Click);
 
 } // namespace kv::test

@@ -19,6 +19,7 @@
 #include "support/layout_checks.h"
 #include "support/read_only_folder.h"
 #include "support/window_input.h"
+#include "support/working_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +40,7 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QOpenGLWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -736,6 +739,67 @@ TEST(SectionModuleTest, ATerrainLoadedInTwoStepsGivesTheSectionItsGround)
     const auto terrainY = sheet.rulerY(120.75);
     ASSERT_TRUE(ground && terrainY);
     EXPECT_NEAR(*ground, *terrainY, 0.5);
+}
+
+/// The texts of the messages that `action` shows, each answered by Return as the keyboard does.
+QStringList messagesAnsweredByReturn(const std::function<void()>& action)
+{
+    return messagesDuring(action, QMessageBox::Ok, AnswerBy::Return);
+}
+
+TEST(SectionModuleTest, ATerrainKeptByItsBareNameIsReadFromTheProjectsFolderWithKeysAlone)
+{
+    Ref<DBProject> site = siteInARow();
+    site->setTerrainModelFile(L"Рельеф.dxf"); // as the example keeps it
+    SectionModule module(*site);
+    ASSERT_TRUE(module.opened());
+    module.showPage(1, 0);
+    QTemporaryDir elsewhere;
+    const WorkingFolder started(elsewhere.path());
+    const QDir folder(sectionOutputFolder(QString::fromStdWString(testSettings().get(kProjectPath)),
+                                          module.project().getFolder()));
+    const QString terrain = folder.filePath(QStringLiteral("Рельеф.dxf"));
+    QFile::remove(terrain);
+    QPushButton* load = module.button("Загрузить", 1);
+    QListView* levels = nullptr;
+    for (QListView* view : module.modePage(1)->findChildren<QListView*>())
+        if (view->inherits("kv::SectionDigitModelLayerView"))
+            levels = view;
+    ASSERT_TRUE(load && load->isEnabled() && levels);
+    test::scrollIntoView(load);
+
+    // Not beside the project yet: the message names where it was looked for, and nothing was read.
+    EXPECT_EQ(messagesAnsweredByReturn([load] { EXPECT_TRUE(test::key(load, Qt::Key_Space)); }),
+              QStringList{QStringLiteral("Файл: ") + terrain + QStringLiteral(" не найден!")});
+    EXPECT_EQ(load->text(), QStringLiteral("Загрузить"));
+
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    writeTerrainUnderTheRow(terrain);
+    EXPECT_EQ(messagesAnsweredByReturn([load] { EXPECT_TRUE(test::key(load, Qt::Key_Space)); }),
+              QStringList{QStringLiteral("Выберите уровни, на которых находится рельеф")});
+    EXPECT_EQ(load->text(), QStringLiteral("Продолжить"));
+
+    // Tab reaches the levels; Space ticks the current one, again unticks it, a third time ticks it.
+    EXPECT_TRUE(test::key(load, Qt::Key_Tab));
+    ASSERT_TRUE(levels->hasFocus());
+    const auto currentLevel = [levels] { return levels->currentIndex().data().toString(); };
+    for (int row = 0; row < levels->model()->rowCount() && currentLevel() != QStringLiteral("Рельеф"); ++row)
+        EXPECT_TRUE(test::key(levels, Qt::Key_Down));
+    ASSERT_EQ(currentLevel(), QStringLiteral("Рельеф"));
+    for (const Qt::CheckState ticked : {Qt::Checked, Qt::Unchecked, Qt::Checked}) {
+        EXPECT_TRUE(test::key(levels, Qt::Key_Space));
+        EXPECT_EQ(levels->currentIndex().data(Qt::CheckStateRole).toInt(), ticked);
+    }
+    EXPECT_EQ(currentLevel(), QStringLiteral("Рельеф")) << "Space moves nowhere";
+
+    EXPECT_TRUE(test::key(levels, Qt::Key_Backtab, Qt::ShiftModifier));
+    ASSERT_TRUE(load->hasFocus());
+    EXPECT_EQ(messagesAnsweredByReturn([load] { EXPECT_TRUE(test::key(load, Qt::Key_Space)); }),
+              QStringList());
+    EXPECT_EQ(load->text(), QStringLiteral("Загрузить"));
+    EXPECT_EQ(module.project().getTerrainModelPlanes().size(), 32u);
+    EXPECT_EQ(module.project().getTerrainModelFile(), L"Рельеф.dxf") << "kept as chosen, beside the project";
+    saveScreenshot(module.widget(), QStringLiteral("section_terrain_loaded_by_keys"));
 }
 
 /// Opens the combo box's list and clicks the item `text`.

@@ -9,6 +9,7 @@
 #include "model/entities/gl_block.h"
 #include "model/entities/gl_text.h"
 #include "model/host/isettings.h"
+#include "model/project/file/project_save_target.h"
 #include "platform/drawing/ezdxf_reader.h"
 #include "platform/paths.h"
 #include "plugins/crossview/modes/section_mode_fixture.h"
@@ -17,10 +18,12 @@
 #include "support/modal.h"
 #include "support/profile_records.h"
 #include "support/window_input.h"
+#include "support/working_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -273,6 +276,31 @@ TEST_F(ProfileLoading, AMissingDrawingIsNamedAndChangesNothing)
     expectOldDrawing();
 }
 
+TEST_F(ProfileLoading, ADrawingKeptByItsBareNameIsReadFromTheProjectsFolderWhateverTheWorkingFolder)
+{
+    const QDir folder(
+        projectFolderPath(QString::fromStdWString(testSettings().get(kProjectPath)), project().getFolder()));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const QString beside = folder.filePath(QStringLiteral("Профиль.dxf"));
+    const WorkingFolder started(files.path());
+    // The working folder holds a drawing of that name too: it is not the project's.
+    writeProfileDrawing(files.filePath(QStringLiteral("Профиль.dxf")), 1);
+    controller().chooseProfilePath(L"Профиль.dxf");
+
+    QFile::remove(beside);
+    EXPECT_EQ(messagesDuring([&] { EXPECT_TRUE(test::key(panel->loadButton, Qt::Key_Space)); }),
+              QStringList{QString::fromStdWString(kModelFileMissingPrefix) + beside +
+                          QString::fromStdWString(kModelFileMissingSuffix)});
+    expectOldDrawing();
+
+    writeProfileDrawing(beside, 2);
+    EXPECT_EQ(messagesDuring([&] { EXPECT_TRUE(test::key(panel->loadButton, Qt::Key_Space)); }),
+              QStringList());
+    EXPECT_EQ(project().getProfileEntities().size(), 2u);
+    EXPECT_EQ(project().getProfileFile(), L"Профиль.dxf") << "kept as chosen, so it moves with the project";
+    EXPECT_TRUE(panel->idle());
+}
+
 TEST_F(ProfileLoading, ADrawingWithoutBlocksIsNamedAndChangesNothing)
 {
     const QString path = writeProfileDrawing(files.filePath(QStringLiteral("Без блоков.dxf")), 0);
@@ -378,16 +406,29 @@ struct GeologyWrite
     bool kept = false;
 };
 
-GeologyWrite writeGeology(ProfileModeWindow& tab)
+/// Where the geology drawing lies and how it is chosen: by its whole path in a folder of its own,
+/// or by its bare name beside the project while the program works in another folder.
+enum class GeologyDrawing {
+    Elsewhere,
+    BesideTheProject
+};
+
+GeologyWrite writeGeology(ProfileModeWindow& tab, GeologyDrawing place = GeologyDrawing::Elsewhere)
 {
     QTemporaryDir files;
-    const QString drawing = writeProfileDrawing(files.filePath(QStringLiteral("Трасса.dxf")), 1);
+    const bool beside = place == GeologyDrawing::BesideTheProject;
+    const QDir folder(beside ? projectFolderPath(QString::fromStdWString(testSettings().get(kProjectPath)),
+                                                 tab.project().getFolder())
+                             : files.path());
+    EXPECT_TRUE(folder.mkpath(QStringLiteral(".")));
+    const WorkingFolder started(files.path());
+    const QString drawing = writeProfileDrawing(folder.filePath(QStringLiteral("Трасса.dxf")), 1);
     const QByteArray digest = digestOf(drawing);
-    tab.controller().chooseGeologyPath(drawing.toStdWString());
+    tab.controller().chooseGeologyPath(beside ? L"Трасса.dxf" : drawing.toStdWString());
     GeologyWrite write;
     write.messages = messagesDuring([&] { EXPECT_TRUE(chooseAction(tab.action(kDrawGeologyCaption))); });
     write.kept = digestOf(drawing) == digest;
-    const QString copy = files.filePath(QStringLiteral("Трасса_геология.dxf"));
+    const QString copy = folder.filePath(QStringLiteral("Трасса_геология.dxf"));
     if (QFileInfo::exists(copy))
         write.copied = readWithEzdxf(copy)["entities"].toArray().size() >
                        readWithEzdxf(drawing)["entities"].toArray().size();
@@ -419,10 +460,13 @@ TEST(ProfileWells, BoundWellsStandAtTheirPicketsStayPickedWhenPlacedAgainAndTheG
 
     // The geology of the chosen window goes into a copy of the geology drawing, which stays as it was.
     tab.select(tab.records().front().get());
-    const GeologyWrite write = writeGeology(tab);
-    EXPECT_TRUE(write.messages.isEmpty()) << write.messages.join("; ").toStdString();
-    EXPECT_TRUE(write.copied);
-    EXPECT_TRUE(write.kept);
+    for (const GeologyDrawing place : {GeologyDrawing::Elsewhere, GeologyDrawing::BesideTheProject}) {
+        SCOPED_TRACE(int(place));
+        const GeologyWrite write = writeGeology(tab, place);
+        EXPECT_TRUE(write.messages.isEmpty()) << write.messages.join("; ").toStdString();
+        EXPECT_TRUE(write.copied);
+        EXPECT_TRUE(write.kept);
+    }
 }
 
 TEST(ProfileGeology, CrossProfilesAreWrittenOnceOneIsTickedAndTheLogOnlyWhenTheSettingAsks)

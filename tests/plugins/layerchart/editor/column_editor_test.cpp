@@ -924,6 +924,53 @@ TEST_F(ColumnEditor, KeysAndClicksOpenTheEditorOfTheCell)
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
+TEST_F(ColumnEditor, TabPastTheLastCellAndCtrlTabFromAnyLeaveTheTableForTheSidePanel)
+{
+    writeColumn(QStringLiteral("Фокус.str"), {{L"J3", 8}, {L"K1", 24}});
+    ASSERT_NE(openEditor(), nullptr);
+    openColumn(QStringLiteral("Фокус.str"));
+    QPushButton* open = button(QStringLiteral("Открыть"));
+    ASSERT_NE(open, nullptr);
+    const auto focus = [] { return QApplication::focusWidget(); };
+    const auto inTable = [&] { return focus() == table() || table()->isAncestorOf(focus()); };
+    QWidget* side = open;
+    while (side && side->parentWidget() != table()->parentWidget())
+        side = side->parentWidget();
+    ASSERT_NE(side, nullptr);
+    const auto inSidePanel = [&] { return focus() && side->isAncestorOf(focus()); };
+    // Tab on, at most `presses` times, until `reached`.
+    const auto tabUntil = [](const std::function<bool()>& reached, Qt::Key key = Qt::Key_Tab) {
+        for (int press = 0; press < 60 && !reached(); ++press)
+            EXPECT_TRUE(test::key(QApplication::focusWidget(), key,
+                                  key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier));
+        return reached();
+    };
+
+    clickCell(0, int(StratigraphicTableColumn::Index));
+    EXPECT_TRUE(test::key(table(), Qt::Key_Return));
+    ASSERT_TRUE(indexEditor()->isVisible());
+    // Ctrl+Tab leaves at once, and Tab goes on to "Открыть" and to the index panel's field.
+    EXPECT_TRUE(test::key(table(), Qt::Key_Tab, Qt::ControlModifier));
+    EXPECT_TRUE(inSidePanel());
+    EXPECT_EQ(table()->currentIndex(), model()->index(0, int(StratigraphicTableColumn::Index)));
+    QLineEdit* symbol = indexMainSymbolEdit(indexEditor());
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_TRUE(tabUntil([&] { return focus() == open; }));
+    EXPECT_TRUE(tabUntil([&] { return focus() == symbol; }));
+    EXPECT_TRUE(tabUntil(inTable, Qt::Key_Backtab));
+
+    // Tab walks the cells, and past the last one leaves the table; Shift+Tab comes back.
+    EXPECT_TRUE(test::key(table(), Qt::Key_Tab));
+    EXPECT_TRUE(inTable());
+    EXPECT_TRUE(test::key(table(), Qt::Key_End, Qt::ControlModifier));
+    EXPECT_EQ(table()->currentIndex(), model()->index(1, kStratigraphicColumnCount - 1));
+    EXPECT_TRUE(test::key(table(), Qt::Key_Tab));
+    EXPECT_TRUE(inSidePanel());
+    EXPECT_TRUE(test::key(focus(), Qt::Key_Backtab, Qt::ShiftModifier));
+    EXPECT_TRUE(inTable());
+    EXPECT_EQ(table()->currentIndex(), model()->index(1, kStratigraphicColumnCount - 1));
+}
+
 // The index editor and the ground chooser show the current row, however it became current, and
 // their OK writes to that row and no other.
 TEST_F(ColumnEditor, ThePanelsFollowTheRowTheKeysMakeCurrentAndWriteToThatRow)
