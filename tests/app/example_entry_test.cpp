@@ -193,6 +193,7 @@ TEST(ExampleEntry, DownInThePointChooserStepsThroughThePointsOfEveryIntervalTabl
             site.user().answering([&] { EXPECT_TRUE(key(site.window(), Qt::Key_Down)); });
             expectShown(first + step, "Down");
         }
+        saveScreenshot(site.window(), QStringLiteral("example_point_chooser_%1").arg(int(entry)));
     }
     EXPECT_TRUE(site.user().messages().isEmpty()) << site.user().messages().join(' ').toStdString();
 }
