@@ -187,9 +187,16 @@ void IntervalDelegate::returnFocus()
     const QPointer<QWidget> field = std::exchange(focusBefore_, nullptr);
     if (!field || !openEditor_)
         return;
+    // A line edit that loses the focus drops its selection; the text the view selected on opening
+    // stays selected, so that what the user types once there replaces it.
+    auto* line = qobject_cast<QLineEdit*>(openEditor_.data());
+    const int selectionStart = line ? line->selectionStart() : -1;
+    const int selectionLength = line ? line->selectedText().size() : 0;
     returningFocus_ = true;
     field->setFocus(Qt::OtherFocusReason);
     returningFocus_ = false;
+    if (line && selectionStart >= 0)
+        line->setSelection(selectionStart, selectionLength);
 }
 
 bool IntervalDelegate::eventFilter(QObject* object, QEvent* event)
