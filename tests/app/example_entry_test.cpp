@@ -140,11 +140,14 @@ TEST(ExampleEntry, EveryIntervalTableRefusesADepthNotAboveTheNextRowsAndKeepsThe
         EXPECT_EQ(tableRows(table), before);
         ASSERT_TRUE(table->isEditorOpenAt(table->model()->index(0, 0))) << "the depth opens again";
 
+        // The keys go on once the window manager has given the main window the keyboard back.
+        ASSERT_TRUE(keyboardBackIn(table));
         auto* editor = qobject_cast<QLineEdit*>(openEditor(table));
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         ASSERT_TRUE(key(editor, Qt::Key_Backspace));
         ASSERT_TRUE(type(editor, c.typed));
+        ASSERT_EQ(editor->text(), c.typed);
         EXPECT_EQ(site.saveByKeys(), kNotDeeper) << "at the save";
         EXPECT_EQ(cellText(table, 0, 0), c.kept);
         EXPECT_EQ(tableRows(table), before);
