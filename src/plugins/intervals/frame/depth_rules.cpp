@@ -15,12 +15,17 @@ DepthVerdict judgeDepth(const std::vector<TextRow>& rows, int row, std::wstring_
                         std::optional<float> boreholeDepth)
 {
     const float value = depthValue(depth);
+    const auto hasDepth = [&rows](int at) { return !rows[at].empty() && !rows[at][0].empty(); };
     for (int other = 0; other < int(rows.size()); ++other)
-        if (other != row && !rows[other].empty() && !rows[other][0].empty() &&
-            depthValue(rows[other][0]) == value)
+        if (other != row && hasDepth(other) && depthValue(rows[other][0]) == value)
             return DepthVerdict::NotDeeper;
+    int below = std::max(row + 1, 0);
+    while (below < int(rows.size()) && !hasDepth(below))
+        ++below;
+    if (below < int(rows.size()) && value >= depthValue(rows[below][0]))
+        return DepthVerdict::NotDeeper;
     int above = std::min(row, int(rows.size())) - 1;
-    while (above >= 0 && (rows[above].empty() || rows[above][0].empty()))
+    while (above >= 0 && !hasDepth(above))
         --above;
     if (above < 0)
         return DepthVerdict::Accepted;

@@ -22,10 +22,10 @@ enum class DepthVerdict {
 float depthValue(std::wstring_view text);
 
 /// Judges `depth` typed into row `row` of `rows`. It may not equal, as a number, the depth of any
-/// other row (the project keeps one entry a depth). It must lie below the nearest depth above it that
-/// is not empty; a row with none above is the first and has no further rule. `boreholeDepth`, when
-/// given, is the deepest a depth below the first may lie. A row below is not compared: a middle row
-/// may go deeper than the next one, and the next load sorts them.
+/// other row (the project keeps one entry a depth). It must lie above the nearest depth below it and
+/// below the nearest depth above it, rows without a depth passed over: the layers keep their order,
+/// which the next load would otherwise change by sorting. A row with no depth above is the first and
+/// has no further rule. `boreholeDepth`, when given, is the deepest a depth below the first may lie.
 DepthVerdict judgeDepth(const std::vector<TextRow>& rows, int row, std::wstring_view depth,
                         std::optional<float> boreholeDepth);
 

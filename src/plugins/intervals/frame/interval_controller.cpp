@@ -19,6 +19,8 @@
 #include <QComboBox>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace kv {
 namespace {
 
@@ -172,7 +174,7 @@ void IntervalController::onPointShown() {}
 
 TextRow IntervalController::makeNewRow() const
 {
-    return TextRow(description_.columns.size());
+    return TextRow(std::size_t(description_.columnCount() + description_.keptTexts));
 }
 
 void IntervalController::appendNewRow()
@@ -184,7 +186,14 @@ bool IntervalController::rowCounts(const TextRow& row) const
 {
     if (row.empty())
         return false;
-    return description_.counts == RowRule::Complete ? !hasEmptyText(row) : !row[0].empty();
+    return description_.counts == RowRule::Complete ? !hasEmptyCell(row) : !row[0].empty();
+}
+
+bool IntervalController::hasEmptyCell(const TextRow& row) const
+{
+    // The texts kept after the shown cells may be empty: the user sees no cell of theirs.
+    const auto shown = row.begin() + std::min<std::ptrdiff_t>(description_.columnCount(), row.size());
+    return std::any_of(row.begin(), shown, [](const std::wstring& cell) { return cell.empty(); });
 }
 
 // ---- Editing ----
@@ -361,7 +370,7 @@ void IntervalController::handleRowClick()
     const QModelIndex index = currentIndex();
     if (!index.isValid())
         return;
-    if (hasEmptyText(getRows().at(index.row())))
+    if (hasEmptyCell(getRows().at(index.row())))
         updateRecordActions();
     else
         selectRow(index, !isEditorOpen(index));

@@ -65,6 +65,8 @@ public:
     void appendNewRow();
     /// Whether the row is stored (and may be left from its last cell to append another).
     bool rowCounts(const TextRow& row) const;
+    /// Whether a cell the table shows of the row is empty.
+    bool hasEmptyCell(const TextRow& row) const;
 
     // ---- Editing ----
     /// The model's edit: normalises a depth, refuses a depth against the depth rules (the cell keeps

@@ -65,6 +65,9 @@ struct IntervalDescription
     /// messages have a title of their own.
     QString titleWord;
     std::vector<IntervalColumn> columns;
+    /// Texts a row carries after its shown cells: never shown, they stay with the row through every
+    /// edit, move, undo and redo, and are stored with it (the lithology's layer description).
+    int keptTexts = 0;
     /// The type under which rows are dragged; empty: rows cannot be moved.
     QString mimeType;
     /// The table's maximum width on the page.

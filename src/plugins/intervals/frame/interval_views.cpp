@@ -14,6 +14,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace kv {
 
@@ -176,7 +177,34 @@ QWidget* IntervalDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         return nullptr;
     }
     openEditor_ = editor;
+    QWidget* focused = parent->window()->focusWidget();
+    focusBefore_ = focusArea_ && focusArea_->isAncestorOf(focused) ? focused : nullptr;
     return editor;
+}
+
+void IntervalDelegate::returnFocus()
+{
+    const QPointer<QWidget> field = std::exchange(focusBefore_, nullptr);
+    if (!field || !openEditor_)
+        return;
+    // A line edit that loses the focus drops its selection; the text the view selected on opening
+    // stays selected, so that what the user types once there replaces it.
+    auto* line = qobject_cast<QLineEdit*>(openEditor_.data());
+    const int selectionStart = line ? line->selectionStart() : -1;
+    const int selectionLength = line ? line->selectedText().size() : 0;
+    returningFocus_ = true;
+    field->setFocus(Qt::OtherFocusReason);
+    returningFocus_ = false;
+    if (line && selectionStart >= 0)
+        line->setSelection(selectionStart, selectionLength);
+}
+
+bool IntervalDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    // Losing the focus closes an editor, committing it; not when the focus only goes back.
+    if (returningFocus_ && event->type() == QEvent::FocusOut)
+        return false;
+    return QItemDelegate::eventFilter(object, event);
 }
 
 void IntervalDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
@@ -231,6 +259,9 @@ IntervalTable::IntervalTable(IntervalController* controller, QWidget* parent)
     delegate_ = new IntervalDelegate(controller_, this);
     setModel(model_);
     setItemDelegate(delegate_);
+    // After the view's own opening of the cell, which gives the editor the focus.
+    connect(
+        this, &KVTable::signalEditCell, this, [this] { delegate_->returnFocus(); }, Qt::DirectConnection);
     controller_->setIntervalModel(model_);
     controller_->setTableView(this);
     horizontalHeader()->setStretchLastSection(true);
@@ -292,6 +323,11 @@ bool IntervalTable::commitOpenEditor()
     if (editor)
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     return controller_->refusedEdits() == refusedBefore;
+}
+
+void IntervalTable::keepFocusIn(QWidget* area)
+{
+    delegate_->keepFocusIn(area);
 }
 
 bool IntervalTable::isEditorOpenAt(const QModelIndex& index) const

@@ -62,9 +62,24 @@ public:
     /// The editor open now; null when there is none.
     QWidget* openEditor() const { return openEditor_; }
 
+    /// An editor opened while the keyboard's focus is on a field inside `area` leaves the focus
+    /// there (see `returnFocus`).
+    void keepFocusIn(QWidget* area) { focusArea_ = area; }
+    /// Gives the keyboard's focus back to the field of the area that held it when the editor
+    /// opened, which the view gave the editor; the editor stays open and takes the keys once the
+    /// user comes to it.
+    void returnFocus();
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     IntervalController* controller_ = nullptr;
     mutable QPointer<QWidget> openEditor_;
+    QPointer<QWidget> focusArea_;
+    /// The field that held the focus when the open editor was made; null when none of the area.
+    mutable QPointer<QWidget> focusBefore_;
+    bool returningFocus_ = false;
 };
 
 /// The table of an interval module: keys and mouse go to the controller after the view's own
@@ -82,6 +97,10 @@ public:
     bool commitOpenEditor();
     /// Whether the cell's editor is open.
     bool isEditorOpenAt(const QModelIndex& index) const;
+    /// A cell opened from code (a point switch reloads the table with its first cell open) does
+    /// not take the keyboard's focus from a field inside `area`, the module's side panel, in which
+    /// the user works: the point chooser keeps its arrow keys.
+    void keepFocusIn(QWidget* area);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -42,6 +42,7 @@ IntervalPage::IntervalPage(IntervalController* controller, QWidget* parent)
     roll_ = new IntervalRoll(controller_, this);
     fixWidth(roll_, 0);
     layout->addWidget(roll_, 2);
+    table_->keepFocusIn(roll_);
 
     if (MainControl* main = roll_->getMainControl())
         connect(main, &MainControl::signalUpdateInterval, this, [this] { controller_->updateInterval(); });

@@ -11,6 +11,8 @@ IntervalDescription lithologyDescription()
     description.titleWord = QStringLiteral("Литология");
     description.columns = {{kDepthColumnTitle, CellEditor::Depth, {}, {}},
                            {kIgeColumnTitle, CellEditor::Word, {}, {}}};
+    // The layer's description, beside its IGE in the project.
+    description.keptTexts = 1;
     description.mimeType = QStringLiteral("kelvora/litology.record");
     description.tableMaximumWidth = 500;
     description.counts = RowRule::Complete;
@@ -23,15 +25,15 @@ IntervalDescription lithologyDescription()
 std::unique_ptr<IntervalTableAccess> lithologyTableAccess()
 {
     using Access = PerDepthTableAccess<TextPair>;
-    return std::make_unique<Access>(
-        Access::Binding{&IDBProject::getLithology, &IDBProject::setLithology,
-                        &IDBProject::getLithologyDateFilter, &IDBProject::setLithologyDateFilter,
-                        [](const TextPair& key, const TextPair& value) {
-                            return TextRow{key.second, value.first};
-                        },
-                        [](const TextRow& row, const TextPair* previous) {
-                            return TextPair{row.at(1), previous ? previous->second : std::wstring()};
-                        }});
+    return std::make_unique<Access>(Access::Binding{&IDBProject::getLithology, &IDBProject::setLithology,
+                                                    &IDBProject::getLithologyDateFilter,
+                                                    &IDBProject::setLithologyDateFilter,
+                                                    [](const TextPair& key, const TextPair& value) {
+                                                        return TextRow{key.second, value.first, value.second};
+                                                    },
+                                                    [](const TextRow& row, const TextPair*) {
+                                                        return TextPair{row.at(1), row.at(2)};
+                                                    }});
 }
 
 LitologyController::LitologyController(IKelvoraController* controller)

@@ -15,8 +15,8 @@ public:
 
 /// What the lithology module is, as the frame takes it.
 IntervalDescription lithologyDescription();
-/// The project's lithology table as rows [depth, IGE]. A layer keeps the second text of its value
-/// while its depth stays.
+/// The project's lithology table as rows [depth, IGE, description]; the description is not shown,
+/// and goes wherever its row goes.
 std::unique_ptr<IntervalTableAccess> lithologyTableAccess();
 
 } // namespace kv

@@ -249,23 +249,26 @@ TEST_F(WaterModule, ARefusedDepthKeepsItsTextAndOpensAgain)
     struct Case
     {
         const char* what;
+        int row;
         QString typed;
         QString message;
     };
     const QString notDeeper = QStringLiteral("Последующая глубина должна быть БОЛЬШЕ предыдущей!");
     const QString belowBorehole =
         QStringLiteral("Последующая глубина не должна быть БОЛЬШЕ глубины скважины!");
-    for (const Case& c : {Case{"above the row above", QStringLiteral("1"), notDeeper},
-                          Case{"equal to the row above", QStringLiteral("1,5"), notDeeper},
-                          Case{"equal to a row below", QStringLiteral("7"), notDeeper},
-                          Case{"equal as a number to a row below", QStringLiteral("6,00"), notDeeper},
-                          Case{"below the borehole", QStringLiteral("10,01"), belowBorehole}}) {
-        editAt(1, 0);
+    for (const Case& c : {Case{"above the row above", 1, QStringLiteral("1"), notDeeper},
+                          Case{"equal to the row above", 1, QStringLiteral("1,5"), notDeeper},
+                          Case{"equal to a row below", 1, QStringLiteral("7"), notDeeper},
+                          Case{"equal as a number to a row below", 1, QStringLiteral("6,00"), notDeeper},
+                          Case{"below the row below", 1, QStringLiteral("6,5"), notDeeper},
+                          Case{"below the borehole", 3, QStringLiteral("10,01"), belowBorehole}}) {
+        const QString kept = cellText(table, c.row, 0);
+        editAt(c.row, 0);
         const Message message = nextMessage([&] { typeAndEnter(table, c.typed); });
         EXPECT_EQ(message.text, c.message) << c.what;
         EXPECT_EQ(message.title, kWaterTitle) << c.what;
-        EXPECT_EQ(cellText(table, 1, 0), QStringLiteral("4.0")) << c.what;
-        EXPECT_EQ(table->currentIndex(), at(1, 0)) << c.what;
+        EXPECT_EQ(cellText(table, c.row, 0), kept) << c.what;
+        EXPECT_EQ(table->currentIndex(), at(c.row, 0)) << c.what;
         EXPECT_NE(editor<QLineEdit>(), nullptr) << c.what;
         EXPECT_FALSE(canUndo()) << c.what;
     }
@@ -279,9 +282,12 @@ TEST_F(WaterModule, ARefusedDepthKeepsItsTextAndOpensAgain)
     EXPECT_EQ(nextMessage([&] { typeAndEnter(table, QStringLiteral("1")); }).text, notDeeper);
     EXPECT_EQ(cellText(table, 2, 0), QStringLiteral("4.0"));
     editAt(2, 0);
-    typeAndEnter(table, QStringLiteral("10"));
-    EXPECT_EQ(cellText(table, 2, 0), QStringLiteral("10.0")) << "the borehole's own depth is accepted";
+    typeAndEnter(table, QStringLiteral("5"));
+    EXPECT_EQ(cellText(table, 2, 0), QStringLiteral("5.0"));
     EXPECT_TRUE(canUndo());
+    editAt(4, 0);
+    typeAndEnter(table, QStringLiteral("10"));
+    EXPECT_EQ(cellText(table, 4, 0), QStringLiteral("10.0")) << "the borehole's own depth is accepted";
 }
 
 TEST_F(WaterModule, DeletingEveryRowRemovesThePointsLevelsAndUndoRedoFollow)

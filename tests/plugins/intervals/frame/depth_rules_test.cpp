@@ -26,7 +26,7 @@ TEST(DepthRules, JudgeTheTypedDepthAgainstTheOtherRows)
     };
     const std::optional<float> none;
     const Case cases[] = {
-        {"the first row has no rule", depths({L"", L"5.0"}), 0, L"9.0", 2.0f, DepthVerdict::Accepted},
+        {"the first row has no borehole rule", depths({L"", L""}), 0, L"9.0", 2.0f, DepthVerdict::Accepted},
         {"deeper than the row above", depths({L"2.0", L""}), 1, L"2.5", none, DepthVerdict::Accepted},
         {"equal to the row above", depths({L"2.0", L""}), 1, L"2.0", none, DepthVerdict::NotDeeper},
         {"above the row above", depths({L"2.0", L""}), 1, L"1.5", none, DepthVerdict::NotDeeper},
@@ -34,7 +34,16 @@ TEST(DepthRules, JudgeTheTypedDepthAgainstTheOtherRows)
          DepthVerdict::NotDeeper},
         {"equal to a row below, in the first row", depths({L"", L"5.0"}), 0, L"5.0", none,
          DepthVerdict::NotDeeper},
-        {"deeper than the row below is allowed", depths({L"2.0", L"", L"5.0"}), 1, L"7.0", none,
+        {"deeper than the row below", depths({L"2.0", L"", L"5.0"}), 1, L"7.0", none,
+         DepthVerdict::NotDeeper},
+        {"between the rows above and below", depths({L"2.0", L"", L"5.0"}), 1, L"4.9", none,
+         DepthVerdict::Accepted},
+        {"the first row deeper than the second", depths({L"2.4", L"4.5"}), 0, L"5.0", none,
+         DepthVerdict::NotDeeper},
+        {"the first row above the second", depths({L"2.4", L"4.5"}), 0, L"2.3", none, DepthVerdict::Accepted},
+        {"an empty row below: the nearest depth further down", depths({L"1.0", L"", L"", L"3.0"}), 1, L"3.5",
+         none, DepthVerdict::NotDeeper},
+        {"an empty row below, above further down", depths({L"1.0", L"", L"", L"3.0"}), 1, L"2.5", none,
          DepthVerdict::Accepted},
         {"an empty row above: the nearest depth further up", depths({L"4.0", L"", L""}), 2, L"3.0", none,
          DepthVerdict::NotDeeper},

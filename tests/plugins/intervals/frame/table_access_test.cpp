@@ -6,7 +6,7 @@
 namespace kv {
 namespace {
 
-// The lithology as the frame would bind it: rows [depth, IGE], the second text kept per depth.
+// A table whose value holds more than its row shows: rows [depth, IGE], the second text kept per depth.
 PerDepthTableAccess<TextPair> lithology()
 {
     return PerDepthTableAccess<TextPair>({&IDBProject::getLithology, &IDBProject::setLithology,

@@ -116,21 +116,24 @@ TEST_F(ConsistencyModule, RefusedDepthKeepsTheCellsTextAndReopensIt)
     EXPECT_EQ(saveAndReadBack(L"1"), (StoredStates{{L"1.0", 3}, {L"6.0", 5}}));
 }
 
-// The first row is measured against nothing, except that its depth may not repeat another row's:
-// the project keeps one entry a depth.
-TEST_F(ConsistencyModule, FirstRowMayNotRepeatTheDepthOfARowBelow)
+// The first row has no row above to be measured against, only the row below it: its depth may
+// neither repeat that row's, which would lose an entry, nor lie below it, which would swap the two.
+TEST_F(ConsistencyModule, FirstRowStaysAboveTheRowBelow)
 {
+    const QString notDeeper = QStringLiteral("Последующая глубина должна быть БОЛЬШЕ предыдущей!");
+    for (const QString& refused : {QStringLiteral("4"), QStringLiteral("5")}) {
+        messages.clear();
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(refused);
+        pressAnswering(Qt::Key_Return, 1);
+        EXPECT_EQ(messages, std::vector<QString>{notDeeper}) << refused.toStdString();
+        EXPECT_EQ(rows()[0][0], L"1.0");
+    }
     press(Qt::Key_A, Qt::ControlModifier);
-    type(QStringLiteral("4"));
-    pressAnswering(Qt::Key_Return, 1);
-    EXPECT_EQ(messages,
-              std::vector<QString>{QStringLiteral("Последующая глубина должна быть БОЛЬШЕ предыдущей!")});
-    EXPECT_EQ(rows()[0][0], L"1.0");
-    press(Qt::Key_A, Qt::ControlModifier);
-    type(QStringLiteral("9"));
+    type(QStringLiteral(",5"));
     press(Qt::Key_Return);
-    EXPECT_EQ(rows()[0][0], L"9.0") << "below the row under it and the borehole's bottom";
-    EXPECT_EQ(saveAndReadBack(L"1"), (StoredStates{{L"4.0", 5}, {L"9.0", 3}}));
+    EXPECT_EQ(rows()[0][0], L"0.5");
+    EXPECT_EQ(saveAndReadBack(L"1"), (StoredStates{{L"0.5", 3}, {L"4.0", 5}}));
 }
 
 // Space marks a row with a depth for the host's record actions; the marked row is painted white on

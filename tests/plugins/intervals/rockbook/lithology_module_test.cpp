@@ -24,8 +24,8 @@
 namespace kv::test {
 namespace {
 
-/// Three points: "1" with three layers, "2" without any, "3" with a layer whose IGE name the editor
-/// would refuse (from a converted project).
+/// Three points: "1" with three layers, two of them described, "2" without any, "3" with a layer
+/// whose IGE name the editor would refuse (from a converted project).
 Ref<DBProject> smallSite()
 {
     auto project = makeRef<DBProject>();
@@ -35,7 +35,7 @@ Ref<DBProject> smallSite()
         project->addPoint(name, {ExcavationKind::Borehole, {}});
     project->addLithology({L"1", L"2.0"}, {L"1", L"насыпной"});
     project->addLithology({L"1", L"5.0"}, {L"2", L""});
-    project->addLithology({L"1", L"9.5"}, {L"3", L""});
+    project->addLithology({L"1", L"9.5"}, {L"3", L"известняк трещиноватый"});
     project->addLithology({L"3", L"1.0"}, {L"С-1", L""});
     return project;
 }
@@ -131,9 +131,66 @@ TEST_F(LithologyModule, ARefusedDepthKeepsItsTextAndOpensAgain)
         EXPECT_FALSE(canUndo()) << c.what;
     }
     editAt(1, 0);
-    typeAndEnter(table, QStringLiteral("12"));
-    EXPECT_EQ(cellText(table, 1, 0), QStringLiteral("12.0")) << "a middle row may go below the next one";
+    EXPECT_EQ(typeAndEnterExpectingMessage(table, QStringLiteral("12")),
+              QStringLiteral("Последующая глубина должна быть БОЛЬШЕ предыдущей!"))
+        << "below the row below";
+    EXPECT_EQ(cellText(table, 1, 0), QStringLiteral("5.0"));
+    EXPECT_FALSE(canUndo());
+    editAt(1, 0);
+    typeAndEnter(table, QStringLiteral("9,4"));
+    EXPECT_EQ(cellText(table, 1, 0), QStringLiteral("9.4")) << "between the rows above and below";
     EXPECT_TRUE(canUndo());
+}
+
+// The description of a layer, kept beside its IGE and never shown, goes wherever its row goes.
+TEST_F(LithologyModule, ALayerKeepsItsDescriptionWhereverItsRowGoes)
+{
+    open(L"1");
+    editAt(2, 0);
+    typeAndEnter(table, QStringLiteral("10"));
+    typeAndEnter(table, QStringLiteral("3а"));
+    Ref<DBProject> saved = shell.saveAndReadBack();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(lithologyOf(*saved, L"1").back(), (TextRow{L"10.0", L"3а", L"известняк трещиноватый"}))
+        << "a changed depth and IGE";
+
+    shell.undo();
+    shell.undo();
+    shell.redo();
+    EXPECT_EQ(tableRows(table).at(2), (TextRow{L"10.0", L"3"})) << "Return added an empty row below";
+
+    // Moved up, deleted and brought back by undo, then the point left and shown again.
+    std::unique_ptr<QMimeData> data(table->model()->mimeData({table->model()->index(2, 0)}));
+    ASSERT_TRUE(data);
+    table->model()->dropMimeData(data.get(), Qt::MoveAction, -1, -1, table->model()->index(1, 0));
+    ASSERT_EQ(cellText(table, 1, 0), QStringLiteral("10.0"));
+    editAt(1, 0);
+    EXPECT_EQ(answerMessages([&] { emit widget->signalDelSelectedRecord(); }, QMessageBox::Yes),
+              QStringLiteral("Удалить выбранную запись?"));
+    ASSERT_EQ(table->model()->rowCount(), 3);
+    shell.undo();
+    ASSERT_EQ(cellText(table, 1, 0), QStringLiteral("10.0"));
+    QComboBox* chooser = widget->page()->roll()->getMainControl()->getComplexPointBox();
+    for (const QString& point : {QStringLiteral("2"), QStringLiteral("1")}) {
+        chooser->setCurrentIndex(chooser->findText(point));
+        emit chooser->textActivated(point);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(controller->currentPointName(), L"1");
+
+    // A new row has no description.
+    editAt(0, 0);
+    emit widget->signalAddSelectedRecord();
+    editAt(0, 0);
+    typeAndEnter(table, QStringLiteral("1"));
+    typeAndEnter(table, QStringLiteral("0"));
+    saved = shell.saveAndReadBack();
+    ASSERT_NE(saved, nullptr);
+    const std::vector<TextRow> stored{{L"1.0", L"0", L""},
+                                      {L"2.0", L"1", L"насыпной"},
+                                      {L"5.0", L"2", L""},
+                                      {L"10.0", L"3", L"известняк трещиноватый"}};
+    EXPECT_EQ(lithologyOf(*saved, L"1"), stored);
 }
 
 TEST_F(LithologyModule, ARowWithoutDepthAboveIsPassedOverForTheNearestDepthFurtherUp)
@@ -226,8 +283,8 @@ TEST_F(LithologyModule, DeletingEveryRowRemovesThePointsLayersAndUndoBringsThemB
     EXPECT_EQ(tableRows(table), restored);
     saved = shell.saveAndReadBack();
     ASSERT_NE(saved, nullptr);
-    const std::vector<TextRow> stored{{L"9.5", L"3", L""}};
-    EXPECT_EQ(lithologyOf(*saved, L"1"), stored);
+    const std::vector<TextRow> stored{{L"9.5", L"3", L"известняк трещиноватый"}};
+    EXPECT_EQ(lithologyOf(*saved, L"1"), stored) << "with its description";
 }
 
 TEST_F(LithologyModule, ClosingTheWindowDropsItsUndoHistory)
