@@ -391,13 +391,17 @@ void MainController::showSettingsDialog()
     KVWidget* list = moduleWidget(KV_Modes::Projects);
     if (!list)
         throw MException(L"Error find ProjectsWidget!");
-    if (dialog->exec() != QDialog::Accepted)
+    // The dialog changes the project's rigs at once and puts them back unless it is accepted: an
+    // autosave meanwhile would keep in the file what Cancel undoes.
+    session_->stopAutosave();
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    session_->restartAutosaveTimer();
+    if (!accepted)
         return;
     emit list->signalUpdateProjectsPath();
     if (QAction* sync = action(MenuEntry::Synchronisation))
         sync->setEnabled(settings_->get(kIsSectionEditorLocal));
     sendChangeLanguage();
-    session_->restartAutosaveTimer();
     sendUpdateSetup();
     updateMenus();
     warnUnlessSaved(*this, settings_->save());

@@ -33,6 +33,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGroupBox>
@@ -767,6 +768,34 @@ TEST(Workflow, AutosaveWritesTheChangedProjectWhileItIsOn)
     EXPECT_FALSE(timer->isActive());
     editCell(table, 0, QStringLiteral("Не сохранять"));
     EXPECT_FALSE(waitForSavedName(file, L"Не сохранять", 300)) << "the stopped timer saved";
+    user.closeProject(QMessageBox::No);
+}
+
+// The settings dialog changes the project's rigs at once and puts them back unless it is accepted:
+// an autosave under it would keep in the file what Cancel undoes.
+TEST(Workflow, NoAutosaveWritesTheProjectWhileTheSettingsDialogIsOpen)
+{
+    OwnSettings settings;
+    settings.store().set(kIsSetTimer, true);
+    ShellFixture shell(settings.store());
+    const User user(shell);
+    QTimer* timer = shell.main().session()->autosaveTimer();
+    ASSERT_TRUE(timer->isActive());
+    user.choose(MenuEntry::NewProject);
+    timer->setInterval(20);
+    const QString file = shell.projectsFolder() + QStringLiteral("/KVRXXXX.KVR");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(file); }, 5000));
+
+    inSettingsDialog(
+        user,
+        [&](QDialog*) {
+            ASSERT_TRUE(QFile::remove(file));
+            QTest::qWait(300);
+            EXPECT_FALSE(QFile::exists(file)) << "an autosave wrote the project under the dialog";
+        },
+        false);
+    EXPECT_TRUE(timer->isActive()) << "the autosave goes on once the dialog is closed";
+    EXPECT_EQ(timer->interval(), 10 * 60 * 1000);
     user.closeProject(QMessageBox::No);
 }
 

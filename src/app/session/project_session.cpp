@@ -370,12 +370,19 @@ void ProjectSession::autosave()
     saveCurrent();
 }
 
-void ProjectSession::restartAutosaveTimer()
+void ProjectSession::stopAutosave()
 {
     if (!autosaveTimer_)
         return;
     autosaveTimer_->stop();
     editWatch_->stop();
+}
+
+void ProjectSession::restartAutosaveTimer()
+{
+    if (!autosaveTimer_)
+        return;
+    stopAutosave();
     const std::int64_t minutes = settings_.get(kTimer);
     // A period of 0 would save on every pass of the event loop.
     if (settings_.get(kIsSetTimer) && minutes > 0)

@@ -159,6 +159,8 @@ public:
     void initAutosave(QObject* mainWindow);
     /// Stops the timer and starts it again by `isSetTimer` and `timer` (minutes).
     void restartAutosaveTimer();
+    /// Stops the timer, and an autosave that waits for a cell to be left, until the next restart.
+    void stopAutosave();
     QTimer* autosaveTimer() const { return autosaveTimer_; }
     /// Runs while an autosave waits for the user to leave the cell being edited.
     QTimer* editWatch() const { return editWatch_; }
