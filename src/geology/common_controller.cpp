@@ -24,13 +24,7 @@ std::vector<std::wstring> CommonController::getPointNames() const
 
 std::wstring CommonController::getPointZText(const std::wstring& pointName) const
 {
-    if (!getProject())
-        return {};
-    const PointTable& points = getProject()->getPoints();
-    const auto found = points.find(pointName);
-    if (found == points.end() || found->second.records.empty())
-        return {};
-    return found->second.records.front().z;
+    return getProject() ? firstElevationText(getProject()->getPoints(), pointName) : std::wstring();
 }
 
 float CommonController::calcPointDistance(const std::wstring& a, const std::wstring& b) const

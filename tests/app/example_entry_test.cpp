@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -106,6 +107,25 @@ TEST(ExampleEntry, ALayerKeepsItsDescriptionThroughAChangedDepthItsUndoAndTheSav
     saved = site.saved();
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->getLithology() == site.example().getLithology()) << "undo gives the layer back whole";
+}
+
+// The same by the keyboard alone, the new depth still in its editor when Ctrl+S saves: the file holds
+// what the table shows, the layer with its description.
+TEST(ExampleEntry, ADepthStillBeingTypedIsSavedWithItsLayersDescription)
+{
+    ExampleSite site;
+    IntervalTable* table = site.enter(MenuEntry::Lithology, QStringLiteral("1"));
+    ASSERT_NE(table, nullptr);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "the first cell's editor takes the keys on entry";
+    ASSERT_TRUE(type(editor, QStringLiteral("2,3")));
+    ASSERT_EQ(cellText(table, 0, 0), QStringLiteral("2.4")) << "the depth is still being typed";
+    EXPECT_EQ(site.saveByKeys(), QString());
+    EXPECT_EQ(cellText(table, 0, 0), QStringLiteral("2.3"));
+    const Ref<DBProject> saved = site.saved();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->getLithology().count({L"1", L"2.3"}), 1u);
+    EXPECT_EQ(saved->getLithology().at({L"1", L"2.3"}).second, kLoam);
 }
 
 // The first row of each table of borehole 1 (of 3 for the water, where 1 has one level) typed below

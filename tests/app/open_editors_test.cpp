@@ -9,6 +9,7 @@
 #include "model/project/file/db_from_file_v104_factory.h"
 #include "plugins/intervals/support/interval_shell.h"
 #include "support/find_controls.h"
+#include "support/section_lines.h"
 #include "support/window_input.h"
 #include "ui/kv_table.h"
 #include "ui/kv_widget.h"
@@ -91,13 +92,8 @@ Ref<DBProject> siteWithASection()
         project->addPoint(borehole.name, PointEntry{ExcavationKind::Borehole, {at}});
         project->addLithology({borehole.name, L"6.0"}, {L"1", L"Суглинок"});
     }
-    const std::wstring section = L"Разрез: 1 - 1'";
-    const SectionPoints points{{L"1", 1}, {L"2", 2}, {L"3", 3}};
-    const SectionLineParams ends{L"1", L"3", 0, 0, 120.5f, 118.2f};
-    project->addSectionLine(section, points);
-    project->addSectionLineParams(section, ends);
-    project->addTerrainSectionLine(section, points);
-    project->addTerrainSectionLineParams(section, ends);
+    addSectionInBothModes(*project, L"Разрез: 1 - 1'", {{L"1", 1}, {L"2", 2}, {L"3", 3}},
+                          {L"1", L"3", 0, 0, 120.5f, 118.2f});
     return project;
 }
 

@@ -60,15 +60,19 @@ bool ProfileReliefKeyLess::operator()(const ProfileReliefKey& a, const ProfileRe
     return readInt(a.firstName).value_or(0) < readInt(b.firstName).value_or(0);
 }
 
+std::wstring firstElevationText(const PointTable& points, const std::wstring& name)
+{
+    const auto found = points.find(name);
+    return found == points.end() || found->second.records.empty() ? std::wstring()
+                                                                  : found->second.records.front().z;
+}
+
 SectionLineParams sectionEndsOf(const SectionPoints& line, const PointTable& points)
 {
     if (line.empty())
         return {};
     const auto elevation = [&points](const std::wstring& name) {
-        const auto found = points.find(name);
-        return found == points.end() || found->second.records.empty()
-                   ? 0.0f
-                   : readFloatOr(found->second.records.front().z, 0);
+        return readFloatOr(firstElevationText(points, name), 0);
     };
     const std::wstring& first = line.front().excavation;
     const std::wstring& last = line.back().excavation;

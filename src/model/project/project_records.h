@@ -311,6 +311,9 @@ using SubsidenceTable = std::map<std::wstring, std::vector<SubsidenceValue>, Poi
 using ChemistryTable = std::map<TextPair, ChemistryAnalysis, TextPairTextLess>; // (point, depth)
 using StratigraphicIgeTable = std::map<std::wstring, StratigraphicParam>;       // plain text order
 
+/// The elevation of the first row of the point `name`, as it is typed; empty for no such point or row.
+std::wstring firstElevationText(const PointTable& points, const std::wstring& name);
+
 /// The ends a section line is stored with when it is added: its first and last excavations, no
 /// metres beyond them, and the elevations of their points' first rows (0 for one without a row or
 /// whose elevation is no number). A line without excavations has empty ends.

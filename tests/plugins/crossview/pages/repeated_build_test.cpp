@@ -12,6 +12,7 @@
 #include "plugins/intervals/support/interval_shell.h"
 #include "plugins/sheets/section/section_builder.h"
 #include "support/modal.h"
+#include "support/section_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +56,7 @@ Ref<DBProject> siteWithSections()
         project->addLithology({name, L"6.0"}, {L"2", L"Песок"});
         links.push_back({name, int(links.size()) + 1});
     }
-    const SectionLineParams ends{L"1", L"3", 0, 0, 120, 120};
-    project->addSectionLine(kSectionName, links);
-    project->addSectionLineParams(kSectionName, ends);
-    project->addTerrainSectionLine(kSectionName, links);
-    project->addTerrainSectionLineParams(kSectionName, ends);
+    addSectionInBothModes(*project, kSectionName, links, {L"1", L"3", 0, 0, 120, 120});
     return project;
 }
 
